@@ -1,0 +1,4 @@
+target_sources(qorv_core PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/jsonwriter.h ${CMAKE_CURRENT_LIST_DIR}/jsonwriter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/record.h
+)
