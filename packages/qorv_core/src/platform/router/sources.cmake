@@ -1,0 +1,4 @@
+target_sources(qorv_core PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/routeentry.h
+    ${CMAKE_CURRENT_LIST_DIR}/router.h ${CMAKE_CURRENT_LIST_DIR}/router.cpp
+)
