@@ -1,12 +1,24 @@
 # Shared build settings and the one way to add a test.
 
-# Warnings for our own targets (never for generated or system code).
+# Warnings for our own sources only: code that moc, qmlcachegen and the type registrar generate
+# into the build tree is left alone. Call it after the target's sources are listed.
 function(tillora_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wpedantic
-        -Wno-gnu-zero-variadic-macro-arguments)
+    set(flags -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wpedantic)
     if(TILLORA_WERROR)
-        target_compile_options(${target} PRIVATE -Werror)
+        list(APPEND flags -Werror)
     endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    foreach(src IN LISTS sources)
+        if(src MATCHES "^\\$<")
+            continue()
+        endif()
+        cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY "${source_dir}" OUTPUT_VARIABLE abs)
+        cmake_path(IS_PREFIX PROJECT_BINARY_DIR "${abs}" in_build)
+        if(NOT in_build AND abs MATCHES "\\.(cpp|cc)$")
+            set_property(SOURCE "${abs}" TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS ${flags})
+        endif()
+    endforeach()
 endfunction()
 
 # tillora_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI] [ENVIRONMENT <k=v...>] [LABELS <l...>])

@@ -4,6 +4,7 @@
 #include "platform/registry/registry.h"
 
 #include <QObject>
+#include <QQmlEngine>
 #include <QPointer>
 #include <QUrl>
 #include <QVariant>
@@ -14,6 +15,8 @@ namespace qorv {
 class RouteEntry : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the router")
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QVariant arguments READ arguments CONSTANT)
     Q_PROPERTY(QObject *controller READ controller CONSTANT)

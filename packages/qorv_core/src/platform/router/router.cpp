@@ -32,6 +32,12 @@ Router &Router::instance()
     return *g_router;
 }
 
+Router *Router::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
+    return &instance();
+}
+
 void Router::addRoutes(const QList<RouteDef> &routes)
 {
     for (const auto &r : routes) {

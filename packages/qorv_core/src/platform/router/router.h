@@ -5,6 +5,7 @@
 #include <QCoroTask>
 #include <QHash>
 #include <QObject>
+#include <QQmlEngine>
 #include <QUrl>
 #include <QVariant>
 
@@ -30,6 +31,8 @@ struct RouteDef
 class Router : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(QString currentRoute READ currentRoute NOTIFY currentRouteChanged)
     Q_PROPERTY(int depth READ depth NOTIFY currentRouteChanged)
 
@@ -38,6 +41,7 @@ public:
     ~Router() override;
 
     static Router &instance();
+    static Router *create(QQmlEngine *, QJSEngine *);
 
     void addRoutes(const QList<RouteDef> &routes);
     [[nodiscard]] bool hasRoute(const QString &name) const { return m_routes.contains(name); }
