@@ -241,7 +241,12 @@ private Q_SLOTS:
         QTest::newRow("half") << 0.5 << QByteArray("0.5");
         QTest::newRow("negative zero") << -0.0 << QByteArray("-0.0");
         QTest::newRow("shortest") << 0.1 + 0.2 << QByteArray("0.30000000000000004");
+        QTest::newRow("money") << 200000.0 << QByteArray("200000.0");
+        QTest::newRow("large money") << 1e20 << QByteArray("100000000000000000000.0");
+        QTest::newRow("small") << 0.000001 << QByteArray("0.000001");
+        QTest::newRow("negative") << -1512.5 << QByteArray("-1512.5");
         QTest::newRow("exponent") << 1e21 << QByteArray("1e+21");
+        QTest::newRow("tiny") << 1.5e-8 << QByteArray("1.5e-08");
         QTest::newRow("nan") << std::nan("") << QByteArray("null");
     }
     void formatDouble()
