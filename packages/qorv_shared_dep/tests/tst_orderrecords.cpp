@@ -230,6 +230,24 @@ private Q_SLOTS:
         QCOMPARE(valueText(rec::toJsonText(byId), "vatRate"), QByteArray("-4"));
     }
 
+    void shownInCart_data()
+    {
+        QTest::addColumn<int>("feature");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("goods") << 1 << true;
+        QTest::newRow("promotion line") << 2 << true;
+        QTest::newRow("discount line") << 3 << false;
+        QTest::newRow("note line") << 4 << false;
+    }
+    void shownInCart()
+    {
+        QFETCH(int, feature);
+        QFETCH(bool, shown);
+        OrderProductMB line;
+        line.feature = feature;
+        QCOMPARE(line.isShownInCart(), shown);
+    }
+
     void kindFailures_data()
     {
         QTest::addColumn<QString>("family");
