@@ -19,8 +19,7 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("The stand-in back-end with the demo store, on 127.0.0.1."));
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"),
-                                        QStringLiteral("Port to listen on (default: any free port)."),
-                                        QStringLiteral("N"), QStringLiteral("0"));
+        QStringLiteral("Port to listen on (default: any free port)."), QStringLiteral("N"), QStringLiteral("0"));
     parser.addOption(portOption);
     parser.process(app);
 

@@ -19,16 +19,16 @@ Reply badRequest(DemoStore &store, const Call &call, const QString &message)
 void AccountEndpoints::add(RouteTable &routes, DemoStore &store, const BackendOptions &options)
 {
     routes.add("POST", QStringLiteral("/api/client/common/authenticate"),
-               [&store, &options](const Call &call) { return authenticate(store, options, call); });
+        [&store, &options](const Call &call) { return authenticate(store, options, call); });
     routes.add("GET", QStringLiteral("/api/client/common/get-owner-info/{id}"),
-               [&store](const Call &call) { return ownerInfo(store, call); });
+        [&store](const Call &call) { return ownerInfo(store, call); });
     routes.add("GET", QStringLiteral("/api/client/common/get-device-code/by-name"),
-               [&store](const Call &call) { return deviceCode(store, call); });
+        [&store](const Call &call) { return deviceCode(store, call); });
 }
 
 QJsonObject AccountEndpoints::companyEntry(const DemoCompany &c)
 {
-    return QJsonObject{
+    return QJsonObject {
         {"id", c.id},
         {"name", c.name},
         {"phone", c.phone},
@@ -44,14 +44,14 @@ QJsonObject AccountEndpoints::companyEntry(const DemoCompany &c)
 }
 
 QJsonObject AccountEndpoints::loginData(DemoStore &store, const DemoUser &user, const DemoCompany &company,
-                                        const QList<qint64> &companies, const QString &token)
+    const QList<qint64> &companies, const QString &token)
 {
     QJsonArray entries;
     for (qint64 id : companies) {
         if (const DemoCompany *c = store.company(id))
             entries.append(companyEntry(*c));
     }
-    return QJsonObject{
+    return QJsonObject {
         {"id_token", token},
         {"message", QJsonValue::Null},
         {"fullName", user.fullName},
@@ -90,17 +90,17 @@ Reply AccountEndpoints::authenticate(DemoStore &store, const BackendOptions &opt
     const bool wrongPassword = user && user->password != password;
     if (!user || wrongPassword) {
         if (options.loginRefusal == LoginRefusal::Envelope) {
-            return Reply::json(user ? Envelope::refused(QStringLiteral("Mật khẩu không chính xác"),
-                                                        QStringLiteral("PASSWORD_INVALID"))
-                                    : Envelope::refused(QStringLiteral("Tài khoản không tồn tại"),
-                                                        QStringLiteral("USER_NOT_FOUND")));
+            return Reply::json(user
+                    ? Envelope::refused(QStringLiteral("Mật khẩu không chính xác"), QStringLiteral("PASSWORD_INVALID"))
+                    : Envelope::refused(QStringLiteral("Tài khoản không tồn tại"), QStringLiteral("USER_NOT_FOUND")));
         }
-        return Envelope::httpErrorReply(500, user ? QStringLiteral("BAD_CREDENTIALS") : QStringLiteral("USER_NOT_FOUND"),
-                                        call.request.path, store.now());
+        return Envelope::httpErrorReply(500,
+            user ? QStringLiteral("BAD_CREDENTIALS") : QStringLiteral("USER_NOT_FOUND"), call.request.path,
+            store.now());
     }
     if (!user->activate) {
-        return Reply::json(Envelope::refused(QStringLiteral("Tài khoản đã bị khoá hoặc chưa được kích hoạt"),
-                                             QStringLiteral("ACCOUNT_NOT_ACTIVE")));
+        return Reply::json(Envelope::refused(
+            QStringLiteral("Tài khoản đã bị khoá hoặc chưa được kích hoạt"), QStringLiteral("ACCOUNT_NOT_ACTIVE")));
     }
 
     qint64 chosen = 0;
@@ -116,12 +116,12 @@ Reply AccountEndpoints::authenticate(DemoStore &store, const BackendOptions &opt
         // Several stores and none chosen: status false with the stores to choose from, no token.
         const DemoCompany *own = store.company(user->companyIds.first());
         return Reply::json(Envelope::refused(QStringLiteral("Tài khoản thuộc nhiều cửa hàng, vui lòng chọn cửa hàng"),
-                                             QString(), loginData(store, *user, *own, user->companyIds, QString())));
+            QString(), loginData(store, *user, *own, user->companyIds, QString())));
     }
     const DemoCompany *company = store.company(chosen);
     const QString token = store.issueToken(user->id, chosen);
-    return Reply::json(Envelope::ok(loginData(store, *user, *company, {chosen}, token),
-                                    QStringLiteral("Đăng nhập thành công")));
+    return Reply::json(
+        Envelope::ok(loginData(store, *user, *company, {chosen}, token), QStringLiteral("Đăng nhập thành công")));
 }
 
 Reply AccountEndpoints::ownerInfo(DemoStore &store, const Call &call)
@@ -137,8 +137,8 @@ Reply AccountEndpoints::deviceCode(DemoStore &store, const Call &call)
     const RecordedRequest &r = call.request;
     for (const char *key : {"taxCode", "name"}) {
         if (!r.hasQueryItem(QLatin1String(key))) {
-            return badRequest(store, call,
-                              QStringLiteral("Required request parameter '%1' is not present").arg(QLatin1String(key)));
+            return badRequest(
+                store, call, QStringLiteral("Required request parameter '%1' is not present").arg(QLatin1String(key)));
         }
     }
     const QString taxCode = r.queryValue(QStringLiteral("taxCode"));
@@ -146,12 +146,13 @@ Reply AccountEndpoints::deviceCode(DemoStore &store, const Call &call)
     for (const QJsonObject &device : std::as_const(store.devices())) {
         if (device.value(QLatin1String("taxCode")).toString() == taxCode
             && device.value(QLatin1String("name")).toString() == name) {
-            return Reply::json(Envelope::ok(QJsonObject{
+            return Reply::json(Envelope::ok(QJsonObject {
                 {"taxCode", taxCode}, {"name", name}, {"deviceCode", device.value(QLatin1String("deviceCode"))}}));
         }
     }
     // No device of that name for that tax code: a success without data.
-    return Reply::json(Envelope::ok(QJsonValue(QJsonValue::Undefined), QStringLiteral("Tên thiết bị chưa được đăng ký")));
+    return Reply::json(
+        Envelope::ok(QJsonValue(QJsonValue::Undefined), QStringLiteral("Tên thiết bị chưa được đăng ký")));
 }
 
 } // namespace qorv::backend

@@ -15,7 +15,7 @@ public:
 
     /// The login data (LoginResponse) of `user` in `company`, listing `companies`.
     [[nodiscard]] static QJsonObject loginData(DemoStore &store, const DemoUser &user, const DemoCompany &company,
-                                               const QList<qint64> &companies, const QString &token);
+        const QList<qint64> &companies, const QString &token);
     /// One entry of the login's "companies".
     [[nodiscard]] static QJsonObject companyEntry(const DemoCompany &company);
 

@@ -17,13 +17,13 @@ QByteArray someEnvelope()
 {
     QJsonArray data;
     for (int i = 1; i <= 20; ++i)
-        data.append(QJsonObject{{"id", i}, {"name", QStringLiteral("Bản ghi số %1").arg(i)}});
+        data.append(QJsonObject {{"id", i}, {"name", QStringLiteral("Bản ghi số %1").arg(i)}});
     return QJsonDocument(Envelope::page(data, data.size())).toJson(QJsonDocument::Compact);
 }
 } // namespace
 
 QByteArray AnswerWriter::head(int status, const QByteArray &contentType, qint64 contentLength,
-                              const QList<QPair<QByteArray, QByteArray>> &headers)
+    const QList<QPair<QByteArray, QByteArray>> &headers)
 {
     QByteArray h = "HTTP/1.1 " + QByteArray::number(status) + ' ' + Envelope::reasonPhrase(status) + "\r\n";
     if (!contentType.isEmpty())
@@ -73,8 +73,8 @@ void AnswerWriter::send(QTcpSocket *socket, const Reply &reply, Fault fault)
         break;
     }
     socket->write(head(reply.status, reply.body.isEmpty() && reply.status == 204 ? QByteArray() : reply.contentType,
-                       reply.body.size(), reply.headers)
-                  + reply.body);
+                      reply.body.size(), reply.headers)
+        + reply.body);
 }
 
 const QByteArray &AnswerWriter::hugeBody()
@@ -88,9 +88,8 @@ const QByteArray &AnswerWriter::hugeBody()
             if (n > 0)
                 out += ',';
             ++n;
-            out += QJsonDocument(QJsonObject{{"id", n},
-                                             {"name", QStringLiteral("Sản phẩm số %1").arg(n)},
-                                             {"description", filler}})
+            out += QJsonDocument(
+                QJsonObject {{"id", n}, {"name", QStringLiteral("Sản phẩm số %1").arg(n)}, {"description", filler}})
                        .toJson(QJsonDocument::Compact);
         }
         out += "],\"count\":" + QByteArray::number(n) + "}";

@@ -19,7 +19,7 @@ public:
 
 private:
     static QByteArray head(int status, const QByteArray &contentType, qint64 contentLength,
-                           const QList<QPair<QByteArray, QByteArray>> &headers);
+        const QList<QPair<QByteArray, QByteArray>> &headers);
 };
 
 } // namespace qorv::backend

@@ -47,9 +47,8 @@ void CollectionEndpoints::add(RouteTable &routes, DemoStore &store, const QStrin
     for (const auto &[op, endpoint] : collection->spec().endpoints) {
         const CollectionOp operation = op;
         routes.add(endpoint.method, collection->spec().basePath + endpoint.path,
-                   [&store, collectionName, operation](const Call &call) {
-                       return serve(store, collectionName, operation, call);
-                   });
+            [&store, collectionName, operation](
+                const Call &call) { return serve(store, collectionName, operation, call); });
     }
 }
 
@@ -63,8 +62,8 @@ Reply CollectionEndpoints::serve(DemoStore &store, const QString &name, Collecti
 {
     Collection *collection = store.collection(name);
     if (!collection)
-        return Envelope::httpErrorReply(404, QStringLiteral("No collection %1").arg(name), call.request.path,
-                                        store.now());
+        return Envelope::httpErrorReply(
+            404, QStringLiteral("No collection %1").arg(name), call.request.path, store.now());
     // Records are the store's: the session's store scopes every operation.
     const qint64 comId = call.session ? call.session->companyId : 0;
     QString error;
@@ -91,8 +90,8 @@ Reply CollectionEndpoints::serve(DemoStore &store, const QString &name, Collecti
         const QJsonValue json = call.request.json();
         if (!json.isObject())
             return badRequest(store, call, QStringLiteral("Required request body is missing"));
-        return Reply::json(Envelope::ok(collection->create(comId, json.toObject(), store.now()),
-                                        QStringLiteral("Thêm mới thành công")));
+        return Reply::json(Envelope::ok(
+            collection->create(comId, json.toObject(), store.now()), QStringLiteral("Thêm mới thành công")));
     }
     case CollectionOp::Update: {
         const QJsonValue json = call.request.json();

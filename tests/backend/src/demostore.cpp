@@ -70,10 +70,10 @@ bool DemoStore::loadSeed(QString *error, const QString &file)
         config.insert(QStringLiteral("comId"), company.id);
         config.insert(QStringLiteral("taxCode"), company.taxCode);
         config.insert(QStringLiteral("displayConfig"),
-                      QString::fromUtf8(QJsonDocument(c.value(QLatin1String("displayConfig")).toArray())
-                                            .toJson(QJsonDocument::Compact)));
-        config.insert(QStringLiteral("refId"),
-                      company.refId ? QJsonValue(*company.refId) : QJsonValue(QJsonValue::Null));
+            QString::fromUtf8(
+                QJsonDocument(c.value(QLatin1String("displayConfig")).toArray()).toJson(QJsonDocument::Compact)));
+        config.insert(
+            QStringLiteral("refId"), company.refId ? QJsonValue(*company.refId) : QJsonValue(QJsonValue::Null));
         company.config = config;
 
         QJsonObject ownerInfo = c.value(QLatin1String("ownerInfo")).toObject();
@@ -158,9 +158,9 @@ QString DemoStore::issueToken(qint64 userId, qint64 companyId)
     // Opaque to the client; random so that a token of one run means nothing to another.
     QByteArray bytes(24, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
-    const QString token = QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding
-                                                             | QByteArray::OmitTrailingEquals));
-    m_sessions.insert(token, Session{token, userId, companyId});
+    const QString token
+        = QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    m_sessions.insert(token, Session {token, userId, companyId});
     return token;
 }
 

@@ -17,16 +17,16 @@ public:
     /// Status true; `data` undefined leaves the key out.
     [[nodiscard]] static QJsonObject ok(const QJsonValue &data, const QString &reason = success());
     /// Status false with a reason and, when `code` is given, one message entry {code, message}.
-    [[nodiscard]] static QJsonObject refused(const QString &reason, const QString &code = {},
-                                             const QJsonValue &data = QJsonValue(QJsonValue::Undefined));
+    [[nodiscard]] static QJsonObject refused(
+        const QString &reason, const QString &code = {}, const QJsonValue &data = QJsonValue(QJsonValue::Undefined));
     /// A page of records with the total over all pages.
     [[nodiscard]] static QJsonObject page(const QJsonArray &data, qint64 count);
     /// The body the server sends with a non-2xx status: {timestamp, status, error, message, path}.
-    [[nodiscard]] static QJsonObject httpError(int status, const QString &message, const QString &path,
-                                               const QDateTime &now);
+    [[nodiscard]] static QJsonObject httpError(
+        int status, const QString &message, const QString &path, const QDateTime &now);
     /// An error answer with that body.
-    [[nodiscard]] static Reply httpErrorReply(int status, const QString &message, const QString &path,
-                                              const QDateTime &now);
+    [[nodiscard]] static Reply httpErrorReply(
+        int status, const QString &message, const QString &path, const QDateTime &now);
     /// The standard reason phrase of an HTTP status ("Not Found").
     [[nodiscard]] static QByteArray reasonPhrase(int status);
 

@@ -17,8 +17,8 @@ bool inProgress(const QJsonObject &shift)
 
 QDateTime startOf(const QJsonObject &shift)
 {
-    return QDateTime::fromString(shift.value(QLatin1String("startTime")).toString(),
-                                 QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return QDateTime::fromString(
+        shift.value(QLatin1String("startTime")).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 Reply badRequest(DemoStore &store, const Call &call, const QString &message)
@@ -28,19 +28,19 @@ Reply badRequest(DemoStore &store, const Call &call, const QString &message)
 
 Reply noShiftStore()
 {
-    return Reply::json(Envelope::refused(QStringLiteral("Không tìm thấy thông tin cửa hàng"),
-                                         QStringLiteral("COMPANY_NOT_FOUND")));
+    return Reply::json(
+        Envelope::refused(QStringLiteral("Không tìm thấy thông tin cửa hàng"), QStringLiteral("COMPANY_NOT_FOUND")));
 }
 } // namespace
 
 void ShiftEndpoints::add(RouteTable &routes, DemoStore &store)
 {
     routes.add("GET", QStringLiteral("/api/client/page/shift/check-open"),
-               [&store](const Call &call) { return checkOpen(store, call); });
+        [&store](const Call &call) { return checkOpen(store, call); });
     routes.add("POST", QStringLiteral("/api/client/page/shift/open"),
-               [&store](const Call &call) { return open(store, call); });
+        [&store](const Call &call) { return open(store, call); });
     routes.add("POST", QStringLiteral("/api/client/page/shift/close"),
-               [&store](const Call &call) { return close(store, call); });
+        [&store](const Call &call) { return close(store, call); });
 }
 
 Reply ShiftEndpoints::checkOpen(DemoStore &store, const Call &call)
@@ -57,7 +57,7 @@ Reply ShiftEndpoints::checkOpen(DemoStore &store, const Call &call)
         if (overtime.isNull() && start.isValid() && start.secsTo(now) > overdueHours * 3600)
             overtime = shift.value(QLatin1String("id"));
     }
-    return Reply::json(Envelope::ok(QJsonObject{{"overtimeShiftId", overtime}, {"canOpenShift", !hasOpen}}));
+    return Reply::json(Envelope::ok(QJsonObject {{"overtimeShiftId", overtime}, {"canOpenShift", !hasOpen}}));
 }
 
 Reply ShiftEndpoints::open(DemoStore &store, const Call &call)
@@ -79,14 +79,13 @@ Reply ShiftEndpoints::open(DemoStore &store, const Call &call)
     Collection *shifts = store.collection(kShifts);
     for (const QJsonObject &shift : shifts->records(call.session->companyId)) {
         if (inProgress(shift) && shift.value(QLatin1String("employeeId")).toInteger() == call.session->userId) {
-            return Reply::json(Envelope::refused(QStringLiteral("Bạn đang có ca làm việc chưa kết thúc"),
-                                                 QStringLiteral("SHIFT_IS_OPEN")));
+            return Reply::json(Envelope::refused(
+                QStringLiteral("Bạn đang có ca làm việc chưa kết thúc"), QStringLiteral("SHIFT_IS_OPEN")));
         }
     }
     const DemoUser *user = store.userById(call.session->userId);
-    const QJsonObject shift = shifts->create(
-        call.session->companyId,
-        QJsonObject{
+    const QJsonObject shift = shifts->create(call.session->companyId,
+        QJsonObject {
             {"startTime", Collection::timeText(store.now())},
             {"endTime", QJsonValue::Null},
             {"status", kInProgress},
@@ -126,15 +125,15 @@ Reply ShiftEndpoints::close(DemoStore &store, const Call &call)
     Collection *shifts = store.collection(kShifts);
     const std::optional<QJsonObject> shift = shifts->get(call.session->companyId, *id);
     if (!shift)
-        return Reply::json(Envelope::refused(QStringLiteral("Không tìm thấy ca làm việc"),
-                                             QStringLiteral("SHIFT_NOT_FOUND")));
+        return Reply::json(
+            Envelope::refused(QStringLiteral("Không tìm thấy ca làm việc"), QStringLiteral("SHIFT_NOT_FOUND")));
     if (!inProgress(*shift))
-        return Reply::json(Envelope::refused(QStringLiteral("Ca làm việc đã kết thúc"),
-                                             QStringLiteral("SHIFT_CLOSED")));
+        return Reply::json(
+            Envelope::refused(QStringLiteral("Ca làm việc đã kết thúc"), QStringLiteral("SHIFT_CLOSED")));
     // The back-end's own expected cash wins; the client's is used only when it has none.
     const QJsonValue stored = shift->value(QLatin1String("expectedCash"));
     const double expected = stored.isDouble() ? stored.toDouble() : expectedByClient.value_or(0.0);
-    QJsonObject changes{
+    QJsonObject changes {
         {"id", *id},
         {"endTime", Collection::timeText(store.now())},
         {"status", kFinished},

@@ -23,16 +23,26 @@ namespace {
 QByteArray methodName(QHttpServerRequest::Method method)
 {
     switch (method) {
-    case QHttpServerRequest::Method::Get: return "GET";
-    case QHttpServerRequest::Method::Put: return "PUT";
-    case QHttpServerRequest::Method::Delete: return "DELETE";
-    case QHttpServerRequest::Method::Post: return "POST";
-    case QHttpServerRequest::Method::Head: return "HEAD";
-    case QHttpServerRequest::Method::Options: return "OPTIONS";
-    case QHttpServerRequest::Method::Patch: return "PATCH";
-    case QHttpServerRequest::Method::Connect: return "CONNECT";
-    case QHttpServerRequest::Method::Trace: return "TRACE";
-    default: return "UNKNOWN";
+    case QHttpServerRequest::Method::Get:
+        return "GET";
+    case QHttpServerRequest::Method::Put:
+        return "PUT";
+    case QHttpServerRequest::Method::Delete:
+        return "DELETE";
+    case QHttpServerRequest::Method::Post:
+        return "POST";
+    case QHttpServerRequest::Method::Head:
+        return "HEAD";
+    case QHttpServerRequest::Method::Options:
+        return "OPTIONS";
+    case QHttpServerRequest::Method::Patch:
+        return "PATCH";
+    case QHttpServerRequest::Method::Connect:
+        return "CONNECT";
+    case QHttpServerRequest::Method::Trace:
+        return "TRACE";
+    default:
+        return "UNKNOWN";
     }
 }
 
@@ -111,7 +121,7 @@ QString StandInBackend::baseUrl() const
 int StandInBackend::addScript(const Script &script)
 {
     const int id = m_nextScriptId++;
-    m_scripts.append(ScriptEntry{id, script});
+    m_scripts.append(ScriptEntry {id, script});
     return id;
 }
 
@@ -199,8 +209,8 @@ Reply StandInBackend::builtIn(const RecordedRequest &request)
     if (needsToken(request.path)) {
         const Session *found = m_store.session(request.bearerToken());
         if (!found)
-            return Envelope::httpErrorReply(401, QStringLiteral("Full authentication is required to access this resource"),
-                                            request.path, m_store.now());
+            return Envelope::httpErrorReply(401,
+                QStringLiteral("Full authentication is required to access this resource"), request.path, m_store.now());
         session = *found;
     }
     const RouteTable::Match match = m_routes.match(request.method, request.path);
@@ -208,13 +218,13 @@ Reply StandInBackend::builtIn(const RecordedRequest &request)
     case RouteTable::Outcome::NotFound:
         return Envelope::httpErrorReply(404, QStringLiteral("No message available"), request.path, m_store.now());
     case RouteTable::Outcome::WrongMethod:
-        return Envelope::httpErrorReply(
-            405, QStringLiteral("Request method '%1' is not supported").arg(QString::fromLatin1(request.method)),
+        return Envelope::httpErrorReply(405,
+            QStringLiteral("Request method '%1' is not supported").arg(QString::fromLatin1(request.method)),
             request.path, m_store.now());
     case RouteTable::Outcome::Found:
         break;
     }
-    const Call call{request, match.args, session ? &*session : nullptr};
+    const Call call {request, match.args, session ? &*session : nullptr};
     return (*match.handler)(call);
 }
 

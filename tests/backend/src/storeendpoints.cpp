@@ -21,11 +21,11 @@ DemoCompany *companyOfUser(DemoStore &store, const Call &call, qint64 companyId)
 void StoreEndpoints::add(RouteTable &routes, DemoStore &store)
 {
     routes.add("GET", QStringLiteral("/api/client/page/config/get-company-configs/{id}"),
-               [&store](const Call &call) { return companyConfigs(store, call); });
+        [&store](const Call &call) { return companyConfigs(store, call); });
     routes.add("PUT", QStringLiteral("/api/client/page/config/update-invoice-config"),
-               [&store](const Call &call) { return updateInvoiceConfig(store, call); });
+        [&store](const Call &call) { return updateInvoiceConfig(store, call); });
     routes.add("GET", QStringLiteral("/api/client/page/notification/count-unread"),
-               [&store](const Call &call) { return unreadCount(store, call); });
+        [&store](const Call &call) { return unreadCount(store, call); });
 }
 
 Reply StoreEndpoints::companyConfigs(DemoStore &store, const Call &call)
@@ -40,20 +40,19 @@ Reply StoreEndpoints::updateInvoiceConfig(DemoStore &store, const Call &call)
 {
     const QJsonValue json = call.request.json();
     if (!json.isObject())
-        return Envelope::httpErrorReply(400, QStringLiteral("Required request body is missing"), call.request.path,
-                                        store.now());
+        return Envelope::httpErrorReply(
+            400, QStringLiteral("Required request body is missing"), call.request.path, store.now());
     RequestBody body(json.toObject());
     const std::optional<qint64> comId = body.integer(QStringLiteral("comId"));
 
     // Every key of the configuration is checked for its kind before anything changes.
-    static const QStringList integerKeys{
-        QStringLiteral("invoiceType"), QStringLiteral("typeDiscount"), QStringLiteral("invoiceMethod"),
-        QStringLiteral("overStock"), QStringLiteral("discountVat"), QStringLiteral("isBuyer"),
-        QStringLiteral("taxReductionType"), QStringLiteral("invDynamicDiscountName"), QStringLiteral("voucherApply"),
-        QStringLiteral("combineVoucherApply"), QStringLiteral("businessType"), QStringLiteral("defaultUser"),
-        QStringLiteral("refId")};
-    static const QStringList textKeys{QStringLiteral("taxCode"), QStringLiteral("invoicePattern"),
-                                      QStringLiteral("displayConfig")};
+    static const QStringList integerKeys {QStringLiteral("invoiceType"), QStringLiteral("typeDiscount"),
+        QStringLiteral("invoiceMethod"), QStringLiteral("overStock"), QStringLiteral("discountVat"),
+        QStringLiteral("isBuyer"), QStringLiteral("taxReductionType"), QStringLiteral("invDynamicDiscountName"),
+        QStringLiteral("voucherApply"), QStringLiteral("combineVoucherApply"), QStringLiteral("businessType"),
+        QStringLiteral("defaultUser"), QStringLiteral("refId")};
+    static const QStringList textKeys {
+        QStringLiteral("taxCode"), QStringLiteral("invoicePattern"), QStringLiteral("displayConfig")};
     QJsonObject changes;
     for (const QString &key : integerKeys) {
         if (const auto v = body.integer(key))

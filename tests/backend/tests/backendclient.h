@@ -41,8 +41,8 @@ public:
     QNetworkAccessManager &nam() { return m_nam; }
 
     /// Starts a request with the application's default headers; the caller owns the reply.
-    QNetworkReply *start(const QByteArray &method, const QString &path, const QByteArray &body = {},
-                         const QUrlQuery &query = {})
+    QNetworkReply *start(
+        const QByteArray &method, const QString &path, const QByteArray &body = {}, const QUrlQuery &query = {})
     {
         QUrl url(m_base + path);
         if (!query.isEmpty())
@@ -56,8 +56,7 @@ public:
         return m_nam.sendCustomRequest(request, method, body);
     }
 
-    Answer send(const QByteArray &method, const QString &path, const QByteArray &body = {},
-                const QUrlQuery &query = {})
+    Answer send(const QByteArray &method, const QString &path, const QByteArray &body = {}, const QUrlQuery &query = {})
     {
         return wait(start(method, path, body, query));
     }

@@ -32,7 +32,7 @@ private Q_SLOTS:
         const RecordedRequest r = m_backend.requests().first();
         QCOMPARE(r.method, QByteArray("GET"));
         QCOMPARE(r.path, QStringLiteral("/api/client/common/get-device-code/by-name"));
-        QCOMPARE(r.queryKeys(), (QStringList{"taxCode", "name"}));
+        QCOMPARE(r.queryKeys(), (QStringList {"taxCode", "name"}));
         QCOMPARE(r.queryValue("name"), QStringLiteral("Quầy thu ngân 1 & 2"));
         QCOMPARE(r.queryValue("taxCode"), QStringLiteral("8888000001-001"));
         QVERIFY(!r.hasQueryItem("companyId"));
@@ -94,7 +94,7 @@ private Q_SLOTS:
     {
         BackendClient client(m_backend.baseUrl());
         client.send("POST", QStringLiteral("/api/client/page/bill/done-by-id"), {},
-                    QUrlQuery(QStringLiteral("id=12&comId=101")));
+            QUrlQuery(QStringLiteral("id=12&comId=101")));
         const RecordedRequest r = *m_backend.lastRequest();
         QCOMPARE(r.method, QByteArray("POST"));
         QCOMPARE(r.queryValue("id"), QStringLiteral("12"));
@@ -105,8 +105,7 @@ private Q_SLOTS:
     {
         BackendClient client(m_backend.baseUrl());
         QList<RecordedRequest> seen;
-        connect(&m_backend, &StandInBackend::requestReceived, this,
-                [&seen](const RecordedRequest &r) { seen << r; });
+        connect(&m_backend, &StandInBackend::requestReceived, this, [&seen](const RecordedRequest &r) { seen << r; });
         client.post(QStringLiteral("/api/client/common/authenticate"), J("{'username':'x','password':'y'}"));
         client.get(QStringLiteral("/no/such/path"));
         m_backend.addScript(Script::on("GET", QStringLiteral("/scripted")).status(204));
@@ -115,7 +114,7 @@ private Q_SLOTS:
         QStringList paths;
         for (const RecordedRequest &r : m_backend.requests())
             paths << r.path;
-        QCOMPARE(paths, (QStringList{"/api/client/common/authenticate", "/no/such/path", "/scripted"}));
+        QCOMPARE(paths, (QStringList {"/api/client/common/authenticate", "/no/such/path", "/scripted"}));
         QCOMPARE(seen.size(), 3);
         QCOMPARE(m_backend.requestsTo(QStringLiteral("/no/such/path")).size(), 1);
         m_backend.clearRequests();

@@ -64,14 +64,14 @@ private Q_SLOTS:
 
         const QString shift = QStringLiteral("/api/client/page/shift/by-id/7");
         QTest::newRow("exact") << QByteArray("GET") << false << shift << QByteArray("GET") << shift << true;
-        QTest::newRow("exact, other method") << QByteArray("GET") << false << shift << QByteArray("POST") << shift
-                                             << false;
+        QTest::newRow("exact, other method")
+            << QByteArray("GET") << false << shift << QByteArray("POST") << shift << false;
         QTest::newRow("exact, longer path") << QByteArray("GET") << false << QStringLiteral("/api/client/page/shift")
                                             << QByteArray("GET") << shift << false;
         QTest::newRow("prefix") << QByteArray("GET") << true << QStringLiteral("/api/client/page/shift/")
                                 << QByteArray("GET") << shift << true;
-        QTest::newRow("any method") << QByteArray() << true << QStringLiteral("/api/") << QByteArray("DELETE")
-                                    << shift << true;
+        QTest::newRow("any method") << QByteArray() << true << QStringLiteral("/api/") << QByteArray("DELETE") << shift
+                                    << true;
         QTest::newRow("query is not part of the path")
             << QByteArray("GET") << false << QStringLiteral("/api/client/common/get-device-code/by-name")
             << QByteArray("GET") << QStringLiteral("/api/client/common/get-device-code/by-name?name=a") << true;
