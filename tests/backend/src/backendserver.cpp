@@ -1,6 +1,7 @@
 #include "backendserver.h"
 
 #include <QHttpServerRequest>
+#include <QTcpServer>
 #include <QTcpSocket>
 
 namespace qorv::backend {
@@ -11,8 +12,22 @@ BackendServer::BackendServer(RequestCallback callback, QObject *parent)
 {
 }
 
+void BackendServer::shutDown()
+{
+    m_callback = nullptr;
+    for (QTcpServer *server : servers()) {
+        server->close();
+        for (QTcpSocket *socket : server->findChildren<QTcpSocket *>())
+            socket->abort();
+    }
+}
+
 bool BackendServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
+    if (!m_callback) {
+        socket->abort();
+        return true;
+    }
     m_callback(request, socket);
     return true;
 }

@@ -18,6 +18,10 @@ public:
 
     explicit BackendServer(RequestCallback callback, QObject *parent = nullptr);
 
+    /// Stops listening, drops every connection and answers nothing more, so that the server can
+    /// be deleted later even from inside its own callback.
+    void shutDown();
+
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;

@@ -109,7 +109,15 @@ quint16 StandInBackend::start(quint16 port)
 
 void StandInBackend::stop()
 {
-    m_server.reset();
+    if (!m_server)
+        return;
+    m_server->shutDown();
+    // Inside a request (a test stopping the back-end mid-request) the server is still on the
+    // stack: it goes once the event loop has it back.
+    if (m_handling > 0)
+        m_server.release()->deleteLater();
+    else
+        m_server.reset();
     m_port = 0;
 }
 
@@ -232,7 +240,11 @@ void StandInBackend::handle(const QHttpServerRequest &request, QTcpSocket *socke
 {
     const RecordedRequest rec = record(request);
     m_requests.append(rec);
+    ++m_handling;
     Q_EMIT requestReceived(rec);
+    --m_handling;
+    if (!m_server)
+        return; // stopped by a receiver of the signal
 
     Reply reply;
     Fault fault = Fault::None;

@@ -42,7 +42,7 @@ public:
 
     /// Listens on 127.0.0.1:`port` (0: an ephemeral port); returns the port, 0 on failure.
     quint16 start(quint16 port = 0);
-    /// Stops listening and closes every connection.
+    /// Stops listening and drops every connection (also from a receiver of requestReceived).
     void stop();
     [[nodiscard]] bool isListening() const { return m_port != 0; }
     [[nodiscard]] quint16 port() const { return m_port; }
@@ -113,6 +113,7 @@ private:
     QList<RecordedRequest> m_requests;
     QString m_seedError;
     bool m_accessLog = false;
+    int m_handling = 0; ///< depth of request handling on the stack
 };
 
 } // namespace qorv::backend

@@ -215,6 +215,23 @@ private Q_SLOTS:
         QCOMPARE(client.post(kAuth, kOwnerLogin).status, 200);
     }
 
+    void backendStopsMidRequest()
+    {
+        BackendClient client(m_backend.baseUrl());
+        const QMetaObject::Connection stopper
+            = connect(&m_backend, &StandInBackend::requestReceived, this, [this] { m_backend.stop(); });
+        const Answer a = client.get(kUnread);
+        disconnect(stopper);
+        QVERIFY(a.finished);
+        QCOMPARE(a.status, 0);
+        QVERIFY(a.error != QNetworkReply::NoError);
+        QVERIFY(!m_backend.isListening());
+        // It starts again.
+        QVERIFY(m_backend.start() != 0);
+        BackendClient again(m_backend.baseUrl());
+        QCOMPARE(again.post(kAuth, kOwnerLogin).status, 200);
+    }
+
 private:
     StandInBackend m_backend;
 };
