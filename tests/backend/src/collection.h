@@ -28,7 +28,7 @@ public:
     [[nodiscard]] const CollectionSpec &spec() const { return m_spec; }
     [[nodiscard]] const QString &name() const { return m_spec.name; }
 
-    /// Replaces the records with those of the spec's seed file.
+    /// Replaces the records with those of its CollectionSpec's seed file.
     bool loadSeed(QString *error);
 
     [[nodiscard]] Page list(qint64 comId, const PageQuery &query) const;

@@ -7,7 +7,7 @@
 namespace qorv::backend {
 
 /// The list, get, create, update and delete endpoints of one collection, on the paths of its
-/// spec, in the back-end's envelopes. Written once for every collection.
+/// CollectionSpec, in the back-end's envelopes. Written once for every collection.
 class CollectionEndpoints
 {
 public:

@@ -7,7 +7,7 @@
 namespace qorv::backend {
 
 /// The collections the stand-in serves from the start. A feature that needs one more adds its
-/// spec here (name, base path, seed file, and only the operations that differ).
+/// CollectionSpec here (name, base path, seed file, and only the operations that differ).
 class DemoCollections
 {
 public:
