@@ -209,8 +209,11 @@ private Q_SLOTS:
         HttpRequest req;
         req.method = HttpMethod::Post;
         req.url = QUrl(QStringLiteral("http://h/p"));
+        req.headers = {{QStringLiteral("Content-Type"), QStringLiteral("application/json")}};
         req.body = HttpBody::multipart(form);
-        const QVariant data = QORVDioLogInterceptor::recordRequest(req, {}).data;
+        const ReqOptions recorded = QORVDioLogInterceptor::recordRequest(req, {});
+        QCOMPARE(recorded.headers.value("Content-Type").toString(), QStringLiteral("multipart/form-data"));
+        const QVariant data = recorded.data;
         QCOMPARE(data.metaType(), QMetaType::fromType<LogFormData>());
         QCOMPARE(LogJsonUtils::map2Json(data), QStringLiteral("{\nname:Trà\npassword:***\nimage:MultipartFile(a.png, 8 bytes)\n}"));
     }

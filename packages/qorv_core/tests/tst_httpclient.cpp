@@ -5,11 +5,16 @@
 #include "platform/http/httpclient.h"
 #include "platform/http/httpquery.h"
 
+#include <QFile>
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QUrlQuery>
@@ -599,6 +604,35 @@ private Q_SLOTS:
             QVERIFY2(!res.failure().description().contains(QLatin1String("918273")),
                      qPrintable(res.failure().description()));
         }
+    }
+
+    void untrustedCertificateIsRefused()
+    {
+        // A server with a self-signed certificate: the platform's validation refuses it and there
+        // is no way to ignore that.
+        QFile certFile(QFINDTESTDATA("data/tls/selfsigned.pem"));
+        QFile keyFile(QFINDTESTDATA("data/tls/selfsigned.key"));
+        QVERIFY(certFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        config.setLocalCertificate(QSslCertificate(certFile.readAll()));
+        config.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+        QSslServer tls;
+        tls.setSslConfiguration(config);
+        QVERIFY(tls.listen(QHostAddress::LocalHost, 0));
+        int requests = 0;
+        connect(&tls, &QTcpServer::pendingConnectionAvailable, &tls, [&] {
+            while (QTcpSocket *s = tls.nextPendingConnection())
+                connect(s, &QIODevice::readyRead, s, [&requests] { ++requests; });
+        });
+
+        HttpClient client;
+        HttpRequest req;
+        req.url = QUrl(QStringLiteral("https://127.0.0.1:%1/x").arg(tls.serverPort()));
+        const HttpResult res = run(client, req);
+        QVERIFY(!res.ok());
+        QCOMPARE(res.failure().kind, Kind::Connection);
+        QVERIFY2(res.failure().message.contains(QLatin1String("Ssl")), qPrintable(res.failure().message));
+        QCOMPARE(requests, 0);
     }
 
     void invalidAddress()

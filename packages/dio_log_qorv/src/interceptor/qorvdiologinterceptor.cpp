@@ -79,12 +79,10 @@ ReqOptions QORVDioLogInterceptor::recordRequest(const HttpRequest &request, cons
     r.requestTime = at;
     r.params = SecretMask::maskJson(request.query).toObject().toVariantMap();
     r.data = recordBody(request.body);
-    for (const auto &h : request.headers) {
-        const QString value = SecretMask::maskHeader(h.first, h.second);
-        // The client sends a repeated name once, its values joined.
-        const QString previous = r.headers.value(h.first).toString();
-        r.headers.insert(h.first, previous.isEmpty() ? value : previous + QLatin1String(", ") + value);
-    }
+    for (const auto &h : request.sentHeaders())
+        r.headers.insert(h.first, SecretMask::maskHeader(h.first, h.second));
+    if (request.body.kind() == HttpBody::Kind::Multipart)
+        r.headers.insert(QStringLiteral("Content-Type"), QStringLiteral("multipart/form-data"));
     return r;
 }
 

@@ -426,27 +426,13 @@ QCoro::Task<HttpResult> HttpClient::send(HttpRequest request)
     net.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     net.setTransferTimeout(0);
 
-    const bool multipart = request.body.kind() == HttpBody::Kind::Multipart;
-    QList<QPair<QByteArray, QByteArray>> headers;
-    for (const auto &h : request.headers) {
+    for (const auto &h : request.sentHeaders()) {
         const QByteArray name = h.first.toLatin1();
         const QByteArray value = h.second.toUtf8();
         if (!validHeaderName(name) || !validHeaderValue(value))
             co_return fail(request, failure(Kind::Other, QStringLiteral("A header has an invalid name or value")));
-        // A multipart body brings its own Content-Type with the boundary.
-        if (multipart && name.compare("Content-Type", Qt::CaseInsensitive) == 0)
-            continue;
-        auto same = std::find_if(headers.begin(), headers.end(),
-                                 [&](const auto &e) { return e.first.compare(name, Qt::CaseInsensitive) == 0; });
-        if (same != headers.end())
-            same->second += ", " + value;
-        else
-            headers.append({name, value});
+        net.setRawHeader(name, value);
     }
-    for (const auto &h : headers)
-        net.setRawHeader(h.first, h.second);
-    if (request.body.isJson() && !request.hasHeader(QStringLiteral("Content-Type")))
-        net.setRawHeader("Content-Type", "application/json");
 
     const QByteArray verb = httpMethodName(request.method);
     QNetworkReply *reply = nullptr;

@@ -38,6 +38,10 @@ struct HttpRequest
 
     /// `url` with the encoded query parameters.
     [[nodiscard]] QUrl fullUrl() const;
+    /// The headers as the client sends them: a repeated name once with its values joined by ", ",
+    /// "Content-Type: application/json" added for a JSON body that names no type, and for a
+    /// multipart body no Content-Type (the form brings its own, with its boundary).
+    [[nodiscard]] QList<QPair<QString, QString>> sentHeaders() const;
     /// The value of the header `name` (letter case ignored), empty when absent.
     [[nodiscard]] QString header(const QString &name) const;
     [[nodiscard]] bool hasHeader(const QString &name) const;
