@@ -1,0 +1,14 @@
+target_sources(qorv_core PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/canceltoken.h ${CMAKE_CURRENT_LIST_DIR}/canceltoken.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/httpbody.h ${CMAKE_CURRENT_LIST_DIR}/httpbody.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/httpclient.h ${CMAKE_CURRENT_LIST_DIR}/httpclient.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/httpfailure.h ${CMAKE_CURRENT_LIST_DIR}/httpfailure.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/httpinterceptor.h
+    ${CMAKE_CURRENT_LIST_DIR}/httpmethod.h
+    ${CMAKE_CURRENT_LIST_DIR}/httpmultipart.h ${CMAKE_CURRENT_LIST_DIR}/httpmultipart.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/httpquery.h ${CMAKE_CURRENT_LIST_DIR}/httpquery.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/httprequest.h ${CMAKE_CURRENT_LIST_DIR}/httprequest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/httpresponse.h ${CMAKE_CURRENT_LIST_DIR}/httpresponse.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/httpresult.h
+    ${CMAKE_CURRENT_LIST_DIR}/secretmask.h ${CMAKE_CURRENT_LIST_DIR}/secretmask.cpp
+)
