@@ -14,6 +14,7 @@ Q_LOGGING_CATEGORY(lcRequest, "qorv.request")
 namespace {
 QPointer<BaseGetxController> g_listener;
 std::function<QString()> g_tokenProvider;
+int g_timeoutMs = BaseRequest::TimeoutMs;
 
 HttpMethod toHttp(RequestMethod m)
 {
@@ -60,6 +61,11 @@ BaseGetxController *BaseRequest::errorListener()
     return g_listener;
 }
 
+void BaseRequest::setTimeoutMs(int ms)
+{
+    g_timeoutMs = ms;
+}
+
 void BaseRequest::setTokenProvider(std::function<QString()> provider)
 {
     g_tokenProvider = std::move(provider);
@@ -96,8 +102,8 @@ QCoro::Task<std::optional<QJsonValue>> BaseRequest::sendRequest(QString path, Re
     request.method = toHttp(method);
     request.url = QUrl(options.urlOther.isEmpty() ? EnvSwitcher::baseUrl() + path : options.urlOther);
     request.headers = options.headersUrlOther ? *options.headersUrlOther : getBaseHeaderPOS();
-    request.connectTimeoutMs = TimeoutMs;
-    request.receiveTimeoutMs = TimeoutMs;
+    request.connectTimeoutMs = g_timeoutMs;
+    request.receiveTimeoutMs = g_timeoutMs;
     request.cancelToken = CancelToken::create();
     if (controller)
         controller->addCancelToken(request.cancelToken);

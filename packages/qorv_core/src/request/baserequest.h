@@ -49,6 +49,8 @@ public:
     /// "x-platform".
     static QList<QPair<QString, QString>> getBaseHeaderPOS();
     static constexpr int TimeoutMs = 15000;
+    /// Test hook: the connect and receive time-outs of the requests that follow.
+    static void setTimeoutMs(int ms);
 
     /// The translation key (or text) that reports a failure; empty for a cancelled request.
     static QString failureMessage(const HttpFailure &failure);
