@@ -23,8 +23,10 @@ bool readPrefs(QIODevice &device, QSettings::SettingsMap &map)
     BinaryReader r(bytes);
     QVariant v;
     if (!r.readValue(v) || v.metaType().id() != QMetaType::QVariantMap) {
+        // Preferences are worth less than a working application: start empty, and let the next
+        // write replace the file (QSettings would refuse to write over a file it failed to read).
         qCWarning(lcPrefs) << "unreadable preferences file, starting empty:" << r.error();
-        return false;
+        return true;
     }
     map = v.toMap();
     return true;
