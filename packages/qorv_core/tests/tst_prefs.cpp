@@ -37,7 +37,8 @@ private Q_SLOTS:
         // QSettings shares its cache within a process, so read the file the way the next run will.
         QFile f(file());
         QVERIFY(f.open(QIODevice::ReadOnly));
-        BinaryReader r(f.readAll());
+        const QByteArray bytes = f.readAll();
+        BinaryReader r(bytes);
         QVariant onDisk;
         QVERIFY2(r.readValue(onDisk), qPrintable(r.error()));
         const QVariantMap map = onDisk.toMap();

@@ -23,6 +23,8 @@ public:
         , m_depth(depth)
     {
     }
+    /// The reader keeps a view: reading a temporary array would read freed memory.
+    BinaryReader(QByteArray &&, const AdapterRegistry * = nullptr, int = 0) = delete;
 
     /// Reads one value: Int as qint64, List as QVariantList, Map as QVariantMap, Record as what its
     /// adapter gives (a std::shared_ptr<T>).
