@@ -218,8 +218,13 @@ private Q_SLOTS:
         QVERIFY(m_store->deleteBoxFromDisk(QStringLiteral("CustomerOfflineAdapterTillora v.2.7.2")));
         QVERIFY(!doomed->isOpen());
         QVERIFY(!m_store->isBoxOpen(QStringLiteral("CustomerOfflineAdapterTillora v.2.7.2")));
+        QVERIFY(!m_store->hasBox(QStringLiteral("CustomerOfflineAdapterTillora v.2.7.2")));
         QVERIFY(m_store->isBoxOpen(QStringLiteral("Tillora")));
+        QVERIFY(m_store->hasBox(QStringLiteral("Tillora")));
+        QVERIFY(!m_store->hasBox(QStringLiteral("never opened")));
         reopenStore();
+        QVERIFY(m_store->hasBox(QStringLiteral("Tillora"))); // on disk, not yet open
+        QVERIFY(!m_store->isBoxOpen(QStringLiteral("Tillora")));
         QCOMPARE(m_store->openBox(QStringLiteral("CustomerOfflineAdapterTillora v.2.7.2"))->length(), 0);
         QCOMPARE(m_store->openBox(QStringLiteral("Tillora"))->get(1).toString(), QStringLiteral("stays"));
     }

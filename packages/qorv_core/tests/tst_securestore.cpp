@@ -175,6 +175,30 @@ private Q_SLOTS:
         QVERIFY(box->put("key_token", QStringLiteral("t")));
     }
 
+    void existingBoxIsNeverGivenANewKey()
+    {
+        // The box exists, its key is gone (keyring wiped) or out of reach (no service this run):
+        // a new key could not open it, so the provider reports the loss instead.
+        auto primary = std::make_unique<MemorySecureStore>();
+        MemorySecureStore *service = primary.get();
+        FallbackSecureStore wiped(std::move(primary));
+        BoxKeyProvider provider(wiped, m_dir->path());
+        QVERIFY(!QCoro::waitFor(provider.boxKey(false)));
+        QVERIFY(!provider.lastError().isEmpty());
+        QVERIFY(service->entries().isEmpty());
+
+        auto bare = bareMachine();
+        BoxKeyProvider bareProvider(*bare, m_dir->path());
+        QVERIFY(!QCoro::waitFor(bareProvider.boxKey(false)));
+        QVERIFY(!QFile::exists(bareProvider.keyFilePath()));
+
+        // Once it was made, the key is found whatever mayCreate says.
+        BoxKeyProvider first(wiped, m_dir->path());
+        const auto key = QCoro::waitFor(first.boxKey());
+        QVERIFY(key);
+        QCOMPARE(QCoro::waitFor(provider.boxKey(false)), key);
+    }
+
     void damagedKeysAreReported_data()
     {
         QTest::addColumn<QString>("secret");

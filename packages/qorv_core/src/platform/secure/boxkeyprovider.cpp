@@ -46,8 +46,10 @@ std::optional<QByteArray> BoxKeyProvider::readFile()
     return key;
 }
 
-std::optional<QByteArray> BoxKeyProvider::createInFile()
+std::optional<QByteArray> BoxKeyProvider::createInFile(bool mayCreate)
 {
+    if (!mayCreate)
+        return fail(QStringLiteral("Không lấy được khóa của hộp dữ liệu đã có: không có dịch vụ lưu mật khẩu"));
     const QByteArray key = BoxCipher::randomBytes(KeySize);
     if (key.size() != KeySize)
         return fail(QStringLiteral("Không tạo được khóa ngẫu nhiên"));
@@ -67,7 +69,7 @@ std::optional<QByteArray> BoxKeyProvider::createInFile()
     return key;
 }
 
-QCoro::Task<std::optional<QByteArray>> BoxKeyProvider::boxKey()
+QCoro::Task<std::optional<QByteArray>> BoxKeyProvider::boxKey(bool mayCreate)
 {
     m_error.clear();
     // A key file means the machine had no credential service when the box was made: the box
@@ -77,7 +79,7 @@ QCoro::Task<std::optional<QByteArray>> BoxKeyProvider::boxKey()
 
     const SecretResult stored = co_await m_secure.read(QString::fromLatin1(SecretName));
     if (m_secure.usingFallback())
-        co_return createInFile();
+        co_return createInFile(mayCreate);
     switch (stored.status) {
     case SecretResult::Status::Ok: {
         const auto decoded = QByteArray::fromBase64Encoding(stored.value.toLatin1(),
@@ -87,13 +89,15 @@ QCoro::Task<std::optional<QByteArray>> BoxKeyProvider::boxKey()
         co_return decoded.decoded;
     }
     case SecretResult::Status::NotFound: {
+        if (!mayCreate)
+            co_return fail(QStringLiteral("Khóa của hộp dữ liệu đã có không còn trong kho mật khẩu"));
         const QByteArray key = BoxCipher::randomBytes(KeySize);
         if (key.size() != KeySize)
             co_return fail(QStringLiteral("Không tạo được khóa ngẫu nhiên"));
         const SecretResult written
             = co_await m_secure.write(QString::fromLatin1(SecretName), QString::fromLatin1(key.toBase64()));
         if (m_secure.usingFallback())
-            co_return createInFile();
+            co_return createInFile(mayCreate);
         if (!written.ok())
             co_return fail(QStringLiteral("Không lưu được khóa hộp dữ liệu (%1)").arg(written.error));
         co_return key;

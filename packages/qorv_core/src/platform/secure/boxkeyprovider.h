@@ -25,8 +25,11 @@ public:
 
     BoxKeyProvider(FallbackSecureStore &secure, QString storeFolder);
 
-    /// The key, created when absent; nothing (see lastError()) when it cannot be read or kept.
-    QCoro::Task<std::optional<QByteArray>> boxKey();
+    /// The key, created when absent and `mayCreate`; nothing (see lastError()) when it cannot be
+    /// read or kept. Pass `mayCreate` false when the encrypted box already exists on disk
+    /// (LocalStore::hasBox): a new key could not open it, so a key the credential store lost (or
+    /// cannot give now) is reported instead of being replaced.
+    QCoro::Task<std::optional<QByteArray>> boxKey(bool mayCreate = true);
 
     [[nodiscard]] const QString &lastError() const { return m_error; }
     [[nodiscard]] QString keyFilePath() const;
@@ -34,7 +37,7 @@ public:
 private:
     std::optional<QByteArray> fail(const QString &why);
     std::optional<QByteArray> readFile();
-    std::optional<QByteArray> createInFile();
+    std::optional<QByteArray> createInFile(bool mayCreate);
 
     FallbackSecureStore &m_secure;
     QString m_folder;

@@ -10,7 +10,8 @@ namespace qorv {
 class KeychainSecureStore final : public SecureStore
 {
 public:
-    explicit KeychainSecureStore(QString service);
+    /// `service`: the product name, under which the entries are listed.
+    explicit KeychainSecureStore(QString service = QStringLiteral("Tillora"));
 
     QCoro::Task<SecretResult> read(QString key) override;
     QCoro::Task<SecretResult> write(QString key, QString value) override;

@@ -207,6 +207,14 @@ bool LocalStore::isBoxOpen(const QString &name) const
     return m_boxes.count(name) > 0;
 }
 
+bool LocalStore::hasBox(const QString &name) const
+{
+    if (!m_db)
+        return false;
+    StoreDatabase::Query q(*m_db, "SELECT 1 FROM boxes WHERE name = ?1");
+    return q.bind(1, name).next();
+}
+
 bool LocalStore::deleteBoxFromDisk(const QString &name)
 {
     m_error.clear();

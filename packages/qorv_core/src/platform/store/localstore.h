@@ -48,6 +48,8 @@ public:
     /// The open box of that name, or nullptr.
     [[nodiscard]] std::shared_ptr<Box> box(const QString &name) const;
     [[nodiscard]] bool isBoxOpen(const QString &name) const;
+    /// Whether a box of that name exists on disk (open or not).
+    [[nodiscard]] bool hasBox(const QString &name) const;
     /// Closes the box when open and deletes everything it stored.
     bool deleteBoxFromDisk(const QString &name);
     /// Closes every box and the database file.
