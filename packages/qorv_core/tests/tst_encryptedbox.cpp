@@ -42,6 +42,35 @@ bool tamper(const QString &folder, const char *sql)
     sqlite3_close(db);
     return ok;
 }
+/// Flips one bit of a stored value, as damage on disk would.
+bool flipBit(const QString &folder, const char *box, const char *key, int byte)
+{
+    sqlite3 *db = nullptr;
+    const QByteArray file = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(LocalStore::FileName));
+    if (sqlite3_open(file.constData(), &db) != SQLITE_OK)
+        return false;
+    QByteArray value;
+    sqlite3_stmt *select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM entries WHERE box = ?1 AND key = ?2", -1, &select, nullptr);
+    sqlite3_bind_text(select, 1, box, -1, SQLITE_STATIC);
+    sqlite3_bind_text(select, 2, key, -1, SQLITE_STATIC);
+    if (sqlite3_step(select) == SQLITE_ROW)
+        value = QByteArray(static_cast<const char *>(sqlite3_column_blob(select, 0)), sqlite3_column_bytes(select, 0));
+    sqlite3_finalize(select);
+    bool ok = value.size() > byte;
+    if (ok) {
+        value[byte] = char(value[byte] ^ 0x01);
+        sqlite3_stmt *update = nullptr;
+        sqlite3_prepare_v2(db, "UPDATE entries SET value = ?3 WHERE box = ?1 AND key = ?2", -1, &update, nullptr);
+        sqlite3_bind_text(update, 1, box, -1, SQLITE_STATIC);
+        sqlite3_bind_text(update, 2, key, -1, SQLITE_STATIC);
+        sqlite3_bind_blob(update, 3, value.constData(), int(value.size()), SQLITE_STATIC);
+        ok = sqlite3_step(update) == SQLITE_DONE && sqlite3_changes(db) == 1;
+        sqlite3_finalize(update);
+    }
+    sqlite3_close(db);
+    return ok;
+}
 } // namespace
 
 class TestEncryptedBox : public QObject
@@ -143,9 +172,7 @@ private Q_SLOTS:
     void changedBytesFailTheOpen()
     {
         fill();
-        QVERIFY(tamper(m_dir->path(),
-                       "UPDATE entries SET value = substr(value, 1, 20) || zeroblob(1) || substr(value, 22)"
-                       " WHERE box = 'Tillora' AND key = 'key_other'"));
+        QVERIFY(flipBit(m_dir->path(), "Tillora", "key_other", 20));
         auto store = openStore();
         QVERIFY(!store->openBox(QStringLiteral("Tillora"), KeyA));
         QCOMPARE(store->lastErrorCode(), StoreError::Corrupt);
