@@ -1,12 +1,24 @@
 # Shared build settings and the one way to add a test.
 
-# Warnings for our own targets (never for generated or system code).
+# Warnings for our own sources only: code that moc, qmlcachegen and the type registrar generate
+# into the build tree is left alone. Call it after the target's sources are listed.
 function(tillora_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wpedantic
-        -Wno-gnu-zero-variadic-macro-arguments)
+    set(flags -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wpedantic)
     if(TILLORA_WERROR)
-        target_compile_options(${target} PRIVATE -Werror)
+        list(APPEND flags -Werror)
     endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    foreach(src IN LISTS sources)
+        if(src MATCHES "^\\$<")
+            continue()
+        endif()
+        cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY "${source_dir}" OUTPUT_VARIABLE abs)
+        cmake_path(IS_PREFIX PROJECT_BINARY_DIR "${abs}" in_build)
+        if(NOT in_build AND abs MATCHES "\\.(cpp|cc)$")
+            set_property(SOURCE "${abs}" TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS ${flags})
+        endif()
+    endforeach()
 endfunction()
 
 # tillora_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI] [ENVIRONMENT <k=v...>] [LABELS <l...>])
@@ -32,4 +44,31 @@ function(tillora_add_test name)
     if(T_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
     endif()
+endfunction()
+
+# tillora_add_qml_test(<name> QML_DIR <dir> PLUGINS <Uri_ModulePlugin...> LIBS <targets...>)
+# Runs the tst_*.qml files of QML_DIR with Qt Quick Test. PLUGINS names the static QML plugins
+# to import (the module URI with "." as "_" plus "Plugin"); LIBS links their *plugin targets.
+function(tillora_add_qml_test name)
+    if(NOT BUILD_TESTING)
+        return()
+    endif()
+    cmake_parse_arguments(T "" "QML_DIR" "PLUGINS;LIBS;ENVIRONMENT" ${ARGN})
+    set(imports "")
+    foreach(p IN LISTS T_PLUGINS)
+        string(APPEND imports "Q_IMPORT_QML_PLUGIN(${p})\n")
+    endforeach()
+    set(header "${CMAKE_CURRENT_BINARY_DIR}/${name}_plugins.h")
+    file(GENERATE OUTPUT "${header}" CONTENT "#pragma once\n${imports}")
+    qt_add_executable(${name} ${PROJECT_SOURCE_DIR}/tests/common/quicktestmain.cpp)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
+    target_compile_definitions(${name} PRIVATE
+        TILLORA_QML_PLUGIN_IMPORTS="${header}"
+        TILLORA_QUICK_TEST_NAME="${name}"
+        TILLORA_QUICK_TEST_DIR="${T_QML_DIR}")
+    target_link_libraries(${name} PRIVATE Qt6::QuickTest Qt6::Quick Qt6::QuickControls2 qorv_assets ${T_LIBS})
+    add_test(NAME ${name} COMMAND ${name})
+    set(env "QT_QPA_PLATFORM=offscreen" "QT_QUICK_CONTROLS_STYLE=Material" "QT_LOGGING_RULES=qt.qpa.*=false")
+    list(APPEND env ${T_ENVIRONMENT})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120)
 endfunction()

@@ -51,6 +51,38 @@ struct Line
     }
 };
 
+struct Strict
+{
+    static constexpr bool strictListElements = true;
+    QString name;                        // required
+    QDateTime when;                      // a text that is not a date reads as no date
+    std::optional<QList<qint64>> ids;    // absent reads as a present empty list
+    QList<QJsonValue> anything;          // null elements stay null even here
+    QList<std::optional<qint64>> maybe;  // null elements stay absent even here
+    QList<Topping> toppings;
+    static constexpr auto fields()
+    {
+        return std::tuple{
+            rec::field("name", &Strict::name).required(),
+            rec::field("when", &Strict::when).lenient(),
+            rec::field("ids", &Strict::ids, rec::emptyValue),
+            rec::field("anything", &Strict::anything),
+            rec::field("maybe", &Strict::maybe),
+            rec::field("toppings", &Strict::toppings),
+        };
+    }
+};
+
+struct HoldsStrict
+{
+    QList<Strict> inner;   // the inner record's rule holds inside a lenient holder
+    QList<qint64> ids;     // lenient here: null gives 0
+    static constexpr auto fields()
+    {
+        return std::tuple{rec::field("inner", &HoldsStrict::inner), rec::field("ids", &HoldsStrict::ids)};
+    }
+};
+
 } // namespace
 
 class TestRecord : public QObject
@@ -145,6 +177,62 @@ private Q_SLOTS:
         QCOMPARE(rec::toJsonText(c), rec::toJsonText(l));
     }
 
+    void extensions_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("errorPart");
+        QTest::newRow("required absent") << J("{}") << false << QStringLiteral("name: required");
+        QTest::newRow("required null") << J("{'name':null}") << false << QStringLiteral("name: required");
+        QTest::newRow("required given") << J("{'name':''}") << true << QString();
+        QTest::newRow("lenient bad date") << J("{'name':'a','when':'hôm qua'}") << true << QString();
+        QTest::newRow("lenient empty date") << J("{'name':'a','when':''}") << true << QString();
+        QTest::newRow("lenient keeps kind") << J("{'name':'a','when':5}") << false << QStringLiteral("when");
+        QTest::newRow("strict null id") << J("{'name':'a','ids':[1,null]}") << false << QStringLiteral("ids.[1]");
+        QTest::newRow("strict null record") << J("{'name':'a','toppings':[null]}") << false
+                                            << QStringLiteral("toppings.[0]");
+        QTest::newRow("null any value") << J("{'name':'a','anything':[null,1]}") << true << QString();
+        QTest::newRow("null optional") << J("{'name':'a','maybe':[null,1]}") << true << QString();
+    }
+    void extensions()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, ok);
+        QFETCH(QString, errorPart);
+        QString error;
+        const auto read = rec::fromJsonText<Strict>(json, &error);
+        QCOMPARE(bool(read), ok);
+        if (!ok)
+            QVERIFY2(error.startsWith(errorPart), qPrintable(error));
+    }
+
+    void extensionValues()
+    {
+        const auto read = rec::fromJsonText<Strict>(J("{'name':'a','when':'x','anything':[null,'b'],'maybe':[null,2]}"));
+        QVERIFY(read);
+        QVERIFY(!read->when.isValid());
+        QVERIFY(read->ids.has_value());
+        QVERIFY(read->ids->isEmpty());
+        QCOMPARE(read->maybe, (QList<std::optional<qint64>>{std::nullopt, 2}));
+        QCOMPARE(rec::toJsonText(*read), J("{'name':'a','when':null,'ids':[],'anything':[null,'b'],'maybe':[null,2],'toppings':[]}"));
+        const Strict constructed;
+        QVERIFY(!constructed.ids.has_value());
+        QCOMPARE(rec::toJsonText(constructed), J("{'name':'','when':null,'ids':null,'anything':[],'maybe':[],'toppings':[]}"));
+    }
+
+    void strictnessBelongsToTheRecord()
+    {
+        const auto lenient = rec::fromJsonText<HoldsStrict>(J("{'ids':[null,3]}"));
+        QVERIFY(lenient);
+        QCOMPARE(lenient->ids, (QList<qint64>{0, 3}));
+        QString error;
+        QVERIFY(!rec::fromJsonText<HoldsStrict>(J("{'inner':[{'name':'a','ids':[null]}]}"), &error));
+        QVERIFY2(error.startsWith(QStringLiteral("inner.[0].ids.[0]")), qPrintable(error));
+        // A list of shared records never holds an empty pointer, strict or not.
+        QVERIFY(!rec::fromJsonText<Line>(J("{'shared':[{'id':1},null]}"), &error));
+        QVERIFY2(error.startsWith(QStringLiteral("shared.[1]")), qPrintable(error));
+    }
+
     void formatDouble_data()
     {
         QTest::addColumn<double>("value");
@@ -153,7 +241,12 @@ private Q_SLOTS:
         QTest::newRow("half") << 0.5 << QByteArray("0.5");
         QTest::newRow("negative zero") << -0.0 << QByteArray("-0.0");
         QTest::newRow("shortest") << 0.1 + 0.2 << QByteArray("0.30000000000000004");
+        QTest::newRow("money") << 200000.0 << QByteArray("200000.0");
+        QTest::newRow("large money") << 1e20 << QByteArray("100000000000000000000.0");
+        QTest::newRow("small") << 0.000001 << QByteArray("0.000001");
+        QTest::newRow("negative") << -1512.5 << QByteArray("-1512.5");
         QTest::newRow("exponent") << 1e21 << QByteArray("1e+21");
+        QTest::newRow("tiny") << 1.5e-8 << QByteArray("1.5e-08");
         QTest::newRow("nan") << std::nan("") << QByteArray("null");
     }
     void formatDouble()

@@ -144,7 +144,11 @@ QByteArray JsonWriter::formatDouble(double v)
         return "null";
     if (v == 0)
         return std::signbit(v) ? "-0.0" : "0.0";
-    QByteArray s = QByteArray::number(v, 'g', QLocale::FloatingPointShortest);
+    // Plain digits between 1e-7 and 1e21 (200000.0, not 2e+05), the exponent form outside, as
+    // the back end and the other clients write numbers.
+    const double magnitude = std::fabs(v);
+    const char format = magnitude >= 1e-7 && magnitude < 1e21 ? 'f' : 'g';
+    QByteArray s = QByteArray::number(v, format, QLocale::FloatingPointShortest);
     if (!s.contains('.') && !s.contains('e') && !s.contains("inf") && !s.contains("nan"))
         s.append(".0");
     return s;

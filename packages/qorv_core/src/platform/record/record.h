@@ -18,6 +18,16 @@
 //  - writing emits the keys in the table's order, so equal records give equal texts.
 // A record may add `static bool afterRead(T&, const QJsonObject&, rec::ReadContext&)` for a rule
 // the table cannot say (a fallback key, a derived value).
+//
+// Field flags: `.readOnly()` (read, never written), `.writeOnly()` (written, never read),
+// `.required()` (absent or null fails the read) and `.lenient()` (a date text that does not parse
+// reads as no date instead of failing). A read default of `rec::emptyValue` on an optional field
+// gives the inner kind's empty value (an empty list) rather than absence.
+//
+// A list element that is null reads as the element kind's empty value, except in records that
+// declare `static constexpr bool strictListElements = true;`: there a null element fails the read
+// unless the element kind holds null itself (any JSON value, an optional). A null element of a list
+// of shared records always fails, so such lists never hold an empty pointer.
 
 #include "jsonwriter.h"
 
@@ -39,10 +49,16 @@ namespace qorv::rec {
 
 struct NoDefault {};
 
+/// Read default of an optional field that reads an absent key as a present empty value.
+struct EmptyValue {};
+inline constexpr EmptyValue emptyValue{};
+
 enum FieldFlag : unsigned {
     ReadAndWrite = 0,
     ReadOnly = 1,  ///< read from JSON, never written
     WriteOnly = 2, ///< written, never read back (the reader leaves the constructor value)
+    Required = 4,  ///< an absent or null value fails the read
+    Lenient = 8,   ///< a date text that does not parse reads as no date
 };
 
 template<class T, class M, class D = NoDefault>
@@ -63,6 +79,18 @@ struct Field
     {
         Field f = *this;
         f.flags |= WriteOnly;
+        return f;
+    }
+    [[nodiscard]] constexpr Field required() const
+    {
+        Field f = *this;
+        f.flags |= Required;
+        return f;
+    }
+    [[nodiscard]] constexpr Field lenient() const
+    {
+        Field f = *this;
+        f.flags |= Lenient;
         return f;
     }
 };
@@ -87,6 +115,10 @@ struct ReadContext
 {
     QString error;
     QStringList path;
+    /// Flags of the field being read (FieldFlag), for kinds whose reading depends on them.
+    unsigned fieldFlags = ReadAndWrite;
+    /// Set while reading a record that declares strictListElements.
+    bool strictListElements = false;
 
     bool fail(const QString &what)
     {
@@ -204,8 +236,11 @@ struct Kind<QDateTime>
         if (!v.isString())
             return detail::wrongKind(ctx, "a date text", v);
         out = QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
-        if (!out.isValid())
+        if (!out.isValid()) {
+            if (ctx.fieldFlags & Lenient)
+                return true;
             return ctx.fail(QStringLiteral("not a date: %1").arg(v.toString()));
+        }
         return true;
     }
     static void write(JsonWriter &w, const QDateTime &v)
@@ -254,6 +289,19 @@ struct Kind<std::optional<X>>
     static QVariant toVariant(const std::optional<X> &v) { return v ? Kind<X>::toVariant(*v) : QVariant(); }
 };
 
+namespace detail {
+template<class X>
+struct HoldsNull : std::false_type {};
+template<>
+struct HoldsNull<QJsonValue> : std::true_type {};
+template<class X>
+struct HoldsNull<std::optional<X>> : std::true_type {};
+template<class X>
+struct IsShared : std::false_type {};
+template<class X>
+struct IsShared<std::shared_ptr<X>> : std::true_type {};
+} // namespace detail
+
 template<class X>
 struct Kind<QList<X>>
 {
@@ -267,15 +315,22 @@ struct Kind<QList<X>>
         out.reserve(a.size());
         for (qsizetype i = 0; i < a.size(); ++i) {
             const QJsonValue e = a.at(i);
-            X x = Kind<X>::empty();
-            if (!e.isNull() && !e.isUndefined()) {
+            const bool isNull = e.isNull() || e.isUndefined();
+            // A null element keeps the empty value, unless nulls are refused here; then reading it
+            // fails with the expected kind's message (every kind that cannot hold null refuses it).
+            const bool refuse = isNull && !detail::HoldsNull<X>::value
+                                && (ctx.strictListElements || detail::IsShared<X>::value);
+            if (!isNull || refuse) {
+                X x{}; // every kind's read sets the whole value
                 ctx.path.append(QStringLiteral("[%1]").arg(i));
                 const bool ok = Kind<X>::read(e, x, ctx);
                 ctx.path.removeLast();
                 if (!ok)
                     return false;
+                out.append(std::move(x));
+            } else {
+                out.append(Kind<X>::empty());
             }
-            out.append(std::move(x));
         }
         return true;
     }
@@ -354,6 +409,8 @@ M readDefaultOf(const D &d)
         return M(QString::fromUtf8(d));
     else if constexpr (std::is_same_v<D, std::nullptr_t>)
         return Kind<M>::empty();
+    else if constexpr (std::is_same_v<D, EmptyValue>)
+        return M(Kind<typename M::value_type>::empty());
     else
         return M(d);
 }
@@ -366,11 +423,20 @@ bool readField(const QJsonObject &o, T &out, const F &f, ReadContext &ctx)
         return true;
     const QJsonValue v = o.value(QLatin1String(f.key));
     if (v.isUndefined() || v.isNull()) {
+        if (f.flags & Required) {
+            ctx.path.append(QLatin1String(f.key));
+            ctx.fail(QStringLiteral("required, got %1").arg(v.isNull() ? QStringLiteral("null") : QStringLiteral("nothing")));
+            ctx.path.removeLast();
+            return false;
+        }
         out.*(f.member) = readDefaultOf<M>(f.readDefault);
         return true;
     }
     ctx.path.append(QLatin1String(f.key));
+    const unsigned outerFlags = ctx.fieldFlags;
+    ctx.fieldFlags = f.flags;
     const bool ok = Kind<M>::read(v, out.*(f.member), ctx);
+    ctx.fieldFlags = outerFlags;
     ctx.path.removeLast();
     return ok;
 }
@@ -379,8 +445,17 @@ bool readField(const QJsonObject &o, T &out, const F &f, ReadContext &ctx)
 template<Record T>
 bool readRecord(const QJsonObject &o, T &out, ReadContext &ctx)
 {
+    const bool outerStrict = ctx.strictListElements;
+    const unsigned outerFlags = ctx.fieldFlags;
+    if constexpr (requires { T::strictListElements; })
+        ctx.strictListElements = T::strictListElements;
+    else
+        ctx.strictListElements = false;
+    ctx.fieldFlags = ReadAndWrite; // a nested record's fields do not inherit the holder's flags
     const bool ok = std::apply([&](const auto &...f) { return (detail::readField(o, out, f, ctx) && ...); },
                                T::fields());
+    ctx.strictListElements = outerStrict;
+    ctx.fieldFlags = outerFlags;
     if (!ok)
         return false;
     if constexpr (requires { T::afterRead(out, o, ctx); })

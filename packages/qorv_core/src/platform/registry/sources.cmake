@@ -1,0 +1,4 @@
+target_sources(qorv_core PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/lifecycle.h
+    ${CMAKE_CURRENT_LIST_DIR}/registry.h ${CMAKE_CURRENT_LIST_DIR}/registry.cpp
+)

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/http/httpbody.h"
+#include "platform/record/record.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace qorv {
+
+/// The data of a request: a JSON value, or the JSON text of a record (sent byte for byte, keys in
+/// the record's order). As a query it must be an object.
+class RequestData
+{
+public:
+    RequestData() = default;
+    RequestData(const QJsonObject &object)
+        : m_value(object)
+        , m_set(true)
+    {
+    }
+    RequestData(const QJsonArray &array)
+        : m_value(array)
+        , m_set(true)
+    {
+    }
+    RequestData(const QJsonValue &value)
+        : m_value(value)
+        , m_set(!value.isUndefined())
+    {
+    }
+    static RequestData text(const QByteArray &jsonText)
+    {
+        RequestData d;
+        d.m_text = jsonText;
+        d.m_set = true;
+        return d;
+    }
+    template<rec::Record T>
+    static RequestData of(const T &record)
+    {
+        return text(rec::toJsonText(record));
+    }
+
+    [[nodiscard]] bool isSet() const { return m_set; }
+    [[nodiscard]] HttpBody body() const
+    {
+        if (!m_set)
+            return {};
+        return m_text.isNull() ? HttpBody::json(m_value) : HttpBody::jsonText(m_text);
+    }
+    /// The data as query parameters: an object, or nothing.
+    [[nodiscard]] QJsonObject query() const
+    {
+        if (!m_set)
+            return {};
+        if (!m_text.isNull())
+            return QJsonDocument::fromJson(m_text).object();
+        return m_value.toObject();
+    }
+
+private:
+    QJsonValue m_value;
+    QByteArray m_text;
+    bool m_set = false;
+};
+
+} // namespace qorv

@@ -1,0 +1,9 @@
+import QtQuick
+
+// A full-width divider, 1 thick, in the card colour's grey.
+Rectangle {
+    id: root
+    implicitHeight: 1
+    implicitWidth: parent ? parent.width : 0
+    color: "#E0E0E0"
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "backendoptions.h"
+#include "demostore.h"
+#include "routetable.h"
+
+namespace qorv::backend {
+
+/// The account endpoints under "/api/client/common/": authenticate, the owner information and
+/// the device code by name. None of them needs a token.
+class AccountEndpoints
+{
+public:
+    static void add(RouteTable &routes, DemoStore &store, const BackendOptions &options);
+
+    /// The login data (LoginResponse) of `user` in `company`, listing `companies`.
+    [[nodiscard]] static QJsonObject loginData(DemoStore &store, const DemoUser &user, const DemoCompany &company,
+        const QList<qint64> &companies, const QString &token);
+    /// One entry of the login's "companies".
+    [[nodiscard]] static QJsonObject companyEntry(const DemoCompany &company);
+
+private:
+    static Reply authenticate(DemoStore &store, const BackendOptions &options, const Call &call);
+    static Reply ownerInfo(DemoStore &store, const Call &call);
+    static Reply deviceCode(DemoStore &store, const Call &call);
+};
+
+} // namespace qorv::backend

@@ -1,0 +1,33 @@
+#include "democollections.h"
+
+namespace qorv::backend {
+
+QList<CollectionSpec> DemoCollections::specs()
+{
+    QList<CollectionSpec> specs;
+
+    CollectionSpec productGroups;
+    productGroups.name = QStringLiteral("product_group");
+    productGroups.basePath = QStringLiteral("/api/client/page/product-group");
+    productGroups.seedFile = QStringLiteral(":/backend/data/product_groups.json");
+    specs << productGroups;
+
+    // Shifts: only by-id is generic; check-open, open and close are ShiftEndpoints'.
+    CollectionSpec shifts;
+    shifts.name = QStringLiteral("shift");
+    shifts.basePath = QStringLiteral("/api/client/page/shift");
+    shifts.seedFile = QStringLiteral(":/backend/data/shifts.json");
+    shifts.keywordKeys = {QStringLiteral("employeeName")};
+    shifts.createTimeKey.clear();
+    shifts.updateTimeKey.clear();
+    shifts.without(CollectionOp::List)
+        .without(CollectionOp::ListAll)
+        .without(CollectionOp::Create)
+        .without(CollectionOp::Update)
+        .without(CollectionOp::Delete);
+    specs << shifts;
+
+    return specs;
+}
+
+} // namespace qorv::backend

@@ -1,0 +1,285 @@
+#include "standinbackend.h"
+
+#include "accountendpoints.h"
+#include "answerwriter.h"
+#include "backendserver.h"
+#include "collectionendpoints.h"
+#include "democollections.h"
+#include "envelope.h"
+#include "shiftendpoints.h"
+#include "storeendpoints.h"
+
+#include <QHttpServerRequest>
+#include <QMetaEnum>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace qorv::backend {
+
+namespace {
+QByteArray methodName(QHttpServerRequest::Method method)
+{
+    switch (method) {
+    case QHttpServerRequest::Method::Get:
+        return "GET";
+    case QHttpServerRequest::Method::Put:
+        return "PUT";
+    case QHttpServerRequest::Method::Delete:
+        return "DELETE";
+    case QHttpServerRequest::Method::Post:
+        return "POST";
+    case QHttpServerRequest::Method::Head:
+        return "HEAD";
+    case QHttpServerRequest::Method::Options:
+        return "OPTIONS";
+    case QHttpServerRequest::Method::Patch:
+        return "PATCH";
+    case QHttpServerRequest::Method::Connect:
+        return "CONNECT";
+    case QHttpServerRequest::Method::Trace:
+        return "TRACE";
+    default:
+        return "UNKNOWN";
+    }
+}
+
+bool needsBuiltInContent(const Script &s)
+{
+    if (s.hasStatus() || s.hasBody())
+        return false;
+    return s.faultKind() == Fault::None || s.faultKind() == Fault::CutBody || s.faultKind() == Fault::MalformedJson;
+}
+} // namespace
+
+StandInBackend::StandInBackend(QObject *parent)
+    : QObject(parent)
+{
+    registerBuiltIns();
+    reset();
+}
+
+StandInBackend::~StandInBackend()
+{
+    stop();
+}
+
+void StandInBackend::registerBuiltIns()
+{
+    AccountEndpoints::add(m_routes, m_store, m_options);
+    StoreEndpoints::add(m_routes, m_store);
+    ShiftEndpoints::add(m_routes, m_store);
+    for (const CollectionSpec &spec : DemoCollections::specs())
+        addCollection(spec);
+}
+
+bool StandInBackend::reset()
+{
+    m_seedError.clear();
+    if (!m_store.loadSeed(&m_seedError))
+        qWarning("stand-in back-end: the demo store did not load: %s", qPrintable(m_seedError));
+    for (Collection *c : m_store.collections()) {
+        QString error;
+        if (!c->loadSeed(&error)) {
+            qWarning("stand-in back-end: %s", qPrintable(error));
+            if (m_seedError.isEmpty())
+                m_seedError = error;
+        }
+    }
+    m_options = BackendOptions();
+    m_scripts.clear();
+    m_requests.clear();
+    return m_seedError.isEmpty();
+}
+
+quint16 StandInBackend::start(quint16 port)
+{
+    if (m_server)
+        return m_port;
+    m_server = std::make_unique<BackendServer>(
+        [this](const QHttpServerRequest &request, QTcpSocket *socket) { handle(request, socket); });
+    // Loopback only: the stand-in is never reachable from another machine.
+    m_port = m_server->listen(QHostAddress::LocalHost, port);
+    if (m_port == 0)
+        m_server.reset();
+    return m_port;
+}
+
+void StandInBackend::stop()
+{
+    if (!m_server)
+        return;
+    m_server->shutDown();
+    // Inside a request (a test stopping the back-end mid-request) the server is still on the
+    // stack: it goes once the event loop has it back.
+    if (m_handling > 0)
+        m_server.release()->deleteLater();
+    else
+        m_server.reset();
+    m_port = 0;
+}
+
+QString StandInBackend::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+int StandInBackend::addScript(const Script &script)
+{
+    const int id = m_nextScriptId++;
+    m_scripts.append(ScriptEntry {id, script});
+    return id;
+}
+
+bool StandInBackend::removeScript(int id)
+{
+    return m_scripts.removeIf([id](const ScriptEntry &e) { return e.id == id; }) > 0;
+}
+
+void StandInBackend::clearScripts()
+{
+    m_scripts.clear();
+}
+
+QList<RecordedRequest> StandInBackend::requestsTo(const QString &path) const
+{
+    QList<RecordedRequest> out;
+    for (const RecordedRequest &r : m_requests) {
+        if (r.path == path)
+            out << r;
+    }
+    return out;
+}
+
+std::optional<RecordedRequest> StandInBackend::lastRequest() const
+{
+    if (m_requests.isEmpty())
+        return std::nullopt;
+    return m_requests.last();
+}
+
+Collection &StandInBackend::addCollection(CollectionSpec spec)
+{
+    if (const Collection *old = m_store.collection(spec.name))
+        CollectionEndpoints::remove(m_routes, old->spec());
+    QString error;
+    Collection &c = m_store.addCollection(std::move(spec), &error);
+    if (!error.isEmpty())
+        qWarning("stand-in back-end: %s", qPrintable(error));
+    CollectionEndpoints::add(m_routes, m_store, c.name());
+    return c;
+}
+
+QString StandInBackend::login(const QString &username, qint64 companyId)
+{
+    const DemoUser *user = m_store.user(username);
+    if (!user || !user->belongsTo(companyId))
+        return {};
+    return m_store.issueToken(user->id, companyId);
+}
+
+bool StandInBackend::needsToken(const QString &path)
+{
+    return path.startsWith(QLatin1String("/api/client/page/")) || path.startsWith(QLatin1String("/api/page/"));
+}
+
+RecordedRequest StandInBackend::record(const QHttpServerRequest &request)
+{
+    RecordedRequest r;
+    r.method = methodName(request.method());
+    r.path = request.url().path();
+    r.query = request.query();
+    r.headers = request.headers();
+    r.body = request.body();
+    return r;
+}
+
+std::optional<Script> StandInBackend::takeScript(const QByteArray &method, const QString &path)
+{
+    // The newest matching script wins, so a test can lay a one-shot over a staying one.
+    for (qsizetype i = m_scripts.size() - 1; i >= 0; --i) {
+        Script &s = m_scripts[i].script;
+        if (!s.matches(method, path))
+            continue;
+        const Script taken = s;
+        if (!s.stays() && --s.m_remaining == 0)
+            m_scripts.removeAt(i);
+        return taken;
+    }
+    return std::nullopt;
+}
+
+Reply StandInBackend::builtIn(const RecordedRequest &request)
+{
+    std::optional<Session> session;
+    if (needsToken(request.path)) {
+        const Session *found = m_store.session(request.bearerToken());
+        if (!found)
+            return Envelope::httpErrorReply(401,
+                QStringLiteral("Full authentication is required to access this resource"), request.path, m_store.now());
+        session = *found;
+    }
+    const RouteTable::Match match = m_routes.match(request.method, request.path);
+    switch (match.outcome) {
+    case RouteTable::Outcome::NotFound:
+        return Envelope::httpErrorReply(404, QStringLiteral("No message available"), request.path, m_store.now());
+    case RouteTable::Outcome::WrongMethod:
+        return Envelope::httpErrorReply(405,
+            QStringLiteral("Request method '%1' is not supported").arg(QString::fromLatin1(request.method)),
+            request.path, m_store.now());
+    case RouteTable::Outcome::Found:
+        break;
+    }
+    const Call call {request, match.args, session ? &*session : nullptr};
+    return (*match.handler)(call);
+}
+
+void StandInBackend::handle(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    const RecordedRequest rec = record(request);
+    m_requests.append(rec);
+    ++m_handling;
+    Q_EMIT requestReceived(rec);
+    --m_handling;
+    if (!m_server)
+        return; // stopped by a receiver of the signal
+
+    Reply reply;
+    Fault fault = Fault::None;
+    int delayMs = 0;
+    if (const std::optional<Script> script = takeScript(rec.method, rec.path)) {
+        fault = script->faultKind();
+        delayMs = script->delayMs();
+        if (needsBuiltInContent(*script))
+            reply = builtIn(rec);
+        if (script->hasStatus())
+            reply.status = script->statusCode();
+        if (script->hasBody()) {
+            reply.body = script->body();
+            reply.contentType = script->contentType();
+        }
+        reply.headers += script->headers();
+    } else {
+        reply = builtIn(rec);
+    }
+
+    if (m_accessLog) {
+        std::fprintf(stderr, "%s %s -> %d\n", rec.method.constData(), qPrintable(rec.path), reply.status);
+        std::fflush(stderr);
+    }
+    if (delayMs <= 0) {
+        AnswerWriter::send(socket, reply, fault);
+        return;
+    }
+    // A timer, not a sleep: the server keeps answering other requests meanwhile. The socket is
+    // the timer's context, so a client that gave up cancels the answer.
+    QPointer<QTcpSocket> target(socket);
+    QTimer::singleShot(delayMs, socket, [target, reply, fault] {
+        if (target)
+            AnswerWriter::send(target, reply, fault);
+    });
+}
+
+} // namespace qorv::backend
