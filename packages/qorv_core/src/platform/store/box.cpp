@@ -32,10 +32,12 @@ bool Box::fail(StoreError code, const QString &why) const
     return false;
 }
 
-bool Box::ready() const
+bool Box::ready(bool startsWrite) const
 {
-    m_error.clear();
-    m_errorCode = StoreError::None;
+    if (startsWrite) {
+        m_error.clear();
+        m_errorCode = StoreError::None;
+    }
     if (!m_db || !m_db->isOpen())
         return fail(StoreError::BoxClosed, QStringLiteral("Hộp dữ liệu \"%1\" đã đóng").arg(m_name));
     return true;
@@ -158,7 +160,7 @@ bool Box::put(const BoxKey &key, const QVariant &value)
 
 bool Box::putAll(const QList<std::pair<BoxKey, QVariant>> &entries)
 {
-    if (!ready())
+    if (!ready(true))
         return false;
     // Encode everything first: a value that cannot be written stops the call before any write.
     QList<QByteArray> blobs;
@@ -202,7 +204,7 @@ bool Box::putAll(const QList<std::pair<BoxKey, QVariant>> &entries)
 
 std::optional<qint64> Box::add(const QVariant &value)
 {
-    if (!ready())
+    if (!ready(true))
         return std::nullopt;
     const qint64 key = m_nextKey;
     if (!put(key, value))
@@ -233,7 +235,7 @@ bool Box::writeCounter(qint64 next)
 
 bool Box::removeKeys(const QList<BoxKey> &keys, bool all)
 {
-    if (!ready())
+    if (!ready(true))
         return false;
     if (!all && keys.isEmpty())
         return true;

@@ -76,7 +76,8 @@ private:
     /// Reads every entry of the box into memory.
     bool load();
     bool fail(StoreError code, const QString &why) const;
-    bool ready() const;
+    /// Open? Writes start with a clean error; reads keep the last write's error unless they fail.
+    bool ready(bool startsWrite = false) const;
     std::optional<QByteArray> encode(const BoxKey &key, const QVariant &value) const;
     QByteArray associatedData(const BoxKey &key) const;
     bool writeCounter(qint64 next);
