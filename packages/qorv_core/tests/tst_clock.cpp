@@ -51,10 +51,12 @@ private Q_SLOTS:
     void systemSleepResumes()
     {
         bool done = false;
-        auto task = [&]() -> QCoro::Task<> {
+        // The flag goes in as a parameter: a coroutine lambda's captures die with the lambda.
+        auto sleeper = [](bool *flag) -> QCoro::Task<> {
             co_await Clock::instance().sleep(20);
-            done = true;
-        }();
+            *flag = true;
+        };
+        auto task = sleeper(&done);
         QTRY_VERIFY(done);
     }
 };

@@ -91,10 +91,11 @@ private Q_SLOTS:
         router.push(QStringLiteral("/a"));
         QVariant result;
         bool done = false;
-        auto waiter = [&]() -> QCoro::Task<> {
+        auto wait = [&]() -> QCoro::Task<> { // named: its captures must outlive the coroutine
             result = co_await router.toNamed(QStringLiteral("/b"), QStringLiteral("1"));
             done = true;
-        }();
+        };
+        auto waiter = wait();
         QCOMPARE(router.stackNames(), (QStringList{"/a", "/b"}));
         QCOMPARE(router.currentRoute(), QStringLiteral("/b"));
         router.pageReady(router.top()->entryId());
@@ -134,10 +135,11 @@ private Q_SLOTS:
         router.push(QStringLiteral("/x"));
         bool done = false;
         QVariant result = 1;
-        auto waiter = [&]() -> QCoro::Task<> {
+        auto wait = [&]() -> QCoro::Task<> {
             result = co_await router.toNamed(QStringLiteral("/y"));
             done = true;
-        }();
+        };
+        auto waiter = wait();
         router.offAllNamed(QStringLiteral("/x"));
         QVERIFY(done);
         QVERIFY(!result.isValid());

@@ -82,7 +82,8 @@ private Q_SLOTS:
         auto &bus = UiBus::instance();
         bus.reset();
         QVariant got;
-        auto t = [&]() -> QCoro::Task<> { got = co_await bus.showSheet({}); }();
+        auto open = [&]() -> QCoro::Task<> { got = co_await bus.showSheet({}); };
+        auto t = open();
         QCOMPARE(bus.openSheetCount(), 1);
         QVERIFY(bus.closeTopSheet(QStringLiteral("reset")));
         QCOMPARE(got.toString(), QStringLiteral("reset"));

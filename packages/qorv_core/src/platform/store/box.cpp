@@ -1,0 +1,298 @@
+#include "box.h"
+
+#include "adapterregistry.h"
+#include "binaryreader.h"
+#include "binarywriter.h"
+#include "boxcipher.h"
+#include "storedatabase.h"
+#include "storelog.h"
+
+#include <QtEndian>
+
+namespace qorv {
+
+Box::Box(QString name, std::shared_ptr<StoreDatabase> db, std::shared_ptr<const AdapterRegistry> adapters,
+         std::unique_ptr<BoxCipher> cipher, qint64 storedNextKey)
+    : m_name(std::move(name))
+    , m_db(std::move(db))
+    , m_adapters(std::move(adapters))
+    , m_cipher(std::move(cipher))
+    , m_nextKey(storedNextKey)
+    , m_storedNextKey(storedNextKey)
+{
+}
+
+Box::~Box() = default;
+
+bool Box::fail(StoreError code, const QString &why) const
+{
+    m_errorCode = code;
+    m_error = why;
+    qCWarning(lcStore).noquote() << "box" << m_name << ":" << why;
+    return false;
+}
+
+bool Box::ready(bool startsWrite) const
+{
+    if (startsWrite) {
+        m_error.clear();
+        m_errorCode = StoreError::None;
+    }
+    if (!m_db || !m_db->isOpen())
+        return fail(StoreError::BoxClosed, QStringLiteral("Hộp dữ liệu \"%1\" đã đóng").arg(m_name));
+    return true;
+}
+
+QByteArray Box::associatedData(const BoxKey &key) const
+{
+    // Binds a sealed value to its box and key: a value copied under another key does not open.
+    QByteArray aad = m_name.toUtf8();
+    aad.append('\0');
+    if (key.isInt()) {
+        char b[8];
+        qToLittleEndian(key.toInt(), b);
+        aad.append('i').append(b, 8);
+    } else {
+        aad.append('t').append(key.toText().toUtf8());
+    }
+    return aad;
+}
+
+std::optional<QByteArray> Box::encode(const BoxKey &key, const QVariant &value) const
+{
+    if (!key.isValid()) {
+        fail(StoreError::InvalidArgument,
+             QStringLiteral("Khóa %1 không hợp lệ: khóa là văn bản hoặc số nguyên không âm").arg(key.describe()));
+        return std::nullopt;
+    }
+    BinaryWriter w(m_adapters.get());
+    if (!w.writeValue(value)) {
+        fail(w.failedOnUnknownType() ? StoreError::UnknownType : StoreError::InvalidArgument,
+             QStringLiteral("Không ghi được giá trị của khóa %1 (%2)").arg(key.describe(), w.error()));
+        return std::nullopt;
+    }
+    if (!m_cipher)
+        return w.take();
+    auto sealed = m_cipher->seal(w.data(), associatedData(key));
+    if (!sealed)
+        fail(StoreError::Io, QStringLiteral("Không mã hóa được giá trị của khóa %1").arg(key.describe()));
+    return sealed;
+}
+
+bool Box::load()
+{
+    StoreDatabase::Query q(*m_db, "SELECT key, value FROM entries WHERE box = ?1");
+    q.bind(1, m_name);
+    std::map<BoxKey, QVariant> entries;
+    while (q.next()) {
+        const BoxKey key = q.isInteger(0) ? BoxKey(q.integer(0)) : BoxKey(q.text(0));
+        QByteArray plain;
+        QByteArrayView bytes = q.blob(1);
+        if (m_cipher) {
+            auto opened = m_cipher->open(bytes, associatedData(key));
+            if (!opened)
+                return fail(StoreError::Corrupt,
+                            QStringLiteral("Không giải mã được giá trị của khóa %1 trong hộp \"%2\"")
+                                .arg(key.describe(), m_name));
+            plain = std::move(*opened);
+            bytes = plain;
+        }
+        BinaryReader r(bytes, m_adapters.get());
+        QVariant value;
+        if (!r.readValue(value) || (!r.atEnd() && !r.fail(QStringLiteral("bytes after the value"))))
+            return fail(r.failedOnUnknownType() ? StoreError::UnknownType : StoreError::Corrupt,
+                        QStringLiteral("Dữ liệu của khóa %1 trong hộp \"%2\" không đọc được (%3)")
+                            .arg(key.describe(), m_name, r.error()));
+        if (key.isInt() && key.toInt() >= m_nextKey)
+            m_nextKey = key.toInt() + 1;
+        entries.emplace(key, std::move(value));
+    }
+    if (q.failed())
+        return fail(StoreError::Io, QStringLiteral("Không đọc được hộp \"%1\": %2").arg(m_name, m_db->errorText()));
+    m_entries = std::move(entries);
+    return true;
+}
+
+QVariant Box::get(const BoxKey &key, const QVariant &defaultValue) const
+{
+    if (!ready())
+        return defaultValue;
+    const auto it = m_entries.find(key);
+    return it == m_entries.end() ? defaultValue : it->second;
+}
+
+bool Box::containsKey(const BoxKey &key) const
+{
+    return ready() && m_entries.count(key) > 0;
+}
+
+qsizetype Box::length() const
+{
+    return ready() ? qsizetype(m_entries.size()) : 0;
+}
+
+QList<BoxKey> Box::keys() const
+{
+    QList<BoxKey> out;
+    if (!ready())
+        return out;
+    out.reserve(qsizetype(m_entries.size()));
+    for (const auto &[k, v] : m_entries)
+        out.append(k);
+    return out;
+}
+
+QVariantList Box::values() const
+{
+    QVariantList out;
+    if (!ready())
+        return out;
+    out.reserve(qsizetype(m_entries.size()));
+    for (const auto &[k, v] : m_entries)
+        out.append(v);
+    return out;
+}
+
+bool Box::put(const BoxKey &key, const QVariant &value)
+{
+    return putAll({{key, value}});
+}
+
+bool Box::putAll(const QList<std::pair<BoxKey, QVariant>> &entries)
+{
+    if (!ready(true))
+        return false;
+    // Encode everything first: a value that cannot be written stops the call before any write.
+    QList<QByteArray> blobs;
+    blobs.reserve(entries.size());
+    for (const auto &[key, value] : entries) {
+        auto blob = encode(key, value);
+        if (!blob)
+            return false;
+        blobs.append(std::move(*blob));
+    }
+    if (entries.isEmpty())
+        return true;
+
+    const bool transaction = entries.size() > 1;
+    auto ioFailed = [this] {
+        const QString why = m_db->errorText();
+        m_db->rollback();
+        return fail(StoreError::Io, QStringLiteral("Không ghi được vào bộ nhớ máy (%1)").arg(why));
+    };
+    if (transaction && !m_db->begin())
+        return ioFailed();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        StoreDatabase::Query q(*m_db, "INSERT OR REPLACE INTO entries (box, key, value) VALUES (?1, ?2, ?3)");
+        q.bind(1, m_name).bindKey(2, entries[i].first).bindBlob(3, blobs[i]);
+        if (!q.run())
+            return ioFailed();
+    }
+    if (transaction && !m_db->commit())
+        return ioFailed();
+
+    // Committed: now memory follows.
+    for (const auto &[key, value] : entries) {
+        m_entries.insert_or_assign(key, value);
+        if (key.isInt() && key.toInt() >= m_nextKey)
+            m_nextKey = key.toInt() + 1;
+    }
+    for (const auto &[key, value] : entries)
+        Q_EMIT changed(key);
+    return true;
+}
+
+std::optional<qint64> Box::add(const QVariant &value)
+{
+    if (!ready(true))
+        return std::nullopt;
+    const qint64 key = m_nextKey;
+    if (!put(key, value))
+        return std::nullopt;
+    return key;
+}
+
+bool Box::remove(const BoxKey &key)
+{
+    return removeKeys({key}, false);
+}
+
+bool Box::removeAll(const QList<BoxKey> &keys)
+{
+    return removeKeys(keys, false);
+}
+
+bool Box::clear()
+{
+    return removeKeys({}, true);
+}
+
+bool Box::writeCounter(qint64 next)
+{
+    StoreDatabase::Query q(*m_db, "UPDATE boxes SET next_key = ?2 WHERE name = ?1");
+    return q.bind(1, m_name).bind(2, next).run();
+}
+
+bool Box::removeKeys(const QList<BoxKey> &keys, bool all)
+{
+    if (!ready(true))
+        return false;
+    if (!all && keys.isEmpty())
+        return true;
+    auto ioFailed = [this] {
+        const QString why = m_db->errorText();
+        m_db->rollback();
+        return fail(StoreError::Io, QStringLiteral("Không xóa được dữ liệu trong bộ nhớ máy (%1)").arg(why));
+    };
+    if (!m_db->begin())
+        return ioFailed();
+    if (all) {
+        StoreDatabase::Query q(*m_db, "DELETE FROM entries WHERE box = ?1");
+        if (!q.bind(1, m_name).run())
+            return ioFailed();
+    } else {
+        for (const auto &key : keys) {
+            if (!key.isValid())
+                continue; // no such key can be stored
+            StoreDatabase::Query q(*m_db, "DELETE FROM entries WHERE box = ?1 AND key = ?2");
+            if (!q.bind(1, m_name).bindKey(2, key).run())
+                return ioFailed();
+        }
+    }
+    // The key counter is derived from the keys at open; once the highest keys go, keep it on disk
+    // so add() never hands out a key again.
+    const bool saveCounter = m_nextKey > m_storedNextKey;
+    if (saveCounter && !writeCounter(m_nextKey))
+        return ioFailed();
+    if (!m_db->commit())
+        return ioFailed();
+    if (saveCounter)
+        m_storedNextKey = m_nextKey;
+
+    QList<BoxKey> removed;
+    if (all) {
+        for (const auto &[k, v] : m_entries)
+            removed.append(k);
+        m_entries.clear();
+    } else {
+        for (const auto &key : keys) {
+            if (m_entries.erase(key) > 0)
+                removed.append(key);
+        }
+    }
+    for (const auto &key : removed)
+        Q_EMIT changed(key);
+    return true;
+}
+
+void Box::close()
+{
+    if (!m_db)
+        return;
+    m_db.reset();
+    m_cipher.reset();
+    m_entries.clear();
+    Q_EMIT closed();
+}
+
+} // namespace qorv

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "boxkey.h"
+#include "storeerror.h"
+
+#include <QObject>
+#include <QVariant>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace qorv {
+
+class AdapterRegistry;
+class BoxCipher;
+class StoreDatabase;
+
+/// A named box of the local store: keys (texts or non-negative integers) to values. Every value
+/// is in memory from the open on, so reads never touch the disk; a write goes to SQLite first and
+/// changes memory only once it is committed, so it is durable when the call returns. Records are
+/// held as std::shared_ptr<T>: get() returns the very object that was put. Failures come back as
+/// values (false / empty) with lastError().
+class Box : public QObject
+{
+    Q_OBJECT
+public:
+    ~Box() override;
+
+    [[nodiscard]] const QString &name() const { return m_name; }
+    [[nodiscard]] bool isOpen() const { return m_db != nullptr; }
+    [[nodiscard]] bool isEncrypted() const { return m_cipher != nullptr; }
+
+    /// The value under `key`, or `defaultValue` when absent (or the box is closed).
+    [[nodiscard]] QVariant get(const BoxKey &key, const QVariant &defaultValue = {}) const;
+    /// The record under `key`, or nullptr when absent or of another type.
+    template<class T>
+    [[nodiscard]] std::shared_ptr<T> getRecord(const BoxKey &key) const
+    {
+        return get(key).template value<std::shared_ptr<T>>();
+    }
+    [[nodiscard]] bool containsKey(const BoxKey &key) const;
+    [[nodiscard]] qsizetype length() const;
+    /// Keys in box order: integers ascending, then texts.
+    [[nodiscard]] QList<BoxKey> keys() const;
+    /// Values in key order.
+    [[nodiscard]] QVariantList values() const;
+
+    bool put(const BoxKey &key, const QVariant &value);
+    /// Writes every pair in one transaction: all or nothing.
+    bool putAll(const QList<std::pair<BoxKey, QVariant>> &entries);
+    /// Puts `value` under the next integer key (one past the highest integer key the box ever had,
+    /// also across restarts) and returns it.
+    std::optional<qint64> add(const QVariant &value);
+    bool remove(const BoxKey &key);
+    /// Removes the keys in one transaction; absent keys are fine.
+    bool removeAll(const QList<BoxKey> &keys);
+    /// Removes every entry; the integer keys of add() go on counting.
+    bool clear();
+    /// Closes the box: it keeps nothing in memory and refuses every operation from now on.
+    void close();
+
+    [[nodiscard]] const QString &lastError() const { return m_error; }
+    [[nodiscard]] StoreError lastErrorCode() const { return m_errorCode; }
+
+Q_SIGNALS:
+    /// A key was put or removed.
+    void changed(const qorv::BoxKey &key);
+    void closed();
+
+private:
+    friend class LocalStore;
+    Box(QString name, std::shared_ptr<StoreDatabase> db, std::shared_ptr<const AdapterRegistry> adapters,
+        std::unique_ptr<BoxCipher> cipher, qint64 storedNextKey);
+
+    /// Reads every entry of the box into memory.
+    bool load();
+    bool fail(StoreError code, const QString &why) const;
+    /// Open? Writes start with a clean error; reads keep the last write's error unless they fail.
+    bool ready(bool startsWrite = false) const;
+    std::optional<QByteArray> encode(const BoxKey &key, const QVariant &value) const;
+    QByteArray associatedData(const BoxKey &key) const;
+    bool writeCounter(qint64 next);
+    bool removeKeys(const QList<BoxKey> &keys, bool all);
+
+    QString m_name;
+    std::shared_ptr<StoreDatabase> m_db;
+    std::shared_ptr<const AdapterRegistry> m_adapters;
+    std::unique_ptr<BoxCipher> m_cipher;
+    std::map<BoxKey, QVariant> m_entries;
+    qint64 m_nextKey = 0;
+    qint64 m_storedNextKey = 0; // the counter as the boxes table holds it
+    mutable QString m_error;
+    mutable StoreError m_errorCode = StoreError::None;
+};
+
+} // namespace qorv

@@ -1,0 +1,262 @@
+#include "localstore.h"
+
+#include "adapterregistry.h"
+#include "boxcipher.h"
+#include "storedatabase.h"
+#include "storelog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace qorv {
+
+namespace {
+// Sealed with a box's key when the box is created: opening with another key fails on it.
+constexpr QByteArrayView CheckText = "qorv box key check";
+
+QByteArray checkAad(const QString &box)
+{
+    QByteArray aad = box.toUtf8();
+    aad.append("\0check", 6);
+    return aad;
+}
+} // namespace
+
+LocalStore::LocalStore(QObject *parent)
+    : QObject(parent)
+    , m_adapters(std::make_shared<AdapterRegistry>())
+{
+}
+
+LocalStore::~LocalStore()
+{
+    close();
+}
+
+QString LocalStore::defaultFolder(const QString &appName)
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return base + QLatin1Char('/') + QStringLiteral("QORV ") + appName;
+}
+
+bool LocalStore::fail(StoreError code, const QString &why)
+{
+    m_errorCode = code;
+    m_error = why;
+    qCWarning(lcStore).noquote() << why;
+    return false;
+}
+
+bool LocalStore::open(const QString &folder)
+{
+    m_error.clear();
+    m_errorCode = StoreError::None;
+    if (m_db)
+        return fail(StoreError::InvalidArgument, QStringLiteral("Kho dữ liệu đã mở tại %1").arg(m_folder));
+    if (folder.isEmpty())
+        return fail(StoreError::InvalidArgument, QStringLiteral("Chưa chọn thư mục cho kho dữ liệu"));
+
+    const QString path = QDir::cleanPath(folder);
+    if (!QDir().mkpath(path))
+        return fail(StoreError::Io, QStringLiteral("Không tạo được thư mục kho dữ liệu %1").arg(path));
+    // Only this user may enter the folder: it holds the session and, without a credential
+    // service, the box key file.
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    if (!QFile::setPermissions(path, ownerOnly))
+        return fail(StoreError::Io, QStringLiteral("Không đặt được quyền cho thư mục %1").arg(path));
+
+    // Create the file ourselves with 0600 before SQLite does (with the umask); SQLite gives its
+    // WAL file the same permissions.
+    const QString file = path + QLatin1Char('/') + QLatin1String(FileName);
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadWrite, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return fail(StoreError::Io, QStringLiteral("Không mở được tệp %1 (%2)").arg(file, f.errorString()));
+    }
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    QString error;
+    bool locked = false;
+    auto db = StoreDatabase::open(file, &error, &locked);
+    if (!db) {
+        if (locked)
+            return fail(StoreError::Locked,
+                        QStringLiteral("Kho dữ liệu %1 đang được một chương trình khác sử dụng").arg(path));
+        return fail(StoreError::Io, QStringLiteral("Không mở được kho dữ liệu %1 (%2)").arg(path, error));
+    }
+    m_db = std::move(db);
+    m_folder = path;
+    return true;
+}
+
+bool LocalStore::registerAdapter(std::shared_ptr<const TypeAdapter> adapter)
+{
+    m_error.clear();
+    m_errorCode = StoreError::None;
+    QString error;
+    if (!m_adapters->add(std::move(adapter), &error))
+        return fail(StoreError::AlreadyRegistered, error);
+    return true;
+}
+
+bool LocalStore::isAdapterRegistered(int typeId) const
+{
+    return m_adapters->contains(typeId);
+}
+
+std::shared_ptr<Box> LocalStore::openBox(const QString &name, const std::optional<QByteArray> &key)
+{
+    m_error.clear();
+    m_errorCode = StoreError::None;
+    if (!m_db) {
+        fail(StoreError::NotOpen, QStringLiteral("Kho dữ liệu chưa mở"));
+        return nullptr;
+    }
+    if (name.isEmpty()) {
+        fail(StoreError::InvalidArgument, QStringLiteral("Tên hộp dữ liệu trống"));
+        return nullptr;
+    }
+    if (key && key->size() != BoxCipher::KeySize) {
+        fail(StoreError::InvalidArgument,
+             QStringLiteral("Khóa của hộp \"%1\" phải dài %2 byte").arg(name).arg(BoxCipher::KeySize));
+        return nullptr;
+    }
+    if (const auto it = m_boxes.find(name); it != m_boxes.end()) {
+        const Box &open = *it->second;
+        const bool sameKey = key ? (open.m_cipher && open.m_cipher->hasKey(*key)) : !open.m_cipher;
+        if (!sameKey) {
+            fail(StoreError::WrongKey, QStringLiteral("Hộp \"%1\" đã mở với khóa khác").arg(name));
+            return nullptr;
+        }
+        return it->second;
+    }
+
+    std::unique_ptr<BoxCipher> cipher = key ? std::make_unique<BoxCipher>(*key) : nullptr;
+    qint64 storedNext = 0;
+    {
+        StoreDatabase::Query q(*m_db, "SELECT cipher_check, next_key FROM boxes WHERE name = ?1");
+        q.bind(1, name);
+        if (q.next()) {
+            storedNext = q.integer(1);
+            const bool encrypted = !q.isNull(0);
+            if (encrypted && !cipher) {
+                fail(StoreError::WrongKey, QStringLiteral("Hộp \"%1\" được mã hóa: cần khóa để mở").arg(name));
+                return nullptr;
+            }
+            if (!encrypted && cipher) {
+                fail(StoreError::WrongKey, QStringLiteral("Hộp \"%1\" không được mã hóa").arg(name));
+                return nullptr;
+            }
+            if (cipher) {
+                const auto check = cipher->open(q.blob(0), checkAad(name));
+                if (!check || *check != CheckText) {
+                    fail(StoreError::WrongKey, QStringLiteral("Sai khóa của hộp \"%1\"").arg(name));
+                    return nullptr;
+                }
+            }
+        } else if (q.failed()) {
+            fail(StoreError::Io, QStringLiteral("Không đọc được kho dữ liệu (%1)").arg(m_db->errorText()));
+            return nullptr;
+        } else {
+            StoreDatabase::Query insert(*m_db, "INSERT INTO boxes (name, cipher_check, next_key) VALUES (?1, ?2, 0)");
+            insert.bind(1, name);
+            if (cipher) {
+                const auto check = cipher->seal(CheckText, checkAad(name));
+                if (!check) {
+                    fail(StoreError::Io, QStringLiteral("Không mã hóa được hộp \"%1\"").arg(name));
+                    return nullptr;
+                }
+                insert.bindBlob(2, *check);
+            } else {
+                insert.bindNull(2);
+            }
+            if (!insert.run()) {
+                fail(StoreError::Io, QStringLiteral("Không tạo được hộp \"%1\" (%2)").arg(name, m_db->errorText()));
+                return nullptr;
+            }
+        }
+    }
+
+    std::shared_ptr<Box> box(new Box(name, m_db, m_adapters, std::move(cipher), storedNext));
+    if (!box->load()) {
+        fail(box->lastErrorCode(), box->lastError());
+        return nullptr;
+    }
+    const Box *raw = box.get();
+    connect(raw, &Box::closed, this, [this, name, raw] { forget(name, raw); });
+    m_boxes.emplace(name, box);
+    return box;
+}
+
+void LocalStore::forget(const QString &name, const Box *box)
+{
+    const auto it = m_boxes.find(name);
+    if (it != m_boxes.end() && it->second.get() == box)
+        m_boxes.erase(it);
+}
+
+std::shared_ptr<Box> LocalStore::box(const QString &name) const
+{
+    const auto it = m_boxes.find(name);
+    return it == m_boxes.end() ? nullptr : it->second;
+}
+
+bool LocalStore::isBoxOpen(const QString &name) const
+{
+    return m_boxes.count(name) > 0;
+}
+
+bool LocalStore::hasBox(const QString &name) const
+{
+    if (!m_db)
+        return false;
+    StoreDatabase::Query q(*m_db, "SELECT 1 FROM boxes WHERE name = ?1");
+    return q.bind(1, name).next();
+}
+
+bool LocalStore::deleteBoxFromDisk(const QString &name)
+{
+    m_error.clear();
+    m_errorCode = StoreError::None;
+    if (!m_db)
+        return fail(StoreError::NotOpen, QStringLiteral("Kho dữ liệu chưa mở"));
+    if (auto open = box(name))
+        open->close();
+    auto ioFailed = [this, &name] {
+        const QString why = m_db->errorText();
+        m_db->rollback();
+        return fail(StoreError::Io, QStringLiteral("Không xóa được hộp \"%1\" (%2)").arg(name, why));
+    };
+    if (!m_db->begin())
+        return ioFailed();
+    StoreDatabase::Query entries(*m_db, "DELETE FROM entries WHERE box = ?1");
+    if (!entries.bind(1, name).run())
+        return ioFailed();
+    StoreDatabase::Query boxes(*m_db, "DELETE FROM boxes WHERE name = ?1");
+    if (!boxes.bind(1, name).run())
+        return ioFailed();
+    if (!m_db->commit())
+        return ioFailed();
+    return true;
+}
+
+void LocalStore::close()
+{
+    // Closing a box removes it from the map (forget), so walk a copy.
+    const auto boxes = m_boxes;
+    for (const auto &[name, box] : boxes)
+        box->close();
+    m_boxes.clear();
+    if (m_db) {
+        m_db->close();
+        m_db.reset();
+    }
+}
+
+bool LocalStore::limitSizeForTest(int pages)
+{
+    return m_db && m_db->limitPagesForTest(pages);
+}
+
+} // namespace qorv

@@ -1,0 +1,208 @@
+#include "platform/store/boxcipher.h"
+#include "platform/store/localstore.h"
+#include "session/model/lastuser.h"
+#include "session/model/sessionadapters.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+using namespace qorv;
+
+namespace {
+const QByteArray KeyA = QByteArray(32, '\x11');
+const QByteArray KeyB = QByteArray(32, '\x22');
+const QString Token = QStringLiteral("eyJhbGciOiJIUzUxMiJ9.bí-mật-phiên");
+const QString Marker = QStringLiteral("plain-marker-Cà-phê-sữa");
+
+/// Every byte the store left on disk (database, WAL, anything else in its folder).
+QByteArray bytesOnDisk(const QString &folder)
+{
+    QByteArray all;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            all += f.readAll();
+    }
+    return all;
+}
+
+/// Runs SQL on the closed store's file, as an outside program changing the bytes would.
+bool tamper(const QString &folder, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    const QByteArray file = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(LocalStore::FileName));
+    if (sqlite3_open(file.constData(), &db) != SQLITE_OK)
+        return false;
+    const bool ok = sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK && sqlite3_changes(db) > 0;
+    sqlite3_close(db);
+    return ok;
+}
+/// Flips one bit of a stored value, as damage on disk would.
+bool flipBit(const QString &folder, const char *box, const char *key, int byte)
+{
+    sqlite3 *db = nullptr;
+    const QByteArray file = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(LocalStore::FileName));
+    if (sqlite3_open(file.constData(), &db) != SQLITE_OK)
+        return false;
+    QByteArray value;
+    sqlite3_stmt *select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM entries WHERE box = ?1 AND key = ?2", -1, &select, nullptr);
+    sqlite3_bind_text(select, 1, box, -1, SQLITE_STATIC);
+    sqlite3_bind_text(select, 2, key, -1, SQLITE_STATIC);
+    if (sqlite3_step(select) == SQLITE_ROW)
+        value = QByteArray(static_cast<const char *>(sqlite3_column_blob(select, 0)), sqlite3_column_bytes(select, 0));
+    sqlite3_finalize(select);
+    bool ok = value.size() > byte;
+    if (ok) {
+        value[byte] = char(value[byte] ^ 0x01);
+        sqlite3_stmt *update = nullptr;
+        sqlite3_prepare_v2(db, "UPDATE entries SET value = ?3 WHERE box = ?1 AND key = ?2", -1, &update, nullptr);
+        sqlite3_bind_text(update, 1, box, -1, SQLITE_STATIC);
+        sqlite3_bind_text(update, 2, key, -1, SQLITE_STATIC);
+        sqlite3_bind_blob(update, 3, value.constData(), int(value.size()), SQLITE_STATIC);
+        ok = sqlite3_step(update) == SQLITE_DONE && sqlite3_changes(db) == 1;
+        sqlite3_finalize(update);
+    }
+    sqlite3_close(db);
+    return ok;
+}
+} // namespace
+
+class TestEncryptedBox : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    std::unique_ptr<LocalStore> openStore()
+    {
+        auto store = std::make_unique<LocalStore>();
+        session::registerAdapters(*store);
+        if (!store->open(m_dir->path()))
+            qFatal("store did not open: %s", qPrintable(store->lastError()));
+        return store;
+    }
+
+    void fill()
+    {
+        auto store = openStore();
+        auto secret = store->openBox(QStringLiteral("Tillora"), KeyA);
+        QVERIFY2(secret, qPrintable(store->lastError()));
+        QVERIFY(secret->isEncrypted());
+        QVERIFY(secret->put("key_token", Token));
+        QVERIFY(secret->put("key_last_user",
+                            QVariant::fromValue(std::make_shared<LastUser>(LastUser{
+                                7, 1024, QStringLiteral("Đỗ Thùy Linh"), QStringLiteral("linh"), Token, {}, {}}))));
+        QVERIFY(secret->put("key_other", QStringLiteral("khác")));
+        auto plain = store->openBox(QStringLiteral("Plain"));
+        QVERIFY(plain->put("marker", Marker));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+    void cleanup() { m_dir.reset(); }
+
+    void cipherRoundTripAndTag()
+    {
+        BoxCipher cipher(KeyA);
+        QVERIFY(cipher.isValid());
+        const auto sealed = cipher.seal("Cà phê", "aad");
+        QVERIFY(sealed);
+        QCOMPARE(sealed->size(), BoxCipher::NonceSize + QByteArray("Cà phê").size() + BoxCipher::TagSize);
+        QCOMPARE(cipher.open(*sealed, "aad"), std::optional<QByteArray>("Cà phê"));
+        QVERIFY(!cipher.open(*sealed, "other aad"));
+        QVERIFY(!BoxCipher(KeyB).open(*sealed, "aad"));
+        QByteArray flipped = *sealed;
+        flipped[BoxCipher::NonceSize] = char(flipped[BoxCipher::NonceSize] ^ 1);
+        QVERIFY(!cipher.open(flipped, "aad"));
+        QVERIFY(!cipher.open(sealed->left(20), "aad"));
+        // A new nonce every time: the same value never gives the same bytes.
+        QVERIFY(*cipher.seal("Cà phê", "aad") != *sealed);
+        QCOMPARE(cipher.open(*cipher.seal("", "aad"), "aad"), std::optional<QByteArray>(""));
+        QVERIFY(!BoxCipher(QByteArray(16, 'k')).isValid());
+    }
+
+    void storedBytesHoldNoPlaintext()
+    {
+        fill();
+        const QByteArray disk = bytesOnDisk(m_dir->path());
+        QVERIFY(disk.contains(Marker.toUtf8())); // the scan does see what is stored in the clear
+        QVERIFY(!disk.contains(Token.toUtf8()));
+        QVERIFY(!disk.contains(QStringLiteral("Đỗ Thùy Linh").toUtf8()));
+        QVERIFY(!disk.contains(QStringLiteral("khác").toUtf8()));
+    }
+
+    void reopensWithItsKeyOnly()
+    {
+        fill();
+        {
+            auto store = openStore();
+            auto box = store->openBox(QStringLiteral("Tillora"), KeyA);
+            QVERIFY(box);
+            QCOMPARE(box->get("key_token").toString(), Token);
+            QCOMPARE(*box->getRecord<LastUser>("key_last_user")->fullname, QStringLiteral("Đỗ Thùy Linh"));
+            // The same box cannot be had with another key while open.
+            QVERIFY(!store->openBox(QStringLiteral("Tillora"), KeyB));
+            QCOMPARE(store->lastErrorCode(), StoreError::WrongKey);
+            QCOMPARE(store->openBox(QStringLiteral("Tillora"), KeyA), box);
+        }
+        auto store = openStore();
+        QVERIFY(!store->openBox(QStringLiteral("Tillora"), KeyB));
+        QCOMPARE(store->lastErrorCode(), StoreError::WrongKey);
+        QVERIFY(!store->openBox(QStringLiteral("Tillora")));
+        QCOMPARE(store->lastErrorCode(), StoreError::WrongKey);
+        QVERIFY(!store->openBox(QStringLiteral("Plain"), KeyA)); // never encrypted
+        QCOMPARE(store->lastErrorCode(), StoreError::WrongKey);
+        QVERIFY(!store->openBox(QStringLiteral("Tillora"), QByteArray(31, 'k')));
+        QCOMPARE(store->lastErrorCode(), StoreError::InvalidArgument);
+        QVERIFY(!store->isBoxOpen(QStringLiteral("Tillora")));
+        // The right key still opens it after the failures.
+        QVERIFY(store->openBox(QStringLiteral("Tillora"), KeyA));
+    }
+
+    void changedBytesFailTheOpen()
+    {
+        fill();
+        QVERIFY(flipBit(m_dir->path(), "Tillora", "key_other", 20));
+        auto store = openStore();
+        QVERIFY(!store->openBox(QStringLiteral("Tillora"), KeyA));
+        QCOMPARE(store->lastErrorCode(), StoreError::Corrupt);
+    }
+
+    void valueMovedToAnotherKeyFailsTheOpen()
+    {
+        fill();
+        // A sealed value copied over another key's value is refused: it is bound to its key.
+        QVERIFY(tamper(m_dir->path(),
+                       "UPDATE entries SET value = (SELECT value FROM entries WHERE box = 'Tillora' AND key = "
+                       "'key_other') WHERE box = 'Tillora' AND key = 'key_token'"));
+        auto store = openStore();
+        QVERIFY(!store->openBox(QStringLiteral("Tillora"), KeyA));
+        QCOMPARE(store->lastErrorCode(), StoreError::Corrupt);
+    }
+
+    void deleteAndRecreateWithANewKey()
+    {
+        // What a caller can do after losing the key: drop the box and start it again.
+        fill();
+        auto store = openStore();
+        QVERIFY(!store->openBox(QStringLiteral("Tillora"), KeyB));
+        QVERIFY(store->deleteBoxFromDisk(QStringLiteral("Tillora")));
+        auto box = store->openBox(QStringLiteral("Tillora"), KeyB);
+        QVERIFY(box);
+        QCOMPARE(box->length(), 0);
+        QCOMPARE(store->openBox(QStringLiteral("Plain"))->get("marker").toString(), Marker);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEncryptedBox)
+#include "tst_encryptedbox.moc"
