@@ -170,15 +170,45 @@ std::string wholeMoney(double v, char separator, std::optional<double> customMax
     return grouped(w, separator);
 }
 
-// formatCurrencyForeign on the text of a value.
-std::string foreign(std::string_view s, std::optional<int> lastDecimal, std::optional<double> customMax)
+// wholeMoney of a canonical whole text ("-" and digits without leading zeros, as decimalText and
+// integers write them), without reading it back into a double first.
+std::string wholeMoneyOfDigits(std::string_view canonical, std::optional<double> customMax)
+{
+    Whole w;
+    if (!canonical.empty() && canonical.front() == '-') {
+        w.negative = true;
+        canonical.remove_prefix(1);
+    }
+    w.digits = std::string(canonical);
+    if (w.digits == "0")
+        return "0";
+    if (customMax) {
+        const double v = (w.negative ? -1.0 : 1.0) * parseDouble(canonical).value_or(0);
+        if (v > *customMax)
+            w = roundHalfAway(decimalText(std::isnan(*customMax) ? 0 : finiteOrLimit(*customMax)));
+    } else if (digitsGreater(w.digits, kCapDigits)) {
+        w.digits = std::string(kCapDigits);
+    }
+    return grouped(w, ',');
+}
+
+// formatCurrencyForeign on the text of a value; `canonical` when the text was written by
+// decimalText or from an integer (so its whole part needs no reading).
+std::string foreign(std::string_view s, std::optional<int> lastDecimal, std::optional<double> customMax,
+                    bool canonical = false)
 {
     const auto dot = s.rfind('.');
     const std::string_view wholePart = dot == std::string_view::npos ? s : s.substr(0, dot);
     const std::string_view fractionPart = dot == std::string_view::npos ? std::string_view() : s.substr(dot);
 
     // "-0" stays as it is, so the sign of a value between -1 and 0 survives.
-    std::string w = wholePart == "-0" ? std::string("-0") : wholeMoney(readNumber(wholePart, false), ',', customMax);
+    std::string w;
+    if (wholePart == "-0")
+        w = "-0";
+    else if (canonical)
+        w = wholeMoneyOfDigits(wholePart, customMax);
+    else
+        w = wholeMoney(readNumber(wholePart, false), ',', customMax);
     std::string f(fractionPart);
 
     const int decimals = lastDecimal.value_or(CurrencyUtils::kDefaultDecimals);
@@ -253,7 +283,7 @@ QString CurrencyUtils::formatCurrencyForeign(double value, std::optional<int> la
         return QStringLiteral("0");
     if (!std::isfinite(value))
         return latin(wholeMoney(value, ',', customMaxValue));
-    return latin(foreign(decimalText(value), lastDecimal, customMaxValue));
+    return latin(foreign(decimalText(value), lastDecimal, customMaxValue, true));
 }
 
 QString CurrencyUtils::formatWholeForeign(qint64 value, std::optional<int> lastDecimal,
@@ -261,7 +291,7 @@ QString CurrencyUtils::formatWholeForeign(qint64 value, std::optional<int> lastD
 {
     if (value == 0)
         return QStringLiteral("0");
-    return latin(foreign(std::to_string(value), lastDecimal, customMaxValue));
+    return latin(foreign(std::to_string(value), lastDecimal, customMaxValue, true));
 }
 
 QString CurrencyUtils::formatCurrencyForeign(const QString &text, std::optional<int> lastDecimal,
@@ -276,7 +306,7 @@ QString CurrencyUtils::formatCurrencyForeign(const QString &text, std::optional<
         if (const auto d = parseDouble(s)) {
             if (*d == 0)
                 return QStringLiteral("0");
-            return latin(foreign(decimalText(*d), lastDecimal, customMaxValue));
+            return latin(foreign(decimalText(*d), lastDecimal, customMaxValue, true));
         }
     }
     return latin(foreign(s, lastDecimal, customMaxValue));
