@@ -122,7 +122,9 @@ private Q_SLOTS:
         QCOMPARE(f.manager->monthModels().first().name, QStringLiteral("Tháng 1"));
         QCOMPARE(f.manager->monthModels().last().name, QStringLiteral("Tháng 12"));
 
+        QSignalSpy presets(f.manager.get(), &DateFilterManager::presetsChanged);
         f.manager->init(); // a second start-up does not append a second set
+        QCOMPARE(presets.count(), 0);
         QCOMPARE(f.manager->suggestModels().size(), 4);
         QCOMPARE(f.manager->monthModels().size(), 12);
 

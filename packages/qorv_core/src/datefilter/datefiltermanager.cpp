@@ -3,6 +3,8 @@
 #include "shareddatefilter.h"
 #include "timefilterdatetimeext.h"
 
+#include <tuple>
+
 namespace qorv {
 
 namespace {
@@ -46,10 +48,12 @@ DateFilterManager::~DateFilterManager() = default;
 
 void DateFilterManager::init()
 {
+    const auto before = std::tuple(m_past, m_suggest, m_quarters, m_months);
     m_initialised = true;
     compute(Clock::instance().now(), true);
     putDateFilterModel();
-    Q_EMIT presetsChanged();
+    if (before != std::tuple(m_past, m_suggest, m_quarters, m_months))
+        Q_EMIT presetsChanged();
 }
 
 void DateFilterManager::putDateFilterModel()
@@ -224,8 +228,8 @@ QList<DateFilterModel> DateFilterManager::quarterModelsFor(const QDate &today)
 {
     QList<DateFilterModel> out;
     for (int q = 1; q <= 4; ++q) {
-        const QDate first(today.year(), 3 * q - 2, 1);                  // firstDayOfQuarter
-        const QDate last = first.addMonths(3).addDays(-1);             // lastDayOfQuarter
+        const QDate first(today.year(), 3 * q - 2, 1); // firstDayOfQuarter
+        const QDate last = first.addMonths(3).addDays(-1); // lastDayOfQuarter
         out.append({QStringLiteral("Quý %1").arg(q), toStr(first), toStr(last)});
     }
     return out;
@@ -235,8 +239,8 @@ QList<DateFilterModel> DateFilterManager::monthModelsFor(const QDate &today)
 {
     QList<DateFilterModel> out;
     for (int m = 1; m <= 12; ++m) {
-        const QDate first(today.year(), m, 1);                         // theFirstOfMonth
-        const QDate last = first.addMonths(1).addDays(-1);             // theLastOfMonth
+        const QDate first(today.year(), m, 1); // theFirstOfMonth
+        const QDate last = first.addMonths(1).addDays(-1); // theLastOfMonth
         out.append({QStringLiteral("Tháng %1").arg(m), toStr(first), toStr(last)});
     }
     return out;
