@@ -1,4 +1,4 @@
-#include "config/appconfig.h"
+#include "utils/appconfig.h"
 #include "connectivity/configtillora.h"
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"

@@ -1,6 +1,6 @@
 #include "configtillora.h"
 
-#include "config/appconfig.h"
+#include "utils/appconfig.h"
 #include "platform/router/router.h"
 #include "platform/settings/appsettings.h"
 #include "platform/uibus/uibus.h"
@@ -49,7 +49,8 @@ QCoro::Task<> ConfigTillora::connectTillora()
     if (m_listening)
         co_return;
     m_listening = true;
-    connect(&AppConfig::instance(), &AppConfig::isOfflineChanged, this, &ConfigTillora::onOfflineChanged);
+    connect(&AppConfig::instance(), &AppConfig::isOfflineChanged, this,
+            [this] { onOfflineChanged(AppConfig::instance().isOffline()); });
     connect(m_source.get(), &ConnectivitySource::changed, this, &ConfigTillora::checkConnect);
 }
 
@@ -57,7 +58,7 @@ void ConfigTillora::checkConnect(ConnectivityKind kind)
 {
     if (kind == ConnectivityKind::None) {
         AppConfig::instance().setShowOnline(false);
-        AppConfig::instance().setOffline(true);
+        AppConfig::instance().setIsOffline(true);
         return;
     }
     probeOnce();
@@ -76,7 +77,7 @@ void ConfigTillora::probeOnce()
         // "connected" while the application works offline.
         if (!reachable)
             AppConfig::instance().setShowOnline(false);
-        AppConfig::instance().setOffline(!reachable);
+        AppConfig::instance().setIsOffline(!reachable);
     }(m_probe.get(), host, port);
 }
 

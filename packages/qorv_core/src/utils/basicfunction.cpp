@@ -1,0 +1,38 @@
+#include "basicfunction.h"
+
+#include "appconfig.h"
+
+namespace qorv {
+
+namespace {
+BasicFunction::Presenter &presenter()
+{
+    static BasicFunction::Presenter p;
+    return p;
+}
+} // namespace
+
+void BasicFunction::setPresenter(Presenter p)
+{
+    presenter() = std::move(p);
+}
+
+BasicFunction::Outcome BasicFunction::basicComponentFunction(const std::function<void()> &action,
+                                                             std::optional<bool> isAccess, bool isNotAllowOff)
+{
+    if (AppConfig::instance().isOffline() && !isNotAllowOff) {
+        if (presenter().showNoInternet)
+            presenter().showNoInternet();
+        return Outcome::NoInternet;
+    }
+    if (!isAccess || *isAccess) {
+        if (action)
+            action();
+        return Outcome::Ran;
+    }
+    if (presenter().showError)
+        presenter().showError(kRefusedMessage);
+    return Outcome::Refused;
+}
+
+} // namespace qorv
