@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enumcodes.h"
+#include "models/enumcodes.h"
 
 namespace qorv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shiftdetailmodel.h"
+#include "models/shiftdetailmodel.h"
 
 namespace qorv {
 

@@ -7,12 +7,10 @@ target_sources(qorv_shared_dep PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/areatablemodel.h
     ${CMAKE_CURRENT_LIST_DIR}/argumentmodel.h
     ${CMAKE_CURRENT_LIST_DIR}/chipfiltermodel.h
-    ${CMAKE_CURRENT_LIST_DIR}/closeshiftrequest.h
     ${CMAKE_CURRENT_LIST_DIR}/conditions.h
     ${CMAKE_CURRENT_LIST_DIR}/differentextconditions.h
     ${CMAKE_CURRENT_LIST_DIR}/employeemodel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/employeemodel.h
-    ${CMAKE_CURRENT_LIST_DIR}/enumcodes.h
     ${CMAKE_CURRENT_LIST_DIR}/exttimeconditions.h
     ${CMAKE_CURRENT_LIST_DIR}/historyusage.h
     ${CMAKE_CURRENT_LIST_DIR}/lineconversions.cpp
@@ -20,7 +18,6 @@ target_sources(qorv_shared_dep PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/listorderproductmb.h
     ${CMAKE_CURRENT_LIST_DIR}/listshiftrequest.h
     ${CMAKE_CURRENT_LIST_DIR}/loginbillexa.h
-    ${CMAKE_CURRENT_LIST_DIR}/openshiftrequest.h
     ${CMAKE_CURRENT_LIST_DIR}/ordermodelmb.h
     ${CMAKE_CURRENT_LIST_DIR}/orderproductmb.h
     ${CMAKE_CURRENT_LIST_DIR}/paymentmb.h
@@ -30,13 +27,8 @@ target_sources(qorv_shared_dep PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/quantitymap.h
     ${CMAKE_CURRENT_LIST_DIR}/shiftactionenum.h
     ${CMAKE_CURRENT_LIST_DIR}/shiftactionenumextension.h
-    ${CMAKE_CURRENT_LIST_DIR}/shiftcheckmodel.h
-    ${CMAKE_CURRENT_LIST_DIR}/shiftdetailmodel.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/shiftdetailmodel.h
     ${CMAKE_CURRENT_LIST_DIR}/shiftmodel.h
-    ${CMAKE_CURRENT_LIST_DIR}/shiftstatusenum.h
     ${CMAKE_CURRENT_LIST_DIR}/sources.cmake
-    ${CMAKE_CURRENT_LIST_DIR}/vatmodel.h
     ${CMAKE_CURRENT_LIST_DIR}/voucher.h
     ${CMAKE_CURRENT_LIST_DIR}/voucherprodgroup.h
     ${CMAKE_CURRENT_LIST_DIR}/voucherproductmb.h
