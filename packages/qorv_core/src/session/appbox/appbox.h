@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/store/box.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+namespace qorv {
+
+/// The application box (HIVE_APP): the box of the session values, named by the translated
+/// `label_appName`. The splash opens it once and sets it here; everyone else reads it from here.
+/// Setting it also makes the request headers carry the bearer token stored under `key_token`.
+class AppBox
+{
+public:
+    /// The box, or nullptr before the splash set it.
+    [[nodiscard]] static std::shared_ptr<Box> box();
+    /// Installs the box (nullptr forgets it).
+    static void setBox(std::shared_ptr<Box> box);
+    /// The name the application box is opened under.
+    [[nodiscard]] static QString boxName();
+
+    /// The stored bearer token, empty when none.
+    [[nodiscard]] static QString token();
+    /// The store logged into (`key_com_id`), or nothing.
+    [[nodiscard]] static std::optional<qint64> comId();
+    /// A whole number of the box (an int put in this run, or a long read back after a restart).
+    [[nodiscard]] static std::optional<qint64> integer(const QVariant &value);
+};
+
+} // namespace qorv

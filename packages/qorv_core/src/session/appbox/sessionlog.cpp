@@ -1,0 +1,5 @@
+#include "sessionlog.h"
+
+namespace qorv {
+Q_LOGGING_CATEGORY(lcSession, "qorv.session")
+} // namespace qorv
