@@ -58,7 +58,8 @@ public:
                 co_await operation();
                 co_return BaseResponseHive<T>::success();
             } else {
-                co_return wrap<T>(co_await operation());
+                auto result = co_await operation();
+                co_return wrap<T>(std::move(result));
             }
         } catch (const std::exception &e) {
             co_return BaseResponseHive<T>::failure(QString::fromUtf8(e.what()));

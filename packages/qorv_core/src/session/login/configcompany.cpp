@@ -19,19 +19,24 @@ ConfigCompany::ConfigCompany()
 
 QCoro::Task<bool> ConfigCompany::getDataSplash()
 {
-    if (!co_await getDataInvoiceSplash())
+    // Results are named: GCC 12 mishandles co_await inside a condition or a return.
+    const bool invoice = co_await getDataInvoiceSplash();
+    if (!invoice)
         co_return false;
-    co_return co_await getDataOrderSplash();
+    const bool owner = co_await getDataOrderSplash();
+    co_return owner;
 }
 
 QCoro::Task<bool> ConfigCompany::getDataInvoiceSplash()
 {
-    co_return co_await Login::fetchCompanyConfig(*m_repository, true);
+    const bool copied = co_await Login::fetchCompanyConfig(*m_repository, true);
+    co_return copied;
 }
 
 QCoro::Task<bool> ConfigCompany::getDataOrderSplash()
 {
-    co_return co_await Login::fetchOwnerInfo(*m_repository);
+    const bool copied = co_await Login::fetchOwnerInfo(*m_repository);
+    co_return copied;
 }
 
 } // namespace qorv

@@ -44,11 +44,15 @@ QCoro::Task<bool> GetToken::getToken(std::function<void()> action, LoginModel ac
     if (!saved)
         co_return false;
     m_login.getPermission(data.permissionList);
-    if (!co_await AppInfor::instance().initData())
+    // Results are named: GCC 12 mishandles co_await inside a condition.
+    const bool loaded = co_await AppInfor::instance().initData();
+    if (!loaded)
         co_return false;
-    if (!co_await ConfigCompany::configCompany().getDataSplash())
+    const bool settings = co_await ConfigCompany::configCompany().getDataSplash();
+    if (!settings)
         co_return false;
-    if (!co_await AppInfor::instance().initData())
+    const bool reloaded = co_await AppInfor::instance().initData();
+    if (!reloaded)
         co_return false;
     co_await getAppInfoConfigs();
     if (action)

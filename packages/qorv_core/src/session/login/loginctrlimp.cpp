@@ -26,7 +26,9 @@ LoginCtrlImp::LoginCtrlImp(QObject *parent)
 
 QCoro::Task<> LoginCtrlImp::funcQuickLoginPos()
 {
-    co_await checkConnectivityFunction([this] { return quickLoginOnline(); }, &LoginCtrlImp::enterOnStoredSession);
+    std::function<QCoro::Task<>()> online = [this] { return quickLoginOnline(); };
+    std::function<QCoro::Task<>()> offline = &LoginCtrlImp::enterOnStoredSession;
+    co_await checkConnectivityFunction(std::move(online), std::move(offline));
 }
 
 QCoro::Task<> LoginCtrlImp::enterOnStoredSession()
@@ -47,7 +49,10 @@ QCoro::Task<> LoginCtrlImp::quickLoginOnline()
         co_return;
     }
 
-    const auto answer = co_await m_repository.getAuthenticate(LoginModel{*userName, *password, std::nullopt}, AppBox::comId());
+    // A named model: GCC 12 destroys a braced temporary of a co_await expression twice.
+    LoginModel model{*userName, *password, std::nullopt};
+    const std::optional<qint64> companyId = AppBox::comId();
+    const auto answer = co_await m_repository.getAuthenticate(std::move(model), companyId);
     if (!self)
         co_return; // the controller closed meanwhile: the re-login was abandoned
     if (!answer) {

@@ -53,16 +53,17 @@ quint64 ConfigAccount::funcLogout()
 
 QCoro::Task<bool> ConfigAccount::deleteDataAndGotoLogin()
 {
-    bool ok = deleteSessionKeys();
-    ok = co_await deleteDataBox() && ok;
-    ok = co_await SecureStorage::instance().deleteData(SessionKeys::loginUserName) && ok;
-    ok = co_await SecureStorage::instance().deleteData(SessionKeys::loginPassword) && ok;
+    // Every step runs whatever the one before it did.
+    const bool keys = deleteSessionKeys();
+    const bool offline = co_await deleteDataBox();
+    const bool userName = co_await SecureStorage::instance().deleteData(SessionKeys::loginUserName);
+    const bool password = co_await SecureStorage::instance().deleteData(SessionKeys::loginPassword);
     deletePermisstions();
     AppInfor::instance().forgetPassword();
     if (const auto user = AppInfor::instance().lastUser())
         user->jwt.reset(); // a record the box no longer holds keeps no token either
     Router::instance().offAllNamed(QStringLiteral("/login"));
-    co_return ok;
+    co_return keys && offline && userName && password;
 }
 
 QCoro::Task<bool> ConfigAccount::deleteDataBox()
