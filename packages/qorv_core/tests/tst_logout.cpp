@@ -71,6 +71,16 @@ class TestLogout : public QObject
         Router::instance().offAllNamed(QStringLiteral("/page_builder"));
     }
 
+    /// The id of the top dialog's button labelled `label` (pressing it closes the dialog).
+    static QString buttonId(const QString &label)
+    {
+        for (const auto &b : UiBus::instance().topDialog()->buttons) {
+            if (b.label == label)
+                return b.id;
+        }
+        return {};
+    }
+
     void checkRefusedAndOnLogin()
     {
         QCOMPARE(SessionFixture::route(), QStringLiteral("/login"));
@@ -173,10 +183,7 @@ private Q_SLOTS:
         QVERIFY(labels.contains(QStringLiteral("profile_logout")));
 
         // Cancel changes nothing.
-        for (const auto &b : d->buttons) {
-            if (b.label == QLatin1String("label_cancel"))
-                UiBus::instance().pressDialogButton(id, b.id);
-        }
+        UiBus::instance().pressDialogButton(id, buttonId(QStringLiteral("label_cancel")));
         QCOMPARE(UiBus::instance().openDialogCount(), 0);
         QCOMPARE(SessionFixture::route(), QStringLiteral("/page_builder"));
         QVERIFY(fx->box->containsKey(SessionKeys::token));
@@ -184,10 +191,7 @@ private Q_SLOTS:
 
         // Confirm logs out.
         const quint64 again = ConfigAccount::funcLogout();
-        for (const auto &b : UiBus::instance().topDialog()->buttons) {
-            if (b.label == QLatin1String("profile_logout"))
-                UiBus::instance().pressDialogButton(again, b.id);
-        }
+        UiBus::instance().pressDialogButton(again, buttonId(QStringLiteral("profile_logout")));
         QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/login"));
         QVERIFY(!fx->box->containsKey(SessionKeys::token));
     }
