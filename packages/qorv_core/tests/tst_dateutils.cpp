@@ -1,6 +1,6 @@
 #include "platform/clock/clock.h"
 #include "utils/dateutils.h"
-#include "utils/localtr.h"
+#include "platform/tr/tr.h"
 
 #include <QTest>
 
@@ -9,7 +9,7 @@ using namespace qorv;
 namespace {
 QString daysAgo(int n)
 {
-    return QString::number(n) + QLatin1Char(' ') + local::tr_("notification_daysAgo");
+    return QString::number(n) + QLatin1Char(' ') + tr_(QStringLiteral("notification_daysAgo"));
 }
 
 // Installs a fake process clock for one test function.
@@ -81,7 +81,7 @@ private Q_SLOTS:
         QFETCH(QDateTime, date);
         QFETCH(QString, key);
         ClockAt at(now);
-        QCOMPARE(qorv::convertWeekdayVN(date), local::tr_(key.toLatin1().constData()));
+        QCOMPARE(qorv::convertWeekdayVN(date), tr_(key));
     }
 
     void patternConversions()

@@ -29,13 +29,7 @@ struct BaseResponseBoList
         BaseResponseBoList r;
         QString reason;
         rec::ReadContext ctx;
-        const auto read = [&](const char *key, auto &member) {
-            const QJsonValue v = o.value(QLatin1String(key));
-            if (v.isUndefined() || v.isNull())
-                return true;
-            ctx.path = {QLatin1String(key)};
-            return rec::Kind<std::remove_cvref_t<decltype(member)>>::read(v, member, ctx);
-        };
+        const auto read = [&](const char *key, auto &member) { return detail::readEnvelopeKey(o, key, member, ctx); };
         if (!read("message", r.message) || !read("reason", reason) || !read("status", r.status)
             || !read("count", r.count)) {
             if (error)

@@ -1,4 +1,5 @@
 target_sources(qorv_core PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/currencyformat.h ${CMAKE_CURRENT_LIST_DIR}/currencyformat.cpp
     ${CMAKE_CURRENT_LIST_DIR}/currencyutils.h ${CMAKE_CURRENT_LIST_DIR}/currencyutils.cpp
     ${CMAKE_CURRENT_LIST_DIR}/convertdecimal.h ${CMAKE_CURRENT_LIST_DIR}/convertdecimal.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stringutils.h ${CMAKE_CURRENT_LIST_DIR}/stringutils.cpp
