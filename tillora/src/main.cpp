@@ -1,4 +1,7 @@
 #include "assets.h"
+#include "interceptor/qorvdiologinterceptor.h"
+#include "request/baserequest.h"
+#include "utils/logpoolmanager.h"
 #include "platform/router/router.h"
 #include "routes/routepage.h"
 #include "theme/theme.h"
@@ -24,6 +27,8 @@ int main(int argc, char *argv[])
 
     qorv::Assets::loadTranslations();
     qorv::RoutePage::install(qorv::Router::instance());
+    // Every request of the run is recorded (masked) for the hidden log viewer.
+    qorv::BaseRequest::addInterceptor(std::make_shared<qorv::QORVDioLogInterceptor>(qorv::LogPoolManager::getInstance()));
 
     QQmlApplicationEngine engine;
     // Qt 6.4 does not look for static QML modules under qrc:/ by itself.

@@ -1,6 +1,7 @@
 #include "routepage.h"
 
 #include "pendingscreen.h"
+#include "splash/splashcontroller.h"
 #include "platform/registry/registry.h"
 
 namespace qorv {
@@ -126,7 +127,11 @@ const QList<RouteDef> &RoutePage::route()
     static const QList<RouteDef> table = [] {
         QList<RouteDef> t;
         t.append(pending(QStringLiteral("/page_builder"), QStringLiteral("label_home")));
-        t.append(pending(QStringLiteral("/splash_app"), QStringLiteral("label_appName")));
+        t.append({QStringLiteral("/splash_app"), QUrl(QStringLiteral("qrc:/Tillora/App/qml/splash/SplashPage.qml")),
+                  [](const QVariant &) -> QObject * {
+                      // Lives for the run, like the services it registers.
+                      return Registry::instance().put(makeShared<SplashController>(), {}, true);
+                  }});
         for (const auto &r : kPackages)
             t.append(pending(QString::fromUtf8(r.name), QString::fromUtf8(r.screen)));
         return t;

@@ -18,7 +18,9 @@ QCoro::Task<std::optional<QJsonValue>> BaseRepository::baseSendRequest(QString p
     // no state of its own beyond the shared client.
     static BaseRequest fallback;
     BaseRequest *service = m_baseRequest ? m_baseRequest : &fallback;
-    co_return co_await service->sendRequest(std::move(path), method, m_controller, std::move(options));
+    // Named result: GCC 12 mishandles `co_return co_await` chains.
+    std::optional<QJsonValue> answer = co_await service->sendRequest(std::move(path), method, m_controller, std::move(options));
+    co_return answer;
 }
 
 } // namespace qorv

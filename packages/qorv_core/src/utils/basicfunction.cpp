@@ -1,13 +1,18 @@
 #include "basicfunction.h"
 
 #include "appconfig.h"
+#include "platform/router/router.h"
+#include "popup/showpopup.h"
 
 namespace qorv {
 
 namespace {
+// The application's own dialogs; tests may install others.
 BasicFunction::Presenter &presenter()
 {
-    static BasicFunction::Presenter p;
+    static BasicFunction::Presenter p{
+        [] { ShowPopup::showDialogNoInternet([] { Router::instance().push(QStringLiteral("/createorder")); }); },
+        [](const QString &message) { ShowPopup::showErrorMessage(message); }};
     return p;
 }
 } // namespace

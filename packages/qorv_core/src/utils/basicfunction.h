@@ -14,8 +14,8 @@ class BasicFunction
 public:
     enum class Outcome { Ran, NoInternet, Refused };
 
-    /// What the guard shows; the UI layer installs its dialogs at start-up (the no-internet dialog,
-    /// whose "Tạo đơn hàng" button opens "/createorder", and the error pop-up).
+    /// What the guard shows: by default the no-internet dialog (whose "Tạo đơn hàng" button opens
+    /// "/createorder") and the error pop-up; tests may install others.
     struct Presenter
     {
         std::function<void()> showNoInternet;

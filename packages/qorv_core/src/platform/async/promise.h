@@ -55,7 +55,8 @@ public:
     QCoro::Task<T> task() const
     {
         const Promise self = *this;
-        co_return co_await self;
+        T value = co_await self;
+        co_return value;
     }
 
 private:

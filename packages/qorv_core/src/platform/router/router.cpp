@@ -85,7 +85,8 @@ QCoro::Task<QVariant> Router::toNamed(const QString &name, const QVariant &argum
     m_stack.append(entry);
     Q_EMIT pushed(entry, 0);
     Q_EMIT currentRouteChanged();
-    co_return co_await result;
+    QVariant pageResult = co_await result;
+    co_return pageResult;
 }
 
 void Router::push(const QString &name, const QVariant &arguments)

@@ -27,7 +27,8 @@ QCoro::Task<SecretResult> FallbackSecureStore::read(QString key)
             co_return r;
         switchToMemory(r.error);
     }
-    co_return co_await m_memory.read(key);
+    SecretResult kept = co_await m_memory.read(key);
+    co_return kept;
 }
 
 QCoro::Task<SecretResult> FallbackSecureStore::write(QString key, QString value)
@@ -38,7 +39,8 @@ QCoro::Task<SecretResult> FallbackSecureStore::write(QString key, QString value)
             co_return r;
         switchToMemory(r.error);
     }
-    co_return co_await m_memory.write(key, value);
+    SecretResult kept = co_await m_memory.write(key, value);
+    co_return kept;
 }
 
 QCoro::Task<SecretResult> FallbackSecureStore::remove(QString key)
@@ -49,7 +51,8 @@ QCoro::Task<SecretResult> FallbackSecureStore::remove(QString key)
             co_return r;
         switchToMemory(r.error);
     }
-    co_return co_await m_memory.remove(key);
+    SecretResult kept = co_await m_memory.remove(key);
+    co_return kept;
 }
 
 } // namespace qorv

@@ -132,7 +132,8 @@ QCoro::Task<QVariant> UiBus::showSheet(SheetRequest request)
                       {{QStringLiteral("id"), id}, {QStringLiteral("component"), request.component}}});
     m_sheets.append({id, std::move(request), result});
     Q_EMIT sheetsChanged();
-    co_return co_await result;
+    QVariant closedWith = co_await result;
+    co_return closedWith;
 }
 
 void UiBus::closeSheet(quint64 sheetId, const QVariant &result)

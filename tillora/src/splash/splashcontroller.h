@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/registry/lifecycle.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QQmlEngine>
+
+#include <memory>
+
+namespace qorv {
+
+class LocalStore;
+class FallbackSecureStore;
+
+/// The splash's controller (the first page, "/splash_app"): opens the local store and the
+/// encrypted application box, registers the services of the run, starts the connectivity
+/// watcher, opens the offline and print stores, then sends the user to "/login" or re-logs in
+/// silently. A store that cannot be opened shows its error with a retry instead of a splash that
+/// never moves.
+class SplashController : public QObject, public Lifecycle
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the splash route")
+    Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
+
+public:
+    explicit SplashController(QObject *parent = nullptr);
+    ~SplashController() override;
+
+    void onInit() override;
+
+    [[nodiscard]] bool failed() const { return m_failed; }
+    [[nodiscard]] QString errorText() const { return m_errorText; }
+    /// After a failure: tries the whole start again.
+    Q_INVOKABLE void retry();
+
+    /// Opens the local store and the application box; false (with errorText) when it cannot.
+    QCoro::Task<bool> initHive();
+    /// True when no session token is stored.
+    [[nodiscard]] static bool checkSessionLogin();
+
+    /// Test hooks: the folder of the local store and the secure store to use.
+    static void setStoreFolderForTests(const QString &folder);
+    static void setSecureStoreForTests(std::shared_ptr<FallbackSecureStore> store);
+
+    /// Completes when the last start has finished (successfully or not).
+    QCoro::Task<> started();
+
+Q_SIGNALS:
+    void stateChanged();
+    void startFinished();
+
+private:
+    QCoro::Task<> run();
+    QCoro::Task<> startSteps();
+    void fail(const QString &why);
+
+    bool m_failed = false;
+    bool m_running = false;
+    QString m_errorText;
+};
+
+} // namespace qorv
