@@ -14,6 +14,9 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_AccountPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_SettingPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_NotificationPlugin)
 
 int main(int argc, char *argv[])
 {

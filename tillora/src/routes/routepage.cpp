@@ -1,6 +1,8 @@
 #include "routepage.h"
 
-#include "pendingscreen.h"
+#include "platform/router/pendingscreen.h"
+#include "routepageaccount.h"
+#include "routepagesetting.h"
 #include "splash/splashcontroller.h"
 #include "platform/registry/registry.h"
 
@@ -16,7 +18,6 @@ struct PendingRoute
     const char *screen;
 };
 
-const QUrl kPlaceholder(QStringLiteral("qrc:/Tillora/App/qml/placeholder/PendingPage.qml"));
 
 // Each package's list, in the table's order. The pages of the screens to come say which
 // screen they stand for.
@@ -24,13 +25,7 @@ const PendingRoute kPackages[] = {
     // report
     {"/report", "home_report"},
     {"/reportProfit", "Báo cáo lợi nhuận"},
-    // account
-    {"/login", "login_loginBtn"},
-    {"/forgot_password", "Quên mật khẩu"},
-    {"/otp", "Xác thực mã OTP"},
-    {"/change_password", "Đổi mật khẩu"},
-    {"/register", "Đăng ký"},
-    {"/success", "Đăng ký thành công"},
+    {"@account", nullptr},
     // customer
     {"/customer", "home_customer"},
     {"/customer_detail", "Chi tiết khách hàng"},
@@ -53,14 +48,7 @@ const PendingRoute kPackages[] = {
     {"/table", "Phòng bàn"},
     {"/reservation", "Đặt bàn"},
     {"/create_reservation", "Tạo đặt bàn"},
-    // setting
-    {"/configAccount", "Tài khoản hóa đơn điện tử"},
-    {"/changePassword", "Đổi mật khẩu"},
-    {"/storeConfig", "config_config"},
-    {"/deviceName", "Tên thiết bị"},
-    {"/displayConfig", "Cấu hình hiển thị"},
-    {"/displayConfigDetail", "Chi tiết cấu hình hiển thị"},
-    {"/historyVersion", "Lịch sử phiên bản"},
+    {"@setting", nullptr},
     // rs_inoutward
     {"/warehouse", "Nhập xuất kho"},
     {"/warehouse_detail", "Chi tiết phiếu kho"},
@@ -108,16 +96,9 @@ const PendingRoute kPackages[] = {
     {"/employeePermission", "Quyền mở ca"},
 };
 
-// The page of a screen to come reads its texts from a small object that lives in the page's
-// registry scope, like a controller.
-QObject *pendingInfo(const QString &name, const QString &screen)
-{
-    return Registry::instance().put(makeShared<PendingScreen>(screen), name);
-}
-
 RouteDef pending(const QString &name, const QString &screen)
 {
-    return {name, kPlaceholder, [name, screen](const QVariant &) { return pendingInfo(name, screen); }};
+    return PendingScreen::route(name, screen);
 }
 
 } // namespace
@@ -132,8 +113,15 @@ const QList<RouteDef> &RoutePage::route()
                       // Lives for the run, like the services it registers.
                       return Registry::instance().put(makeShared<SplashController>(), {}, true);
                   }});
-        for (const auto &r : kPackages)
-            t.append(pending(QString::fromUtf8(r.name), QString::fromUtf8(r.screen)));
+        for (const auto &r : kPackages) {
+            // Packages that are built give their own lists, in their place in the table.
+            if (qstrcmp(r.name, "@account") == 0)
+                t.append(RoutePageAccount::route());
+            else if (qstrcmp(r.name, "@setting") == 0)
+                t.append(RoutePageSetting::route());
+            else
+                t.append(pending(QString::fromUtf8(r.name), QString::fromUtf8(r.screen)));
+        }
         return t;
     }();
     return table;

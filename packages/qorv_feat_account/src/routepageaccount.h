@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/router/router.h"
+
+namespace qorv {
+
+/// The account package's named pages: "/login", "/forgot_password", "/otp", "/change_password",
+/// "/register", "/success".
+struct RoutePageAccount
+{
+    static QList<RouteDef> route();
+};
+
+} // namespace qorv
