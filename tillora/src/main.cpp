@@ -11,6 +11,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Tillora_AppPlugin)
 
 int main(int argc, char *argv[])
 {

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
 namespace qorv::test {
@@ -35,7 +36,9 @@ public:
     static bool installed()
     {
         return !QStandardPaths::findExecutable(QStringLiteral("mosquitto"), {QStringLiteral("/usr/sbin")}).isEmpty()
-               && !QStandardPaths::findExecutable(QStringLiteral("mosquitto_pub")).isEmpty();
+               && !QStandardPaths::findExecutable(QStringLiteral("mosquitto_pub")).isEmpty()
+               && !QStandardPaths::findExecutable(QStringLiteral("mosquitto_sub")).isEmpty()
+               && !QStandardPaths::findExecutable(QStringLiteral("stdbuf")).isEmpty();
     }
 
     /// Starts the broker and waits until its WebSocket port accepts connections. With `tls` the
@@ -81,12 +84,14 @@ public:
     bool publish(const QString &topic, const QByteArray &payload)
     {
         QProcess pub;
+        // -s: the message is stdin, so any bytes go through unchanged; -n: a zero-length message.
         pub.start(QStringLiteral("mosquitto_pub"),
                   {QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(m_tcpPort),
-                   QStringLiteral("-q"), QStringLiteral("1"), QStringLiteral("-t"), topic, QStringLiteral("-s")});
+                   QStringLiteral("-q"), QStringLiteral("1"), QStringLiteral("-t"), topic,
+                   payload.isEmpty() ? QStringLiteral("-n") : QStringLiteral("-s")});
         if (!pub.waitForStarted(5000))
             return false;
-        pub.write(payload); // -s: the message is stdin, so any bytes go through unchanged
+        pub.write(payload);
         pub.closeWriteChannel();
         if (!pub.waitForFinished(10000)) {
             pub.kill();
@@ -98,6 +103,38 @@ public:
             return false;
         }
         return true;
+    }
+
+    /// A mosquitto_sub on `topic` that prints each message on a line: a witness that the broker
+    /// delivered something. Returns once its subscription stands; it is stopped when dropped.
+    struct StopProcess
+    {
+        void operator()(QProcess *p) const
+        {
+            p->kill();
+            p->waitForFinished(3000);
+            delete p;
+        }
+    };
+    using Watch = std::unique_ptr<QProcess, StopProcess>;
+    Watch watch(const QString &topic)
+    {
+        Watch sub(new QProcess);
+        // stdbuf: its output is a pipe here, which stdio would otherwise hold back.
+        sub->start(QStringLiteral("stdbuf"),
+                   {QStringLiteral("-oL"), QStringLiteral("mosquitto_sub"), QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(m_tcpPort),
+                    QStringLiteral("-q"), QStringLiteral("1"), QStringLiteral("-t"), topic, QStringLiteral("-d")});
+        QByteArray out;
+        // -d reports the broker's SUBACK: from then on every message of the topic reaches it.
+        const bool subscribed = sub->waitForStarted(5000) && QTest::qWaitFor([&] {
+            out += sub->readAllStandardOutput();
+            return out.contains("received SUBACK") || sub->state() != QProcess::Running;
+        }, 5000) && sub->state() == QProcess::Running;
+        if (!subscribed) {
+            qWarning() << "mosquitto_sub did not subscribe:" << out << sub->readAllStandardError();
+            return nullptr;
+        }
+        return sub;
     }
 
 private:

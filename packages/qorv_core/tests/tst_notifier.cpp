@@ -3,6 +3,7 @@
 #include "platform/notifier/dbusnotifier.h"
 #include "platform/notifier/notificationtext.h"
 #include "platform/notifier/recordingnotifier.h"
+#include "platform/notifier/traynotifier.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -138,6 +139,16 @@ private Q_SLOTS:
         QSignalSpy clicked(&n, &Notifier::clicked);
         n.click(QStringLiteral("id-1"));
         QCOMPARE(clicked.count(), 1);
+    }
+
+    void trayWithoutATrayShowsNothing()
+    {
+        // No widgets application here (and no tray on a headless machine): off, said once.
+        TrayNotifier notifier;
+        QTest::ignoreMessage(QtWarningMsg, "no system tray, notifications are off for this run");
+        notifier.setup(QStringLiteral("Tillora"));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        QCOMPARE(run(notifier.show({QStringLiteral("a"), {}, QStringLiteral("1")})), std::optional<bool>(false));
     }
 
     void dbusSendsTheFreedesktopCall()
