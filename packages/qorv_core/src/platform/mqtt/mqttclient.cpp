@@ -244,10 +244,10 @@ Promise<bool> MqttClient::resolved(bool ok)
     return p;
 }
 
-bool MqttClient::ensureHandle(const QByteArray &uri, const QByteArray &clientId)
+bool MqttClient::createHandle(const QByteArray &uri, const QByteArray &clientId)
 {
-    if (m_handle && uri == m_uri && clientId == m_clientId)
-        return true;
+    // A fresh Paho client for every connection: reconnecting a used one waits for a turn of its
+    // network loop (about a second), and with a clean session nothing is kept across anyway.
     destroyHandle();
     MQTTAsync handle = nullptr;
     MQTTAsync_createOptions create = MQTTAsync_createOptions_initializer;
@@ -267,7 +267,6 @@ bool MqttClient::ensureHandle(const QByteArray &uri, const QByteArray &clientId)
     }
     m_handle = handle;
     m_uri = uri;
-    m_clientId = clientId;
     return true;
 }
 
@@ -279,7 +278,6 @@ void MqttClient::destroyHandle()
     MQTTAsync_destroy(&handle);
     m_handle = nullptr;
     m_uri.clear();
-    m_clientId.clear();
 }
 
 Promise<bool> MqttClient::startConnect(const MqttConnectOptions &o)
@@ -297,7 +295,7 @@ Promise<bool> MqttClient::startConnect(const MqttConnectOptions &o)
     if (url.port() < 0)
         url.setPort(tls ? 443 : 80); // Paho would otherwise take MQTT's 1883
     const QByteArray uri = url.toString(QUrl::FullyEncoded).toUtf8();
-    if (!ensureHandle(uri, o.clientId.toUtf8()))
+    if (!createHandle(uri, o.clientId.toUtf8()))
         return failed(QStringLiteral("MQTT connect: %1").arg(m_lastError));
 
     auto s = std::make_unique<ConnectStrings>();

@@ -64,7 +64,7 @@ private:
     Promise<bool> startConnect(const MqttConnectOptions &options);
     Promise<bool> startSubscription(const QString &topic, int qos, bool subscribe);
     Promise<bool> startDisconnect();
-    bool ensureHandle(const QByteArray &uri, const QByteArray &clientId);
+    bool createHandle(const QByteArray &uri, const QByteArray &clientId);
     void destroyHandle();
     Promise<bool> failed(const QString &what);
     static Promise<bool> resolved(bool ok);
@@ -82,7 +82,6 @@ private:
     quintptr m_key = 0; // what Paho gets as context: a key into the live-client table, never `this`
     void *m_handle = nullptr;
     QByteArray m_uri;
-    QByteArray m_clientId;
     State m_state = State::Disconnected;
     QString m_lastError;
 
