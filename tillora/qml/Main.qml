@@ -5,6 +5,7 @@ import Qorv.Core
 
 QQC2.ApplicationWindow {
     id: root
+    objectName: "appWindow"
     width: 1280
     height: 800
     minimumWidth: 390
@@ -13,21 +14,14 @@ QQC2.ApplicationWindow {
     title: Tr.t("label_appName")
     color: "#F0EFF2"
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 12
-        QQC2.Label {
-            objectName: "appName"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Tr.t("label_appName")
-            font.pixelSize: 36
-            font.bold: true
-            color: "#0074BD"
-        }
-        QQC2.Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Tr.t("label_loading")
-            font.pixelSize: 16
-        }
+    onWidthChanged: AppConfig.viewSize = Qt.size(width, height)
+    onHeightChanged: AppConfig.viewSize = Qt.size(width, height)
+    Component.onCompleted: AppConfig.viewSize = Qt.size(width, height)
+
+    AppStack {
+        id: stack
+        anchors.fill: parent
+        focus: true
+        Keys.onEscapePressed: Router.back()
     }
 }

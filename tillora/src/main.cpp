@@ -1,4 +1,7 @@
 #include "assets.h"
+#include "platform/router/router.h"
+#include "routes/routepage.h"
+#include "theme/theme.h"
 
 #include <QApplication>
 #include <QFont>
@@ -16,12 +19,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tillora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tillora"));
     QLocale::setDefault(QLocale(QLocale::Vietnamese, QLocale::Vietnam));
-    QFont font(QStringLiteral("Noto Sans"));
-    font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
-    QApplication::setFont(font);
+    qorv::Theme::installFontSubstitutions();
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     qorv::Assets::loadTranslations();
+    qorv::RoutePage::install(qorv::Router::instance());
 
     QQmlApplicationEngine engine;
     // Qt 6.4 does not look for static QML modules under qrc:/ by itself.
@@ -29,5 +31,6 @@ int main(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/Tillora/App/qml/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    qorv::Router::instance().offAllNamed(QStringLiteral("/splash_app"));
     return QApplication::exec();
 }

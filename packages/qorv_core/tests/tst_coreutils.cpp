@@ -88,7 +88,8 @@ private Q_SLOTS:
 
     void flagsNotifyOnlyOnChange()
     {
-        AppConfig c;
+        AppConfig &c = AppConfig::instance();
+        c.reset();
         QVERIFY(!c.isOffline());
         QVERIFY(c.showOnline());
         QSignalSpy offline(&c, &AppConfig::isOfflineChanged);

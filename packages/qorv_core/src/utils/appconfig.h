@@ -29,8 +29,6 @@ class AppConfig : public QObject
 public:
     static constexpr double kTabletShortestSide = 600;
 
-    explicit AppConfig(QObject *parent = nullptr);
-
     /// The instance of the run.
     static AppConfig &instance();
     /// QML singleton factory: the instance of the run, owned by C++.
@@ -81,6 +79,9 @@ Q_SIGNALS:
     void ratiosChanged();
 
 private:
+    // Not default-constructible from outside: Qt 6.4's QML would build its own instance instead
+    // of calling create().
+    explicit AppConfig(QObject *parent = nullptr);
     void computeRatios();
 
     QSizeF m_viewSize;

@@ -37,7 +37,6 @@ class Router : public QObject
     Q_PROPERTY(int depth READ depth NOTIFY currentRouteChanged)
 
 public:
-    explicit Router(QObject *parent = nullptr);
     ~Router() override;
 
     static Router &instance();
@@ -81,6 +80,8 @@ Q_SIGNALS:
     void currentRouteChanged();
 
 private:
+    // The process has one router (instance()); QML must get it through create().
+    explicit Router(QObject *parent = nullptr);
     RouteEntry *makeEntry(const QString &name, const QVariant &arguments);
     void dispose(RouteEntry *entry);
 

@@ -33,6 +33,7 @@ public:
     static QString fill(QString text, const QVariantMap &params);
 
 private:
+    Tr() = default; // one table per process: instance(); QML gets it through create()
     QHash<QString, QString> m_table;
 };
 

@@ -127,6 +127,7 @@ Q_SIGNALS:
     void loadingChanged();
 
 private:
+    UiBus() = default; // one bus per process: instance(); QML gets it through create()
     struct OpenDialog
     {
         quint64 id;
