@@ -12,8 +12,8 @@ Item {
     property bool fillWidth: false
     property bool fillHeight: false
 
-    implicitWidth: item ? item.implicitWidth : 0
-    implicitHeight: item ? item.implicitHeight : 0
+    implicitWidth: item ? (fillWidth ? item.implicitWidth : item.width) : 0
+    implicitHeight: item ? (fillHeight ? item.implicitHeight : item.height) : 0
 
     function rebuild() {
         if (root.item)

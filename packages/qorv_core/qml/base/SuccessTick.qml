@@ -20,7 +20,7 @@ Item {
             PathArc { x: root.width / 2; y: 0; radiusX: root.width / 2; radiusY: root.height / 2 }
         }
         ShapePath {
-            strokeColor: "#61000000"
+            strokeColor: "#5C8F2A"
             strokeWidth: Math.max(2, root.width / 11)
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
