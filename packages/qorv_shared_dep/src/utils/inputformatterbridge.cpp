@@ -64,6 +64,11 @@ QVariantMap InputFormatterBridge::regroup(const QString &text, int cursor, int l
     return toMap(NumberText::regroup({text, cursor, cursor}, decimals, optionalNumber(customMaxValue)));
 }
 
+int InputFormatterBridge::length(const QString &text)
+{
+    return InputFormatters::graphemeCount(text);
+}
+
 bool InputFormatterBridge::isRightShift(int key, int nativeScanCode)
 {
     return RightShiftKey::matches(key, quint32(nativeScanCode));

@@ -33,6 +33,8 @@ public:
     /// `customMaxValue` undefined: the money cap. The cursor keeps its place among the digits.
     Q_INVOKABLE static QVariantMap regroup(const QString &text, int cursor, int lastDecimal,
                                            const QVariant &customMaxValue = QVariant());
+    /// Number of user-perceived characters (the typed count of a length-limited field).
+    Q_INVOKABLE static int length(const QString &text);
     /// The key event is the right Shift key, which text fields swallow.
     Q_INVOKABLE static bool isRightShift(int key, int nativeScanCode);
 
