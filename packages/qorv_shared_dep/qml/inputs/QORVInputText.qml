@@ -205,20 +205,29 @@ ShiftRightFixer {
                 elide: Text.ElideRight
             }
 
-            Row {
+            // The suffix: the caller's trailing view, or the show/hide toggle and the clear button.
+            // Anchored rather than in a Row, so they are in place the moment they show.
+            Item {
                 id: suffix
                 visible: root.model.showSuffixIcon
                 anchors.right: parent.right
                 anchors.rightMargin: root.content.right
                 anchors.verticalCenter: parent.verticalCenter
+                width: trailing.item ? trailing.implicitWidth : (eye.visible ? 32 : 0) + (clearButton.visible ? 32 : 0)
+                height: 32
 
                 ComponentSlot {
-                    sourceComponent: root.model.trailing
+                    id: trailing
+                    anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: root.model.trailing
                 }
                 QQC2.ToolButton {
+                    id: eye
                     objectName: "inputTextEye"
                     visible: root.model.trailing === null && root.hasText && !root.model.readOnly && root.model.isPassword
+                    anchors.right: clearButton.visible ? clearButton.left : parent.right
+                    anchors.verticalCenter: parent.verticalCenter
                     focusPolicy: Qt.NoFocus
                     width: 32
                     height: 32
@@ -230,8 +239,11 @@ ShiftRightFixer {
                     onClicked: root.obscured = !root.obscured
                 }
                 QQC2.ToolButton {
+                    id: clearButton
                     objectName: "inputTextClear"
                     visible: root.model.trailing === null && root.hasText && !root.model.readOnly
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
                     focusPolicy: Qt.NoFocus
                     width: 32
                     height: 32
