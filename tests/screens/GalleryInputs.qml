@@ -48,6 +48,13 @@ Item {
         }
     }
 
+    // Brings an item of the page into view (the screenshot tool uses it).
+    function reveal(item: Item) {
+        const flick = scroll.contentItem
+        const y = item.mapToItem(flick.contentItem, 0, 0).y
+        flick.contentY = Math.max(0, Math.min(y - 120, flick.contentHeight - flick.height))
+    }
+
     QQC2.ScrollView {
         id: scroll
         anchors.fill: parent
@@ -151,6 +158,7 @@ Item {
                     QORVInputNumber {
                         objectName: "galleryNumberCash"
                         width: parent.width
+                        keypadHost: keypadHost
                         model: QORVInputNumberModel {
                             label: "shift_openingCash"
                             isValidate: true
@@ -162,6 +170,7 @@ Item {
                     QORVInputNumber {
                         objectName: "galleryNumberRate"
                         width: parent.width
+                        keypadHost: keypadHost
                         model: QORVInputNumberModel {
                             label: "Thuế suất (%)"
                             lastDecimal: 2
@@ -316,5 +325,14 @@ Item {
                 }
             }
         }
+    }
+
+    // The page's keypad: it shows at the bottom while a number field above has the focus.
+    KeypadHost {
+        id: keypadHost
+        objectName: "galleryKeypadHost"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
     }
 }

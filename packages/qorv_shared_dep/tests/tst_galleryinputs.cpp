@@ -3,6 +3,7 @@
 // files for review; run it under Xvfb for the Material shadows.
 #include "assets.h"
 #include "qmlwarningguard.h"
+#include "utils/appconfig.h"
 
 #include <QDir>
 #include <QQmlEngine>
@@ -37,6 +38,7 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(QString, name);
         const int before = qorvtest::qmlWarningCount();
+        qorv::AppConfig::instance().setViewSize(size); // the window tells the layout test its size
         QQuickView view;
         view.engine()->addImportPath(QStringLiteral("qrc:/"));
         QObject::connect(view.engine(), &QQmlEngine::warnings, &view,
@@ -53,10 +55,25 @@ private Q_SLOTS:
         // The drop-down opened over the page.
         auto *dropdown = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("galleryDropdown"));
         QVERIFY(dropdown);
+        QMetaObject::invokeMethod(view.rootObject(), "reveal", Q_ARG(QQuickItem *, dropdown));
+        QTest::qWait(50);
+        save(view, name + QStringLiteral("-lower"));
         QMetaObject::invokeMethod(dropdown, "openMenu");
         QTRY_VERIFY(dropdown->property("menuOpen").toBool());
         QTest::qWait(400); // the opening animation
         save(view, name + QStringLiteral("-dropdown"));
+        QMetaObject::invokeMethod(dropdown->findChild<QObject *>(QStringLiteral("dropdownMenu")), "close");
+        QTRY_VERIFY(!dropdown->property("menuOpen").toBool());
+
+        // A number field with the focus brings up the page's keypad.
+        auto *cash = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("galleryNumberCash"));
+        QVERIFY(cash);
+        QMetaObject::invokeMethod(view.rootObject(), "reveal", Q_ARG(QQuickItem *, cash));
+        cash->property("editor").value<QQuickItem *>()->forceActiveFocus();
+        auto *host = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("galleryKeypadHost"));
+        QTRY_VERIFY(host->property("shown").toBool());
+        QTest::qWait(50);
+        save(view, name + QStringLiteral("-keypad"));
         QCOMPARE(qorvtest::qmlWarningCount(), before);
     }
 
