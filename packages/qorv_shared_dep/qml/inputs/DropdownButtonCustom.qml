@@ -71,7 +71,7 @@ QQC2.AbstractButton {
     implicitWidth: Math.max(entry.implicitWidth, hintLabel.implicitWidth) + 24
     implicitHeight: DropdownGeometry.itemHeight
     padding: 0
-    Accessible.role: Accessible.ComboBox
+    Accessible.role: Accessible.Button
 
     onClicked: root.openMenu()
     Keys.onReturnPressed: root.openMenu()
@@ -216,6 +216,7 @@ QQC2.AbstractButton {
         contentItem: ListView {
             id: list
             objectName: "dropdownList"
+            Accessible.role: Accessible.PopupMenu
             clip: true
             topMargin: DropdownGeometry.listPadding
             bottomMargin: DropdownGeometry.listPadding
