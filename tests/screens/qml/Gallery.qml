@@ -23,6 +23,7 @@ QQC2.ApplicationWindow {
         "GalleryBase.qml",
         "GalleryDialogs.qml",
         "GalleryOverlay.qml",
+        "GalleryInputs.qml",
     ]
     // -------------------------------------------------------------------------------
 
