@@ -152,9 +152,9 @@ MqttConnectOptions MqttNotificationService::connectOptions() const
     return options;
 }
 
-std::optional<MqttNotice> MqttNotificationService::readMessage(const QJsonObject &message)
+std::optional<MqttResponse> MqttNotificationService::readMessage(const QJsonObject &message)
 {
-    return rec::fromJson<MqttNotice>(message);
+    return MqttResponse::fromJson(message);
 }
 
 void MqttNotificationService::onMessage(const QString &topic, const QByteArray &payload)
@@ -172,7 +172,7 @@ void MqttNotificationService::onMessage(const QString &topic, const QByteArray &
         Q_EMIT messageDropped(topic);
         return;
     }
-    std::optional<MqttNotice> notice = readMessage(doc.object());
+    std::optional<MqttResponse> notice = readMessage(doc.object());
     if (!notice) {
         qCWarning(lcMqttService).noquote() << "message on" << topic << "dropped: a value of the wrong kind";
         Q_EMIT messageDropped(topic);
@@ -182,7 +182,7 @@ void MqttNotificationService::onMessage(const QString &topic, const QByteArray &
     show(std::move(*notice));
 }
 
-QCoro::Task<> MqttNotificationService::show(MqttNotice notice)
+QCoro::Task<> MqttNotificationService::show(MqttResponse notice)
 {
     QPointer<ShowNotificationsMqtt> notifications = m_notifications;
     if (notifications)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mqttnotice.h"
+#include "repository/notification/mqttresponse.h"
 #include "platform/mqtt/mqttconnectoptions.h"
 
 #include <QJsonObject>
@@ -56,7 +56,7 @@ public:
     /// the session settings of the connection.
     [[nodiscard]] MqttConnectOptions connectOptions() const;
     /// Reads a received message's values; nothing when one has the wrong kind.
-    [[nodiscard]] static std::optional<MqttNotice> readMessage(const QJsonObject &message);
+    [[nodiscard]] static std::optional<MqttResponse> readMessage(const QJsonObject &message);
 
     /// Test hook: a shorter connect time-out than the 10 s of the run.
     void setConnectTimeout(std::chrono::milliseconds timeout) { m_connectTimeout = timeout; }
@@ -67,7 +67,7 @@ Q_SIGNALS:
 
 private:
     void onMessage(const QString &topic, const QByteArray &payload);
-    QCoro::Task<> show(MqttNotice notice);
+    QCoro::Task<> show(MqttResponse notice);
     [[nodiscard]] bool isRun(quint64 run) const { return run == m_run; }
 
     QPointer<MqttClient> m_client;

@@ -24,13 +24,13 @@ void ShowNotificationsMqtt::initLocal(const QString &appName)
     m_notifier->setup(appName);
 }
 
-QCoro::Task<> ShowNotificationsMqtt::showNoti(MqttNotice message)
+QCoro::Task<> ShowNotificationsMqtt::showNoti(MqttResponse message)
 {
     // This application runs on desktops only; phones would show `data.refId` with the reason as body.
     co_await showNotiDesktop(std::move(message));
 }
 
-QCoro::Task<> ShowNotificationsMqtt::showNotiDesktop(MqttNotice message)
+QCoro::Task<> ShowNotificationsMqtt::showNotiDesktop(MqttResponse message)
 {
     DesktopNotification n;
     // Outside text: one plain line of bounded length, whatever the sender put in it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mqttnotice.h"
+#include "repository/notification/mqttresponse.h"
 #include "platform/notifier/notifier.h"
 
 #include <QObject>
@@ -24,8 +24,8 @@ public:
     /// Prepares the notifier with the application's name.
     void initLocal(const QString &appName);
     /// Shows one message; completes when the notifier has taken it or refused it.
-    QCoro::Task<> showNoti(MqttNotice message);
-    QCoro::Task<> showNotiDesktop(MqttNotice message);
+    QCoro::Task<> showNoti(MqttResponse message);
+    QCoro::Task<> showNotiDesktop(MqttResponse message);
 
     [[nodiscard]] Notifier &notifier() const { return *m_notifier; }
 
