@@ -1,1 +1,25 @@
 # QML files of qml/setting (qt_target_qml_sources(tillora_app QML_FILES ...)).
+qt_target_qml_sources(tillora_app
+    QML_FILES
+        qml/setting/SettingPage.qml
+        qml/setting/SettingPageM.qml
+        qml/setting/SettingPageW.qml
+        qml/setting/SettingList.qml
+        qml/setting/SettingLogoutButton.qml
+        qml/setting/SettingDetailPane.qml
+        qml/setting/SettingPendingPane.qml
+    RESOURCES
+        qml/setting/icons/add_link.svg
+        qml/setting/icons/history.svg
+        qml/setting/icons/key.svg
+        qml/setting/icons/logout.svg
+        qml/setting/icons/person.svg
+        qml/setting/icons/phone.svg
+        qml/setting/icons/rotate_left.svg
+        qml/setting/icons/settings.svg
+        qml/setting/icons/share.svg
+        qml/setting/icons/smartphone.svg
+        qml/setting/icons/star.svg
+        qml/setting/icons/storefront.svg
+        qml/setting/icons/ticket.svg
+)

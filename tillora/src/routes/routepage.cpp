@@ -3,6 +3,7 @@
 #include "platform/router/pendingscreen.h"
 #include "routepageaccount.h"
 #include "routepagesetting.h"
+#include "routes/routepagediolog.h"
 #include "splash/splashcontroller.h"
 #include "platform/registry/registry.h"
 
@@ -72,7 +73,7 @@ const PendingRoute kPackages[] = {
     {"/receipt_payment", "receiptPayment_receiptPayment"},
     {"/create_receipt_payment", "Tạo phiếu thu chi"},
     // core
-    {"/dio_log", "HTTP log"},
+    {"@dio_log", nullptr},
     // tag
     {"/tag", "Thẻ thành viên"},
     {"/tag_detail", "Chi tiết hạng thẻ"},
@@ -119,6 +120,8 @@ const QList<RouteDef> &RoutePage::route()
                 t.append(RoutePageAccount::route());
             else if (qstrcmp(r.name, "@setting") == 0)
                 t.append(RoutePageSetting::route());
+            else if (qstrcmp(r.name, "@dio_log") == 0)
+                t.append(RoutePageDioLog::route()); // "/dio_log" and the page of one entry
             else
                 t.append(pending(QString::fromUtf8(r.name), QString::fromUtf8(r.screen)));
         }

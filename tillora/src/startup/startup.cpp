@@ -1,6 +1,8 @@
 #include "startup.h"
 
 #include "assets.h"
+#include "datefilter/datefiltermanager.h"
+#include "datefilter/datefilterviews.h"
 #include "interceptor/qorvdiologinterceptor.h"
 #include "mqtt/mqttregistration.h"
 #include "platform/registry/registry.h"
@@ -22,6 +24,8 @@ void Startup::registerApplication()
     RoutePage::install(Router::instance());
     // Every request of the run is recorded (masked) for the hidden log viewer.
     BaseRequest::addInterceptor(std::make_shared<QORVDioLogInterceptor>(LogPoolManager::getInstance()));
+    // A page asking for a date range gets the filter sheet.
+    DateFilterViews::install(DateFilterManager::instance());
 
     MqttNotificationService *mqtt = registerMqttNotifications(Registry::instance(), []() -> std::optional<qint64> {
         const auto company = AppInfor::instance().lastCompany();

@@ -6,7 +6,7 @@
 namespace qorv {
 
 DateFilterController::DateFilterController(DateFilterManager *manager, QObject *parent)
-    : QObject(parent)
+    : BaseGetxController(parent)
     , m_manager(manager ? manager : &DateFilterManager::instance())
 {
 }

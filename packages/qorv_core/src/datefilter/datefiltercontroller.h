@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datefiltermodel.h"
+#include "controller/basegetxcontroller.h"
 
 #include <QDate>
 #include <QObject>
@@ -16,7 +17,7 @@ class DateFilterManager;
 /// The controller of one opening of the filter sheet: the two day texts it shows, the range that
 /// Apply hands back and the range it was opened with. The sheet closes through `finished`: with
 /// the result map, or with an invalid QVariant when it gives no result.
-class DateFilterController : public QObject
+class DateFilterController : public BaseGetxController
 {
     Q_OBJECT
     Q_PROPERTY(QString fromDate READ fromDate WRITE setFromDate NOTIFY datesChanged BINDABLE bindableFromDate)
@@ -33,6 +34,7 @@ public:
     /// Reads the route arguments: a map whose "date_filter_model" entry is a range sets both the
     /// selected and the initial range and copies its days.
     void onInit(const QVariantMap &arguments);
+    using BaseGetxController::onInit;
 
     [[nodiscard]] QString fromDate() const { return m_fromDate; }
     void setFromDate(const QString &text) { m_fromDate = text; }

@@ -1,0 +1,72 @@
+import QtQuick
+import Qorv.DioLog
+
+// The floating "Show log" button: a red circle that the user drags anywhere over the window; it
+// stays on the screen (DioLogOverlay.clampPosition) and its tap opens the log list.
+Item {
+    id: root
+    objectName: "debugButton"
+
+    property string text: "Show log"
+    property real size: 66
+    // The top-left corner from the window's top-left corner.
+    property real left: 30
+    property real top: 100
+
+    readonly property real screenWidth: parent ? parent.width : 0
+    readonly property real screenHeight: parent ? parent.height : 0
+
+    function keepOnScreen() {
+        const p = DioLogOverlay.clampPosition(root.left, root.top, root.screenWidth, root.screenHeight)
+        root.left = p.x
+        root.top = p.y
+    }
+
+    x: root.left
+    y: root.top
+    width: root.size
+    height: root.size
+    onScreenWidthChanged: keepOnScreen()
+    onScreenHeightChanged: keepOnScreen()
+    Component.onCompleted: keepOnScreen()
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.size / 2
+        color: "#FF5252"
+        Text {
+            anchors.centerIn: parent
+            text: root.text
+            color: "white"
+            font.pixelSize: 14
+            font.weight: Font.Normal
+        }
+    }
+
+    MouseArea {
+        id: drag
+        objectName: "debugButton_area"
+        anchors.fill: parent
+        property point last
+        property bool moved: false
+        onPressed: (mouse) => {
+            drag.last = mapToItem(null, mouse.x, mouse.y)
+            drag.moved = false
+        }
+        onPositionChanged: (mouse) => {
+            const p = mapToItem(null, mouse.x, mouse.y)
+            const dx = p.x - drag.last.x
+            const dy = p.y - drag.last.y
+            if (Math.abs(dx) + Math.abs(dy) > 0)
+                drag.moved = true
+            drag.last = p
+            root.left += dx
+            root.top += dy
+            root.keepOnScreen()
+        }
+        onClicked: {
+            if (!drag.moved)
+                DioLogOverlay.openList()
+        }
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import Qorv.Core
+
+// The settings tab of the main frame: SettingPageW on a tablet-class or desktop window, SettingPageM
+// otherwise, both bound to the one SettingCtrl (SettingCtrl::lookUp) that the frame passes.
+Item {
+    id: root
+    objectName: "settingPage"
+
+    required property SettingCtrl controller
+    // Accepted when the page is opened like a route page; not used.
+    property var routeEntry: null
+
+    // The rows read the session when they are drawn: read it again whenever the tab shows.
+    onVisibleChanged: if (visible) root.controller.refresh()
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: AppConfig.isTabletDevice ? wide : phone
+    }
+    Component {
+        id: phone
+        SettingPageM {
+            controller: root.controller
+        }
+    }
+    Component {
+        id: wide
+        SettingPageW {
+            controller: root.controller
+        }
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import Qorv.Core
+import Qorv.Shared
+
+// The tablet-and-desktop layout: the app bar with the centred title and the logout button, then
+// the list (a quarter of the width, under the connection banner), a thin divider and the detail
+// pane of the row last chosen.
+QQC2.Page {
+    id: root
+    objectName: "settingPageW"
+
+    required property SettingCtrl controller
+
+    background: Rectangle { color: "#F0EFF2" }
+    header: QORVBackgroundAppBar {
+        title: "label_setting"
+        backButton: false
+        SettingLogoutButton {
+            objectName: "settingLogout_appBar"
+            onAppBar: true
+            onTap: root.controller.logout()
+        }
+    }
+
+    BaseGetWidget {
+        anchors.fill: parent
+        controller: root.controller
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+            QORVNoInternetBody {
+                Layout.fillHeight: true
+                Layout.preferredWidth: root.width / 4
+                Rectangle {
+                    anchors.fill: parent
+                    color: "white"
+                    SettingList {
+                        anchors.fill: parent
+                        controller: root.controller
+                        wide: true
+                    }
+                }
+            }
+            QORVVerticalDivider {
+                Layout.fillHeight: true
+            }
+            SettingDetailPane {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                controller: root.controller
+            }
+        }
+    }
+}

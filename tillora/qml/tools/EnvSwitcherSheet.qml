@@ -1,0 +1,48 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Qorv.Core
+import Qorv.Shared
+import Tillora.App
+
+// "Cấu hình môi trường": the current environment and one button per environment. A tap outside
+// does not close it; a button switches the back-end (EnvSwitcher.choose) and closes it.
+QORVBottomSheet {
+    id: root
+    objectName: "envSwitcherSheet"
+    isMiniSize: true
+    isFitContent: true
+
+    Column {
+        width: parent.width
+        spacing: 10
+        topPadding: 12
+        bottomPadding: 16
+
+        Text {
+            objectName: "envSwitcher_current"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: "Môi trường: " + EnvSwitcher.currentEnv
+            font.family: Theme.fontFamily
+            font.pixelSize: 24
+            color: "black"
+            wrapMode: Text.Wrap
+        }
+        Repeater {
+            model: EnvSwitcher.environments
+            delegate: QORVElevatedButton {
+                id: button
+                required property string modelData
+                objectName: "envSwitcher_" + button.modelData
+                x: 32
+                width: parent.width - 64
+                height: 44
+                text: button.modelData
+                color: button.modelData === "Staging" ? "#4CAF50"
+                       : button.modelData === "Production" ? "#FF9800" : Theme.buttonColor
+                onPressed: EnvSwitcher.choose(button.modelData, root.sheetId)
+            }
+        }
+    }
+}
