@@ -350,10 +350,11 @@ QCoro::Task<> SettingCtrlImp::changeCompany()
     if (!self)
         co_return;
     // The guard without a permission code: refused while offline.
-    BasicFunction::basicComponentFunction([self] {
-        if (self)
-            self->selectCompany();
-    });
+    bool passed = false;
+    BasicFunction::basicComponentFunction([&passed] { passed = true; });
+    if (!passed)
+        co_return;
+    co_await selectCompany();
 }
 
 QCoro::Task<> SettingCtrlImp::selectCompany()
@@ -382,8 +383,8 @@ QCoro::Task<> SettingCtrlImp::selectCompany()
     QList<QPair<qint64, QString>> companies;
     for (const Company &c : answer->data->companies)
         companies.append({c.id, c.name});
-    const QVariant chosen = co_await navToSelectCompanyPage(std::move(companies));
-    Q_UNUSED(chosen)
+    // The picker takes it from here (it logs into the chosen store); its result is not needed.
+    navToSelectCompanyPage(std::move(companies));
 }
 
 QCoro::Task<QVariant> SettingCtrlImp::navToSelectCompanyPage(QList<QPair<qint64, QString>> companies)
