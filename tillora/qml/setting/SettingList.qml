@@ -101,33 +101,38 @@ Flickable {
         }
 
         // 3. The store section.
+        // A count, not the list itself: Qt 6.4 warns on required properties of list models.
         Repeater {
-            model: root.controller.storeRows
+            model: root.controller.storeRows.length
             delegate: QORVItemLine {
-                required property var modelData
-                objectName: "settingRow_" + modelData.id
+                id: storeRow
+                required property int index
+                readonly property var row: root.controller.storeRows[storeRow.index] || ({})
+                objectName: "settingRow_" + storeRow.row.id
                 width: column.width
-                color: modelData.highlighted ? "#4D2196F3" : "transparent"
-                title: Tr.t(modelData.title)
-                leading: root.icon(modelData.icon)
-                trailing: modelData.chevron ? chevron : null
-                onTap: root.controller.tapRow(modelData.id)
+                color: storeRow.row.highlighted ? "#4D2196F3" : "transparent"
+                title: Tr.t(storeRow.row.title || "")
+                leading: root.icon(storeRow.row.icon)
+                trailing: storeRow.row.chevron ? chevron : null
+                onTap: root.controller.tapRow(storeRow.row.id)
             }
         }
         SectionDivider {}
 
         // 4. The application section.
         Repeater {
-            model: root.controller.appRows
+            model: root.controller.appRows.length
             delegate: QORVItemLine {
-                required property var modelData
-                objectName: "settingRow_" + modelData.id
+                id: appRow
+                required property int index
+                readonly property var row: root.controller.appRows[appRow.index] || ({})
+                objectName: "settingRow_" + appRow.row.id
                 width: column.width
                 color: "transparent"
-                title: Tr.t(modelData.title)
-                leading: root.icon(modelData.icon)
+                title: Tr.t(appRow.row.title || "")
+                leading: root.icon(appRow.row.icon)
                 trailing: chevron
-                onTap: root.controller.tapRow(modelData.id)
+                onTap: root.controller.tapRow(appRow.row.id)
             }
         }
         SectionDivider {}

@@ -30,10 +30,12 @@ QORVBottomSheet {
             wrapMode: Text.Wrap
         }
         Repeater {
-            model: EnvSwitcher.environments
+            // A count, not the list itself: Qt 6.4 warns on required properties of list models.
+            model: EnvSwitcher.environments.length
             delegate: QORVElevatedButton {
                 id: button
-                required property string modelData
+                required property int index
+                readonly property string modelData: EnvSwitcher.environments[button.index]
                 objectName: "envSwitcher_" + button.modelData
                 x: 32
                 width: parent.width - 64

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Controls.Material
@@ -95,9 +94,9 @@ QQC2.Popup {
         QQC2.DayOfWeekRow {
             Layout.fillWidth: true
             locale: Qt.locale("vi_VN")
+            // Context properties: required ones make the calendar controls of Qt 6.4 warn.
             delegate: Text {
-                required property string shortName
-                text: shortName
+                text: model.shortName
                 horizontalAlignment: Text.AlignHCenter
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
@@ -114,14 +113,14 @@ QQC2.Popup {
             locale: Qt.locale("vi_VN")
             delegate: Item {
                 id: cell
-                required property var model
-                readonly property bool inMonth: cell.model.month === grid.month
+                readonly property var day: model
+                readonly property bool inMonth: cell.day.month === grid.month
                 readonly property bool enabledDay: cell.inMonth
-                                                   && root.offered(cell.model.year, cell.model.month + 1, cell.model.day)
-                readonly property bool picked: cell.model.year === root.pickedYear
-                                               && cell.model.month + 1 === root.pickedMonth
-                                               && cell.model.day === root.pickedDay
-                objectName: cell.inMonth ? "datePicker_day_" + cell.model.day : ""
+                                                   && root.offered(cell.day.year, cell.day.month + 1, cell.day.day)
+                readonly property bool picked: cell.day.year === root.pickedYear
+                                               && cell.day.month + 1 === root.pickedMonth
+                                               && cell.day.day === root.pickedDay
+                objectName: cell.inMonth ? "datePicker_day_" + cell.day.day : ""
                 implicitWidth: 36
                 implicitHeight: 32
                 Rectangle {
@@ -134,7 +133,7 @@ QQC2.Popup {
                 }
                 Text {
                     anchors.centerIn: parent
-                    text: cell.model.day
+                    text: cell.day.day
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                     opacity: cell.inMonth ? 1 : 0
@@ -144,9 +143,9 @@ QQC2.Popup {
                     anchors.fill: parent
                     enabled: cell.enabledDay
                     onClicked: {
-                        root.pickedYear = cell.model.year
-                        root.pickedMonth = cell.model.month + 1
-                        root.pickedDay = cell.model.day
+                        root.pickedYear = cell.day.year
+                        root.pickedMonth = cell.day.month + 1
+                        root.pickedDay = cell.day.day
                     }
                 }
             }

@@ -19,9 +19,8 @@ Column {
 
     readonly property real windowWidth: root.Window.window ? root.Window.window.width : root.width
     readonly property int perRow: DateFilterViews.numberOfItems(AppConfig.isTabletDevice)
-    readonly property real layoutWidth: Math.min(root.width, DateFilterViews.layoutWidth(root.windowWidth,
-                                                                                         AppConfig.isTabletDevice,
-                                                                                         AppConfig.isWinDevice))
+    readonly property real layoutWidth: DateFilterViews.layoutWidth(root.windowWidth, AppConfig.isTabletDevice,
+                                                                     AppConfig.isWinDevice)
     readonly property real chipWidth: Math.max(40, DateFilterViews.chipWidth(root.layoutWidth, root.perRow))
     readonly property real chipSpacing: Math.max(4, DateFilterViews.chipSpacing(root.layoutWidth, root.perRow))
 
@@ -42,11 +41,12 @@ Column {
         spacing: root.chipSpacing
 
         Repeater {
-            model: root.models
+            // A count, not the list itself: Qt 6.4 warns on required properties of list models.
+            model: root.models.length
             delegate: QQC2.AbstractButton {
                 id: chip
                 required property int index
-                required property var modelData
+                readonly property var modelData: root.models[chip.index] || ({})
                 readonly property bool selected: chip.modelData.isSelect === true
                 objectName: "chip_" + root.group + "_" + chip.index
                 width: root.chipWidth
