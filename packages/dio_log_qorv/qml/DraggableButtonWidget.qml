@@ -8,31 +8,33 @@ Item {
     objectName: "debugButton"
 
     property string text: "Show log"
-    property real size: 66
+    property real buttonSize: 66
     // The top-left corner from the window's top-left corner.
-    property real left: 30
-    property real top: 100
+    property real leftPos: 30
+    property real topPos: 100
 
     readonly property real screenWidth: parent ? parent.width : 0
     readonly property real screenHeight: parent ? parent.height : 0
 
     function keepOnScreen() {
-        const p = DioLogOverlay.clampPosition(root.left, root.top, root.screenWidth, root.screenHeight)
-        root.left = p.x
-        root.top = p.y
+        if (root.screenWidth <= 0 || root.screenHeight <= 0)
+            return // not over a window yet
+        const p = DioLogOverlay.clampPosition(root.leftPos, root.topPos, root.screenWidth, root.screenHeight)
+        root.leftPos = p.x
+        root.topPos = p.y
     }
 
-    x: root.left
-    y: root.top
-    width: root.size
-    height: root.size
+    x: root.leftPos
+    y: root.topPos
+    width: root.buttonSize
+    height: root.buttonSize
     onScreenWidthChanged: keepOnScreen()
     onScreenHeightChanged: keepOnScreen()
     Component.onCompleted: keepOnScreen()
 
     Rectangle {
         anchors.fill: parent
-        radius: root.size / 2
+        radius: root.buttonSize / 2
         color: "#FF5252"
         Text {
             anchors.centerIn: parent
@@ -60,8 +62,8 @@ Item {
             if (Math.abs(dx) + Math.abs(dy) > 0)
                 drag.moved = true
             drag.last = p
-            root.left += dx
-            root.top += dy
+            root.leftPos += dx
+            root.topPos += dy
             root.keepOnScreen()
         }
         onClicked: {

@@ -15,6 +15,10 @@ QQC2.Page {
     required property LogDetailCtrl controller
     required property var routeEntry
 
+    // The page takes the size it is given (the wrapping title would otherwise size it in a loop).
+    implicitWidth: 390
+    implicitHeight: 844
+
     header: QQC2.ToolBar {
         Material.background: "white"
         Material.foreground: "black"
@@ -29,6 +33,7 @@ QQC2.Page {
             Text {
                 objectName: "logWidget_title"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 Layout.rightMargin: 8
                 text: root.controller.url
                 font.pixelSize: 11

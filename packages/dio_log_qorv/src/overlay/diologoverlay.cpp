@@ -46,15 +46,17 @@ QQuickWindow *DioLogOverlay::windowOf(QObject *context)
 
 void DioLogOverlay::showDebugBtn(QObject *context)
 {
-    QPointer<QQuickWindow> window = windowOf(context);
+    QPointer<QObject> ctx = context;
+    const bool hadContext = context != nullptr;
     m_pending = true;
     const quint64 generation = ++m_generation;
-    // Never while a page is being built: the overlay changes once the current frame is done.
-    QTimer::singleShot(0, this, [this, window, generation] {
+    // Never while a page is being built: the overlay changes once the current frame is done (a page
+    // that asks while it is made is in its window by then).
+    QTimer::singleShot(0, this, [this, ctx, hadContext, generation] {
         if (generation != m_generation)
             return; // dismissed or replaced meanwhile
         m_pending = false;
-        insert(window);
+        insert(windowOf(hadContext && ctx ? ctx.data() : nullptr));
     });
 }
 
@@ -80,9 +82,13 @@ void DioLogOverlay::insert(QPointer<QQuickWindow> window)
         return;
     }
     QQmlComponent component(engine, kButton);
+    if (!component.isReady()) {
+        qCWarning(lcDioLog) << "cannot load the log button" << component.errorString();
+        return;
+    }
     QObject *made = component.createWithInitialProperties(
-        {{QStringLiteral("text"), kText}, {QStringLiteral("size"), ButtonSize}, {QStringLiteral("left"), StartLeft},
-         {QStringLiteral("top"), StartTop}});
+        {{QStringLiteral("text"), kText}, {QStringLiteral("buttonSize"), ButtonSize}, {QStringLiteral("leftPos"), StartLeft},
+         {QStringLiteral("topPos"), StartTop}});
     auto *item = qobject_cast<QQuickItem *>(made);
     if (!item) {
         qCWarning(lcDioLog) << "cannot make the log button" << component.errorString();
