@@ -1,5 +1,6 @@
 import QtQuick
 import Qorv.Core
+import Tillora.App
 
 // The detail pane of the desktop settings: the page of the controller's pane (made from its URL
 // with the controller its route made), the pending pane of a page not built yet, or nothing.

@@ -1,5 +1,6 @@
 import QtQuick
 import Qorv.Core
+import Tillora.App
 
 // The settings tab of the main frame: SettingPageW on a tablet-class or desktop window, SettingPageM
 // otherwise, both bound to the one SettingCtrl (SettingCtrl::lookUp) that the frame passes.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC2
 import Qorv.Core
+import Tillora.App
 import Qorv.Shared
 
 // The phone layout: the standard app bar "Cài đặt" without a back button, then the list on a white

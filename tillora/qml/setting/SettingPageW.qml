@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import Qorv.Core
+import Tillora.App
 import Qorv.Shared
 
 // The tablet-and-desktop layout: the app bar with the centred title and the logout button, then

@@ -14,6 +14,7 @@ QORVBottomSheet {
     isFitContent: true
 
     Column {
+        id: column
         width: parent.width
         spacing: 10
         topPadding: 12
@@ -38,7 +39,7 @@ QORVBottomSheet {
                 readonly property string modelData: EnvSwitcher.environments[button.index]
                 objectName: "envSwitcher_" + button.modelData
                 x: 32
-                width: parent.width - 64
+                width: column.width - 64
                 height: 44
                 text: button.modelData
                 color: button.modelData === "Staging" ? "#4CAF50"
