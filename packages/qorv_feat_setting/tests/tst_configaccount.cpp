@@ -309,9 +309,12 @@ private Q_SLOTS:
         refused->editPassword(QStringLiteral("HoaDon@2024"));
         finish(refused->verifyAccount(true));
         QVERIFY(server.requestsTo(kLoginPath).isEmpty());
-        // The page leaves at once, and its controller with it.
+        // The refusal's close button leaves the page, and its controller with it.
         const QPointer<ConfigAccountCtl> gone(refused);
-        QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/splash_app"));
+        const DialogRequest *dialog = UiBus::instance().topDialog();
+        QVERIFY(dialog);
+        UiBus::instance().pressDialogButton(UiBus::instance().topDialogId(), dialog->buttons.constFirst().id);
+        QCOMPARE(SessionFixture::route(), QStringLiteral("/splash_app"));
         QTRY_VERIFY(!gone);
     }
 

@@ -28,6 +28,8 @@ QCoro::Task<std::optional<warehouse::CustomerResponse>> BottomSheetListSearchCon
     request.component = Sheet;
     request.title = std::move(title);
     request.controller = controller;
+    // Typed for the view (a QML var property does not convert to a typed one on Qt 6.4).
+    request.properties = {{QStringLiteral("listController"), QVariant::fromValue<QObject *>(controller)}};
     const QVariant result = co_await UiBus::instance().showSheet(std::move(request));
     // Closed with its sheet: its unfinished requests are cancelled.
     if (registry.find<BottomSheetListSearchController>() == controller)

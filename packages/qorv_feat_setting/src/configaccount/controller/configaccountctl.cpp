@@ -1,5 +1,6 @@
 #include "configaccountctl.h"
 
+#include "storeconfig/controller/configctl.h"
 #include "storeconfig/values/configcollection.h"
 
 #include <QVariantMap>
@@ -27,6 +28,11 @@ QVariantList ConfigAccountCtl::services() const
     for (const auto &s : ConfigCollection::listInvoiceService())
         out.append(QVariantMap{{QStringLiteral("value"), s.code}, {QStringLiteral("key"), s.key}});
     return out;
+}
+
+bool ConfigAccountCtl::isEmbedded(const QVariant &routeArgument) const
+{
+    return ConfigCtl::isEmbedded(routeArgument);
 }
 
 QString ConfigAccountCtl::accountRule(const QString &text)

@@ -57,6 +57,11 @@ public:
     /// The messages of the rules: account not blank, password of 6 to 50 characters.
     [[nodiscard]] static QString accountRule(const QString &text);
     [[nodiscard]] static QString passwordRule(const QString &text);
+    /// The same rules for the fields' own checks (a translation key, empty when valid).
+    Q_INVOKABLE QString checkAccount(const QString &text) const { return accountRule(text); }
+    Q_INVOKABLE QString checkPassword(const QString &text) const { return passwordRule(text); }
+    /// Whether a page with this route argument is embedded in the settings screen's detail pane.
+    Q_INVOKABLE bool isEmbedded(const QVariant &routeArgument) const;
 
     /// Fills the form from the session: service ("BILLEXA" when none), URL, account, decrypted password.
     Q_INVOKABLE virtual void initAccount() = 0;

@@ -3,6 +3,7 @@
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "platform/settings/appsettings.h"
+#include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
 #include "popup/showpopup.h"
 #include "session/appinfor/appinfor.h"
@@ -155,12 +156,11 @@ void ConfigAccountCtrlImp::openServicePicker()
 {
     SheetRequest request;
     request.component = PickerSheet;
-    request.title = QStringLiteral("config_storeConfigInvoiceService");
+    request.title = tr_(QStringLiteral("config_storeConfigInvoiceService")) + QStringLiteral(" (*)");
     request.controller = this;
     request.properties = {{QStringLiteral("choices"), services()},
                           {QStringLiteral("current"), m_service},
-                          {QStringLiteral("action"), QStringLiteral("selectService")},
-                          {QStringLiteral("titleSuffix"), QStringLiteral(" (*)")}};
+                          {QStringLiteral("action"), QStringLiteral("selectService")}};
     UiBus::instance().showSheet(std::move(request));
 }
 

@@ -36,6 +36,11 @@ QString ConfigCtl::getPatternString() const
     return ConfigUtils::patternString(m_config.invoicePattern);
 }
 
+QString ConfigCtl::selectedPattern() const
+{
+    return m_config.invoicePattern.split(QLatin1Char('|')).first().trimmed();
+}
+
 bool ConfigCtl::isPatternSelect(const QString &pattern) const
 {
     return ConfigUtils::isPatternSelect(pattern, m_config.invoicePattern);

@@ -25,6 +25,8 @@ class ConfigCtl : public BaseSearchAppbarController
     /// The record being edited, by its JSON keys. The values below derive from it.
     Q_PROPERTY(QVariantMap config READ configMap NOTIFY configChanged)
     Q_PROPERTY(QString patternString READ getPatternString NOTIFY configChanged)
+    /// The chosen pattern as the pattern list compares it (its first "|"-piece, trimmed).
+    Q_PROPERTY(QString selectedPattern READ selectedPattern NOTIFY configChanged)
     /// A sales-invoice pattern locks the invoice-type choice.
     Q_PROPERTY(bool invSale READ isInvSale NOTIFY configChanged)
     /// Translation keys of the labels of the current values (empty when a value has none).
@@ -69,6 +71,7 @@ public:
     [[nodiscard]] RecordListModelBase *patterns() { return &m_patterns; }
 
     [[nodiscard]] QString getPatternString() const;
+    [[nodiscard]] QString selectedPattern() const;
     /// Whether `pattern` is the chosen one.
     Q_INVOKABLE bool isPatternSelect(const QString &pattern) const;
     [[nodiscard]] bool isInvSale() const;

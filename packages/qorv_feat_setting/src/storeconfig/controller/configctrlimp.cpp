@@ -100,6 +100,10 @@ void ConfigCtrlImp::checkPatternFunc()
 QCoro::Task<> ConfigCtrlImp::getListPattern()
 {
     const QPointer<ConfigCtrlImp> self(this);
+    if (m_comId == 0) {
+        qCWarning(lcStoreConfig) << "no store in the session: the owner information is not fetched";
+        co_return;
+    }
     showLoading();
     const auto answer = co_await m_storeConfigRepository.getOwnerInfo(m_comId);
     if (!self)
@@ -330,6 +334,8 @@ QCoro::Task<> ConfigCtrlImp::openPatternList()
     request.component = PatternSheet;
     request.title = QStringLiteral("config_filterSelectPattern");
     request.controller = this;
+    // Typed for the view (a QML var property does not convert to a typed one on Qt 6.4).
+    request.properties = {{QStringLiteral("config"), QVariant::fromValue<QObject *>(this)}};
     UiBus::instance().showSheet(std::move(request));
 }
 
