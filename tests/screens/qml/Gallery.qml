@@ -24,6 +24,11 @@ QQC2.ApplicationWindow {
         "GalleryDialogs.qml",
         "GalleryOverlay.qml",
         "GalleryInputs.qml",
+        "GalleryConfig.qml",
+        "GalleryConfigSelling.qml",
+        "GalleryConfigPicker.qml",
+        "GalleryConfigPattern.qml",
+        "GalleryConfigAccount.qml",
     ]
     // -------------------------------------------------------------------------------
 

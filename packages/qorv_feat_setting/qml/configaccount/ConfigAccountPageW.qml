@@ -48,7 +48,7 @@ Item {
                     visible: root.controller.accessGranted
                     x: 24
                     y: 16
-                    width: Math.min(scroll.availableWidth - 48, 900)
+                    width: scroll.availableWidth - 48
                     controller: root.controller
                     onSubmitted: root.verify()
                 }

@@ -11,7 +11,8 @@ QORVItemLine {
     property string titleKey
     property string value
     property color valueColor: "#DD000000"
-    property real valueWidth: 170
+    // The value takes at most half the row (wrapping to a second line), so the title keeps its room.
+    property real valueWidth: root.width * 0.5
     property real titleSize: 14
     property int titleWeight: Font.Normal
 
