@@ -28,17 +28,15 @@ public:
         c.businessType = 4;
         setConfig(c);
         m_patterns.setItems({{QStringLiteral("1C24MBC"), QStringLiteral("2024-01-15"), 1},
-                             {QStringLiteral("2C24MBC"), QStringLiteral("2024-03-01"), 1},
-                             {QStringLiteral("1C24TAA|01GTKT0/001-KYHIEU-RAT-DAI-CUA-MAU-SO-HOA-DON"), QString(), 1}});
+            {QStringLiteral("2C24MBC"), QStringLiteral("2024-03-01"), 1},
+            {QStringLiteral("1C24TAA|01GTKT0/001-KYHIEU-RAT-DAI-CUA-MAU-SO-HOA-DON"), QString(), 1}});
         setDeviceCode(QStringLiteral("007"));
         setSwitches(true, false, true, true);
         setExpand(true, true);
-        setSettingOrders({{SettingConfigOrder::Invoice, 1}, {SettingConfigOrder::Selling, 2}, {SettingConfigOrder::Printer, 3}});
+        setSettingOrders(
+            {{SettingConfigOrder::Invoice, 1}, {SettingConfigOrder::Selling, 2}, {SettingConfigOrder::Printer, 3}});
     }
-    void showSellingFirst()
-    {
-        setSettingOrders({{SettingConfigOrder::Selling, 1}, {SettingConfigOrder::Printer, 2}});
-    }
+    void showSellingFirst() { setSettingOrders({{SettingConfigOrder::Selling, 1}, {SettingConfigOrder::Printer, 2}}); }
     void openPatterns()
     {
         SheetRequest request;

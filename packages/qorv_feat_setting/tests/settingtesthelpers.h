@@ -3,10 +3,10 @@
 // back-end, the store's display configuration, and what the UI bus last showed.
 
 #include "env/envswitcher.h"
-#include "routepagesetting.h"
 #include "platform/registry/registry.h"
 #include "platform/uibus/uibus.h"
 #include "request/baserequest.h"
+#include "routepagesetting.h"
 #include "session/appinfor/appinfor.h"
 #include "standinbackend.h"
 #include "storeconfig/utils/configutils.h"
@@ -38,8 +38,8 @@ struct SettingSession
     }
 
     /// Logs `user` into `companyId` on the stand-in and loads the session record `company`.
-    std::shared_ptr<LastCompany> login(qint64 companyId, std::shared_ptr<LastCompany> company = {},
-                                       const QString &user = QStringLiteral("minhkhoa"))
+    std::shared_ptr<LastCompany> login(
+        qint64 companyId, std::shared_ptr<LastCompany> company = {}, const QString &user = QStringLiteral("minhkhoa"))
     {
         if (!company) {
             company = std::make_shared<LastCompany>();

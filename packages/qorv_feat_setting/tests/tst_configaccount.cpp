@@ -111,7 +111,16 @@ private Q_SLOTS:
         c->editUrl(QStringLiteral("https://typed.example.vn"));
         c->openServicePicker();
         QCOMPARE(UiBus::instance().openSheetCount(), 1);
-        QCOMPARE(UiBus::instance().sheets().constFirst().toMap().value("properties").toMap().value("choices").toList().size(), 3);
+        QCOMPARE(UiBus::instance()
+                     .sheets()
+                     .constFirst()
+                     .toMap()
+                     .value("properties")
+                     .toMap()
+                     .value("choices")
+                     .toList()
+                     .size(),
+            3);
         c->selectService(QStringLiteral("VTE"));
         QCOMPARE(UiBus::instance().openSheetCount(), 0);
         QCOMPARE(c->url(), AppSettings::instance().text(QStringLiteral("einvoice/vtePortalUrl")));
@@ -129,11 +138,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("accountError");
         QTest::addColumn<QString>("passwordError");
         const QString tooShort = QStringLiteral("configAccount_errorPassword");
-        QTest::newRow("5 characters") << "tk" << "12345" << "" << tooShort;
-        QTest::newRow("6 characters") << "tk" << "123456" << "" << "";
-        QTest::newRow("50 characters") << "tk" << QString(50, QLatin1Char('a')) << "" << "";
+        QTest::newRow("5 characters") << "tk"
+                                      << "12345"
+                                      << "" << tooShort;
+        QTest::newRow("6 characters") << "tk"
+                                      << "123456"
+                                      << ""
+                                      << "";
+        QTest::newRow("50 characters") << "tk" << QString(50, QLatin1Char('a')) << ""
+                                       << "";
         QTest::newRow("51 characters") << "tk" << QString(51, QLatin1Char('a')) << "" << tooShort;
-        QTest::newRow("blank account") << "   " << "123456" << "configAccount_errorUserName" << "";
+        QTest::newRow("blank account") << "   "
+                                       << "123456"
+                                       << "configAccount_errorUserName"
+                                       << "";
     }
     void validation()
     {
@@ -155,14 +173,16 @@ private Q_SLOTS:
     {
         auto *c = openPage();
         c->selectService(QStringLiteral("BILLEXA"));
-        fill(c, QStringLiteral(" 8888000001-001 "), QStringLiteral(" HoaDon@2024 "), QStringLiteral(" ") + kPortal + QStringLiteral(" "));
+        fill(c, QStringLiteral(" 8888000001-001 "), QStringLiteral(" HoaDon@2024 "),
+            QStringLiteral(" ") + kPortal + QStringLiteral(" "));
         finish(c->verifyAccount(true));
 
         // Blanks are dropped before the account is sent.
         const auto login = server.requestsTo(kLoginPath);
         QCOMPARE(login.size(), 1);
-        QCOMPARE(login.first().body, J("{'username':'8888000001-001','password':'HoaDon@2024',"
-                                       "'url':'https://einvoice.example.vn','service':'BILLEXA'}"));
+        QCOMPARE(login.first().body,
+            J("{'username':'8888000001-001','password':'HoaDon@2024',"
+              "'url':'https://einvoice.example.vn','service':'BILLEXA'}"));
         const auto renewal = server.requestsTo(kSessionPath);
         QCOMPARE(renewal.size(), 1);
         QCOMPARE(renewal.first().body, QByteArray("101"));
@@ -193,7 +213,8 @@ private Q_SLOTS:
         const QByteArray before = rec::toJsonText(*AppInfor::instance().lastCompany());
         fill(c, QStringLiteral("8888000001-001"), QStringLiteral("SaiMatKhau"), kPortal);
         finish(c->verifyAccount(true));
-        QCOMPARE(lastShown("snackbar")->text, QStringLiteral("Tài khoản hoặc mật khẩu hệ thống hóa đơn điện tử không đúng"));
+        QCOMPARE(
+            lastShown("snackbar")->text, QStringLiteral("Tài khoản hoặc mật khẩu hệ thống hóa đơn điện tử không đúng"));
         QCOMPARE(lastShown("snackbar")->details.value("success"), QVariant(false));
         QVERIFY(server.requestsTo(kSessionPath).isEmpty());
         QCOMPARE(rec::toJsonText(*AppInfor::instance().lastCompany()), before);
@@ -206,7 +227,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("shown");
         QTest::newRow("refused with a reason")
-            << J("{'status':false,'reason':'Phiên làm việc không hợp lệ','message':[]}") << "Phiên làm việc không hợp lệ";
+            << J("{'status':false,'reason':'Phiên làm việc không hợp lệ','message':[]}")
+            << "Phiên làm việc không hợp lệ";
         QTest::newRow("refused without one") << J("{'status':false}") << "label_errorDio";
     }
     void aFailedRenewalIsReportedAndNothingStored()
@@ -281,7 +303,7 @@ private Q_SLOTS:
         c->forLater();
         const auto *again = UiBus::instance().topDialog();
         const auto confirm = std::find_if(again->buttons.begin(), again->buttons.end(),
-                                          [](const DialogButton &b) { return b.label == QLatin1String("configAccount_confirm"); });
+            [](const DialogButton &b) { return b.label == QLatin1String("configAccount_confirm"); });
         QVERIFY(confirm != again->buttons.end());
         UiBus::instance().pressDialogButton(UiBus::instance().topDialogId(), confirm->id);
         QCOMPARE(UiBus::instance().openDialogCount(), 0);
@@ -344,7 +366,8 @@ private Q_SLOTS:
             if (entry->reqOptions.url.contains(QLatin1String("get-owner-info")) && entry->resOptions) {
                 sawOwner = true;
                 QCOMPARE(at(entry->resOptions->data, "data.billexaPass").toString(), SecretMask::Mask);
-                QCOMPARE(at(entry->resOptions->data, "data.billexaAccount").toString(), QStringLiteral("8888000001-001"));
+                QCOMPARE(
+                    at(entry->resOptions->data, "data.billexaAccount").toString(), QStringLiteral("8888000001-001"));
             }
         }
         QVERIFY(sawLogin);

@@ -56,8 +56,7 @@ private Q_SLOTS:
         SettingSession::startBackend(server);
         Router::instance().addRoutes(RoutePageSetting::route());
         Router::instance().addRoutes({{QStringLiteral("/adjust_model"), {}, {}},
-                                      {QStringLiteral("/list_printer"), {}, {}},
-                                      {QStringLiteral("/deviceName"), {}, {}}});
+            {QStringLiteral("/list_printer"), {}, {}}, {QStringLiteral("/deviceName"), {}, {}}});
     }
     void init() { s = std::make_unique<SettingSession>(server); }
     void cleanup() { s.reset(); }
@@ -66,16 +65,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<DisplayConfigModel>>("entries");
         QTest::addColumn<QList<int>>("types");
-        QTest::newRow("none active") << QList<DisplayConfigModel>{section("HD/CD", 1, false), section("BH/CD", 2, false)}
-                                     << QList<int>{};
-        QTest::newRow("by position") << QList<DisplayConfigModel>{section("CI/CD", 1), section("HD/CD", 3), section("BH/CD", 2)}
-                                     << QList<int>{3, 2, 1};
-        QTest::newRow("selling above invoice")
-            << QList<DisplayConfigModel>{section("BH/CD", 1), section("HD/CD", 2), section("CI/CD", 3)} << QList<int>{2, 1, 3};
+        QTest::newRow("none active") << QList<DisplayConfigModel> {section("HD/CD", 1, false),
+            section("BH/CD", 2, false)}
+                                     << QList<int> {};
+        QTest::newRow("by position") << QList<DisplayConfigModel> {section("CI/CD", 1), section("HD/CD", 3),
+            section("BH/CD", 2)} << QList<int> {3, 2, 1};
+        QTest::newRow("selling above invoice") << QList<DisplayConfigModel> {section("BH/CD", 1), section("HD/CD", 2),
+            section("CI/CD", 3)} << QList<int> {2, 1, 3};
         QTest::newRow("equal positions keep invoice, selling, printer")
-            << QList<DisplayConfigModel>{section("CI/CD", 5), section("BH/CD", 5), section("HD/CD", 5)} << QList<int>{1, 2, 3};
-        QTest::newRow("inactive or missing left out")
-            << QList<DisplayConfigModel>{section("HD/CD", 1, false), section("CI/CD", 0), section("HOME", 0)} << QList<int>{3};
+            << QList<DisplayConfigModel> {section("CI/CD", 5), section("BH/CD", 5), section("HD/CD", 5)}
+            << QList<int> {1, 2, 3};
+        QTest::newRow("inactive or missing left out") << QList<DisplayConfigModel> {section("HD/CD", 1, false),
+            section("CI/CD", 0), section("HOME", 0)} << QList<int> {3};
     }
     void sectionOrder()
     {
@@ -110,7 +111,7 @@ private Q_SLOTS:
         // The owner information came first, then the configuration.
         QCOMPARE(server.requests().at(0).path, kOwnerPath);
         QCOMPARE(server.requests().at(1).path, kConfigPath);
-        QCOMPARE(patternsOf(c), (QStringList{"1C24MGB", "2C24MGB"}));
+        QCOMPARE(patternsOf(c), (QStringList {"1C24MGB", "2C24MGB"}));
         const auto session = AppInfor::instance().lastCompany();
         QCOMPARE(session->billexaUrl, std::optional<QString>(QStringLiteral("https://einvoice.example.vn")));
         QCOMPARE(session->billexaAccount, std::optional<QString>(QStringLiteral("8888000001-001")));
@@ -175,8 +176,8 @@ private Q_SLOTS:
 
     void aLockingPatternThatDoesNotStartWith2KeepsTheType()
     {
-        server.store().company(101)->ownerInfo.insert(
-            QStringLiteral("patterns"), QJsonArray{QJsonObject{{"pattern", "1K24GTTT"}, {"startDate", "2024-01-01"}}});
+        server.store().company(101)->ownerInfo.insert(QStringLiteral("patterns"),
+            QJsonArray {QJsonObject {{"pattern", "1K24GTTT"}, {"startDate", "2024-01-01"}}});
         auto *c = started();
         c->selectInvoiceType(2);
         c->selectPattern(0);
@@ -188,12 +189,12 @@ private Q_SLOTS:
     {
         QJsonArray patterns;
         for (const char *p : {"1C23TAA", "1C24TBB", "2C23TCC", "1c23tdd"})
-            patterns.append(QJsonObject{{"pattern", p}, {"startDate", "2024-01-01"}, {"status", 1}});
+            patterns.append(QJsonObject {{"pattern", p}, {"startDate", "2024-01-01"}, {"status", 1}});
         server.store().company(101)->ownerInfo.insert(QStringLiteral("patterns"), patterns);
         auto *c = started();
         QAbstractItemModelTester tester(c->patterns());
         c->searchPatterns(QStringLiteral("c23"));
-        QCOMPARE(patternsOf(c), (QStringList{"1C23TAA", "2C23TCC", "1c23tdd"}));
+        QCOMPARE(patternsOf(c), (QStringList {"1C23TAA", "2C23TCC", "1c23tdd"}));
         QVERIFY(c->hasSearchText());
         // Clearing the search does not bring the others back ...
         c->searchPatterns(QString());
@@ -284,7 +285,8 @@ private Q_SLOTS:
         c->tapPattern();
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 1);
         QCOMPARE(server.requestsTo(kOwnerPath).size(), 1);
-        QCOMPARE(UiBus::instance().sheets().constFirst().toMap().value("component").toUrl(), ConfigCtrlImp::PatternSheet);
+        QCOMPARE(
+            UiBus::instance().sheets().constFirst().toMap().value("component").toUrl(), ConfigCtrlImp::PatternSheet);
         c->selectPattern(rowOf(c, QStringLiteral("2C24MGB")));
         QCOMPARE(UiBus::instance().openSheetCount(), 0);
     }
@@ -324,10 +326,10 @@ private Q_SLOTS:
                                    "'typeDiscount':0,'invoiceMethod':2,'overStock':0,'discountVat':0,'isBuyer':1,"
                                    "'taxReductionType':1,'invDynamicDiscountName':0,'voucherApply':1,"
                                    "'combineVoucherApply':1,'businessType':2,'displayConfig':")),
-                 body.constData());
+            body.constData());
         QVERIFY2(body.endsWith(J(",'defaultUser':1,'refId':null}")), body.constData());
         QCOMPARE(QJsonDocument::fromJson(body).object().value("displayConfig"),
-                 server.store().company(101)->config.value("displayConfig"));
+            server.store().company(101)->config.value("displayConfig"));
 
         const auto check = [](const LastCompany &l) {
             QCOMPARE(l.invoicePattern, std::optional<QString>(QStringLiteral("1C24MGB")));
@@ -416,7 +418,8 @@ private Q_SLOTS:
         company->billexaUrl = QStringLiteral("https://old.example.vn");
         auto *c = started(company);
         QCOMPARE(c->patternModel()->count(), 0);
-        QCOMPARE(AppInfor::instance().lastCompany()->billexaUrl, std::optional<QString>(QStringLiteral("https://old.example.vn")));
+        QCOMPARE(AppInfor::instance().lastCompany()->billexaUrl,
+            std::optional<QString>(QStringLiteral("https://old.example.vn")));
         // The start went on with the configuration.
         QCOMPARE(c->config().invoicePattern, QStringLiteral("1C24MGB"));
     }

@@ -2,8 +2,8 @@
 // customer search sheet, driven by objectName in a window with the application's overlay, on
 // the in-process stand-in back-end; any QML warning fails the test.
 #include "assets.h"
-#include "platform/tr/tr.h"
 #include "configaccount/controller/configaccountctrlimp.h"
+#include "platform/tr/tr.h"
 #include "qmlwarningguard.h"
 #include "sheets/bottomsheetlistsearchcontroller.h"
 #include "storeconfig/controller/configctrlimp.h"
@@ -15,8 +15,8 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQuickTest/quicktest.h>
 #include <QtQml/QQmlExtensionPlugin>
+#include <QtQuickTest/quicktest.h>
 
 #include <algorithm>
 #include <functional>
@@ -107,7 +107,7 @@ class TestConfigPages : public QObject
     void show(const QUrl &url, QObject *controller, QObject *routeEntry = nullptr)
     {
         QQmlComponent c(&m_engine, url);
-        QVariantMap props{{QStringLiteral("controller"), QVariant::fromValue(controller)}};
+        QVariantMap props {{QStringLiteral("controller"), QVariant::fromValue(controller)}};
         if (routeEntry)
             props.insert(QStringLiteral("routeEntry"), QVariant::fromValue(routeEntry));
         QObject *made = c.createWithInitialProperties(props, m_engine.rootContext());
@@ -141,13 +141,13 @@ private Q_SLOTS:
         Router::instance().addRoutes({{QStringLiteral("/deviceName"), {}, {}}});
         m_engine.addImportPath(QStringLiteral("qrc:/"));
         connect(&m_engine, &QQmlEngine::warnings, this,
-                [](const QList<QQmlError> &e) { qorvtest::qmlWarningCount() += int(e.size()); });
+            [](const QList<QQmlError> &e) { qorvtest::qmlWarningCount() += int(e.size()); });
         QQmlComponent c(&m_engine);
         c.setData("import QtQuick\nimport QtQuick.Window\nimport Qorv.Shared\n"
                   "Window { width: 390; height: 844; visible: true\n"
                   "  Item { id: page; objectName: 'pageHolder'; anchors.fill: parent; focus: true }\n"
                   "  QORVOverlay { focusReturnTarget: page } }",
-                  QUrl(QStringLiteral("qrc:/pagehost.qml")));
+            QUrl(QStringLiteral("qrc:/pagehost.qml")));
         m_window = qobject_cast<QQuickWindow *>(c.create());
         QVERIFY2(m_window, qPrintable(c.errorString()));
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -156,7 +156,7 @@ private Q_SLOTS:
     {
         s = std::make_unique<SettingSession>(server);
         m_sections = {section(QStringLiteral("HD/CD"), 20), section(QStringLiteral("BH/CD"), 21),
-                      section(QStringLiteral("CI/CD"), 22)};
+            section(QStringLiteral("CI/CD"), 22)};
         TapGuard::shared().reset();
         resize(390, 844);
     }
@@ -179,7 +179,8 @@ private Q_SLOTS:
         QVERIFY(find(QStringLiteral("configAppBar")));
         QTRY_VERIFY(find(QStringLiteral("invoiceSection")));
         QCOMPARE(textOf(QStringLiteral("configRow_taxAuthCodePrefix_value")), QStringLiteral("M1-24-GB001"));
-        QCOMPARE(textOf(QStringLiteral("configRow_discountType_value")), tr_(QStringLiteral("config_discountByProductAndOderShort")));
+        QCOMPARE(textOf(QStringLiteral("configRow_discountType_value")),
+            tr_(QStringLiteral("config_discountByProductAndOderShort")));
 
         // A picker: the choices, the current one marked; a choice closes it and the row shows it.
         click(QStringLiteral("configRow_discountType_tap"));
@@ -187,7 +188,8 @@ private Q_SLOTS:
         QVERIFY(find(QStringLiteral("configPickerSheet_choice_2_check")));
         click(QStringLiteral("configPickerSheet_choice_3_tap"));
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
-        QTRY_COMPARE(textOf(QStringLiteral("configRow_discountType_value")), tr_(QStringLiteral("config_discountNone")));
+        QTRY_COMPARE(
+            textOf(QStringLiteral("configRow_discountType_value")), tr_(QStringLiteral("config_discountNone")));
 
         // The selling section unfolds; its switches set the record.
         QVERIFY(!find(QStringLiteral("switch_overStock")));
@@ -279,7 +281,8 @@ private Q_SLOTS:
         TapGuard::shared().reset();
         click(QStringLiteral("configAccount_update_button"));
         QTRY_COMPARE(server.requestsTo(QStringLiteral("/api/client/common/config/login/billexa")).size(), 1);
-        QTRY_COMPARE(AppInfor::instance().lastCompany()->billexaAccount.value_or(QString()), QStringLiteral("8888000001-001"));
+        QTRY_COMPARE(
+            AppInfor::instance().lastCompany()->billexaAccount.value_or(QString()), QStringLiteral("8888000001-001"));
         QCOMPARE(AppInfor::instance().lastCompany()->billexaPass, std::optional<QString>(kStoredPass));
     }
 
@@ -302,7 +305,8 @@ private Q_SLOTS:
         QQuickItem *url = editorOf(QStringLiteral("configAccount_url"));
         QTRY_COMPARE(url->property("text").toString(), QStringLiteral("https://vte-einvoice.example.vn"));
         QVERIFY(url->property("readOnly").toBool());
-        QCOMPARE(editorOf(QStringLiteral("configAccount_service"))->property("text").toString(), tr_(QStringLiteral("config_invoiceServiceVTE")));
+        QCOMPARE(editorOf(QStringLiteral("configAccount_service"))->property("text").toString(),
+            tr_(QStringLiteral("config_invoiceServiceVTE")));
     }
 
     void withoutTheRightNoFormShows()
@@ -329,7 +333,8 @@ private Q_SLOTS:
         open();
         QTRY_VERIFY(find(QStringLiteral("bottomSheetListSearch_name_0")));
         QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), tr_(QStringLiteral("rsInoutward_supplier")));
-        QCOMPARE(textOf(QStringLiteral("bottomSheetListSearch_name_0")), QStringLiteral("Công ty TNHH Cà phê Tây Nguyên Xanh"));
+        QCOMPARE(textOf(QStringLiteral("bottomSheetListSearch_name_0")),
+            QStringLiteral("Công ty TNHH Cà phê Tây Nguyên Xanh"));
         click(QStringLiteral("bottomSheetListSearch_tap_0"));
         QTRY_VERIFY(done);
         QVERIFY(result);

@@ -43,12 +43,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("candidate");
         QTest::addColumn<bool>("selected");
-        QTest::newRow("no bar") << "1C23TAA" << "1C23TAA" << "1C23TAA" << true;
-        QTest::newRow("ends with a bar") << "1C23TAA|" << "1C23TAA" << "1C23TAA" << true;
-        QTest::newRow("blank after the bar") << " 1C23TAA | " << "1C23TAA" << "1C23TAA" << true;
-        QTest::newRow("non-empty last piece shows whole") << "1C23TAA|01GTKT" << "1C23TAA|01GTKT" << "1C23TAA" << true;
-        QTest::newRow("another pattern") << "1C23TAA" << "1C23TAA" << "2C23TAA" << false;
-        QTest::newRow("empty") << "" << "" << "1C23TAA" << false;
+        QTest::newRow("no bar") << "1C23TAA"
+                                << "1C23TAA"
+                                << "1C23TAA" << true;
+        QTest::newRow("ends with a bar") << "1C23TAA|"
+                                         << "1C23TAA"
+                                         << "1C23TAA" << true;
+        QTest::newRow("blank after the bar") << " 1C23TAA | "
+                                             << "1C23TAA"
+                                             << "1C23TAA" << true;
+        QTest::newRow("non-empty last piece shows whole") << "1C23TAA|01GTKT"
+                                                          << "1C23TAA|01GTKT"
+                                                          << "1C23TAA" << true;
+        QTest::newRow("another pattern") << "1C23TAA"
+                                         << "1C23TAA"
+                                         << "2C23TAA" << false;
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "1C23TAA" << false;
     }
     void patternString()
     {
@@ -90,9 +102,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("ascii") << "HoaDon@2024" << "m0KGg17BGzhR1ASs+ZBKTA==";
-        QTest::newRow("vietnamese, two blocks") << "Mật khẩu 123" << "Bq3s+npiDWh+JLmiNv8hzVfAlNCce3/eHQYagCJR49c=";
-        QTest::newRow("six characters") << "123456" << "0P61M+tYfrKrQWoxZ6qqlw==";
+        QTest::newRow("ascii") << "HoaDon@2024"
+                               << "m0KGg17BGzhR1ASs+ZBKTA==";
+        QTest::newRow("vietnamese, two blocks") << "Mật khẩu 123"
+                                                << "Bq3s+npiDWh+JLmiNv8hzVfAlNCce3/eHQYagCJR49c=";
+        QTest::newRow("six characters") << "123456"
+                                        << "0P61M+tYfrKrQWoxZ6qqlw==";
         QTest::newRow("one full block gets a padding block") << "abcdefghijklmnop"
                                                              << "+9RqNT0K8GMhdLmClbjY4Unm1lohaQUcRP5IEsvtUr0=";
     }
@@ -152,7 +167,9 @@ private Q_SLOTS:
     {
         QCOMPARE(AppSettings::instance().text(QStringLiteral("einvoice/keyText")), QStringLiteral("5be1f07c3d9e4a12"));
         QCOMPARE(AppSettings::instance().text(QStringLiteral("einvoice/ivText")), QStringLiteral("e7a41d0c83f6b259"));
-        QVERIFY(AppSettings::instance().text(QStringLiteral("einvoice/vtePortalUrl")).startsWith(QLatin1String("https://")));
+        QVERIFY(AppSettings::instance()
+                    .text(QStringLiteral("einvoice/vtePortalUrl"))
+                    .startsWith(QLatin1String("https://")));
     }
 
     void tables()
@@ -163,8 +180,10 @@ private Q_SLOTS:
         QCOMPARE(ConfigCollection::serviceLabel(QStringLiteral("NGP")), QStringLiteral("config_invoiceServiceNGP"));
         QCOMPARE(ConfigCollection::serviceLabel(QStringLiteral("XYZ")), QString());
         // The discount by product shows its long label.
-        QCOMPARE(ConfigCollection::labelOf(ConfigCollection::discountTypes(), 1), QStringLiteral("config_discountByProduct"));
-        QCOMPARE(ConfigCollection::labelOf(ConfigCollection::invoiceMethods(), 3), QStringLiteral("config_invoiceMethodTypeNewly"));
+        QCOMPARE(ConfigCollection::labelOf(ConfigCollection::discountTypes(), 1),
+            QStringLiteral("config_discountByProduct"));
+        QCOMPARE(ConfigCollection::labelOf(ConfigCollection::invoiceMethods(), 3),
+            QStringLiteral("config_invoiceMethodTypeNewly"));
         QCOMPARE(ConfigCollection::labelOf(ConfigCollection::invoiceTypes(), 7), QString());
         QCOMPARE(ConfigCollection::printTemplates().size(), 5);
         QCOMPARE(ConfigCollection::printTemplates().at(4).titleKey, QStringLiteral("config_printerSettingServe"));

@@ -65,8 +65,8 @@ void SettingEndpoints::add(RouteTable &routes, DemoStore &store)
     customerBook.name = kCustomers;
     customerBook.basePath = QStringLiteral("/api/client/page/customer");
     customerBook.seedFile = QStringLiteral(":/backend/data/customers.json");
-    customerBook.keywordKeys = {QStringLiteral("name"), QStringLiteral("code"), QStringLiteral("phoneNumber"),
-                                QStringLiteral("taxCode")};
+    customerBook.keywordKeys
+        = {QStringLiteral("name"), QStringLiteral("code"), QStringLiteral("phoneNumber"), QStringLiteral("taxCode")};
     customerBook.endpoints.clear();
     store.addCollection(customerBook);
 
@@ -120,28 +120,29 @@ Reply SettingEndpoints::loginBillexa(DemoStore &store, const Call &call)
     if (!company)
         return Reply::json(Envelope::refused(kCompanyNotFound, QStringLiteral("COMPANY_NOT_FOUND")));
     if (!service || !kServices.contains(*service))
-        return Reply::json(Envelope::refused(QStringLiteral("Hệ thống hóa đơn điện tử không được hỗ trợ"),
-                                             QStringLiteral("SERVICE_NOT_SUPPORTED")));
+        return Reply::json(Envelope::refused(
+            QStringLiteral("Hệ thống hóa đơn điện tử không được hỗ trợ"), QStringLiteral("SERVICE_NOT_SUPPORTED")));
     const Collection *accounts = store.collection(kAccounts);
     const QList<QJsonObject> known = accounts ? accounts->records(company->id) : QList<QJsonObject>();
     const auto match = std::find_if(known.begin(), known.end(), [&](const QJsonObject &a) {
         return a.value(QLatin1String("service")).toString() == *service
-               && a.value(QLatin1String("username")).toString() == username.value_or(QString())
-               && a.value(QLatin1String("password")).toString() == password.value_or(QString())
-               && withoutTrailingSlash(a.value(QLatin1String("url")).toString())
-                      == withoutTrailingSlash(url.value_or(QString()));
+            && a.value(QLatin1String("username")).toString() == username.value_or(QString())
+            && a.value(QLatin1String("password")).toString() == password.value_or(QString())
+            && withoutTrailingSlash(a.value(QLatin1String("url")).toString())
+            == withoutTrailingSlash(url.value_or(QString()));
     });
     if (match == known.end())
-        return Reply::json(Envelope::refused(
-            QStringLiteral("Tài khoản hoặc mật khẩu hệ thống hóa đơn điện tử không đúng"),
-            QStringLiteral("BILLEXA_LOGIN_FAILED")));
+        return Reply::json(
+            Envelope::refused(QStringLiteral("Tài khoản hoặc mật khẩu hệ thống hóa đơn điện tử không đúng"),
+                QStringLiteral("BILLEXA_LOGIN_FAILED")));
 
     // The store now publishes through this account: the owner information carries it.
     company->service = *service;
     company->ownerInfo.insert(QStringLiteral("billexaUrl"), url.value_or(QString()));
     company->ownerInfo.insert(QStringLiteral("billexaAccount"), username.value_or(QString()));
     company->ownerInfo.insert(QStringLiteral("billexaPass"), storedPassword(password.value_or(QString())));
-    return Reply::json(Envelope::ok(QJsonValue(QJsonValue::Undefined), QStringLiteral("Kết nối hóa đơn điện tử thành công")));
+    return Reply::json(
+        Envelope::ok(QJsonValue(QJsonValue::Undefined), QStringLiteral("Kết nối hóa đơn điện tử thành công")));
 }
 
 Reply SettingEndpoints::changeSession(DemoStore &store, const Call &call)
@@ -158,7 +159,8 @@ Reply SettingEndpoints::changeSession(DemoStore &store, const Call &call)
     const DemoUser *user = store.userById(session->userId);
     if (!user || !user->belongsTo(companyId) || !store.company(companyId))
         return Reply::json(Envelope::refused(kCompanyNotFound, QStringLiteral("COMPANY_NOT_FOUND")));
-    return Reply::json(Envelope::ok(QJsonValue(QJsonValue::Null), QStringLiteral("Thay đổi phiên làm việc thành công")));
+    return Reply::json(
+        Envelope::ok(QJsonValue(QJsonValue::Null), QStringLiteral("Thay đổi phiên làm việc thành công")));
 }
 
 Reply SettingEndpoints::customers(DemoStore &store, const Call &call)
@@ -174,7 +176,8 @@ Reply SettingEndpoints::customers(DemoStore &store, const Call &call)
         type = typeText.toLongLong(&ok);
         if (!ok)
             return Envelope::httpErrorReply(400,
-                QStringLiteral("Failed to convert value of type 'java.lang.String' to required type 'java.lang.Integer'"),
+                QStringLiteral(
+                    "Failed to convert value of type 'java.lang.String' to required type 'java.lang.Integer'"),
                 call.request.path, store.now());
     }
     const Collection *book = store.collection(kCustomers);

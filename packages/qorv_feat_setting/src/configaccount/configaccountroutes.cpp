@@ -17,8 +17,8 @@ QObject *openConfigAccount(const QVariant &)
 {
     if (ConfigAccountCtrlImp::isLinkGranted())
         return ConfigAccountCtrlImp::obtain();
-    auto *refused = Registry::instance().put<ConfigAccountCtl>(makeShared<ConfigAccountCtrlImp>(false),
-                                                               QStringLiteral("refused"));
+    auto *refused = Registry::instance().put<ConfigAccountCtl>(
+        makeShared<ConfigAccountCtrlImp>(false), QStringLiteral("refused"));
     const QPointer<QObject> page(refused);
     ShowPopup::showDialogNotification(BasicFunction::kRefusedMessage, [page] {
         const RouteEntry *top = Router::instance().top();
@@ -32,8 +32,8 @@ QObject *openConfigAccount(const QVariant &)
 QList<RouteDef> configAccountRoutes()
 {
     return {
-        {QStringLiteral("/configAccount"), QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/configaccount/ConfigAccountPage.qml")),
-         &openConfigAccount},
+        {QStringLiteral("/configAccount"),
+            QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/configaccount/ConfigAccountPage.qml")), &openConfigAccount},
     };
 }
 

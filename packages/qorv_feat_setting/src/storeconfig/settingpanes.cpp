@@ -1,17 +1,16 @@
 #include "settingpanes.h"
 
 #include "configaccount/controller/configaccountctrlimp.h"
-#include "storeconfig/controller/configctrlimp.h"
 #include "platform/registry/registry.h"
 #include "platform/router/routeentry.h"
+#include "storeconfig/controller/configctrlimp.h"
 
 #include <QJSEngine>
 
 namespace qorv {
 
 namespace {
-template<class Obtain>
-QObject *obtainIn(QObject *holder, Obtain obtain)
+template<class Obtain> QObject *obtainIn(QObject *holder, Obtain obtain)
 {
     auto &registry = Registry::instance();
     const auto *entry = qobject_cast<RouteEntry *>(holder);

@@ -1,6 +1,7 @@
 target_sources(qorv_feat_setting PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/storeconfigroutes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/settingpanes.h ${CMAKE_CURRENT_LIST_DIR}/settingpanes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/storesettingslog.h ${CMAKE_CURRENT_LIST_DIR}/storesettingslog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/model/settingconfigorder.h
     ${CMAKE_CURRENT_LIST_DIR}/utils/configutils.h ${CMAKE_CURRENT_LIST_DIR}/utils/configutils.cpp
     ${CMAKE_CURRENT_LIST_DIR}/values/configcollection.h ${CMAKE_CURRENT_LIST_DIR}/values/configcollection.cpp

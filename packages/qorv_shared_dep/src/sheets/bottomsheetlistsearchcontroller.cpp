@@ -149,8 +149,8 @@ void BottomSheetListSearchController::addCustomer()
 QCoro::Task<> BottomSheetListSearchController::addCustomerAndRefresh()
 {
     const QPointer<BottomSheetListSearchController> self(this);
-    const QString route = AppConfig::instance().isTabletDevice() ? QStringLiteral("/customer")
-                                                                 : QStringLiteral("/customer_detail");
+    const QString route
+        = AppConfig::instance().isTabletDevice() ? QStringLiteral("/customer") : QStringLiteral("/customer_detail");
     co_await Router::instance().toNamed(route);
     if (!self)
         co_return;

@@ -4,12 +4,13 @@
 
 namespace qorv::warehouse {
 
-QCoro::Task<std::optional<BaseResponseBoList<CustomerResponse>>> CustomerQueryRepository::getCustomers(CustomerParam param)
+QCoro::Task<std::optional<BaseResponseBoList<CustomerResponse>>> CustomerQueryRepository::getCustomers(
+    CustomerParam param)
 {
     RequestOptions options;
     options.jsonMap = RequestData(param.toJson());
-    const auto answer = co_await baseSendRequest(QStringLiteral("/api/client/page/customer/get-all-with-paging"),
-                                                 RequestMethod::GET, std::move(options));
+    const auto answer = co_await baseSendRequest(
+        QStringLiteral("/api/client/page/customer/get-all-with-paging"), RequestMethod::GET, std::move(options));
     if (!answer)
         co_return std::nullopt;
     QString error;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "customerparam.h"
 #include "controller/basegetxcontroller.h"
+#include "customerparam.h"
 #include "customerresponse.h"
 #include "request/baserepository.h"
 #include "response/baseresponsebolist.h"

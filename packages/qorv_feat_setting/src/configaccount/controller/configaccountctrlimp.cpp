@@ -9,16 +9,14 @@
 #include "session/appinfor/appinfor.h"
 #include "session/permission/permissions.h"
 #include "storeconfig/controller/configctl.h"
+#include "storeconfig/storesettingslog.h"
 #include "storeconfig/utils/configutils.h"
 #include "utils/keyboard.h"
 
 #include <QDesktopServices>
-#include <QLoggingCategory>
 #include <QPointer>
 
 namespace qorv {
-
-Q_LOGGING_CATEGORY(lcConfigAccount, "qorv.setting.configaccount")
 
 namespace {
 const QString kVte = QStringLiteral("VTE");
@@ -105,7 +103,7 @@ QCoro::Task<> ConfigAccountCtrlImp::verifyAccount(bool closeAfterLink)
 
     const auto company = AppInfor::instance().lastCompany();
     if (!company || !company->id) {
-        qCWarning(lcConfigAccount) << "no store in the session: the e-invoice account is not stored";
+        qCWarning(lcStoreSettings) << "no store in the session: the e-invoice account is not stored";
         showSnackBar(QStringLiteral("label_errorDio"), 2000, false);
         co_return;
     }
@@ -145,11 +143,11 @@ void ConfigAccountCtrlImp::tapVerify(const QVariant &routeArgument)
 void ConfigAccountCtrlImp::forLater()
 {
     const QPointer<ConfigAccountCtrlImp> self(this);
-    ShowPopup::showDialogConfirm(QStringLiteral("configAccount_configNotification"),
-                                 QStringLiteral("configAccount_confirm"), [self] {
-                                     if (self)
-                                         self->leavePage();
-                                 });
+    ShowPopup::showDialogConfirm(
+        QStringLiteral("configAccount_configNotification"), QStringLiteral("configAccount_confirm"), [self] {
+            if (self)
+                self->leavePage();
+        });
 }
 
 void ConfigAccountCtrlImp::openServicePicker()
@@ -158,9 +156,8 @@ void ConfigAccountCtrlImp::openServicePicker()
     request.component = PickerSheet;
     request.title = tr_(QStringLiteral("config_storeConfigInvoiceService")) + QStringLiteral(" (*)");
     request.controller = this;
-    request.properties = {{QStringLiteral("choices"), services()},
-                          {QStringLiteral("current"), m_service},
-                          {QStringLiteral("action"), QStringLiteral("selectService")}};
+    request.properties = {{QStringLiteral("choices"), services()}, {QStringLiteral("current"), m_service},
+        {QStringLiteral("action"), QStringLiteral("selectService")}};
     UiBus::instance().showSheet(std::move(request));
 }
 
@@ -175,7 +172,7 @@ bool ConfigAccountCtrlImp::canOpenUrl(const QUrl &url)
     // Only web addresses: a stored value is never allowed to launch local files or programs.
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-           && !url.host().isEmpty();
+        && !url.host().isEmpty();
 }
 
 void ConfigAccountCtrlImp::setUrlOpener(std::function<bool(const QUrl &)> opener)

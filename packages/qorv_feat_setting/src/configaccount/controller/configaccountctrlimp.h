@@ -1,7 +1,7 @@
 #pragma once
 
-#include "configaccountctl.h"
 #include "configaccount/repository/connectbillexarepository.h"
+#include "configaccountctl.h"
 
 #include <QUrl>
 
@@ -43,7 +43,8 @@ public:
     /// Test hook: what opens a URL (the platform's opener by default; empty restores it).
     static void setUrlOpener(std::function<bool(const QUrl &)> opener);
 
-    static inline const QUrl PickerSheet = QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/storeconfig/ConfigPickerSheet.qml"));
+    static inline const QUrl PickerSheet
+        = QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/storeconfig/ConfigPickerSheet.qml"));
 
 private:
     /// The URL follows the service: the provider's portal for "VTE", the stored URL otherwise.

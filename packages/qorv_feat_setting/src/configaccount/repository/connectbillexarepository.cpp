@@ -8,8 +8,8 @@ QCoro::Task<std::optional<BaseResponsePos<>>> ConnectBillexaRepository::loginUse
 {
     RequestOptions options;
     options.jsonMap = RequestData::of(login);
-    const auto answer = co_await baseSendRequest(QStringLiteral("/api/client/common/config/login/billexa"),
-                                                 RequestMethod::POST, std::move(options));
+    const auto answer = co_await baseSendRequest(
+        QStringLiteral("/api/client/common/config/login/billexa"), RequestMethod::POST, std::move(options));
     co_return EnvelopeReader::pos<QJsonValue>(answer, "config/login/billexa");
 }
 
@@ -17,8 +17,8 @@ QCoro::Task<std::optional<BaseResponsePos<>>> ConnectBillexaRepository::changeSe
 {
     RequestOptions options;
     options.jsonMap = RequestData(QJsonValue(companyId));
-    const auto answer = co_await baseSendRequest(QStringLiteral("/api/client/common/change-session"),
-                                                 RequestMethod::POST, std::move(options));
+    const auto answer = co_await baseSendRequest(
+        QStringLiteral("/api/client/common/change-session"), RequestMethod::POST, std::move(options));
     co_return EnvelopeReader::pos<QJsonValue>(answer, "change-session");
 }
 

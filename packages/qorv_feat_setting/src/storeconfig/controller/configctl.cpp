@@ -1,9 +1,9 @@
 #include "configctl.h"
 
 #include "session/appinfor/appinfor.h"
-#include "utils/appconfig.h"
 #include "storeconfig/utils/configutils.h"
 #include "storeconfig/values/configcollection.h"
+#include "utils/appconfig.h"
 
 namespace qorv {
 
@@ -111,9 +111,8 @@ QVariantList ConfigCtl::printTemplates() const
 {
     QVariantList out;
     for (const auto &t : ConfigCollection::printTemplates())
-        out.append(QVariantMap{{QStringLiteral("type"), t.type},
-                               {QStringLiteral("titleKey"), t.titleKey},
-                               {QStringLiteral("helpKey"), t.helpKey}});
+        out.append(QVariantMap {{QStringLiteral("type"), t.type}, {QStringLiteral("titleKey"), t.titleKey},
+            {QStringLiteral("helpKey"), t.helpKey}});
     return out;
 }
 

@@ -2,9 +2,9 @@
 
 #include "controller/basesearchappbarcontroller.h"
 #include "model/recordlistmodel.h"
-#include "storeconfig/model/settingconfigorder.h"
 #include "repository/storeconfig/invoicepattern.h"
 #include "repository/storeconfig/storeconfigresponse.h"
+#include "storeconfig/model/settingconfigorder.h"
 
 #include <QCoroTask>
 #include <QVariantList>

@@ -5,19 +5,17 @@
 #include "platform/router/router.h"
 #include "platform/uibus/uibus.h"
 #include "session/appinfor/appinfor.h"
-#include "utils/appconfig.h"
-#include "utils/basicfunction.h"
+#include "storeconfig/storesettingslog.h"
 #include "storeconfig/utils/configutils.h"
 #include "storeconfig/values/configcollection.h"
+#include "utils/appconfig.h"
+#include "utils/basicfunction.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 #include <algorithm>
 
 namespace qorv {
-
-Q_LOGGING_CATEGORY(lcStoreConfig, "qorv.setting.storeconfig")
 
 ConfigCtrlImp::ConfigCtrlImp(QObject *parent)
     : ConfigCtl(parent)
@@ -84,7 +82,7 @@ void ConfigCtrlImp::checkSettingOrder()
     }
     // Stable: equal positions keep invoice, selling, printer.
     std::stable_sort(orders.begin(), orders.end(),
-                     [](const SettingConfigOrder &a, const SettingConfigOrder &b) { return a.position < b.position; });
+        [](const SettingConfigOrder &a, const SettingConfigOrder &b) { return a.position < b.position; });
     setSettingOrders(std::move(orders));
 }
 
@@ -92,8 +90,8 @@ void ConfigCtrlImp::checkPatternFunc()
 {
     const auto company = AppInfor::instance().lastCompany();
     StoreConfigResponse c = m_config;
-    c.invoiceType = ConfigUtils::invoiceTypeForPattern(c.invoicePattern, c.invoiceType,
-                                                       company ? company->invoiceType : std::nullopt);
+    c.invoiceType = ConfigUtils::invoiceTypeForPattern(
+        c.invoicePattern, c.invoiceType, company ? company->invoiceType : std::nullopt);
     setConfig(c);
 }
 
@@ -101,7 +99,7 @@ QCoro::Task<> ConfigCtrlImp::getListPattern()
 {
     const QPointer<ConfigCtrlImp> self(this);
     if (m_comId == 0) {
-        qCWarning(lcStoreConfig) << "no store in the session: the owner information is not fetched";
+        qCWarning(lcStoreSettings) << "no store in the session: the owner information is not fetched";
         co_return;
     }
     showLoading();
@@ -135,11 +133,9 @@ QCoro::Task<> ConfigCtrlImp::getConfig()
     // The switches follow the session's values, not the fetched record.
     const auto company = AppInfor::instance().lastCompany();
     setDeviceCode(company ? company->deviceCode.value_or(QString()) : QString());
-    const auto on = [&](const std::optional<int> LastCompany::*member) {
-        return company && (*company.*member) == 1;
-    };
+    const auto on = [&](const std::optional<int> LastCompany::*member) { return company && (*company.*member) == 1; };
     setSwitches(on(&LastCompany::overStock), on(&LastCompany::isBuyer), on(&LastCompany::voucherApply),
-                on(&LastCompany::combineVoucherApply));
+        on(&LastCompany::combineVoucherApply));
 }
 
 QCoro::Task<> ConfigCtrlImp::getConfigBE()
@@ -147,7 +143,7 @@ QCoro::Task<> ConfigCtrlImp::getConfigBE()
     const QPointer<ConfigCtrlImp> self(this);
     const auto company = AppInfor::instance().lastCompany();
     if (!company || !company->id) {
-        qCWarning(lcStoreConfig) << "no store in the session: the configuration is not fetched";
+        qCWarning(lcStoreSettings) << "no store in the session: the configuration is not fetched";
         co_return;
     }
     const auto answer = co_await m_storeConfigRepository.getConfigStore(*company->id);
@@ -198,7 +194,7 @@ QCoro::Task<> ConfigCtrlImp::saveConfig()
 {
     const auto company = AppInfor::instance().lastCompany();
     if (!company) {
-        qCWarning(lcStoreConfig) << "no store record in the session: the saved configuration is not copied";
+        qCWarning(lcStoreSettings) << "no store record in the session: the saved configuration is not copied";
         co_return;
     }
     company->invoicePattern = m_config.invoicePattern;
@@ -311,16 +307,15 @@ void ConfigCtrlImp::chooseCombineVoucherApply(bool on)
     setConfig(c);
 }
 
-void ConfigCtrlImp::openPicker(const QString &title, const QVariantList &choices, const QVariant &current,
-                               const QString &action)
+void ConfigCtrlImp::openPicker(
+    const QString &title, const QVariantList &choices, const QVariant &current, const QString &action)
 {
     SheetRequest request;
     request.component = PickerSheet;
     request.title = title;
     request.controller = this;
-    request.properties = {{QStringLiteral("choices"), choices},
-                          {QStringLiteral("current"), current},
-                          {QStringLiteral("action"), action}};
+    request.properties = {
+        {QStringLiteral("choices"), choices}, {QStringLiteral("current"), current}, {QStringLiteral("action"), action}};
     UiBus::instance().showSheet(std::move(request));
 }
 
@@ -351,36 +346,37 @@ void ConfigCtrlImp::tapInvoiceType()
         if (isInvSale())
             return; // a sales-invoice pattern fixes the type
         openPicker(QStringLiteral("config_taxForm"), invoiceTypeChoices(), m_config.invoiceType,
-                   QStringLiteral("selectInvoiceType"));
+            QStringLiteral("selectInvoiceType"));
     });
 }
 
 void ConfigCtrlImp::tapDiscountType()
 {
     BasicFunction::basicComponentFunction([this] {
-        openPicker(QStringLiteral("config_discountForm"), ConfigCollection::toVariant(ConfigCollection::discountTypes()),
-                   m_config.typeDiscount, QStringLiteral("selectDiscountType"));
+        openPicker(QStringLiteral("config_discountForm"),
+            ConfigCollection::toVariant(ConfigCollection::discountTypes()), m_config.typeDiscount,
+            QStringLiteral("selectDiscountType"));
     });
 }
 
 void ConfigCtrlImp::tapInvoiceMethod()
 {
     openPicker(QStringLiteral("config_storeConfigPublishInvoiceType"),
-               ConfigCollection::toVariant(ConfigCollection::invoiceMethods()), m_config.invoiceMethod,
-               QStringLiteral("selectInvMethod"));
+        ConfigCollection::toVariant(ConfigCollection::invoiceMethods()), m_config.invoiceMethod,
+        QStringLiteral("selectInvMethod"));
 }
 
 void ConfigCtrlImp::tapDiscountVat()
 {
     openPicker(QStringLiteral("order_discountVatDetail"), ConfigCollection::toVariant(ConfigCollection::discountVats()),
-               m_config.discountVat, QStringLiteral("selectDiscountVat"));
+        m_config.discountVat, QStringLiteral("selectDiscountVat"));
 }
 
 void ConfigCtrlImp::tapTaxReductionType()
 {
     openPicker(QStringLiteral("config_showReductionType"),
-               ConfigCollection::toVariant(ConfigCollection::taxReductionTypes()), m_config.taxReductionType,
-               QStringLiteral("selectTaxReductionType"));
+        ConfigCollection::toVariant(ConfigCollection::taxReductionTypes()), m_config.taxReductionType,
+        QStringLiteral("selectTaxReductionType"));
 }
 
 void ConfigCtrlImp::tapDeviceCode()
@@ -390,8 +386,7 @@ void ConfigCtrlImp::tapDeviceCode()
 
 void ConfigCtrlImp::tapTemplate(int type)
 {
-    BasicFunction::basicComponentFunction(
-        [type] { Router::instance().push(QStringLiteral("/adjust_model"), type); });
+    BasicFunction::basicComponentFunction([type] { Router::instance().push(QStringLiteral("/adjust_model"), type); });
 }
 
 void ConfigCtrlImp::tapPrinterCard()

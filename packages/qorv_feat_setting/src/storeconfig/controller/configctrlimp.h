@@ -63,7 +63,8 @@ public:
     void reloadConfig() override;
 
     /// Where the pickers and the pattern list are drawn.
-    static inline const QUrl PickerSheet = QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/storeconfig/ConfigPickerSheet.qml"));
+    static inline const QUrl PickerSheet
+        = QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/storeconfig/ConfigPickerSheet.qml"));
     static inline const QUrl PatternSheet = QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/storeconfig/PatternPage.qml"));
 
 private:

@@ -8,9 +8,9 @@ namespace qorv {
 /// its display-configuration entry.
 struct SettingConfigOrder
 {
-    static constexpr int Invoice = 1;  ///< "HD/CD": the e-invoice options and the publishing method
-    static constexpr int Selling = 2;  ///< "BH/CD": over-stock, buyer, VAT reduction, promotions, gas accounts
-    static constexpr int Printer = 3;  ///< "CI/CD": print templates and printers
+    static constexpr int Invoice = 1; ///< "HD/CD": the e-invoice options and the publishing method
+    static constexpr int Selling = 2; ///< "BH/CD": over-stock, buyer, VAT reduction, promotions, gas accounts
+    static constexpr int Printer = 3; ///< "CI/CD": print templates and printers
 
     int type = 0;
     int position = 0;
@@ -19,8 +19,8 @@ struct SettingConfigOrder
 
     static constexpr auto fields()
     {
-        return std::tuple{rec::field("type", &SettingConfigOrder::type),
-                          rec::field("position", &SettingConfigOrder::position)};
+        return std::tuple {
+            rec::field("type", &SettingConfigOrder::type), rec::field("position", &SettingConfigOrder::position)};
     }
 };
 

@@ -1,16 +1,13 @@
 #include "configutils.h"
 
 #include "platform/settings/appsettings.h"
-
-#include <QLoggingCategory>
+#include "storeconfig/storesettingslog.h"
 
 #include <openssl/evp.h>
 
 #include <memory>
 
 namespace qorv {
-
-Q_LOGGING_CATEGORY(lcConfigUtils, "qorv.setting.config")
 
 namespace {
 
@@ -40,7 +37,7 @@ const CipherKey &cipherKey()
         k.iv = AppSettings::instance().text(QStringLiteral("einvoice/ivText")).toUtf8();
         k.loaded = true;
         if (!k.valid())
-            qCWarning(lcConfigUtils) << "the e-invoice key or IV setting is not 16 bytes: passwords cannot be stored";
+            qCWarning(lcStoreSettings) << "the e-invoice key or IV setting is not 16 bytes: passwords cannot be stored";
     }
     return k;
 }
@@ -63,7 +60,7 @@ std::optional<QByteArray> aes128Cbc(const QByteArray &input, bool encrypt)
     QByteArray out(input.size() + kAesBlock, Qt::Uninitialized);
     int written = 0;
     if (EVP_CipherUpdate(ctx.get(), reinterpret_cast<unsigned char *>(out.data()), &written,
-                         reinterpret_cast<const unsigned char *>(input.constData()), int(input.size()))
+            reinterpret_cast<const unsigned char *>(input.constData()), int(input.size()))
         != 1)
         return std::nullopt;
     int last = 0;
@@ -78,7 +75,7 @@ std::optional<QByteArray> aes128Cbc(const QByteArray &input, bool encrypt)
 bool ConfigUtils::isSaleInv(const QString &pattern)
 {
     return pattern.contains(QLatin1String("KPTQ")) || pattern.contains(QLatin1String("BLP"))
-           || pattern.contains(QLatin1String("GTTT")) || pattern.startsWith(QLatin1Char('2'));
+        || pattern.contains(QLatin1String("GTTT")) || pattern.startsWith(QLatin1Char('2'));
 }
 
 QString ConfigUtils::patternString(const QString &pattern)
@@ -109,7 +106,7 @@ std::optional<QString> ConfigUtils::encryptPassword(const QString &password)
         return std::nullopt;
     const std::optional<QByteArray> sealed = aes128Cbc(password.toUtf8(), true);
     if (!sealed) {
-        qCWarning(lcConfigUtils) << "the e-invoice password could not be encrypted; it is not stored";
+        qCWarning(lcStoreSettings) << "the e-invoice password could not be encrypted; it is not stored";
         return std::nullopt;
     }
     return QString::fromLatin1(sealed->toBase64());

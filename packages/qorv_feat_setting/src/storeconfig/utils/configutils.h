@@ -23,8 +23,8 @@ public:
     [[nodiscard]] static bool isPatternSelect(const QString &candidate, const QString &chosen);
     /// The invoice type after the pattern rule: 0 for a pattern starting with "2"; the session's
     /// type for an empty pattern; otherwise 1 or 2 stay and anything else becomes 1.
-    [[nodiscard]] static int invoiceTypeForPattern(const QString &pattern, int currentType,
-                                                   std::optional<int> sessionType);
+    [[nodiscard]] static int invoiceTypeForPattern(
+        const QString &pattern, int currentType, std::optional<int> sessionType);
 
     /// The stored form of a password; nothing for an empty text or when encryption fails.
     [[nodiscard]] static std::optional<QString> encryptPassword(const QString &password);
