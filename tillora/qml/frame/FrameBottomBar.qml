@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tillora.App
 
 // The fixed bottom navigation bar: every label always visible, white, the selected tab in the
 // brand blue and the others grey.

@@ -17,6 +17,7 @@ QORVCardBase {
     readonly property real maxCross: root.tablet ? 160 : 130
     readonly property real indicatorSpace: root.tablet ? 0 : 14
 
+    implicitWidth: 320
     implicitHeight: 230
     radius: 12
 
