@@ -24,6 +24,9 @@ QQC2.ApplicationWindow {
         "GalleryDialogs.qml",
         "GalleryOverlay.qml",
         "GalleryInputs.qml",
+        "GalleryFrameCafe.qml",
+        "GalleryFrameFuel.qml",
+        "GalleryShiftMoney.qml",
     ]
     // -------------------------------------------------------------------------------
 

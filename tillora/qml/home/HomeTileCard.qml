@@ -41,8 +41,11 @@ QORVCardBase {
         cellWidth: root.tablet ? grid.across : grid.along
         cellHeight: root.tablet ? grid.along : grid.across
 
+        // On a tablet or desktop the bar stays while there are more rows, so the cut row reads
+        // as one to scroll to.
         QQC2.ScrollBar.vertical: QQC2.ScrollBar {
-            policy: root.tablet ? QQC2.ScrollBar.AsNeeded : QQC2.ScrollBar.AlwaysOff
+            objectName: "homeTileScrollBar"
+            policy: root.tablet && grid.contentHeight > grid.height ? QQC2.ScrollBar.AlwaysOn : QQC2.ScrollBar.AlwaysOff
         }
 
         delegate: HomeTile {
