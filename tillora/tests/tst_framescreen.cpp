@@ -172,6 +172,15 @@ private Q_SLOTS:
         // The device registered under the stored name got its code.
         QTRY_COMPARE(AppInfor::instance().lastCompany()->deviceCode, std::optional<QString>(QStringLiteral("001")));
 
+        // Selling opens straight away (the café is set up for invoices); back from it the charts
+        // reload and the unread count is asked again.
+        click(QStringLiteral("homeCreateOrder"));
+        QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/createorder"));
+        server.clearRequests();
+        QVERIFY(Router::instance().back());
+        QTRY_COMPARE(findAny(QStringLiteral("homeChartArea"))->property("reloads").toInt(), 1);
+        QTRY_COMPARE(server.requestsTo(QStringLiteral("/api/client/page/notification/count-unread")).size(), 1);
+
         // A tile opens its page; back on the frame the home tab is still there.
         click(QStringLiteral("homeTile_1_button"));
         QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/customer"));

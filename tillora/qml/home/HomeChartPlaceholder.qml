@@ -15,7 +15,10 @@ QORVCardBase {
     implicitHeight: 120
     radius: 12
 
-    Component.onCompleted: root.chartCallback.handOverReload(() => { root.reloads += 1 })
+    function reload() {
+        root.reloads += 1
+    }
+    Component.onCompleted: root.chartCallback.handOverReload(root)
 
     Text {
         anchors.centerIn: parent

@@ -2,8 +2,8 @@
 
 #include "onreportcallback.h"
 
-#include <QJSValue>
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 
 #include <functional>
@@ -40,12 +40,15 @@ public:
         if (m_createOrder)
             m_createOrder();
     }
-    /// The same hand-over for a chart area written in QML: `reload` is a function.
-    Q_INVOKABLE void handOverReload(const QJSValue &reload) const
+    /// The same hand-over for a chart area written in QML: its `reload()` function reloads it.
+    /// A chart area that is gone is not called.
+    Q_INVOKABLE void handOverReload(QObject *chartArea) const
     {
-        if (!reload.isCallable())
-            return;
-        onReport({[reload]() mutable { reload.call(); }});
+        const QPointer<QObject> area(chartArea);
+        onReport({[area] {
+            if (area)
+                QMetaObject::invokeMethod(area, "reload");
+        }});
     }
 
 private:
