@@ -27,7 +27,7 @@ QJsonObject seedCompany(qint64 id)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     const QJsonArray companies = QJsonDocument::fromJson(f.readAll()).object().value(QLatin1String("companies")).toArray();
-    for (const QJsonValue &c : companies) {
+    for (const auto &c : companies) {
         if (c.toObject().value(QLatin1String("id")).toInteger() == id)
             return c.toObject();
     }

@@ -124,7 +124,7 @@ QList<Choice> HomePageCtrlImp::getListService(const DisplayConfigMap &map)
     }
 
     QList<Choice> tiles;
-    for (Tile &t : table) {
+    for (const Tile &t : std::as_const(table)) {
         if (!checkEnableConfig(map, t.code))
             continue;
         QString label = t.label;
@@ -132,13 +132,13 @@ QList<Choice> HomePageCtrlImp::getListService(const DisplayConfigMap &map)
             if (const auto it = map.constFind(*t.code); it != map.cend())
                 label = it->displayName;
         }
-        tiles.append({t.code, label, t.icon, tileAction(t.route, std::move(t.access), t.refreshAfter), t.isNew});
+        tiles.append({t.code, label, t.icon, tileAction(t.route, t.access, t.refreshAfter), t.isNew});
     }
     return tiles;
 }
 
-std::function<void()> HomePageCtrlImp::tileAction(QString route, std::function<std::optional<bool>()> access,
-                                                  bool refreshAfter)
+std::function<void()> HomePageCtrlImp::tileAction(const QString &route,
+                                                  const std::function<std::optional<bool>()> &access, bool refreshAfter)
 {
     const QPointer<HomePageCtrlImp> self(this);
     return [self, route, access, refreshAfter] {

@@ -62,7 +62,7 @@ private:
     void onDisplayConfigChanged();
     /// A tile's action: the guard with the tile's access value, then its route (and the unread
     /// count after the table and kitchen pages).
-    std::function<void()> tileAction(QString route, std::function<std::optional<bool>()> access, bool refreshAfter);
+    std::function<void()> tileAction(const QString &route, const std::function<std::optional<bool>()> &access, bool refreshAfter);
     QCoro::Task<> openTile(QString route, bool refreshAfter);
     /// What the snack bar says of a shift reply: its reason, else its first message, else (on a
     /// refusal) the generic error.
