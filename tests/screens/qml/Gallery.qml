@@ -29,6 +29,9 @@ QQC2.ApplicationWindow {
         "GalleryConfigPicker.qml",
         "GalleryConfigPattern.qml",
         "GalleryConfigAccount.qml",
+        "GalleryFrameCafe.qml",
+        "GalleryFrameFuel.qml",
+        "GalleryShiftMoney.qml",
     ]
     // -------------------------------------------------------------------------------
 
