@@ -24,6 +24,14 @@ QQC2.ApplicationWindow {
         "GalleryDialogs.qml",
         "GalleryOverlay.qml",
         "GalleryInputs.qml",
+        "GalleryConfig.qml",
+        "GalleryConfigSelling.qml",
+        "GalleryConfigPicker.qml",
+        "GalleryConfigPattern.qml",
+        "GalleryConfigAccount.qml",
+        "GalleryFrameCafe.qml",
+        "GalleryFrameFuel.qml",
+        "GalleryShiftMoney.qml",
     ]
     // -------------------------------------------------------------------------------
 
