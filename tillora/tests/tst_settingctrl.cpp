@@ -10,6 +10,7 @@
 #include "standinbackend.h"
 #include "utils/basicfunction.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -92,13 +93,18 @@ private Q_SLOTS:
         Router::instance().offAllNamed(QStringLiteral("/page_builder"));
         offline = std::make_shared<FakeOfflineStore>();
         Registry::instance().put<BoxDataHive>(offline, {}, true);
+        // The panes show their pending page here: the pages of the settings package have tests of
+        // their own (and would start their requests).
+        for (int pane = 1; pane <= 5; ++pane)
+            SettingCtrlImp::setPaneUrl(pane, QUrl(QStringLiteral("qrc:/not-built/pane.qml")));
         AppConfig::instance().setViewSize(kPhone);
         SettingCtrlImp::setPlatform(SettingCtrlImp::defaultPlatform());
     }
     void cleanup()
     {
         Registry::instance().remove<BoxDataHive>({}, true);
-        SettingCtrlImp::setPaneUrl(2, {});
+        for (int pane = 1; pane <= 5; ++pane)
+            SettingCtrlImp::setPaneUrl(pane, {});
         fx.reset();
     }
 
@@ -352,6 +358,11 @@ private Q_SLOTS:
         QCOMPARE(ctrl->paneEntry().value(QStringLiteral("name")).toString(), QStringLiteral("/changePassword"));
         ctrl->selectPane(5);
         QTRY_VERIFY(!page);
+        // The built pages of the settings package are where the panes look for them.
+        for (const auto &pane : SettingCtrlImp::panes()) {
+            if (pane.index == 1 || pane.index == 3)
+                QVERIFY2(QFile::exists(QLatin1Char(':') + pane.url.path()), qPrintable(pane.url.toString()));
+        }
     }
 
     void logoutAsksFirst()

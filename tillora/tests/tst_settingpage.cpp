@@ -146,8 +146,14 @@ private Q_SLOTS:
         Router::instance().offAllNamed(QStringLiteral("/page_builder"));
         offline = std::make_shared<FakeOfflineStore>();
         Registry::instance().put<BoxDataHive>(offline, {}, true);
+        // The panes show their pending page here: the pages of the settings package have tests of
+        // their own (and would start their requests).
+        for (int pane = 1; pane <= 5; ++pane)
+            SettingCtrlImp::setPaneUrl(pane, QUrl(QStringLiteral("qrc:/not-built/pane.qml")));
         TapGuard::shared().reset();
-        EnvSwitcher::setBaseUrl(EnvSwitcher::urlOf(QStringLiteral("Production")));
+        // No request of this test leaves the machine (an address nothing listens on reads as
+        // "Production", neither test nor staging).
+        EnvSwitcher::setBaseUrl(QStringLiteral("http://127.0.0.1:9"));
         QGuiApplication::clipboard()->setText(QStringLiteral("xin chào"));
         AppConfig::instance().setViewSize(QSizeF(390, 844));
         loggedIn(*fx, {QStringLiteral("1901"), QStringLiteral("3001")}, {entry(QStringLiteral("HD/CD"), true)});
@@ -162,6 +168,8 @@ private Q_SLOTS:
         m_page = nullptr;
         ctrl.reset();
         Registry::instance().remove<BoxDataHive>({}, true);
+        for (int pane = 1; pane <= 5; ++pane)
+            SettingCtrlImp::setPaneUrl(pane, {});
         fx.reset();
         QCOMPARE(qorvtest::qmlWarningCount().load(), 0);
     }

@@ -3,12 +3,13 @@ import Qorv.Core
 import Tillora.App
 
 // The settings tab of the main frame: SettingPageW on a tablet-class or desktop window, SettingPageM
-// otherwise, both bound to the one SettingCtrl (SettingCtrl::lookUp) that the frame passes.
+// otherwise, both bound to the screen's one SettingCtrl. The frame passes it (SettingCtrl::lookUp());
+// a frame that passes none gets the same controller looked up here.
 Item {
     id: root
     objectName: "settingPage"
 
-    required property SettingCtrl controller
+    property SettingCtrl controller: SettingScreen.controller()
     // Accepted when the page is opened like a route page; not used.
     property var routeEntry: null
 

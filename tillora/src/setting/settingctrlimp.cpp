@@ -1,4 +1,5 @@
 #include "settingctrlimp.h"
+#include "settingscreen.h"
 
 #include "tools/diolog.h"
 #include "tools/envswitchersheet.h"
@@ -10,6 +11,8 @@
 #include "platform/tr/tr.h"
 #include "popup/showpopup.h"
 #include "routepagesetting.h"
+#include "configaccount/controller/configaccountctl.h"
+#include "storeconfig/controller/configctl.h"
 #include "session/appinfor/appinfor.h"
 #include "session/login/login.h"
 #include "session/logout/configaccount.h"
@@ -64,9 +67,24 @@ QVariantMap row(const QString &id, const QString &title, const QString &icon, in
 
 SettingCtrl *SettingCtrl::lookUp()
 {
-    if (auto *found = Registry::instance().find<SettingCtrl>())
+    Registry &registry = Registry::instance();
+    if (auto *found = registry.find<SettingCtrl>())
         return found;
-    return Registry::instance().put<SettingCtrl>(makeShared<SettingCtrlImp>());
+    // Looked up by the page itself (no route is being made): it belongs to the page on top, the
+    // main frame, and goes with it.
+    const auto previous = registry.currentScope();
+    if (previous == Registry::NoScope && Router::instance().top())
+        registry.setCurrentScope(Router::instance().top()->scope());
+    auto *made = registry.put<SettingCtrl>(makeShared<SettingCtrlImp>());
+    registry.setCurrentScope(previous);
+    return made;
+}
+
+SettingScreen *SettingScreen::create(QQmlEngine *, QJSEngine *)
+{
+    static SettingScreen *screen = new SettingScreen;
+    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
+    return screen;
 }
 
 SettingCtrlImp::Platform SettingCtrlImp::defaultPlatform()
@@ -430,6 +448,23 @@ void SettingCtrlImp::closePane()
     m_paneController.clear();
 }
 
+void SettingCtrlImp::refreshSharedPane(int target)
+{
+    // A page's controller may already be registered outside the pane (its route is open, or the
+    // home screen opened it): the pane shares it, so it is brought up to date first.
+    Registry &registry = Registry::instance();
+    if (target == 1) {
+        if (auto *account = registry.find<ConfigAccountCtl>()) {
+            if (auto *config = registry.find<ConfigCtl>())
+                config->getListPattern();
+            account->initAccount();
+        }
+    } else if (target == 3) {
+        if (auto *config = registry.find<ConfigCtl>())
+            config->getConfig();
+    }
+}
+
 void SettingCtrlImp::updatePane(bool force)
 {
     // Only the desktop layout has a pane; a phone never makes the pages' controllers.
@@ -438,6 +473,7 @@ void SettingCtrlImp::updatePane(bool force)
         return;
     closePane();
     m_paneShown = target;
+    refreshSharedPane(target);
     m_paneUrl = QUrl();
     m_paneScreen.clear();
     m_paneEntry.clear();

@@ -45,7 +45,8 @@ public:
         QString screen;
     };
     static const QList<Pane> &panes();
-    /// Test hook: shows another page for a pane (an empty URL restores the feature's page).
+    /// Test hook: shows another page for a pane (an empty URL restores the feature's page; a URL
+    /// that names no file shows the pending pane).
     static void setPaneUrl(int index, const QUrl &url);
     static inline const QUrl kPendingPane = QUrl(QStringLiteral("qrc:/Tillora/App/qml/setting/SettingPendingPane.qml"));
     /// The store picker's route (the account package's page).
@@ -97,6 +98,7 @@ public:
 private:
     QCoro::Task<> selectCompany();
     void updatePane(bool force);
+    void refreshSharedPane(int target);
     void closePane();
     void guard(const QString &code, const std::function<void()> &action);
     [[nodiscard]] bool isWide() const;

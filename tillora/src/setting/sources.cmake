@@ -1,6 +1,7 @@
 # Files of src/setting, added to tillora_app (target_sources).
 target_sources(tillora_app PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/settingctrl.h
+    ${CMAKE_CURRENT_LIST_DIR}/settingscreen.h
     ${CMAKE_CURRENT_LIST_DIR}/settingctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/settingctrlimp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/settingrepository.h ${CMAKE_CURRENT_LIST_DIR}/settingrepository.cpp
 )
