@@ -22,6 +22,7 @@ Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_AccountPlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SettingPlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_NotificationPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_DioLogPlugin)
 Q_IMPORT_QML_PLUGIN(Tillora_AppPlugin)
 
 namespace {

@@ -32,6 +32,13 @@ QQC2.ApplicationWindow {
         "GalleryFrameCafe.qml",
         "GalleryFrameFuel.qml",
         "GalleryShiftMoney.qml",
+        "GallerySettings.qml",
+        "GalleryEnvSwitcher.qml",
+        "GalleryDateFilter.qml",
+        "GalleryDateFilterCustomize.qml",
+        "GalleryLogList.qml",
+        "GalleryLogRequest.qml",
+        "GalleryLogResponse.qml",
     ]
     // -------------------------------------------------------------------------------
 

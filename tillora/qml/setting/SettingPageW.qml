@@ -31,9 +31,11 @@ QQC2.Page {
         RowLayout {
             anchors.fill: parent
             spacing: 0
+            // One part of the width for the list, three for the pane.
             QORVNoInternetBody {
                 Layout.fillHeight: true
-                Layout.preferredWidth: root.width / 4
+                Layout.fillWidth: false
+                Layout.preferredWidth: (root.width - 1) / 4
                 Rectangle {
                     anchors.fill: parent
                     color: "white"
@@ -49,6 +51,7 @@ QQC2.Page {
             }
             SettingDetailPane {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 3 * (root.width - 1) / 4
                 Layout.fillHeight: true
                 controller: root.controller
             }
