@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import Qorv.Core
 import Qorv.Shared
@@ -74,17 +73,26 @@ QORVBottomSheet {
                     }
                 }
             }
-            QQC2.TextField {
+            QORVInputWithLabel {
+                id: typedRate
                 objectName: "vatTypedRate"
                 visible: vat.typedMode
                 Layout.fillWidth: true
                 Layout.margins: 8
-                placeholderText: Tr.t("order_inputVAT")
-                inputMethodHints: Qt.ImhDigitsOnly
-                text: vat.typedText
-                onTextEdited: {
+                textModel: QORVInputTextModel {
+                    hintText: "order_inputVAT"
+                    inputFormatters: 1 // digits only
+                    maxLines: 1
+                    text: vat.typedText
+                }
+                labelModel: QORVInputLabelModel {
+                    label: ""
+                }
+                // The state keeps digits and turns a rate over 99 into "100"; the field shows that.
+                onEdited: (text) => {
                     vat.typedText = text
-                    text = Qt.binding(() => vat.typedText)
+                    if (vat.typedText !== text)
+                        typedRate.input.setEdit(vat.typedText, vat.typedText.length)
                 }
             }
             QORVElevatedButton {
