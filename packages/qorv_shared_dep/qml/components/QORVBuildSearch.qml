@@ -17,7 +17,7 @@ Item {
     property color hintColor: "#8A000000"
     property string hint: "label_hintSearch"
     property real borderRadius: 25
-    property real verticalPadding: 0
+    property real verticalPadding: 12
     readonly property alias editor: input.editor
     signal search()
 

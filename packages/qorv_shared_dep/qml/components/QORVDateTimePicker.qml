@@ -213,15 +213,21 @@ Item {
                         }
                     }
                 }
-                Grid {
+                // Placed by index (not a Grid), so the cells stand in place the moment they are made.
+                Item {
                     anchors.top: names.bottom
-                    columns: 7
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
                     Repeater {
                         model: picker.cells
                         delegate: Item {
                             id: cell
                             required property var modelData
+                            required property int index
                             objectName: cell.modelData.inMonth ? "dateTimePicker_day_" + cell.modelData.day : ""
+                            x: (cell.index % 7) * days.cellWidth
+                            y: Math.floor(cell.index / 7) * days.cellHeight
                             width: days.cellWidth
                             height: days.cellHeight
                             readonly property real mark: Math.max(0, Math.min(width, height, 36) - 2)

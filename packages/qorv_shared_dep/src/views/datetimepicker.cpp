@@ -27,12 +27,17 @@ DatePickerLimits DateTimePicker::limits(const QDate &initial, std::optional<QDat
     DatePickerLimits out;
     out.initial = initial.isValid() ? initial : Clock::instance().now().date();
     out.first = minTime && minTime->isValid() ? *minTime : defaultMinTime();
-    out.last = maxTime && maxTime->isValid() ? *maxTime : defaultMaxTime(out.initial);
-    if (out.last < out.first) {
-        // No day fits both limits; the caller's last day is the one that matters (a first day may
-        // not pass the last), so the picker offers that day alone.
-        qCWarning(lcDatePicker) << "date picker limits cross:" << out.first << out.last;
-        out.first = out.last;
+    if (maxTime && maxTime->isValid()) {
+        out.last = *maxTime;
+        if (out.last < out.first) {
+            // No day fits both limits; the caller's last day is the one that matters (a first day
+            // may not pass the last), so the picker offers that day alone.
+            qCWarning(lcDatePicker) << "date picker limits cross:" << out.first << out.last;
+            out.first = out.last;
+        }
+    } else {
+        // The default last day follows the day the picker opens on.
+        out.last = defaultMaxTime(std::max(out.initial, out.first));
     }
     out.initial = std::clamp(out.initial, out.first, out.last);
     return out;

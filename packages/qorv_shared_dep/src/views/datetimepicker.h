@@ -32,9 +32,10 @@ public:
     [[nodiscard]] static QDate defaultMinTime();
     /// 1 January of the year after `initial`'s year.
     [[nodiscard]] static QDate defaultMaxTime(const QDate &initial);
-    /// The limits for the given arguments. An invalid initial day is today. A last day before the
-    /// first keeps the last day (the caller's bound) and offers only it; an initial day outside the
-    /// limits is moved to the nearer limit, so the picker always opens on a day it offers.
+    /// The limits for the given arguments. An invalid initial day is today. A `maxTime` before the
+    /// first day keeps `maxTime` (the caller's bound) and offers only it; an initial day outside
+    /// the limits is moved to the nearer limit (before the default last day is taken from it), so
+    /// the picker always opens on a day it offers.
     [[nodiscard]] static DatePickerLimits limits(const QDate &initial, std::optional<QDate> minTime = std::nullopt,
                                                  std::optional<QDate> maxTime = std::nullopt);
     /// 310 on a desktop platform, otherwise the window height divided by 2.1.
