@@ -172,6 +172,18 @@ private Q_SLOTS:
         QCOMPARE(s.selectedDate(), QStringLiteral("2024-06-10"));
     }
 
+    void arrowsFollowTheLimits()
+    {
+        DatePickerState s;
+        s.setInitialDate(QStringLiteral("2024-05-07"));
+        QVERIFY(s.canNext()); // up to 1 January 2025
+        QSignalSpy shown(&s, &DatePickerState::shownChanged);
+        // A last day in the month on screen: no next month, and the view hears of it.
+        s.setLastDate(QStringLiteral("2024-05-20"));
+        QVERIFY(!s.canNext());
+        QVERIFY(shown.count() >= 1);
+    }
+
     void yearList()
     {
         DatePickerState s;

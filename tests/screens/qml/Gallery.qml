@@ -24,6 +24,12 @@ QQC2.ApplicationWindow {
         "GalleryDialogs.qml",
         "GalleryOverlay.qml",
         "GalleryInputs.qml",
+        "GalleryBuilders.qml",
+        "GalleryVatTyped.qml",
+        "GalleryDatePicker.qml",
+        "GalleryDatePickerYears.qml",
+        "GallerySplash.qml",
+        "GallerySplashFailed.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -28,9 +28,25 @@ QORVBottomSheet {
     }
 
     Flickable {
-        anchors.fill: parent
+        id: list
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        // The confirm button stays in view under the rows, however short the sheet.
+        anchors.bottom: confirm.visible ? confirm.top : parent.bottom
+        anchors.bottomMargin: confirm.visible ? 8 : 0
         contentHeight: column.implicitHeight
         clip: true
+        // A typed rate opens in view: the rows scroll up when the sheet is short.
+        property bool placed: false
+        function place() {
+            if (vat.typedMode && !placed && contentHeight > height && height > 0) {
+                placed = true
+                contentY = contentHeight - height
+            }
+        }
+        onContentHeightChanged: place()
+        onHeightChanged: place()
         ColumnLayout {
             id: column
             width: parent.width
@@ -95,19 +111,23 @@ QORVBottomSheet {
                         typedRate.input.setEdit(vat.typedText, vat.typedText.length)
                 }
             }
-            QORVElevatedButton {
-                objectName: "vatConfirm"
-                visible: vat.typedMode
-                Layout.fillWidth: true
-                Layout.margins: 8
-                text: "label_confirm"
-                color: "#0074BD"
-                onPressed: {
-                    const rate = vat.typedValue()
-                    root.selected(rate)
-                    root.close(rate)
-                }
-            }
+        }
+    }
+
+    QORVElevatedButton {
+        id: confirm
+        objectName: "vatConfirm"
+        visible: vat.typedMode
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
+        text: "label_confirm"
+        color: "#0074BD"
+        onPressed: {
+            const rate = vat.typedValue()
+            root.selected(rate)
+            root.close(rate)
         }
     }
 }

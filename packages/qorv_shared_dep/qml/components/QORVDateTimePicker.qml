@@ -92,6 +92,15 @@ Item {
             width: root.landscape ? 150 : card.width
             height: !shown ? 0 : (root.landscape ? card.height : 76)
             color: root.primary
+            // The card's round corners on the header's outer side only.
+            radius: card.radius
+            Rectangle {
+                x: root.landscape ? parent.width - width : 0
+                y: root.landscape ? 0 : parent.height - height
+                width: root.landscape ? parent.radius : parent.width
+                height: root.landscape ? parent.height : parent.radius
+                color: parent.color
+            }
             Column {
                 anchors.fill: parent
                 anchors.margins: 16

@@ -60,13 +60,14 @@ void DatePickerState::settle()
     Q_EMIT limitsChanged();
     if (selectionMoved)
         Q_EMIT selectionChanged();
-    show(firstOfMonth(m_selected));
+    // The arrows and the title follow the limits even when the month stays.
+    show(firstOfMonth(m_selected), true);
 }
 
-void DatePickerState::show(const QDate &month)
+void DatePickerState::show(const QDate &month, bool limitsMoved)
 {
     const QDate clamped = std::clamp(month, firstOfMonth(m_first), firstOfMonth(m_last));
-    if (clamped != m_shown) {
+    if (clamped != m_shown || limitsMoved) {
         m_shown = clamped;
         Q_EMIT shownChanged();
     }

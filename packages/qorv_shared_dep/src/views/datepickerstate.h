@@ -79,7 +79,7 @@ Q_SIGNALS:
 private:
     static QString iso(const QDate &d) { return d.isValid() ? d.toString(Qt::ISODate) : QString(); }
     void settle();
-    void show(const QDate &firstOfMonth);
+    void show(const QDate &firstOfMonth, bool limitsMoved = false);
 
     // What the caller gave (invalid: not given) and the limits made of it.
     QDate m_initialArg;
