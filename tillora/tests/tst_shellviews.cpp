@@ -31,7 +31,6 @@ using namespace qorv;
 
 namespace {
 
-
 QPoint centreOf(QQuickItem *item)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
@@ -67,7 +66,7 @@ class TestShellViews : public QObject
     static void watchWarnings(QQmlEngine *engine)
     {
         QObject::connect(engine, &QQmlEngine::warnings, engine,
-                         [](const QList<QQmlError> &errors) { qorvtest::qmlWarningCount() += int(errors.size()); });
+            [](const QList<QQmlError> &errors) { qorvtest::qmlWarningCount() += int(errors.size()); });
     }
 
     void tap(const QPoint &at) { QTest::mouseClick(m_window, Qt::LeftButton, {}, at); }
@@ -132,7 +131,8 @@ private Q_SLOTS:
         WindowSetup::prepare(&win, true);
         QVERIFY(win.isVisible());
         QVERIFY(win.windowStates() & Qt::WindowFullScreen);
-        QCOMPARE(win.minimumSize() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()), QSize(1296, 838));
+        QCOMPARE(
+            win.minimumSize() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()), QSize(1296, 838));
     }
 
     // ---- the tap that closes the keyboard ----
@@ -229,13 +229,14 @@ private Q_SLOTS:
 
         auto *background = root->findChild<QQuickItem *>(QStringLiteral("splashBackground"));
         QCOMPARE(background->property("source").toUrl(),
-                 QUrl(QStringLiteral("qrc:/packages/qorv_assets/images/background/tillora1.png")));
+            QUrl(QStringLiteral("qrc:/packages/qorv_assets/images/background/tillora1.png")));
         QCOMPARE(background->property("status").toInt(), 1); // Image.Ready: the picture is there
         QCOMPARE(background->property("fillMode").toInt(), 0); // Image.Stretch
         QCOMPARE(background->size(), QSizeF(390, 844));
 
         auto *logo = root->findChild<QQuickItem *>(QStringLiteral("splashLogo"));
-        QCOMPARE(logo->property("source").toUrl(), QUrl(QStringLiteral("qrc:/packages/qorv_assets/images/background/pos.png")));
+        QCOMPARE(logo->property("source").toUrl(),
+            QUrl(QStringLiteral("qrc:/packages/qorv_assets/images/background/pos.png")));
         QCOMPARE(logo->height(), 50.0);
         QCOMPARE(logo->x() + logo->width() / 2, 195.0);
         QCOMPARE(logo->y() + logo->height() / 2, 422.0);
@@ -264,7 +265,7 @@ private Q_SLOTS:
         Startup::prepareEngine(*view.engine());
         watchWarnings(view.engine());
         view.setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(&controller)},
-                                   {QStringLiteral("routeEntry"), QVariantMap{}}});
+            {QStringLiteral("routeEntry"), QVariantMap {}}});
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.resize(390, 844);
         view.setSource(QUrl(QStringLiteral("qrc:/Tillora/App/qml/splash/SplashPage.qml")));

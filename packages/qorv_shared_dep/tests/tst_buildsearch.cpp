@@ -25,7 +25,10 @@ class TestBuildSearch : public QObject
     std::unique_ptr<QQuickView> m_view;
     int m_warningsBefore = 0;
 
-    QQuickItem *field() const { return m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("buildSearch_field")); }
+    QQuickItem *field() const
+    {
+        return m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("buildSearch_field"));
+    }
     QQuickItem *clearButton() const
     {
         return m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("buildSearch_clear"));
@@ -44,11 +47,12 @@ class TestBuildSearch : public QObject
         m_view = std::make_unique<QQuickView>();
         m_view->engine()->addImportPath(QStringLiteral("qrc:/"));
         QObject::connect(m_view->engine(), &QQmlEngine::warnings, m_view.get(),
-                         [](const QList<QQmlError> &errors) { qorvtest::qmlWarningCount() += int(errors.size()); });
+            [](const QList<QQmlError> &errors) { qorvtest::qmlWarningCount() += int(errors.size()); });
         m_view->setInitialProperties({{QStringLiteral("isOnline"), isOnline}});
-        m_view->setSource(QUrl(QStringLiteral("data:text/plain,") + QString::fromLatin1(QUrl::toPercentEncoding(
-            QStringLiteral("import QtQuick; import Qorv.Shared; QORVBuildSearch { width: 320; property int searches: 0; "
-                           "onSearch: searches++ }")))));
+        m_view->setSource(QUrl(QStringLiteral("data:text/plain,")
+            + QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral(
+                "import QtQuick; import Qorv.Shared; QORVBuildSearch { width: 320; property int searches: 0; "
+                "onSearch: searches++ }")))));
         QCOMPARE(m_view->status(), QQuickView::Ready);
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
@@ -110,7 +114,8 @@ private Q_SLOTS:
         // A key typed just before the clear: its pending search is dropped.
         type("x");
         QQuickItem *clear = clearButton();
-        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, clear->mapToScene(QPointF(clear->width() / 2, clear->height() / 2)).toPoint());
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+            clear->mapToScene(QPointF(clear->width() / 2, clear->height() / 2)).toPoint());
         QCOMPARE(searches(), 2);
         QVERIFY(!hasText());
         QCOMPARE(field()->property("text").toString(), QString());

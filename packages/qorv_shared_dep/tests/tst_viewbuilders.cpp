@@ -16,7 +16,7 @@ class TestViewBuilders : public QObject
 {
     Q_OBJECT
 
-    FakeClock m_clock{QDateTime(QDate(2024, 5, 7), QTime(9, 0))};
+    FakeClock m_clock {QDateTime(QDate(2024, 5, 7), QTime(9, 0))};
 
 private Q_SLOTS:
     void init()
@@ -76,13 +76,11 @@ private Q_SLOTS:
         const QDate none;
         const QDate today(2024, 5, 7);
         QTest::newRow("no limits") << today << today << none << none << today << QDate(2014, 1, 1) << QDate(2025, 1, 1);
-        QTest::newRow("no limits, another year")
-            << QDate(2031, 2, 1) << QDate(2031, 2, 1) << none << none << QDate(2031, 2, 1) << QDate(2021, 1, 1)
-            << QDate(2032, 1, 1);
+        QTest::newRow("no limits, another year") << QDate(2031, 2, 1) << QDate(2031, 2, 1) << none << none
+                                                 << QDate(2031, 2, 1) << QDate(2021, 1, 1) << QDate(2032, 1, 1);
         // The default last day follows the initial day's year, the default first day today's.
-        QTest::newRow("initial in an earlier year")
-            << today << QDate(2019, 3, 10) << none << none << QDate(2019, 3, 10) << QDate(2014, 1, 1)
-            << QDate(2020, 1, 1);
+        QTest::newRow("initial in an earlier year") << today << QDate(2019, 3, 10) << none << none << QDate(2019, 3, 10)
+                                                    << QDate(2014, 1, 1) << QDate(2020, 1, 1);
         QTest::newRow("up to today (first day of a range)")
             << today << QDate(2024, 4, 1) << none << today << QDate(2024, 4, 1) << QDate(2014, 1, 1) << today;
         QTest::newRow("from the first day on (last day of a range)")
@@ -91,12 +89,13 @@ private Q_SLOTS:
             << today << QDate(2024, 6, 1) << none << QDate(2024, 5, 20) << QDate(2024, 5, 20) << QDate(2014, 1, 1)
             << QDate(2024, 5, 20);
         QTest::newRow("initial before the first day opens on it")
-            << today << QDate(2010, 6, 1) << none << none << QDate(2014, 1, 1) << QDate(2014, 1, 1) << QDate(2015, 1, 1);
+            << today << QDate(2010, 6, 1) << none << none << QDate(2014, 1, 1) << QDate(2014, 1, 1)
+            << QDate(2015, 1, 1);
         QTest::newRow("crossed limits offer the last day alone")
             << today << today << QDate(2024, 6, 1) << QDate(2024, 5, 1) << QDate(2024, 5, 1) << QDate(2024, 5, 1)
             << QDate(2024, 5, 1);
-        QTest::newRow("no initial day: today") << today << none << none << none << today << QDate(2014, 1, 1)
-                                               << QDate(2025, 1, 1);
+        QTest::newRow("no initial day: today")
+            << today << none << none << none << today << QDate(2014, 1, 1) << QDate(2025, 1, 1);
     }
     void pickerLimits()
     {
@@ -106,7 +105,7 @@ private Q_SLOTS:
         QFETCH(QDate, maxTime);
         m_clock.setNow(QDateTime(today, QTime(23, 59)));
         const auto l = DateTimePicker::limits(initial, minTime.isValid() ? std::optional(minTime) : std::nullopt,
-                                              maxTime.isValid() ? std::optional(maxTime) : std::nullopt);
+            maxTime.isValid() ? std::optional(maxTime) : std::nullopt);
         QTEST(l.initial, "opens");
         QTEST(l.first, "first");
         QTEST(l.last, "last");
@@ -130,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(s.lastDate(), QStringLiteral("2024-06-10"));
         QCOMPARE(s.monthTitle(), u"Tháng 5 2024"_qs);
         QCOMPARE(s.headline(), u"Th 3, 7 thg 5"_qs);
-        QCOMPARE(s.dayNames(), (QStringList{u"T2"_qs, u"T3"_qs, u"T4"_qs, u"T5"_qs, u"T6"_qs, u"T7"_qs, u"CN"_qs}));
+        QCOMPARE(s.dayNames(), (QStringList {u"T2"_qs, u"T3"_qs, u"T4"_qs, u"T5"_qs, u"T6"_qs, u"T7"_qs, u"CN"_qs}));
 
         // 1 May 2024 is a Wednesday: two blank cells before it, the week starting on Monday.
         const QVariantList cells = s.cells();

@@ -10,8 +10,9 @@ namespace qorv {
 
 WindowOptions WindowSetup::optionsFor(const QSizeF &viewSize)
 {
-    const QSize size(int(std::lround(viewSize.width())) + kFrameWidth, int(std::lround(viewSize.height())) + kFrameHeight);
-    return WindowOptions{size, size, true};
+    const QSize size(
+        int(std::lround(viewSize.width())) + kFrameWidth, int(std::lround(viewSize.height())) + kFrameHeight);
+    return WindowOptions {size, size, true};
 }
 
 bool WindowSetup::appliesHere()

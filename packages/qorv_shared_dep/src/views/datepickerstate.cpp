@@ -50,9 +50,9 @@ void DatePickerState::setLastDate(const QString &date)
 void DatePickerState::settle()
 {
     // The same rule as the picker's caller: defaults for what is missing, the initial day inside.
-    const DatePickerLimits l = DateTimePicker::limits(
-        m_initialArg, m_firstArg.isValid() ? std::optional<QDate>(m_firstArg) : std::nullopt,
-        m_lastArg.isValid() ? std::optional<QDate>(m_lastArg) : std::nullopt);
+    const DatePickerLimits l
+        = DateTimePicker::limits(m_initialArg, m_firstArg.isValid() ? std::optional<QDate>(m_firstArg) : std::nullopt,
+            m_lastArg.isValid() ? std::optional<QDate>(m_lastArg) : std::nullopt);
     const bool selectionMoved = m_selected != l.initial;
     m_first = l.first;
     m_last = l.last;
@@ -117,7 +117,7 @@ QVariantList DatePickerState::cells() const
     for (int i = 0; i < 42; ++i) {
         const QDate d = start.addDays(i);
         const bool inMonth = d.month() == m_shown.month();
-        out << QVariantMap{
+        out << QVariantMap {
             {QStringLiteral("day"), inMonth ? d.day() : 0},
             {QStringLiteral("date"), inMonth ? iso(d) : QString()},
             {QStringLiteral("inMonth"), inMonth},
@@ -134,9 +134,8 @@ QVariantList DatePickerState::years() const
     QVariantList out;
     const int current = Clock::instance().now().date().year();
     for (int y = m_first.year(); y <= m_last.year(); ++y)
-        out << QVariantMap{{QStringLiteral("year"), y},
-                           {QStringLiteral("selected"), y == m_selected.year()},
-                           {QStringLiteral("current"), y == current}};
+        out << QVariantMap {{QStringLiteral("year"), y}, {QStringLiteral("selected"), y == m_selected.year()},
+            {QStringLiteral("current"), y == current}};
     return out;
 }
 

@@ -22,7 +22,8 @@ QDate DateTimePicker::defaultMaxTime(const QDate &initial)
     return QDate(initial.year() + 1, 1, 1);
 }
 
-DatePickerLimits DateTimePicker::limits(const QDate &initial, std::optional<QDate> minTime, std::optional<QDate> maxTime)
+DatePickerLimits DateTimePicker::limits(
+    const QDate &initial, std::optional<QDate> minTime, std::optional<QDate> maxTime)
 {
     DatePickerLimits out;
     out.initial = initial.isValid() ? initial : Clock::instance().now().date();
@@ -53,8 +54,8 @@ QUrl DateTimePicker::component()
     return QUrl(QStringLiteral("qrc:/Qorv/Shared/qml/components/QORVDateTimePicker.qml"));
 }
 
-QCoro::Task<std::optional<QDate>> DateTimePicker::buildDateTimePicker(QDate initial, std::optional<QDate> minTime,
-                                                                      std::optional<QDate> maxTime)
+QCoro::Task<std::optional<QDate>> DateTimePicker::buildDateTimePicker(
+    QDate initial, std::optional<QDate> minTime, std::optional<QDate> maxTime)
 {
     const DatePickerLimits l = limits(initial, minTime, maxTime);
     SheetRequest request;
@@ -65,7 +66,7 @@ QCoro::Task<std::optional<QDate>> DateTimePicker::buildDateTimePicker(QDate init
         {QStringLiteral("firstDate"), l.first.toString(Qt::ISODate)},
         {QStringLiteral("lastDate"), l.last.toString(Qt::ISODate)},
         {QStringLiteral("pickerHeight"),
-         pickerHeight(AppConfig::isDesktopPlatform(), AppConfig::instance().viewSize().height())},
+            pickerHeight(AppConfig::isDesktopPlatform(), AppConfig::instance().viewSize().height())},
     };
     const QVariant result = co_await UiBus::instance().showSheet(std::move(request));
     const QDate chosen = QDate::fromString(result.toString(), Qt::ISODate);

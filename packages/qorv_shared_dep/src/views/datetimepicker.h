@@ -36,8 +36,8 @@ public:
     /// first day keeps `maxTime` (the caller's bound) and offers only it; an initial day outside
     /// the limits is moved to the nearer limit (before the default last day is taken from it), so
     /// the picker always opens on a day it offers.
-    [[nodiscard]] static DatePickerLimits limits(const QDate &initial, std::optional<QDate> minTime = std::nullopt,
-                                                 std::optional<QDate> maxTime = std::nullopt);
+    [[nodiscard]] static DatePickerLimits limits(
+        const QDate &initial, std::optional<QDate> minTime = std::nullopt, std::optional<QDate> maxTime = std::nullopt);
     /// 310 on a desktop platform, otherwise the window height divided by 2.1.
     [[nodiscard]] static double pickerHeight(bool desktopPlatform, double windowHeight);
 
@@ -46,8 +46,8 @@ public:
 
     /// Opens the picker through UiBus; completes with the chosen day, or nothing when the picker
     /// was closed without a choice (a tap outside it, cancel, the back action).
-    static QCoro::Task<std::optional<QDate>> buildDateTimePicker(QDate initial, std::optional<QDate> minTime = std::nullopt,
-                                                                 std::optional<QDate> maxTime = std::nullopt);
+    static QCoro::Task<std::optional<QDate>> buildDateTimePicker(
+        QDate initial, std::optional<QDate> minTime = std::nullopt, std::optional<QDate> maxTime = std::nullopt);
 };
 
 } // namespace qorv

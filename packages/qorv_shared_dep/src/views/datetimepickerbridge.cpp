@@ -28,16 +28,16 @@ std::optional<QDate> DateTimePickerBridge::dateOf(const QVariant &value)
     return d;
 }
 
-void DateTimePickerBridge::open(const QVariant &initial, const QVariant &minTime, const QVariant &maxTime,
-                                const QJSValue &callback)
+void DateTimePickerBridge::open(
+    const QVariant &initial, const QVariant &minTime, const QVariant &maxTime, const QJSValue &callback)
 {
     const QDate start = dateOf(initial).value_or(QDate());
     const auto first = dateOf(minTime);
     const auto last = dateOf(maxTime);
     QPointer<DateTimePickerBridge> self(this);
     // Takes everything by value and captures nothing, so the task may outlive this call.
-    auto run = [](QPointer<DateTimePickerBridge> owner, QDate day, std::optional<QDate> from,
-                  std::optional<QDate> to, QJSValue done) -> QCoro::Task<> {
+    auto run = [](QPointer<DateTimePickerBridge> owner, QDate day, std::optional<QDate> from, std::optional<QDate> to,
+                   QJSValue done) -> QCoro::Task<> {
         const std::optional<QDate> chosen = co_await DateTimePicker::buildDateTimePicker(day, from, to);
         if (!owner || !done.isCallable())
             co_return;
@@ -49,10 +49,11 @@ void DateTimePickerBridge::open(const QVariant &initial, const QVariant &minTime
 
 QVariantMap DateTimePickerBridge::limits(const QVariant &initial, const QVariant &minTime, const QVariant &maxTime)
 {
-    const DatePickerLimits l = DateTimePicker::limits(dateOf(initial).value_or(QDate()), dateOf(minTime), dateOf(maxTime));
+    const DatePickerLimits l
+        = DateTimePicker::limits(dateOf(initial).value_or(QDate()), dateOf(minTime), dateOf(maxTime));
     return {{QStringLiteral("initial"), l.initial.toString(Qt::ISODate)},
-            {QStringLiteral("first"), l.first.toString(Qt::ISODate)},
-            {QStringLiteral("last"), l.last.toString(Qt::ISODate)}};
+        {QStringLiteral("first"), l.first.toString(Qt::ISODate)},
+        {QStringLiteral("last"), l.last.toString(Qt::ISODate)}};
 }
 
 double DateTimePickerBridge::pickerHeight(double windowHeight)

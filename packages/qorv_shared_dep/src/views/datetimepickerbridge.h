@@ -22,11 +22,11 @@ class DateTimePickerBridge : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE void open(const QVariant &initial, const QVariant &minTime, const QVariant &maxTime,
-                          const QJSValue &callback);
+    Q_INVOKABLE void open(
+        const QVariant &initial, const QVariant &minTime, const QVariant &maxTime, const QJSValue &callback);
     /// The limits the picker would use: {initial, first, last} as "yyyy-MM-dd".
-    Q_INVOKABLE static QVariantMap limits(const QVariant &initial, const QVariant &minTime = {},
-                                          const QVariant &maxTime = {});
+    Q_INVOKABLE static QVariantMap limits(
+        const QVariant &initial, const QVariant &minTime = {}, const QVariant &maxTime = {});
     /// 310 on a desktop platform, otherwise the window height divided by 2.1.
     Q_INVOKABLE static double pickerHeight(double windowHeight);
 

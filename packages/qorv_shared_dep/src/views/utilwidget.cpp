@@ -32,13 +32,13 @@ const QRegularExpression &UtilWidget::emojiRegExp()
 {
     // One element of a sequence: an emoji (not a bare digit, "#", "*" or regional indicator,
     // which are emoji only inside keycaps and flags), then its presentation selector or skin tone.
-    static const QString element = QStringLiteral(
-        "(?:(?![0-9#*\\x{1F1E6}-\\x{1F1FF}])\\p{Emoji}(?:\\x{FE0F}|\\p{Emoji_Modifier})?)");
+    static const QString element
+        = QStringLiteral("(?:(?![0-9#*\\x{1F1E6}-\\x{1F1FF}])\\p{Emoji}(?:\\x{FE0F}|\\p{Emoji_Modifier})?)");
     static const QRegularExpression re(
         QStringLiteral("\\x{1F3F4}[\\x{E0020}-\\x{E007E}]+\\x{E007F}" // subdivision flags
-                       "|[\\x{1F1E6}-\\x{1F1FF}]{2}"                 // country flags
-                       "|[0-9#*]\\x{FE0F}?\\x{20E3}"                   // keycaps
-                       "|%1(?:\\x{200D}%1)*")                          // joined sequences and singles
+                       "|[\\x{1F1E6}-\\x{1F1FF}]{2}" // country flags
+                       "|[0-9#*]\\x{FE0F}?\\x{20E3}" // keycaps
+                       "|%1(?:\\x{200D}%1)*") // joined sequences and singles
             .arg(element));
     return re;
 }
@@ -77,8 +77,8 @@ void UtilWidget::writeText(QObject *field, const QString &text)
     editor->setProperty("cursorPosition", int(text.size()));
 }
 
-void UtilWidget::buildInputDefault(QObject *field, const QVariant &value, std::optional<int> lastDecimal,
-                                   std::optional<double> customMaxValue)
+void UtilWidget::buildInputDefault(
+    QObject *field, const QVariant &value, std::optional<int> lastDecimal, std::optional<double> customMaxValue)
 {
     writeText(field, CurrencyUtils::formatCurrencyForeign(value, lastDecimal, customMaxValue));
 }
@@ -92,7 +92,8 @@ void UtilWidget::setPointerAfterText(QObject *field)
 void UtilWidget::selectTextInForm(QObject *field)
 {
     if (QObject *editor = editorOf(field))
-        QMetaObject::invokeMethod(editor, "select", Q_ARG(int, 0), Q_ARG(int, int(editor->property("text").toString().size())));
+        QMetaObject::invokeMethod(
+            editor, "select", Q_ARG(int, 0), Q_ARG(int, int(editor->property("text").toString().size())));
 }
 
 void UtilWidget::buildInputWithoutEmoji(QObject *field)

@@ -29,7 +29,7 @@ public:
     /// `lastDecimal` and `customMaxValue`) written into the field, any composing text of the input
     /// method ended, the cursor at the end.
     static void buildInputDefault(QObject *field, const QVariant &value, std::optional<int> lastDecimal = 6,
-                                  std::optional<double> customMaxValue = std::nullopt);
+        std::optional<double> customMaxValue = std::nullopt);
     /// setPointerAfterText: the cursor after the last character.
     static void setPointerAfterText(QObject *field);
     /// selectTextInForm: the whole text selected (0 to its length).

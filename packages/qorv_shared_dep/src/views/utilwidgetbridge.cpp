@@ -6,8 +6,7 @@ namespace qorv {
 
 namespace {
 
-template<class T>
-std::optional<T> optionalOf(const QVariant &v)
+template<class T> std::optional<T> optionalOf(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
         return std::nullopt;
@@ -20,8 +19,8 @@ std::optional<T> optionalOf(const QVariant &v)
 
 } // namespace
 
-void UtilWidgetBridge::buildInputDefault(QObject *field, const QVariant &value, const QVariant &lastDecimal,
-                                         const QVariant &customMaxValue)
+void UtilWidgetBridge::buildInputDefault(
+    QObject *field, const QVariant &value, const QVariant &lastDecimal, const QVariant &customMaxValue)
 {
     UtilWidget::buildInputDefault(field, value, optionalOf<int>(lastDecimal), optionalOf<double>(customMaxValue));
 }

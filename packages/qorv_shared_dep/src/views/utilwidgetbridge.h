@@ -19,8 +19,8 @@ public:
     using QObject::QObject;
 
     /// `lastDecimal` 6 and no bound when not given.
-    Q_INVOKABLE static void buildInputDefault(QObject *field, const QVariant &value, const QVariant &lastDecimal = 6,
-                                              const QVariant &customMaxValue = {});
+    Q_INVOKABLE static void buildInputDefault(
+        QObject *field, const QVariant &value, const QVariant &lastDecimal = 6, const QVariant &customMaxValue = {});
     Q_INVOKABLE static void setPointerAfterText(QObject *field);
     Q_INVOKABLE static void selectTextInForm(QObject *field);
     Q_INVOKABLE static void buildInputWithoutEmoji(QObject *field);

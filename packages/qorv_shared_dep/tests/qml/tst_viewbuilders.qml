@@ -162,6 +162,26 @@ TestCase {
         compare(spy.signalArguments[1][0], undefined)
     }
 
+    function test_datePickerThroughTheBus() {
+        compare(UiBus.sheets.length, 0)
+        let chosen = "unset"
+        // Days as the screens hold them ("dd/MM/yyyy") or as "yyyy-MM-dd"; null is no limit.
+        DateTimePicker.open("07/05/2024", null, "2024-05-20", (day) => chosen = day)
+        compare(UiBus.sheets.length, 1)
+        const sheet = UiBus.sheets[0]
+        compare(sheet.component, "qrc:/Qorv/Shared/qml/components/QORVDateTimePicker.qml")
+        compare(sheet.properties.initialDate, "2024-05-07")
+        compare(sheet.properties.lastDate, "2024-05-20")
+        UiBus.closeSheet(sheet.id, "2024-05-09")
+        tryCompare(UiBus.sheets, "length", 0)
+        tryVerify(() => chosen === "2024-05-09")
+        // A Date object, and leaving without a choice: null.
+        DateTimePicker.open(new Date(2024, 4, 7), undefined, undefined, (day) => chosen = day)
+        compare(UiBus.sheets[0].properties.initialDate, "2024-05-07")
+        UiBus.closeSheet(UiBus.sheets[0].id, undefined)
+        tryVerify(() => chosen === null)
+    }
+
     function test_datePickerYears() {
         const p = createTemporaryObject(picker, tc, { initialDate: "2020-03-15" })
         const years = p.pickerState.years
