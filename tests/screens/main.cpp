@@ -21,6 +21,7 @@
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Tillora_AppPlugin) // the splash view
+Q_IMPORT_QML_PLUGIN(Qorv_SettingPlugin)
 
 namespace {
 

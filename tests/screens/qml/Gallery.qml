@@ -30,6 +30,11 @@ QQC2.ApplicationWindow {
         "GalleryDatePickerYears.qml",
         "GallerySplash.qml",
         "GallerySplashFailed.qml",
+        "GalleryConfig.qml",
+        "GalleryConfigSelling.qml",
+        "GalleryConfigPicker.qml",
+        "GalleryConfigPattern.qml",
+        "GalleryConfigAccount.qml",
     ]
     // -------------------------------------------------------------------------------
 
