@@ -6,6 +6,7 @@
 #include "collectionendpoints.h"
 #include "democollections.h"
 #include "envelope.h"
+#include "otpendpoints.h"
 #include "shiftendpoints.h"
 #include "storeendpoints.h"
 
@@ -69,6 +70,7 @@ StandInBackend::~StandInBackend()
 void StandInBackend::registerBuiltIns()
 {
     AccountEndpoints::add(m_routes, m_store, m_options);
+    OtpEndpoints::add(m_routes, m_store);
     StoreEndpoints::add(m_routes, m_store);
     ShiftEndpoints::add(m_routes, m_store);
     for (const CollectionSpec &spec : DemoCollections::specs())
