@@ -160,6 +160,7 @@ private Q_SLOTS:
         loginWith(ctrl, QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"));
         QVERIFY(ctrl->userNameError().isEmpty() && ctrl->passwordError().isEmpty());
         QTRY_COMPARE(server.requestsTo(kAuthenticate).size(), 1);
+        QTRY_COMPARE(SessionFixture::route(), RouteLogin::selectCompanyRoute); // the login's end
     }
 
     void rememberedUser()
