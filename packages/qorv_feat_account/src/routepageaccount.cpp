@@ -24,7 +24,7 @@ QList<RouteDef> RoutePageAccount::route()
     return {
         {QStringLiteral("/login"), page("login/LoginPage.qml"),
          [](const QVariant &) -> QObject * { return Registry::instance().put<LoginCtrl>(makeShared<LoginCtrlImp>()); }},
-        {QStringLiteral("/forgot_password"), page("forgotpassword/ForgotPasswordPage.qml"),
+        {QStringLiteral("/forgot_password"), page("forgotpassword/ForgotPassword.qml"),
          [](const QVariant &) -> QObject * {
              return Registry::instance().put<ForgotPassCtrl>(makeShared<ForgotPassCtrlImp>());
          }},
@@ -32,7 +32,7 @@ QList<RouteDef> RoutePageAccount::route()
          [](const QVariant &args) -> QObject * {
              return Registry::instance().put<OtpController>(makeShared<OtpControllerImp>(args));
          }},
-        {QStringLiteral("/change_password"), page("forgotpassword/SetNewPasswordPage.qml"),
+        {QStringLiteral("/change_password"), page("forgotpassword/SetNewPassWordPage.qml"),
          [](const QVariant &args) -> QObject * {
              return Registry::instance().put<SetPassController>(makeShared<SetPassControllerImp>(args));
          }},
