@@ -19,6 +19,7 @@
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_AccountPlugin)
 
 namespace {
 

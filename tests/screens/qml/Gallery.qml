@@ -24,6 +24,14 @@ QQC2.ApplicationWindow {
         "GalleryDialogs.qml",
         "GalleryOverlay.qml",
         "GalleryInputs.qml",
+        "GalleryAccountLogin.qml",
+        "GalleryAccountLoginErrors.qml",
+        "GalleryAccountSelectCompany.qml",
+        "GalleryAccountRegister.qml",
+        "GalleryAccountOtp.qml",
+        "GalleryAccountSuccess.qml",
+        "GalleryAccountForgotPassword.qml",
+        "GalleryAccountSetPassword.qml",
     ]
     // -------------------------------------------------------------------------------
 

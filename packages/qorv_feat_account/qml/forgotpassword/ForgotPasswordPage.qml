@@ -52,7 +52,8 @@ QQC2.ScrollView {
         }
         QORVElevatedButton {
             objectName: "forgotPasswordContinue"
-            width: parent.width
+            x: 8 // in line with the fields, whose frames sit 8 inside
+            width: parent.width - 16
             height: 48
             text: "account_continueFP"
             isLoading: root.controller.isLoading

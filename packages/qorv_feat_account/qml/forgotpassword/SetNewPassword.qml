@@ -74,7 +74,8 @@ QQC2.ScrollView {
         }
         QORVElevatedButton {
             objectName: "setNewPasswordUpdate"
-            width: parent.width
+            x: 8 // in line with the fields, whose frames sit 8 inside
+            width: parent.width - 16
             height: 48
             text: "account_update"
             isLoading: root.controller.isLoading

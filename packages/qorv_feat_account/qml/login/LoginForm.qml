@@ -75,7 +75,8 @@ Column {
     }
     QORVElevatedButton {
         objectName: "loginButton"
-        width: parent.width
+        x: 8 // in line with the fields, whose frames sit 8 inside
+        width: parent.width - 16
         height: 48
         text: "login_loginBtn"
         isLoading: root.controller?.isLoading ?? false

@@ -115,7 +115,8 @@ QQC2.ScrollView {
         }
         QORVElevatedButton {
             objectName: "registerButton"
-            width: parent.width
+            x: 8 // in line with the fields, whose frames sit 8 inside
+            width: parent.width - 16
             height: 48
             text: "login_register"
             isLoading: root.controller.isLoading
