@@ -22,8 +22,9 @@ AccountGallery::AccountGallery()
     m_loginErrors = errors;
 
     auto *choice = new SelectCompanyCtrlImp(
-        RouteLogin::arguments({{101, QStringLiteral("Cà phê Gió Biển")}, {102, QStringLiteral("Cửa hàng xăng dầu Bãi Cháy")}},
-                              std::nullopt),
+        RouteLogin::arguments(
+            {{101, QStringLiteral("Cà phê Gió Biển")}, {102, QStringLiteral("Cửa hàng xăng dầu Bãi Cháy")}},
+            std::nullopt),
         this);
     choice->selectCompany(101);
     m_selectCompany = choice;
@@ -50,7 +51,8 @@ AccountGallery::AccountGallery()
     forgot->setAccount(QStringLiteral("0912345678"));
     m_forgot = forgot;
 
-    auto *setPassword = new SetPassControllerImp(QVariant::fromValue(SetPassArg{QStringLiteral("0912345678"), {}}), this);
+    auto *setPassword
+        = new SetPassControllerImp(QVariant::fromValue(SetPassArg {QStringLiteral("0912345678"), {}}), this);
     setPassword->setNewPasswordText(QStringLiteral("MatKhauMoi@1"));
     setPassword->setConfirmPassword(QStringLiteral("MatKhauMoi@2"));
     setPassword->validateForm();

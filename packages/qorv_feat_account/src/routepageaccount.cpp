@@ -23,28 +23,30 @@ QList<RouteDef> RoutePageAccount::route()
     // Each page registers its controller by the abstract type, for the page's life.
     return {
         {QStringLiteral("/login"), page("login/LoginPage.qml"),
-         [](const QVariant &) -> QObject * { return Registry::instance().put<LoginCtrl>(makeShared<LoginCtrlImp>()); }},
+            [](const QVariant &) -> QObject * {
+                return Registry::instance().put<LoginCtrl>(makeShared<LoginCtrlImp>());
+            }},
         {QStringLiteral("/forgot_password"), page("forgotpassword/ForgotPassword.qml"),
-         [](const QVariant &) -> QObject * {
-             return Registry::instance().put<ForgotPassCtrl>(makeShared<ForgotPassCtrlImp>());
-         }},
+            [](const QVariant &) -> QObject * {
+                return Registry::instance().put<ForgotPassCtrl>(makeShared<ForgotPassCtrlImp>());
+            }},
         {QStringLiteral("/otp"), page("otp/OtpPage.qml"),
-         [](const QVariant &args) -> QObject * {
-             return Registry::instance().put<OtpController>(makeShared<OtpControllerImp>(args));
-         }},
+            [](const QVariant &args) -> QObject * {
+                return Registry::instance().put<OtpController>(makeShared<OtpControllerImp>(args));
+            }},
         {QStringLiteral("/change_password"), page("forgotpassword/SetNewPassWordPage.qml"),
-         [](const QVariant &args) -> QObject * {
-             return Registry::instance().put<SetPassController>(makeShared<SetPassControllerImp>(args));
-         }},
+            [](const QVariant &args) -> QObject * {
+                return Registry::instance().put<SetPassController>(makeShared<SetPassControllerImp>(args));
+            }},
         {QStringLiteral("/register"), page("signup/RegisterPage.qml"),
-         [](const QVariant &) -> QObject * {
-             return Registry::instance().put<RegisterCtrl>(makeShared<RegisterCtrlImp>());
-         }},
+            [](const QVariant &) -> QObject * {
+                return Registry::instance().put<RegisterCtrl>(makeShared<RegisterCtrlImp>());
+            }},
         {QStringLiteral("/success"), page("signup/RegisterSuccessPage.qml"), {}},
         {RouteLogin::selectCompanyRoute, page("selectcompany/SelectCompanyPage.qml"),
-         [](const QVariant &args) -> QObject * {
-             return Registry::instance().put<SelectCompanyCtrl>(makeShared<SelectCompanyCtrlImp>(args));
-         }},
+            [](const QVariant &args) -> QObject * {
+                return Registry::instance().put<SelectCompanyCtrl>(makeShared<SelectCompanyCtrlImp>(args));
+            }},
     };
 }
 

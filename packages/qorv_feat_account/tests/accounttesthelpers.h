@@ -36,8 +36,7 @@ public:
     }
 
     /// The controller of the page on top, as its type.
-    template<class T>
-    [[nodiscard]] static T *top()
+    template<class T> [[nodiscard]] static T *top()
     {
         const auto *entry = Router::instance().top();
         return entry ? qobject_cast<T *>(entry->controller()) : nullptr;

@@ -6,10 +6,10 @@
 #include "platform/router/router.h"
 #include "utils/appconfig.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QPointer>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -53,7 +53,7 @@ public:
         }
         QObject *made = component.createWithInitialProperties(
             {{QStringLiteral("controller"), QVariant::fromValue(entry->controller())},
-             {QStringLiteral("routeEntry"), QVariant::fromValue<QObject *>(entry)}});
+                {QStringLiteral("routeEntry"), QVariant::fromValue<QObject *>(entry)}});
         m_page.reset(qobject_cast<QQuickItem *>(made));
         if (!m_page) {
             warnings << component.errorString();
@@ -75,10 +75,7 @@ public:
     [[nodiscard]] QQuickWindow &window() { return m_window; }
 
     /// The visible item named `name` (the first found), or null.
-    [[nodiscard]] QQuickItem *item(const QString &name) const
-    {
-        return m_page ? find(m_page.get(), name) : nullptr;
-    }
+    [[nodiscard]] QQuickItem *item(const QString &name) const { return m_page ? find(m_page.get(), name) : nullptr; }
     /// The visible item named `name` in the visual tree under `from` (Repeater delegates are not
     /// QObject children of their view).
     [[nodiscard]] static QQuickItem *find(QQuickItem *from, const QString &name)
@@ -120,9 +117,9 @@ public:
     void keys(const QString &text)
     {
         for (const QChar c : text) {
-            const Qt::Key key = c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue())
-                              : (c.unicode() < 128 && c.isLetter()) ? Qt::Key(c.toUpper().unicode())
-                                                                     : Qt::Key_unknown;
+            const Qt::Key key = c.isDigit()           ? Qt::Key(Qt::Key_0 + c.digitValue())
+                : (c.unicode() < 128 && c.isLetter()) ? Qt::Key(c.toUpper().unicode())
+                                                      : Qt::Key_unknown;
             QTest::sendKeyEvent(QTest::Click, &m_window, key, QString(c), Qt::NoModifier);
         }
     }

@@ -33,7 +33,8 @@ class TestAccountLog : public QObject
         for (const QString &key : pool.keys()) {
             const auto entry = pool.entry(key);
             const ReqOptions &r = entry->reqOptions;
-            all += r.url + LogJsonUtils::toJson(r.params) + LogJsonUtils::toJson(r.headers) + LogJsonUtils::toJson(r.data);
+            all += r.url + LogJsonUtils::toJson(r.params) + LogJsonUtils::toJson(r.headers)
+                + LogJsonUtils::toJson(r.data);
             if (entry->resOptions)
                 all += LogJsonUtils::toJson(entry->resOptions->data) + LogJsonUtils::toJson(entry->resOptions->headers);
         }
@@ -79,8 +80,9 @@ private Q_SLOTS:
         otp->verifyPressed();
         QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/success"));
 
-        QCOMPARE(paths(), QStringList({"/api/client/common/register", "/api/client/common/register/otp/check",
-                                       "/api/client/common/register/otp/send"}));
+        QCOMPARE(paths(),
+            QStringList({"/api/client/common/register", "/api/client/common/register/otp/check",
+                "/api/client/common/register/otp/send"}));
         const QString all = recorded();
         QVERIFY(all.contains(QLatin1String("0911222333"))); // the record is there ...
         // ... but not the code, the digest, nor the constant behind it.
@@ -88,8 +90,9 @@ private Q_SLOTS:
         QVERIFY2(!all.contains(QLatin1String("64d02adc59e158f980a9e201f623bcbc")), qPrintable(all));
         QVERIFY(!all.contains(seed.digestConstant));
         // The exchange itself is untouched: the back-end received them.
-        QCOMPARE(server.requestsTo(QStringLiteral("/api/client/common/register")).first().jsonObject().value("hashCode"),
-                 QJsonValue(QStringLiteral("64d02adc59e158f980a9e201f623bcbc")));
+        QCOMPARE(
+            server.requestsTo(QStringLiteral("/api/client/common/register")).first().jsonObject().value("hashCode"),
+            QJsonValue(QStringLiteral("64d02adc59e158f980a9e201f623bcbc")));
     }
 
     void resetKeepsNoSecret()
@@ -114,7 +117,7 @@ private Q_SLOTS:
 
         const QStringList sent = paths();
         for (const char *path : {"/api/client/common/forgot-password", "/api/p/client/page/otp/check-otp",
-                                 "/api/p/client/user/change-password-otp", "/api/client/common/authenticate"})
+                 "/api/p/client/user/change-password-otp", "/api/client/common/authenticate"})
             QVERIFY2(sent.contains(QLatin1String(path)), path);
         const QString hash = server.requestsTo(QStringLiteral("/api/p/client/user/change-password-otp"))
                                  .first()

@@ -104,10 +104,11 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("variant");
         const QVariant choice = RouteLogin::arguments(
-            {{101, QStringLiteral("Cà phê Gió Biển")}, {102, QStringLiteral("Cửa hàng xăng dầu Bãi Cháy")}}, std::nullopt);
+            {{101, QStringLiteral("Cà phê Gió Biển")}, {102, QStringLiteral("Cửa hàng xăng dầu Bãi Cháy")}},
+            std::nullopt);
         OtpArgument reset;
         reset.userName = QStringLiteral("minhkhoa@giobien.vn");
-        const QVariant setPass = QVariant::fromValue(SetPassArg{QStringLiteral("minhkhoa"), QStringLiteral("246810")});
+        const QVariant setPass = QVariant::fromValue(SetPassArg {QStringLiteral("minhkhoa"), QStringLiteral("246810")});
         const struct
         {
             const char *route;
@@ -130,10 +131,10 @@ private Q_SLOTS:
         int n = 0;
         for (const auto &p : pages) {
             ++n;
-            QTest::addRow("%d %s phone", n, p.route) << QString::fromLatin1(p.route) << p.args << kPhone
-                                                     << QString::fromLatin1(p.phone);
-            QTest::addRow("%d %s desktop", n, p.route) << QString::fromLatin1(p.route) << p.args << kDesktop
-                                                       << QString::fromLatin1(p.desktop);
+            QTest::addRow("%d %s phone", n, p.route)
+                << QString::fromLatin1(p.route) << p.args << kPhone << QString::fromLatin1(p.phone);
+            QTest::addRow("%d %s desktop", n, p.route)
+                << QString::fromLatin1(p.route) << p.args << kDesktop << QString::fromLatin1(p.desktop);
         }
     }
     void everyPageLoads()
@@ -154,7 +155,8 @@ private Q_SLOTS:
         QVERIFY(!win->item(QStringLiteral("loginChangeUser")));
         // An empty form: the messages show under the fields, nothing is sent.
         QVERIFY(win->click(QStringLiteral("loginButton_button")));
-        QTRY_COMPARE(win->fieldError(QStringLiteral("loginUserName")), QStringLiteral("Tên đăng nhập không được để trống"));
+        QTRY_COMPARE(
+            win->fieldError(QStringLiteral("loginUserName")), QStringLiteral("Tên đăng nhập không được để trống"));
         QCOMPARE(win->fieldError(QStringLiteral("loginPassword")), QStringLiteral("Mật khẩu phải từ 6 đến 50 ký tự"));
         QVERIFY(server.requests().isEmpty());
 
@@ -175,7 +177,7 @@ private Q_SLOTS:
         QVERIFY(open(QStringLiteral("/login"), kDesktop));
         QTRY_VERIFY(win->item(QStringLiteral("loginSavedUser")));
         QCOMPARE(win->item(QStringLiteral("loginSavedUser"))->property("text").toString(),
-                 QStringLiteral("thungan.giobien"));
+            QStringLiteral("thungan.giobien"));
         QVERIFY(!win->item(QStringLiteral("loginUserName")));
         QVERIFY(win->click(QStringLiteral("loginChangeUser")));
         QTRY_COMPARE(UiBus::instance().openDialogCount(), 1);
@@ -211,7 +213,8 @@ private Q_SLOTS:
         finish(SecureStorage::instance().saveData(SessionKeys::loginUserName, QStringLiteral("minhkhoa")));
         finish(SecureStorage::instance().saveData(SessionKeys::loginPassword, QStringLiteral("GioBien@2024")));
         const QVariant args = RouteLogin::arguments(
-            {{101, QStringLiteral("Cà phê Gió Biển")}, {102, QStringLiteral("Cửa hàng xăng dầu Bãi Cháy")}}, std::nullopt);
+            {{101, QStringLiteral("Cà phê Gió Biển")}, {102, QStringLiteral("Cửa hàng xăng dầu Bãi Cháy")}},
+            std::nullopt);
         QVERIFY(open(RouteLogin::selectCompanyRoute, kPhone, args));
         QTRY_VERIFY(win->item(QStringLiteral("selectCompanyDropdown")));
         QVERIFY(win->item(QStringLiteral("buildBackButton")));
@@ -238,8 +241,10 @@ private Q_SLOTS:
         QVERIFY(open(QStringLiteral("/register"), kPhone));
         QTRY_VERIFY(win->item(QStringLiteral("registerButton")));
         QVERIFY(win->click(QStringLiteral("registerButton_button")));
-        QTRY_COMPARE(win->fieldError(QStringLiteral("registerFullName")), QStringLiteral("Họ và tên không được để trống!"));
-        QCOMPARE(win->fieldError(QStringLiteral("registerPhone")), QStringLiteral("Số điện thoại không được để trống!"));
+        QTRY_COMPARE(
+            win->fieldError(QStringLiteral("registerFullName")), QStringLiteral("Họ và tên không được để trống!"));
+        QCOMPARE(
+            win->fieldError(QStringLiteral("registerPhone")), QStringLiteral("Số điện thoại không được để trống!"));
         QVERIFY(win->fieldError(QStringLiteral("registerTaxCode")).isEmpty());
         QVERIFY(win->type(QStringLiteral("registerFullName"), QStringLiteral("Lê Thu Hà")));
         QVERIFY(win->type(QStringLiteral("registerStoreName"), QStringLiteral("Tiệm bánh Hoa Sữa")));
@@ -256,8 +261,9 @@ private Q_SLOTS:
         QVERIFY(open(QStringLiteral("/otp"), kPhone, QVariant::fromValue(signUpArgument())));
         QTRY_VERIFY(win->item(QStringLiteral("pinBox0")));
         QCOMPARE(win->item(QStringLiteral("otpDestination"))->property("text").toString(),
-                 QStringLiteral("Tin nhắn được gửi đến số điện thoại: \n0***222333"));
-        QCOMPARE(win->item(QStringLiteral("otpCountdownText"))->property("text").toString(), QStringLiteral("01:00 giây"));
+            QStringLiteral("Tin nhắn được gửi đến số điện thoại: \n0***222333"));
+        QCOMPARE(
+            win->item(QStringLiteral("otpCountdownText"))->property("text").toString(), QStringLiteral("01:00 giây"));
         QVERIFY(!win->item(QStringLiteral("otpResend")));
         fake.advance(61000);
         QTRY_VERIFY(win->item(QStringLiteral("otpResend")));
@@ -268,7 +274,8 @@ private Q_SLOTS:
         win->keys(QStringLiteral("1a3579"));
         QTest::keyClick(&win->window(), Qt::Key_Return);
         QTRY_VERIFY(win->item(QStringLiteral("pinError")));
-        QCOMPARE(win->item(QStringLiteral("pinError"))->property("text").toString(), QStringLiteral("Mã xác thực không chính xác"));
+        QCOMPARE(win->item(QStringLiteral("pinError"))->property("text").toString(),
+            QStringLiteral("Mã xác thực không chính xác"));
         QVERIFY(server.requestsTo(QStringLiteral("/api/client/common/register/otp/check")).isEmpty());
         // The sixth digit sends the check at once; the wrong code empties the boxes.
         QTest::keyClick(&win->window(), Qt::Key_0);
@@ -283,7 +290,7 @@ private Q_SLOTS:
         QTRY_VERIFY(win->item(QStringLiteral("forgotPasswordAccount")));
         QVERIFY(win->click(QStringLiteral("forgotPasswordContinue_button")));
         QTRY_COMPARE(win->fieldError(QStringLiteral("forgotPasswordAccount")),
-                     QStringLiteral("Tên đăng nhập không được để trống"));
+            QStringLiteral("Tên đăng nhập không được để trống"));
         QVERIFY(win->type(QStringLiteral("forgotPasswordAccount"), QStringLiteral("minhkhoa")));
         QTest::keyClick(&win->window(), Qt::Key_Return);
         QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/otp"));
@@ -297,7 +304,7 @@ private Q_SLOTS:
         QVERIFY(win->type(QStringLiteral("setNewPasswordSecond"), QStringLiteral("MatKhauMoi@2")));
         QVERIFY(win->click(QStringLiteral("setNewPasswordUpdate_button")));
         QTRY_COMPARE(win->fieldError(QStringLiteral("setNewPasswordSecond")),
-                     QStringLiteral("Mật khẩu xác nhận không trùng khớp"));
+            QStringLiteral("Mật khẩu xác nhận không trùng khớp"));
         QVERIFY(win->fieldError(QStringLiteral("setNewPasswordFirst")).isEmpty());
     }
 };

@@ -51,8 +51,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("phone");
         QTest::addColumn<QString>("hash");
         // md5("0109876543" "0911222333" constant) and md5("0911222333" constant).
-        QTest::newRow("with a tax code") << "0109876543" << "0911222333" << "64d02adc59e158f980a9e201f623bcbc";
-        QTest::newRow("no tax code: the telephone and the constant") << "" << "0911222333"
+        QTest::newRow("with a tax code") << "0109876543"
+                                         << "0911222333"
+                                         << "64d02adc59e158f980a9e201f623bcbc";
+        QTest::newRow("no tax code: the telephone and the constant") << ""
+                                                                     << "0911222333"
                                                                      << "e588552e2afb17e1dc390691ef63d148";
     }
     void signUpHash()
@@ -69,10 +72,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("slot");
         QTest::addColumn<QString>("hash");
         // 1715072400000 ms / 300000 ms = slot 5716908, which runs to 09:05:00 UTC.
-        QTest::newRow("the same moment") << qint64(0) << "5716908" << "526a3ce8777bbcf4d4b5c05f64d5009c";
+        QTest::newRow("the same moment") << qint64(0) << "5716908"
+                                         << "526a3ce8777bbcf4d4b5c05f64d5009c";
         QTest::newRow("same slot, 4 min 59.999 s later") << qint64(299999) << "5716908"
                                                          << "526a3ce8777bbcf4d4b5c05f64d5009c";
-        QTest::newRow("next slot, 5 min later") << qint64(300000) << "5716909" << "4a6c151bad74b74c0da13785f43ed8db";
+        QTest::newRow("next slot, 5 min later") << qint64(300000) << "5716909"
+                                                << "4a6c151bad74b74c0da13785f43ed8db";
     }
     void resetHashPerSlot()
     {
@@ -87,13 +92,15 @@ private Q_SLOTS:
     void digestsFollowTheSettings()
     {
         const qint64 at = kMorning.toMSecsSinceEpoch();
-        const QString shipped = AccountDigest::resetHash(QStringLiteral("minhkhoa"), QStringLiteral("MatKhauMoi@1"), at);
+        const QString shipped
+            = AccountDigest::resetHash(QStringLiteral("minhkhoa"), QStringLiteral("MatKhauMoi@1"), at);
         AppSettings::instance().setOverride(QStringLiteral("account/timeSlotMs"), 60000);
         QCOMPARE(AccountDigest::timeSlot(at), QStringLiteral("28584540"));
         QVERIFY(AccountDigest::resetHash(QStringLiteral("minhkhoa"), QStringLiteral("MatKhauMoi@1"), at) != shipped);
-        AppSettings::instance().setOverride(QStringLiteral("account/digestConstant"),
-                                            QStringLiteral("00000000000000000000000000000000"));
-        QVERIFY(AccountDigest::signUpHash({}, QStringLiteral("0911222333")) != QStringLiteral("e588552e2afb17e1dc390691ef63d148"));
+        AppSettings::instance().setOverride(
+            QStringLiteral("account/digestConstant"), QStringLiteral("00000000000000000000000000000000"));
+        QVERIFY(AccountDigest::signUpHash({}, QStringLiteral("0911222333"))
+            != QStringLiteral("e588552e2afb17e1dc390691ef63d148"));
         // A broken slot length never divides by zero.
         AppSettings::instance().setOverride(QStringLiteral("account/timeSlotMs"), 0);
         QCOMPARE(AccountDigest::timeSlotMs(), qint64(1));
@@ -103,13 +110,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("telephone") << "0912345678" << "0***345678";
-        QTest::newRow("six characters") << "abcdef" << "a***ef";
-        QTest::newRow("four") << "abcd" << "a***";
-        QTest::newRow("three") << "abc" << "a*c";
-        QTest::newRow("two") << "ab" << "a*";
-        QTest::newRow("one") << "a" << "*";
-        QTest::newRow("e-mail") << "thuha@hoasua.vn" << "t***a@hoasua.vn";
+        QTest::newRow("telephone") << "0912345678"
+                                   << "0***345678";
+        QTest::newRow("six characters") << "abcdef"
+                                        << "a***ef";
+        QTest::newRow("four") << "abcd"
+                              << "a***";
+        QTest::newRow("three") << "abc"
+                               << "a*c";
+        QTest::newRow("two") << "ab"
+                             << "a*";
+        QTest::newRow("one") << "a"
+                             << "*";
+        QTest::newRow("e-mail") << "thuha@hoasua.vn"
+                                << "t***a@hoasua.vn";
     }
     void hideInfor()
     {
@@ -142,16 +156,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("blank required name") << int(K::Plain) << true << "login_userName" << "  "
+        QTest::newRow("blank required name") << int(K::Plain) << true << "login_userName"
+                                             << "  "
                                              << "Họ và tên không được để trống!";
-        QTest::newRow("required telephone: only the blank check") << int(K::Phone) << true << "login_phone" << "12"
+        QTest::newRow("required telephone: only the blank check") << int(K::Phone) << true << "login_phone"
+                                                                  << "12"
                                                                   << "";
-        QTest::newRow("empty optional tax code") << int(K::TaxCode) << false << "login_taxCode" << "" << "";
-        QTest::newRow("short tax code") << int(K::TaxCode) << false << "login_taxCode" << "010987654"
+        QTest::newRow("empty optional tax code") << int(K::TaxCode) << false << "login_taxCode"
+                                                 << ""
+                                                 << "";
+        QTest::newRow("short tax code") << int(K::TaxCode) << false << "login_taxCode"
+                                        << "010987654"
                                         << "Mã số thuế gồm 10-13 chữ số";
-        QTest::newRow("masked tax code") << int(K::TaxCode) << false << "login_taxCode" << "0109876543-001" << "";
-        QTest::newRow("bad e-mail") << int(K::Email) << false << "login_email" << "thuha@" << "Email không hợp lệ";
-        QTest::newRow("good e-mail") << int(K::Email) << false << "login_email" << "thuha@hoasua.vn" << "";
+        QTest::newRow("masked tax code") << int(K::TaxCode) << false << "login_taxCode"
+                                         << "0109876543-001"
+                                         << "";
+        QTest::newRow("bad e-mail") << int(K::Email) << false << "login_email"
+                                    << "thuha@"
+                                    << "Email không hợp lệ";
+        QTest::newRow("good e-mail") << int(K::Email) << false << "login_email"
+                                     << "thuha@hoasua.vn"
+                                     << "";
     }
     void fieldChecks()
     {
@@ -244,15 +269,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<int>>("tapsAtMs");
         QTest::addColumn<int>("reached");
-        QTest::newRow("seven quick taps") << QList<int>{0, 200, 400, 600, 800, 1000, 1200} << 1;
-        QTest::newRow("six taps") << QList<int>{0, 200, 400, 600, 800, 1000} << 0;
-        QTest::newRow("seven spread over more than 2 s") << QList<int>{0, 300, 600, 900, 1200, 1500, 2100} << 0;
+        QTest::newRow("seven quick taps") << QList<int> {0, 200, 400, 600, 800, 1000, 1200} << 1;
+        QTest::newRow("six taps") << QList<int> {0, 200, 400, 600, 800, 1000} << 0;
+        QTest::newRow("seven spread over more than 2 s") << QList<int> {0, 300, 600, 900, 1200, 1500, 2100} << 0;
         // Six within the window and a seventh after 2.5 s: it starts a new window.
         QTest::newRow("seventh after 2.5 s, then six more quick ones")
-            << QList<int>{0, 100, 200, 300, 400, 500, 2500, 2600, 2700, 2800, 2900, 3000, 3100} << 1;
-        QTest::newRow("fourteen quick taps") << QList<int>{0, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100,
-                                                           1200, 1300}
-                                             << 2;
+            << QList<int> {0, 100, 200, 300, 400, 500, 2500, 2600, 2700, 2800, 2900, 3000, 3100} << 1;
+        QTest::newRow("fourteen quick taps")
+            << QList<int> {0, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200, 1300} << 2;
     }
     void clickCounter()
     {

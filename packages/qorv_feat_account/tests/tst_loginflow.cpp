@@ -97,9 +97,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("wrong password") << "minhkhoa" << "giobien@2024" << "login_loginPasswordNotCorrect";
-        QTest::newRow("unknown user") << "khongco" << "MatKhau@1" << "login_userNotFound";
-        QTest::newRow("inactive account") << "nghiviec.giobien" << "NghiViec@2024" << "login_userNotActive";
+        QTest::newRow("wrong password") << "minhkhoa"
+                                        << "giobien@2024"
+                                        << "login_loginPasswordNotCorrect";
+        QTest::newRow("unknown user") << "khongco"
+                                      << "MatKhau@1"
+                                      << "login_userNotFound";
+        QTest::newRow("inactive account") << "nghiviec.giobien"
+                                          << "NghiViec@2024"
+                                          << "login_userNotActive";
     }
     void refusalsOfTheBackEnd()
     {
@@ -118,8 +124,8 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("success");
         QTest::newRow("status false") << J("{'status':false,'reason':'Hệ thống đang bảo trì','message':[]}")
                                       << QVariant(false);
-        QTest::newRow("status true without data") << J("{'status':true,'reason':'Hệ thống đang bảo trì'}")
-                                                  << QVariant(true);
+        QTest::newRow("status true without data")
+            << J("{'status':true,'reason':'Hệ thống đang bảo trì'}") << QVariant(true);
     }
     void refusalWithoutMessages()
     {
@@ -139,10 +145,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("userError");
         QTest::addColumn<QString>("passwordError");
-        QTest::newRow("blank user name") << "   " << "GioBien@2024" << "login_errorUserName" << "";
-        QTest::newRow("5 characters") << "minhkhoa" << "Gio@1" << "" << "login_errorPassword";
-        QTest::newRow("51 characters") << "minhkhoa" << QString(51, QLatin1Char('a')) << "" << "login_errorPassword";
-        QTest::newRow("both") << "" << "" << "login_errorUserName" << "login_errorPassword";
+        QTest::newRow("blank user name") << "   "
+                                         << "GioBien@2024"
+                                         << "login_errorUserName"
+                                         << "";
+        QTest::newRow("5 characters") << "minhkhoa"
+                                      << "Gio@1"
+                                      << ""
+                                      << "login_errorPassword";
+        QTest::newRow("51 characters") << "minhkhoa" << QString(51, QLatin1Char('a')) << ""
+                                       << "login_errorPassword";
+        QTest::newRow("both") << ""
+                              << ""
+                              << "login_errorUserName"
+                              << "login_errorPassword";
     }
     void formChecks()
     {
@@ -200,8 +216,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("route");
-        QTest::newRow("default password: the forced change") << " thungan.giobien " << "Kant@907 " << "/changePassword";
-        QTest::newRow("own password") << "phucvu.giobien" << "PhucVu@2024" << "/page_builder";
+        QTest::newRow("default password: the forced change") << " thungan.giobien "
+                                                             << "Kant@907 "
+                                                             << "/changePassword";
+        QTest::newRow("own password") << "phucvu.giobien"
+                                      << "PhucVu@2024"
+                                      << "/page_builder";
     }
     void oneStoreEntersAndKeepsWhatWasSent()
     {
@@ -232,8 +252,8 @@ private Q_SLOTS:
         QCOMPARE(Permissions::instance().value(QStringLiteral("0302")), std::optional<bool>(true));
         const auto *loginImp = qobject_cast<LoginCtrlImp *>(login);
         QCOMPARE(loginImp->companies(),
-                 QList<CompanyChoice>({{101, QStringLiteral("Cà phê Gió Biển")},
-                                       {102, QStringLiteral("Cửa hàng xăng dầu Bãi Cháy")}}));
+            QList<CompanyChoice>(
+                {{101, QStringLiteral("Cà phê Gió Biển")}, {102, QStringLiteral("Cửa hàng xăng dầu Bãi Cháy")}}));
 
         auto *choice = AccountFixture::top<SelectCompanyCtrl>();
         QVERIFY(choice);
@@ -252,7 +272,8 @@ private Q_SLOTS:
         QCOMPARE(sent.first().jsonObject().value("companyId"), QJsonValue(QStringLiteral("102")));
         QCOMPARE(sent.first().jsonObject().value("password").toString(), QStringLiteral("GioBien@2024"));
         QCOMPARE(AppBox::comId(), std::optional<qint64>(102));
-        QCOMPARE(AppInfor::instance().lastCompany()->name, std::optional<QString>(QStringLiteral("Cửa hàng xăng dầu Bãi Cháy")));
+        QCOMPARE(AppInfor::instance().lastCompany()->name,
+            std::optional<QString>(QStringLiteral("Cửa hàng xăng dầu Bãi Cháy")));
     }
 
     void storeChoiceChecksTheDefaultPassword()
@@ -275,7 +296,7 @@ private Q_SLOTS:
         choice->continuePressed();
         QTRY_COMPARE(AccountFixture::snacks().size(), 1);
         QCOMPARE(AccountFixture::lastSnack(),
-                 QStringLiteral("Không tìm thấy thông tin công ty của bạn. Vui lòng liên hệ hỗ trợ!"));
+            QStringLiteral("Không tìm thấy thông tin công ty của bạn. Vui lòng liên hệ hỗ trợ!"));
         QCOMPARE(AccountFixture::snacks().first().success, QVariant(false));
         QVERIFY(!choice->isLoading());
         QCOMPARE(SessionFixture::route(), RouteLogin::selectCompanyRoute);
@@ -292,8 +313,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         static QStringList logged;
         logged.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &m) { logged.append(m); });
+        const QtMessageHandler previous
+            = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { logged.append(m); });
         server.addScript(Script::on("POST", kAuthenticate).json(answer));
         auto *ctrl = openLogin();
         loginWith(ctrl, QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"));
@@ -303,8 +324,8 @@ private Q_SLOTS:
         QVERIFY(!ctrl->isLoading());
         // The detail went to the log.
         QVERIFY2(std::any_of(logged.cbegin(), logged.cend(),
-                             [](const QString &m) { return m.contains(QLatin1String("authenticate answered")); }),
-                 qPrintable(logged.join('\n')));
+                     [](const QString &m) { return m.contains(QLatin1String("authenticate answered")); }),
+            qPrintable(logged.join('\n')));
     }
 
     void noJsonAnswerClearsTheLoadingOnly()

@@ -125,11 +125,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("userName");
         QTest::addColumn<bool>("isPhone");
-        QTest::newRow("telephone typed with a blank") << "0912345678 " << "account_otpWillSendtoPhone" << "0912345678"
-                                                      << true;
-        QTest::newRow("e-mail") << "minhkhoa@giobien.vn" << "account_otpWillSendtoEmail" << "minhkhoa@giobien.vn"
-                                << false;
-        QTest::newRow("user name") << " minhkhoa" << "account_otpWillSendtoEmail" << "minhkhoa" << false;
+        QTest::newRow("telephone typed with a blank") << "0912345678 "
+                                                      << "account_otpWillSendtoPhone"
+                                                      << "0912345678" << true;
+        QTest::newRow("e-mail") << "minhkhoa@giobien.vn"
+                                << "account_otpWillSendtoEmail"
+                                << "minhkhoa@giobien.vn" << false;
+        QTest::newRow("user name") << " minhkhoa"
+                                   << "account_otpWillSendtoEmail"
+                                   << "minhkhoa" << false;
     }
     void accountPage()
     {
@@ -164,7 +168,7 @@ private Q_SLOTS:
         QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/change_password"));
         QCOMPARE(Router::instance().stackNames(), QStringList({"/login", "/change_password"}));
         QCOMPARE(server.requestsTo(kCheck).first().jsonObject(),
-                 QJsonObject({{"username", userName}, {"otp", backend::AccountSeed::demo().otpCode}}));
+            QJsonObject({{"username", userName}, {"otp", backend::AccountSeed::demo().otpCode}}));
         const auto *page = qobject_cast<SetPassControllerImp *>(AccountFixture::top<SetPassController>());
         QCOMPARE(page->setPassArg().userName, userName);
         QCOMPARE(page->setPassArg().otp, backend::AccountSeed::demo().otpCode);
@@ -192,10 +196,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("firstError");
         QTest::addColumn<QString>("secondError");
-        QTest::newRow("repetition differs") << kNewPassword << "MatKhauMoi@2" << "" << "account_reasonNotDuplicate";
-        QTest::newRow("5-character repetition: the length first") << kNewPassword << "Mat@1" << ""
-                                                                   << "login_errorPassword";
-        QTest::newRow("both short") << "abc" << "abc" << "login_errorPassword" << "login_errorPassword";
+        QTest::newRow("repetition differs") << kNewPassword << "MatKhauMoi@2"
+                                            << ""
+                                            << "account_reasonNotDuplicate";
+        QTest::newRow("5-character repetition: the length first") << kNewPassword << "Mat@1"
+                                                                  << ""
+                                                                  << "login_errorPassword";
+        QTest::newRow("both short") << "abc"
+                                    << "abc"
+                                    << "login_errorPassword"
+                                    << "login_errorPassword";
     }
     void newPasswordChecks()
     {
@@ -232,8 +242,8 @@ private Q_SLOTS:
         page->updatePressed();
         QTRY_COMPARE(server.requestsTo(kChange).size(), 1);
         QCOMPARE(server.requestsTo(kChange).first().body,
-                 J("{'username':'minhkhoa','newPassword':'MatKhauMoi@1','confirmPassword':'MatKhauMoi@1',"
-                   "'otp':'246810','hash':'526a3ce8777bbcf4d4b5c05f64d5009c'}"));
+            J("{'username':'minhkhoa','newPassword':'MatKhauMoi@1','confirmPassword':'MatKhauMoi@1',"
+              "'otp':'246810','hash':'526a3ce8777bbcf4d4b5c05f64d5009c'}"));
         // The login that follows ends on the store choice (the owner has two stores).
         QTRY_COMPARE(SessionFixture::route(), RouteLogin::selectCompanyRoute);
     }

@@ -107,15 +107,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("phone");
         QTest::addColumn<QVariantMap>("errors");
-        QTest::newRow("all blank") << "" << "" << "" << " "
-                                   << QVariantMap{{"fullName", "Họ và tên không được để trống!"},
-                                                  {"storeName", "Tên cửa hàng không được để trống!"},
-                                                  {"phone", "Số điện thoại không được để trống!"}};
+        QTest::newRow("all blank") << ""
+                                   << ""
+                                   << ""
+                                   << " "
+                                   << QVariantMap {{"fullName", "Họ và tên không được để trống!"},
+                                          {"storeName", "Tên cửa hàng không được để trống!"},
+                                          {"phone", "Số điện thoại không được để trống!"}};
         QTest::newRow("short tax code, bad e-mail")
-            << "Lê Thu Hà" << "01098" << "thuha@" << kPhone
-            << QVariantMap{{"storeName", "Tên cửa hàng không được để trống!"},
-                           {"taxCode", "Mã số thuế gồm 10-13 chữ số"},
-                           {"email", "Email không hợp lệ"}};
+            << "Lê Thu Hà"
+            << "01098"
+            << "thuha@" << kPhone
+            << QVariantMap {{"storeName", "Tên cửa hàng không được để trống!"},
+                   {"taxCode", "Mã số thuế gồm 10-13 chữ số"}, {"email", "Email không hợp lệ"}};
     }
     void formChecks()
     {
@@ -144,7 +148,7 @@ private Q_SLOTS:
         QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/otp"));
         QCOMPARE(Router::instance().stackNames(), QStringList({"/login", "/register", "/otp"}));
         QCOMPARE(server.requestsTo(kSend).first().body,
-                 J("{'companyTaxCode':'0109876543','email':'thuha@hoasua.vn','phoneNumber':'0911222333'}"));
+            J("{'companyTaxCode':'0109876543','email':'thuha@hoasua.vn','phoneNumber':'0911222333'}"));
         auto *otp = AccountFixture::top<OtpController>();
         QCOMPARE(otp->userName(), kPhone);
         QVERIFY(otp->isPhone());
@@ -257,9 +261,9 @@ private Q_SLOTS:
         QCOMPARE(created.size(), 1);
         // md5("0109876543" "0911222333" constant)
         QCOMPARE(created.first().body,
-                 J("{'companyName':'Tiệm bánh Hoa Sữa','companyTaxCode':'0109876543','fullName':'Lê Thu Hà',"
-                   "'username':'0911222333','email':'','phoneNumber':'0911222333',"
-                   "'hashCode':'64d02adc59e158f980a9e201f623bcbc'}"));
+            J("{'companyName':'Tiệm bánh Hoa Sữa','companyTaxCode':'0109876543','fullName':'Lê Thu Hà',"
+              "'username':'0911222333','email':'','phoneNumber':'0911222333',"
+              "'hashCode':'64d02adc59e158f980a9e201f623bcbc'}"));
     }
 
     void accountWithoutTaxCodeLogsInWithTheDefaultPassword()

@@ -23,7 +23,7 @@ AccountSeed load()
     for (const QJsonValue &v : root.value(QLatin1String("contacts")).toArray()) {
         const QJsonObject c = v.toObject();
         seed.contacts.append({c.value(QLatin1String("username")).toString(), c.value(QLatin1String("phone")).toString(),
-                              c.value(QLatin1String("email")).toString()});
+            c.value(QLatin1String("email")).toString()});
     }
     if (seed.digestConstant.size() != 32 || seed.timeSlotMs <= 0 || seed.otpCode.size() != 6)
         qFatal("stand-in back-end: data/account.json is incomplete");

@@ -40,7 +40,7 @@ bool taxCodeTaken(DemoStore &store, const QString &taxCode)
     if (taxCode.isEmpty())
         return false;
     return std::any_of(store.companies().cbegin(), store.companies().cend(),
-                       [&taxCode](const DemoCompany &c) { return c.taxCode == taxCode; });
+        [&taxCode](const DemoCompany &c) { return c.taxCode == taxCode; });
 }
 
 /// The time slots a reset digest may name: the current one and the one before, so a request made
@@ -85,7 +85,7 @@ void OtpEndpoints::acceptContactsAtLogin(RouteTable &routes, DemoStore &store)
         body.insert(QStringLiteral("username"), user->username);
         RecordedRequest named = call.request;
         named.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
-        return authenticate(Call{named, call.args, call.session});
+        return authenticate(Call {named, call.args, call.session});
     });
 }
 
@@ -100,14 +100,14 @@ Reply OtpEndpoints::sendRegisterOtp(DemoStore &store, const Call &call)
     if (!body->ok())
         return badRequest(store, call, body->error());
     if (phone.isEmpty())
-        return Reply::json(Envelope::refused(QStringLiteral("Số điện thoại không được để trống"),
-                                             QStringLiteral("PHONE_REQUIRED")));
+        return Reply::json(
+            Envelope::refused(QStringLiteral("Số điện thoại không được để trống"), QStringLiteral("PHONE_REQUIRED")));
     if (phoneTaken(store, phone))
-        return Reply::json(Envelope::refused(QStringLiteral("Số điện thoại đã được đăng ký"),
-                                             QStringLiteral("PHONE_EXISTED")));
+        return Reply::json(
+            Envelope::refused(QStringLiteral("Số điện thoại đã được đăng ký"), QStringLiteral("PHONE_EXISTED")));
     if (taxCodeTaken(store, taxCode))
-        return Reply::json(Envelope::refused(QStringLiteral("Mã số thuế đã được đăng ký"),
-                                             QStringLiteral("TAX_CODE_EXISTED")));
+        return Reply::json(
+            Envelope::refused(QStringLiteral("Mã số thuế đã được đăng ký"), QStringLiteral("TAX_CODE_EXISTED")));
     return Reply::json(Envelope::ok(QJsonValue(QJsonValue::Undefined), kCodeSent));
 }
 
@@ -145,14 +145,14 @@ Reply OtpEndpoints::createAccount(DemoStore &store, const Call &call)
         return badRequest(store, call, body->error());
     const AccountSeed &seed = AccountSeed::demo();
     if (hashCode != AccountSeed::md5(taxCode + username + seed.digestConstant))
-        return Reply::json(Envelope::refused(QStringLiteral("Dữ liệu đăng ký không hợp lệ"),
-                                             QStringLiteral("HASH_INVALID")));
+        return Reply::json(
+            Envelope::refused(QStringLiteral("Dữ liệu đăng ký không hợp lệ"), QStringLiteral("HASH_INVALID")));
     if (username.isEmpty() || companyName.isEmpty() || fullName.isEmpty())
-        return Reply::json(Envelope::refused(QStringLiteral("Thông tin đăng ký chưa đủ"),
-                                             QStringLiteral("DATA_INVALID")));
+        return Reply::json(
+            Envelope::refused(QStringLiteral("Thông tin đăng ký chưa đủ"), QStringLiteral("DATA_INVALID")));
     if (phoneTaken(store, username))
-        return Reply::json(Envelope::refused(QStringLiteral("Số điện thoại đã được đăng ký"),
-                                             QStringLiteral("PHONE_EXISTED")));
+        return Reply::json(
+            Envelope::refused(QStringLiteral("Số điện thoại đã được đăng ký"), QStringLiteral("PHONE_EXISTED")));
 
     // The new store starts from the demo's first store, under its own name and identity.
     DemoCompany company = store.companies().first();
@@ -186,8 +186,8 @@ Reply OtpEndpoints::createAccount(DemoStore &store, const Call &call)
     user.companyIds = {company.id};
     user.permissions = store.permissionCodes();
     company.ownerId = user.id;
-    company.ownerInfo = QJsonObject{{"comId", company.id}, {"name", fullName}, {"taxCode", taxCode},
-                                    {"patterns", QJsonArray()}};
+    company.ownerInfo
+        = QJsonObject {{"comId", company.id}, {"name", fullName}, {"taxCode", taxCode}, {"patterns", QJsonArray()}};
     store.companies().append(company);
     store.users().append(user);
     return Reply::json(Envelope::ok(QJsonValue(QJsonValue::Undefined), QStringLiteral("Đăng ký tài khoản thành công")));
@@ -225,17 +225,18 @@ Reply OtpEndpoints::changePassword(DemoStore &store, const Call &call)
     if (otp != seed.otpCode)
         return Reply::json(Envelope::refused(kWrongOtp, QStringLiteral("OTP_INVALID")));
     if (newPassword != confirmPassword)
-        return Reply::json(Envelope::refused(QStringLiteral("Mật khẩu xác nhận không trùng khớp"),
-                                             QStringLiteral("PASSWORD_NOT_MATCH")));
+        return Reply::json(Envelope::refused(
+            QStringLiteral("Mật khẩu xác nhận không trùng khớp"), QStringLiteral("PASSWORD_NOT_MATCH")));
     if (newPassword.size() < 6 || newPassword.size() > 50)
-        return Reply::json(Envelope::refused(QStringLiteral("Mật khẩu phải từ 6 đến 50 ký tự"),
-                                             QStringLiteral("PASSWORD_INVALID")));
+        return Reply::json(
+            Envelope::refused(QStringLiteral("Mật khẩu phải từ 6 đến 50 ký tự"), QStringLiteral("PASSWORD_INVALID")));
     bool signed_ = false;
     for (qint64 slot : acceptedSlots(store))
-        signed_ = signed_ || hash == AccountSeed::md5(account + newPassword + QString::number(slot) + seed.digestConstant);
+        signed_
+            = signed_ || hash == AccountSeed::md5(account + newPassword + QString::number(slot) + seed.digestConstant);
     if (!signed_)
-        return Reply::json(Envelope::refused(QStringLiteral("Yêu cầu không hợp lệ hoặc đã hết hạn"),
-                                             QStringLiteral("HASH_INVALID")));
+        return Reply::json(
+            Envelope::refused(QStringLiteral("Yêu cầu không hợp lệ hoặc đã hết hạn"), QStringLiteral("HASH_INVALID")));
     user->password = newPassword;
     return Reply::json(Envelope::ok(QJsonValue(QJsonValue::Undefined), QStringLiteral("Đổi mật khẩu thành công")));
 }

@@ -94,28 +94,28 @@ private Q_SLOTS:
         QVERIFY(post(kCheck, obj({{"username", phone}, {"otp", seed.otpCode}})).value("status").toBool());
         QCOMPARE(firstCode(post(kCheck, obj({{"username", phone}, {"otp", "000000"}}))), QStringLiteral("OTP_INVALID"));
 
-        QJsonObject form{{"companyName", "Tiệm bánh Hoa Sữa"}, {"companyTaxCode", "0109876543"},
-                         {"fullName", "Lê Thu Hà"}, {"username", phone}, {"email", "thuha@hoasua.vn"},
-                         {"phoneNumber", phone}, {"hashCode", "0123456789abcdef0123456789abcdef"}};
+        QJsonObject form {{"companyName", "Tiệm bánh Hoa Sữa"}, {"companyTaxCode", "0109876543"},
+            {"fullName", "Lê Thu Hà"}, {"username", phone}, {"email", "thuha@hoasua.vn"}, {"phoneNumber", phone},
+            {"hashCode", "0123456789abcdef0123456789abcdef"}};
         QCOMPARE(firstCode(post(kRegister, obj(form))), QStringLiteral("HASH_INVALID"));
         form.insert("hashCode", AccountSeed::md5(QStringLiteral("0109876543") + phone + seed.digestConstant));
         QVERIFY(post(kRegister, obj(form)).value("status").toBool());
         // Once made, the telephone is taken.
         QCOMPARE(firstCode(post(kRegister, obj(form))), QStringLiteral("PHONE_EXISTED"));
 
-        const QJsonObject login = post(kAuth, obj({{"username", phone}, {"password", seed.defaultPassword},
-                                                   {"companyId", QJsonValue::Null}}));
+        const QJsonObject login = post(
+            kAuth, obj({{"username", phone}, {"password", seed.defaultPassword}, {"companyId", QJsonValue::Null}}));
         QVERIFY(login.value("status").toBool());
         const QJsonObject data = login.value("data").toObject();
         QCOMPARE(data.value("fullName").toString(), QStringLiteral("Lê Thu Hà"));
         QCOMPARE(data.value("companies").toArray().first().toObject().value("name").toString(),
-                 QStringLiteral("Tiệm bánh Hoa Sữa"));
+            QStringLiteral("Tiệm bánh Hoa Sữa"));
         // The new store answers its configuration behind the new token.
         BackendClient withToken(m_backend.baseUrl());
         withToken.setToken(data.value("id_token").toString());
         const qint64 id = data.value("companyId").toInteger();
-        const Answer config =
-            withToken.send("GET", QStringLiteral("/api/client/page/config/get-company-configs/%1").arg(id));
+        const Answer config
+            = withToken.send("GET", QStringLiteral("/api/client/page/config/get-company-configs/%1").arg(id));
         QCOMPARE(config.status, 200);
         QVERIFY(config.json().value("status").toBool());
     }
@@ -137,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(post(kResetCheck, obj({{"username", account}, {"otp", AccountSeed::demo().otpCode}}))
                      .value("status")
                      .toBool(),
-                 status);
+            status);
     }
 
     void changePassword_data()
@@ -151,7 +151,8 @@ private Q_SLOTS:
         QTest::newRow("the slot before") << otp << "MatKhauMoi@1" << qint64(-1) << QString();
         QTest::newRow("two slots before") << otp << "MatKhauMoi@1" << qint64(-2) << "HASH_INVALID";
         QTest::newRow("the next slot") << otp << "MatKhauMoi@1" << qint64(1) << "HASH_INVALID";
-        QTest::newRow("wrong code") << "135790" << "MatKhauMoi@1" << qint64(0) << "OTP_INVALID";
+        QTest::newRow("wrong code") << "135790"
+                                    << "MatKhauMoi@1" << qint64(0) << "OTP_INVALID";
         QTest::newRow("repetition differs") << otp << "MatKhauMoi@2" << qint64(0) << "PASSWORD_NOT_MATCH";
     }
     void changePassword()
@@ -162,18 +163,18 @@ private Q_SLOTS:
         QFETCH(QString, code);
         const QString account = QStringLiteral("minhkhoa@giobien.vn");
         const QString password = QStringLiteral("MatKhauMoi@1");
-        const QJsonObject answer = post(kChange, obj({{"username", account}, {"newPassword", password},
-                                                      {"confirmPassword", confirm}, {"otp", otp},
-                                                      {"hash", resetHash(account, password, slotOffset)}}));
+        const QJsonObject answer = post(kChange,
+            obj({{"username", account}, {"newPassword", password}, {"confirmPassword", confirm}, {"otp", otp},
+                {"hash", resetHash(account, password, slotOffset)}}));
         QCOMPARE(answer.value("status").toBool(), code.isEmpty());
         QCOMPARE(firstCode(answer), code);
         // The account's password is the new one only after an accepted change; the login may name
         // the account by its e-mail.
-        const QJsonObject login = post(kAuth, obj({{"username", account}, {"password", password},
-                                                   {"companyId", "101"}}));
+        const QJsonObject login
+            = post(kAuth, obj({{"username", account}, {"password", password}, {"companyId", "101"}}));
         QCOMPARE(login.value("status").toBool(), code.isEmpty());
-        QCOMPARE(m_backend.store().user("minhkhoa")->password,
-                 code.isEmpty() ? password : QStringLiteral("GioBien@2024"));
+        QCOMPARE(
+            m_backend.store().user("minhkhoa")->password, code.isEmpty() ? password : QStringLiteral("GioBien@2024"));
     }
 
     void aResetRestoresTheSeed()

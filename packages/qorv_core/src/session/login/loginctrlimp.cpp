@@ -92,7 +92,7 @@ QCoro::Task<> LoginCtrlImp::getCompanyUser(std::optional<LoginModel> loginModel)
     const QString user = loginModel ? loginModel->username : userName().trimmed();
     const QString pass = loginModel ? loginModel->password : password().trimmed();
     // A named model: GCC 12 destroys a braced temporary of a co_await expression twice.
-    LoginModel body{user, pass, std::nullopt};
+    LoginModel body {user, pass, std::nullopt};
     AuthenticateAnswer answer = co_await m_repository.authenticate(std::move(body));
     if (!self)
         co_return;

@@ -44,8 +44,8 @@ QCoro::Task<AuthenticateAnswer> LoginRepository::authenticate(LoginModel model, 
     co_return result;
 }
 
-QCoro::Task<std::optional<BaseResponsePos<LoginResponse>>> LoginRepository::getAuthenticate(LoginModel model,
-                                                                                           std::optional<qint64> companyId)
+QCoro::Task<std::optional<BaseResponsePos<LoginResponse>>> LoginRepository::getAuthenticate(
+    LoginModel model, std::optional<qint64> companyId)
 {
     AuthenticateAnswer answer = co_await authenticate(std::move(model), companyId);
     co_return std::move(answer.envelope);

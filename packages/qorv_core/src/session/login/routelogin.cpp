@@ -13,8 +13,8 @@ QVariantMap RouteLogin::arguments(const QList<CompanyChoice> &companies, std::op
 {
     QVariantList list;
     for (const CompanyChoice &c : companies)
-        list.append(QVariantMap{{QStringLiteral("id"), c.id}, {QStringLiteral("name"), c.name}});
-    QVariantMap args{{kCompanies, list}};
+        list.append(QVariantMap {{QStringLiteral("id"), c.id}, {QStringLiteral("name"), c.name}});
+    QVariantMap args {{kCompanies, list}};
     // Absent, not false, when not given: the page tells "opened from the settings" by its presence.
     if (fromProfilePage)
         args.insert(kFromProfilePage, *fromProfilePage);
@@ -39,7 +39,8 @@ std::optional<bool> RouteLogin::fromProfilePageOf(const QVariant &arguments)
     return m.value(kFromProfilePage).toBool();
 }
 
-QCoro::Task<QVariant> RouteLogin::navToSelectCompanyPage(QList<CompanyChoice> companies, std::optional<bool> fromProfilePage)
+QCoro::Task<QVariant> RouteLogin::navToSelectCompanyPage(
+    QList<CompanyChoice> companies, std::optional<bool> fromProfilePage)
 {
     QVariant result = co_await Router::instance().toNamed(selectCompanyRoute, arguments(companies, fromProfilePage));
     co_return result;

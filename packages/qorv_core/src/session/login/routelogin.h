@@ -28,11 +28,12 @@ public:
 
     /// Pushes the store choice holding `companies` (in their order); `fromProfilePage` is its route
     /// argument, given by the settings screen. Completes with the page's result when it leaves.
-    static QCoro::Task<QVariant> navToSelectCompanyPage(QList<CompanyChoice> companies,
-                                                        std::optional<bool> fromProfilePage = std::nullopt);
+    static QCoro::Task<QVariant> navToSelectCompanyPage(
+        QList<CompanyChoice> companies, std::optional<bool> fromProfilePage = std::nullopt);
 
     /// The route arguments of the store choice, and what the page reads back from them.
-    [[nodiscard]] static QVariantMap arguments(const QList<CompanyChoice> &companies, std::optional<bool> fromProfilePage);
+    [[nodiscard]] static QVariantMap arguments(
+        const QList<CompanyChoice> &companies, std::optional<bool> fromProfilePage);
     [[nodiscard]] static QList<CompanyChoice> companiesOf(const QVariant &arguments);
     [[nodiscard]] static std::optional<bool> fromProfilePageOf(const QVariant &arguments);
 };

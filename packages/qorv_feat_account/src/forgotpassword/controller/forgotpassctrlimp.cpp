@@ -46,7 +46,7 @@ QCoro::Task<> ForgotPassCtrlImp::requestOtp()
     }
     showSnackBar(Validators::isPhoneValidate(typed) ? QStringLiteral("account_otpWillSendtoPhone")
                                                     : QStringLiteral("account_otpWillSendtoEmail"),
-                 2000, true);
+        2000, true);
     OtpArgument argument;
     argument.userName = typed.trimmed();
     argument.isRegister = false;

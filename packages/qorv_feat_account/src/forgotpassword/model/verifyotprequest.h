@@ -12,7 +12,8 @@ struct VerifyOtpRequest
 
     static constexpr auto fields()
     {
-        return std::tuple{rec::field("username", &VerifyOtpRequest::username), rec::field("otp", &VerifyOtpRequest::otp)};
+        return std::tuple {
+            rec::field("username", &VerifyOtpRequest::username), rec::field("otp", &VerifyOtpRequest::otp)};
     }
 };
 

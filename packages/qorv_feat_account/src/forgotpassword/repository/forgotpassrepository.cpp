@@ -15,14 +15,16 @@ QCoro::Task<ForgotPassRepository::Answer> ForgotPassRepository::post(QString pat
 QCoro::Task<ForgotPassRepository::Answer> ForgotPassRepository::requestOtp(GetOtpRequest request)
 {
     RequestData body = RequestData::of(request.toMap());
-    auto answer = co_await post(QStringLiteral("/api/client/common/forgot-password"), std::move(body), "forgot-password");
+    auto answer
+        = co_await post(QStringLiteral("/api/client/common/forgot-password"), std::move(body), "forgot-password");
     co_return answer;
 }
 
 QCoro::Task<ForgotPassRepository::Answer> ForgotPassRepository::requestRegisterOtp(GetOtpRequest request)
 {
     RequestData body = RequestData::of(request.toJson());
-    auto answer = co_await post(QStringLiteral("/api/client/common/register/otp/send"), std::move(body), "register/otp/send");
+    auto answer
+        = co_await post(QStringLiteral("/api/client/common/register/otp/send"), std::move(body), "register/otp/send");
     co_return answer;
 }
 
@@ -36,7 +38,8 @@ QCoro::Task<ForgotPassRepository::Answer> ForgotPassRepository::verifyOtp(Verify
 QCoro::Task<ForgotPassRepository::Answer> ForgotPassRepository::verifyRegisterOtp(VerifyOtpRequest request)
 {
     RequestData body = RequestData::of(request);
-    auto answer = co_await post(QStringLiteral("/api/client/common/register/otp/check"), std::move(body), "register/otp/check");
+    auto answer
+        = co_await post(QStringLiteral("/api/client/common/register/otp/check"), std::move(body), "register/otp/check");
     co_return answer;
 }
 
@@ -50,7 +53,8 @@ QCoro::Task<ForgotPassRepository::Answer> ForgotPassRepository::createAccount(Ac
 QCoro::Task<ForgotPassRepository::Answer> ForgotPassRepository::changePassword(SetNewPasswordRequest request)
 {
     RequestData body = RequestData::of(request);
-    auto answer = co_await post(QStringLiteral("/api/p/client/user/change-password-otp"), std::move(body), "change-password-otp");
+    auto answer = co_await post(
+        QStringLiteral("/api/p/client/user/change-password-otp"), std::move(body), "change-password-otp");
     co_return answer;
 }
 

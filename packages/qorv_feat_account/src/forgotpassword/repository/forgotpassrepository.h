@@ -1,9 +1,9 @@
 #pragma once
 
+#include "controller/basegetxcontroller.h"
 #include "forgotpassword/model/getotprequest.h"
 #include "forgotpassword/model/setnewpasswordrequest.h"
 #include "forgotpassword/model/verifyotprequest.h"
-#include "controller/basegetxcontroller.h"
 #include "request/baserepository.h"
 #include "response/baseresponsepos.h"
 #include "signup/model/accountregistermodel.h"

@@ -87,7 +87,7 @@ QCoro::Task<> OtpControllerImp::verifyOtp()
     if (otp().size() != CodeLength)
         co_return;
     const QPointer<OtpControllerImp> self(this);
-    VerifyOtpRequest request{userName(), otp().trimmed()};
+    VerifyOtpRequest request {userName(), otp().trimmed()};
     showLoading();
     ForgotPassRepository::Answer answer;
     if (m_argument.isRegister)
@@ -113,9 +113,14 @@ QCoro::Task<> OtpControllerImp::verifyOtp()
 QCoro::Task<> OtpControllerImp::registerAccount()
 {
     const QPointer<OtpControllerImp> self(this);
-    AccountRegisterModel model{
-        m_argument.companyName, m_argument.companyTaxCode, m_argument.fullName, userName(),
-        m_argument.email,       m_argument.phoneNumber,    AccountDigest::signUpHash(m_argument.companyTaxCode, userName()),
+    AccountRegisterModel model {
+        m_argument.companyName,
+        m_argument.companyTaxCode,
+        m_argument.fullName,
+        userName(),
+        m_argument.email,
+        m_argument.phoneNumber,
+        AccountDigest::signUpHash(m_argument.companyTaxCode, userName()),
     };
     showLoading();
     const ForgotPassRepository::Answer answer = co_await m_repository.createAccount(std::move(model));
@@ -134,8 +139,8 @@ QCoro::Task<> OtpControllerImp::registerAccount()
 
 void OtpControllerImp::goToChangePassword()
 {
-    Router::instance().offNamed(QStringLiteral("/change_password"),
-                                QVariant::fromValue(SetPassArg{userName(), otp().trimmed()}));
+    Router::instance().offNamed(
+        QStringLiteral("/change_password"), QVariant::fromValue(SetPassArg {userName(), otp().trimmed()}));
 }
 
 } // namespace qorv
