@@ -20,7 +20,7 @@ AccountSeed load()
     seed.timeSlotMs = root.value(QLatin1String("timeSlotMs")).toInteger();
     seed.otpCode = root.value(QLatin1String("otpCode")).toString();
     seed.defaultPassword = root.value(QLatin1String("defaultPassword")).toString();
-    for (const QJsonValue &v : root.value(QLatin1String("contacts")).toArray()) {
+    for (const QJsonValue v : root.value(QLatin1String("contacts")).toArray()) {
         const QJsonObject c = v.toObject();
         seed.contacts.append({c.value(QLatin1String("username")).toString(), c.value(QLatin1String("phone")).toString(),
             c.value(QLatin1String("email")).toString()});
