@@ -20,6 +20,7 @@
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_AccountPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_SettingPlugin)
 
 namespace {
 

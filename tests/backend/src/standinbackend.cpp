@@ -7,6 +7,7 @@
 #include "democollections.h"
 #include "envelope.h"
 #include "otpendpoints.h"
+#include "settingendpoints.h"
 #include "shiftendpoints.h"
 #include "storeendpoints.h"
 
@@ -73,6 +74,7 @@ void StandInBackend::registerBuiltIns()
     OtpEndpoints::add(m_routes, m_store);
     StoreEndpoints::add(m_routes, m_store);
     ShiftEndpoints::add(m_routes, m_store);
+    SettingEndpoints::add(m_routes, m_store);
     for (const CollectionSpec &spec : DemoCollections::specs())
         addCollection(spec);
 }

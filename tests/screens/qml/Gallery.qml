@@ -32,6 +32,11 @@ QQC2.ApplicationWindow {
         "GalleryAccountSuccess.qml",
         "GalleryAccountForgotPassword.qml",
         "GalleryAccountSetPassword.qml",
+        "GalleryConfig.qml",
+        "GalleryConfigSelling.qml",
+        "GalleryConfigPicker.qml",
+        "GalleryConfigPattern.qml",
+        "GalleryConfigAccount.qml",
     ]
     // -------------------------------------------------------------------------------
 
