@@ -1,18 +1,52 @@
 #include "routepageaccount.h"
 
-#include "platform/router/pendingscreen.h"
+#include "forgotpassword/controller/forgotpassctrlimp.h"
+#include "forgotpassword/controller/setpasscontrollerimp.h"
+#include "otp/controller/otpcontrollerimp.h"
+#include "platform/registry/registry.h"
+#include "selectcompany/controller/selectcompanyctrlimp.h"
+#include "session/login/loginctrlimp.h"
+#include "session/login/routelogin.h"
+#include "signup/controller/registerctrlimp.h"
 
 namespace qorv {
 
+namespace {
+QUrl page(const char *file)
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Account/qml/") + QString::fromLatin1(file));
+}
+} // namespace
+
 QList<RouteDef> RoutePageAccount::route()
 {
+    // Each page registers its controller by the abstract type, for the page's life.
     return {
-        PendingScreen::route(QStringLiteral("/login"), QStringLiteral("login_loginBtn")),
-        PendingScreen::route(QStringLiteral("/forgot_password"), QStringLiteral("Quên mật khẩu")),
-        PendingScreen::route(QStringLiteral("/otp"), QStringLiteral("Xác thực mã OTP")),
-        PendingScreen::route(QStringLiteral("/change_password"), QStringLiteral("Đổi mật khẩu")),
-        PendingScreen::route(QStringLiteral("/register"), QStringLiteral("Đăng ký")),
-        PendingScreen::route(QStringLiteral("/success"), QStringLiteral("Đăng ký thành công")),
+        {QStringLiteral("/login"), page("login/LoginPage.qml"),
+            [](const QVariant &) -> QObject * {
+                return Registry::instance().put<LoginCtrl>(makeShared<LoginCtrlImp>());
+            }},
+        {QStringLiteral("/forgot_password"), page("forgotpassword/ForgotPassword.qml"),
+            [](const QVariant &) -> QObject * {
+                return Registry::instance().put<ForgotPassCtrl>(makeShared<ForgotPassCtrlImp>());
+            }},
+        {QStringLiteral("/otp"), page("otp/OtpPage.qml"),
+            [](const QVariant &args) -> QObject * {
+                return Registry::instance().put<OtpController>(makeShared<OtpControllerImp>(args));
+            }},
+        {QStringLiteral("/change_password"), page("forgotpassword/SetNewPassWordPage.qml"),
+            [](const QVariant &args) -> QObject * {
+                return Registry::instance().put<SetPassController>(makeShared<SetPassControllerImp>(args));
+            }},
+        {QStringLiteral("/register"), page("signup/RegisterPage.qml"),
+            [](const QVariant &) -> QObject * {
+                return Registry::instance().put<RegisterCtrl>(makeShared<RegisterCtrlImp>());
+            }},
+        {QStringLiteral("/success"), page("signup/RegisterSuccessPage.qml"), {}},
+        {RouteLogin::selectCompanyRoute, page("selectcompany/SelectCompanyPage.qml"),
+            [](const QVariant &args) -> QObject * {
+                return Registry::instance().put<SelectCompanyCtrl>(makeShared<SelectCompanyCtrlImp>(args));
+            }},
     };
 }
 

@@ -5,7 +5,7 @@
 namespace qorv {
 
 /// The account package's named pages: "/login", "/forgot_password", "/otp", "/change_password",
-/// "/register", "/success".
+/// "/register", "/success", and the store choice that RouteLogin opens.
 struct RoutePageAccount
 {
     static QList<RouteDef> route();

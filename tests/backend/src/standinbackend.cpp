@@ -6,6 +6,7 @@
 #include "collectionendpoints.h"
 #include "democollections.h"
 #include "envelope.h"
+#include "otpendpoints.h"
 #include "settingendpoints.h"
 #include "shiftendpoints.h"
 #include "storeendpoints.h"
@@ -70,6 +71,7 @@ StandInBackend::~StandInBackend()
 void StandInBackend::registerBuiltIns()
 {
     AccountEndpoints::add(m_routes, m_store, m_options);
+    OtpEndpoints::add(m_routes, m_store);
     StoreEndpoints::add(m_routes, m_store);
     ShiftEndpoints::add(m_routes, m_store);
     SettingEndpoints::add(m_routes, m_store);

@@ -1,12 +1,19 @@
 #include "loginctrlimp.h"
 
 #include "connectivity/configtillora.h"
+#include "env/envswitcher.h"
 #include "login.h"
+#include "loginwidgetutils.h"
 #include "platform/router/router.h"
+#include "platform/tr/tr.h"
+#include "platform/uibus/uibus.h"
+#include "popup/showpopup.h"
 #include "session/appbox/appbox.h"
 #include "session/appbox/sessionkeys.h"
 #include "session/appbox/sessionlog.h"
+#include "session/appinfor/appinfor.h"
 #include "session/securestorage/securestorage.h"
+#include "utils/keyboard.h"
 
 #include <QPointer>
 
@@ -17,11 +24,179 @@ void toLogin()
 {
     Router::instance().offAllNamed(QStringLiteral("/login"));
 }
+
+QCoro::Task<> finishLogin()
+{
+    co_await Login::login().loginSuccess(true);
+}
 } // namespace
 
 LoginCtrlImp::LoginCtrlImp(QObject *parent)
     : LoginCtrl(parent)
 {
+}
+
+void LoginCtrlImp::onInit()
+{
+    LoginWidgetUtils::verticalRotateScreen();
+    getDataUser();
+    LoginCtrl::onInit();
+}
+
+QCoro::Task<> LoginCtrlImp::getDataUser()
+{
+    const QPointer<LoginCtrlImp> self(this);
+    co_await AppInfor::instance().getUsenamePassword();
+    if (!self)
+        co_return;
+    setUserName(AppInfor::instance().userName());
+    setPassword(AppInfor::instance().password());
+    setHasSavedUser(!AppInfor::instance().userName().isEmpty());
+}
+
+bool LoginCtrlImp::isPasswordValid(const QString &text)
+{
+    return !text.trimmed().isEmpty() && text.size() >= 6 && text.size() <= 50;
+}
+
+bool LoginCtrlImp::validateForm()
+{
+    QString nameError;
+    if (!hasSavedUser() && userName().trimmed().isEmpty())
+        nameError = QStringLiteral("login_errorUserName");
+    const QString passwordError = isPasswordValid(password()) ? QString() : QStringLiteral("login_errorPassword");
+    setFormErrors(nameError, passwordError);
+    return nameError.isEmpty() && passwordError.isEmpty();
+}
+
+void LoginCtrlImp::loginPressed()
+{
+    funcLoginPos();
+}
+
+QCoro::Task<> LoginCtrlImp::funcLoginPos(std::optional<LoginModel> loginModel)
+{
+    if (!loginModel) {
+        if (!validateForm())
+            co_return;
+        KeyBoard::hide();
+    }
+    std::function<QCoro::Task<>()> action = [this, loginModel] { return getCompanyUser(loginModel); };
+    co_await checkConnectivity(std::move(action), true);
+}
+
+QCoro::Task<> LoginCtrlImp::getCompanyUser(std::optional<LoginModel> loginModel)
+{
+    const QPointer<LoginCtrlImp> self(this);
+    showLoading();
+    const QString user = loginModel ? loginModel->username : userName().trimmed();
+    const QString pass = loginModel ? loginModel->password : password().trimmed();
+    // A named model: GCC 12 destroys a braced temporary of a co_await expression twice.
+    LoginModel body {user, pass, std::nullopt};
+    AuthenticateAnswer answer = co_await m_repository.authenticate(std::move(body));
+    if (!self)
+        co_return;
+    co_await handleAnswer(std::move(answer), user, pass);
+    if (self)
+        hideLoading();
+}
+
+QString LoginCtrlImp::refusalMessage(const QString &code)
+{
+    // The codes are compared with the translated texts of their keys, in this order.
+    static const std::pair<const char *, const char *> table[] = {
+        {"login_PASSWORD_INVALID", "login_loginPasswordNotCorrect"},
+        {"login_ACCOUNT_NOT_ACTIVE", "login_userNotActive"},
+        {"login_USER_NOT_FOUND", "login_userNotFound"},
+        {"login_COMPANY_NOT_FOUND", "login_companyNotFound"},
+    };
+    for (const auto &[key, message] : table) {
+        if (code == tr_(QString::fromLatin1(key)))
+            return QString::fromLatin1(message);
+    }
+    return QStringLiteral("login_userNotActive");
+}
+
+QCoro::Task<> LoginCtrlImp::handleAnswer(AuthenticateAnswer answer, QString user, QString pass)
+{
+    const QPointer<LoginCtrlImp> self(this);
+    switch (answer.kind) {
+    case AuthenticateAnswer::Kind::NoAnswer:
+        co_return; // the request framework has told the user
+    case AuthenticateAnswer::Kind::Unreadable:
+        // The reason is in the log (the repository's warning); the user gets a fixed message,
+        // never the reader's text.
+        ShowPopup::showErrorMessage(QStringLiteral("login_errorLoginFailed"));
+        co_return;
+    case AuthenticateAnswer::Kind::Envelope:
+        break;
+    }
+    const BaseResponsePos<LoginResponse> &envelope = *answer.envelope;
+    if (!envelope.data) {
+        if (!envelope.message.isEmpty())
+            showSnackBar(refusalMessage(envelope.message.first().code), 2000, false);
+        else
+            showSnackBar(envelope.reason, 2000, envelope.status);
+        co_return;
+    }
+    const LoginResponse data = *envelope.data;
+    // The credentials kept are the ones that were sent, so the next silent re-login sends them
+    // again (after a password reset they are the new ones, whatever the fields held).
+    co_await SecureStorage::instance().saveData(SessionKeys::loginUserName, user);
+    co_await SecureStorage::instance().saveData(SessionKeys::loginPassword, pass);
+    if (!self)
+        co_return;
+    Login::login().getPermission(data.permissionList);
+    if (envelope.status) {
+        // Named arguments: GCC 12 mishandles temporaries inside a co_await expression.
+        Login::FuncLogin then = &finishLogin;
+        const bool saved = co_await Login::login().saveData(data, std::nullopt, std::move(then));
+        Q_UNUSED(saved); // a store that cannot be written has told the user
+        co_return;
+    }
+    m_companies.clear();
+    for (const Company &c : data.companies)
+        m_companies.append({c.id, c.name});
+    RouteLogin::navToSelectCompanyPage(m_companies);
+}
+
+void LoginCtrlImp::changeUser()
+{
+    changeUserFlow();
+}
+
+QCoro::Task<> LoginCtrlImp::changeUserFlow()
+{
+    const QPointer<LoginCtrlImp> self(this);
+    co_await AppInfor::instance().getUsenamePassword();
+    if (!self || isLoading())
+        co_return;
+    ShowPopup::showDialogConfirm(
+        QStringLiteral("login_loginChangeUserHelp"), QStringLiteral("label_accept"),
+        [self] {
+            if (self)
+                self->acceptChangeUser();
+        },
+        {}, QStringLiteral("label_cancel"), QStringLiteral("label_notification"));
+}
+
+QCoro::Task<> LoginCtrlImp::acceptChangeUser()
+{
+    const QPointer<LoginCtrlImp> self(this);
+    co_await SecureStorage::instance().deleteData(SessionKeys::loginUserName);
+    co_await SecureStorage::instance().deleteData(SessionKeys::loginPassword);
+    if (!self)
+        co_return;
+    setUserName({});
+    setPassword({});
+    setFormErrors({}, {});
+    setHasSavedUser(false);
+}
+
+void LoginCtrlImp::showEnvSwitcher()
+{
+    // A choice in the selector closes it: the user then logs in against the chosen back-end.
+    EnvSwitcher::showEnvSwitcher([] { UiBus::instance().closeTopSheet(); });
 }
 
 QCoro::Task<> LoginCtrlImp::funcQuickLoginPos()

@@ -2,10 +2,14 @@
 
 #include "loginctrl.h"
 #include "loginrepository.h"
+#include "routelogin.h"
+
+#include <optional>
 
 namespace qorv {
 
-/// The login controller.
+/// The login controller: the login page's form and actions, the silent re-login of the splash, and
+/// the login with given credentials that follows a password reset.
 class LoginCtrlImp : public LoginCtrl
 {
     Q_OBJECT
@@ -13,10 +17,37 @@ class LoginCtrlImp : public LoginCtrl
 public:
     explicit LoginCtrlImp(QObject *parent = nullptr);
 
+    /// Loads the stored credentials into the form (not awaited), then the base start.
+    void onInit() override;
+
     /// Without a network: enters on the stored session. With one: authenticates with the stored
     /// user name, password and store, stores the new session and only then enters; a refusal, a
     /// session that cannot be stored, or missing credentials end on "/login".
     QCoro::Task<> funcQuickLoginPos() override;
+
+    void loginPressed() override;
+    void changeUser() override;
+    void showEnvSwitcher() override;
+
+    /// Puts the stored user name and password into the fields; `hasSavedUser` follows the name.
+    QCoro::Task<> getDataUser();
+    /// The login. Without `loginModel` it is the page's: the form is validated first and the
+    /// fields' trimmed texts are sent. With one, its user name and password are sent as given.
+    /// Either way only with a network (otherwise the no-connection message).
+    QCoro::Task<> funcLoginPos(std::optional<LoginModel> loginModel = std::nullopt);
+    /// The change of user: unless a login runs, asks for confirmation, then deletes the stored
+    /// credentials and empties the form.
+    QCoro::Task<> changeUserFlow();
+
+    /// Validates the form (only the password while a user is remembered); sets the field messages.
+    bool validateForm();
+    /// The translation key shown for the first message code of a refused login.
+    [[nodiscard]] static QString refusalMessage(const QString &code);
+    /// The password rule of the login form: not blank, 6 to 50 characters.
+    [[nodiscard]] static bool isPasswordValid(const QString &text);
+
+    /// The stores of the last answer that listed several, in its order.
+    [[nodiscard]] const QList<CompanyChoice> &companies() const { return m_companies; }
 
 protected:
     LoginRepository m_repository{this};
@@ -24,6 +55,11 @@ protected:
 private:
     QCoro::Task<> quickLoginOnline();
     static QCoro::Task<> enterOnStoredSession();
+    QCoro::Task<> getCompanyUser(std::optional<LoginModel> loginModel);
+    QCoro::Task<> handleAnswer(AuthenticateAnswer answer, QString userName, QString password);
+    QCoro::Task<> acceptChangeUser();
+
+    QList<CompanyChoice> m_companies;
 };
 
 } // namespace qorv

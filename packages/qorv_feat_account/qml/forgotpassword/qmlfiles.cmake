@@ -1,0 +1,11 @@
+qt_target_qml_sources(qorv_feat_account
+    QML_FILES
+        qml/forgotpassword/ForgotPassword.qml
+        qml/forgotpassword/ForgotPasswordM.qml
+        qml/forgotpassword/ForgotPasswordW.qml
+        qml/forgotpassword/ForgotPasswordPage.qml
+        qml/forgotpassword/SetNewPassWordPage.qml
+        qml/forgotpassword/SetNewPassWordPageM.qml
+        qml/forgotpassword/SetNewPassWordPageW.qml
+        qml/forgotpassword/SetNewPassword.qml
+)

@@ -1,0 +1,18 @@
+qt_target_qml_sources(qorv_feat_account
+    RESOURCES
+        qml/images/bottom_picture.svg
+        qml/images/credits.svg
+        qml/images/dots.svg
+        qml/images/ic_chat.svg
+        qml/images/ic_email.svg
+        qml/images/ic_group.svg
+        qml/images/ic_info.svg
+        qml/images/ic_key.svg
+        qml/images/ic_lock.svg
+        qml/images/ic_person.svg
+        qml/images/ic_phone.svg
+        qml/images/ic_store.svg
+        qml/images/illustration.svg
+        qml/images/qr_app.svg
+        qml/images/register_success.svg
+)

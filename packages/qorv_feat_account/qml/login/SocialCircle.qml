@@ -1,0 +1,45 @@
+import QtQuick
+import Qorv.Core
+import Qorv.Shared
+import Qorv.Account
+
+// A round contact button of the phone login page: opens its link (a translation entry whose
+// value is an installation setting) when the system can open it.
+Column {
+    id: root
+    property url icon
+    property string label
+    property string link
+    spacing: 4
+
+    LoginLinks {
+        id: links
+    }
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 44
+        height: 44
+        radius: 22
+        color: area.pressed ? "#CCE3F4" : "#E3F1FB"
+        QORVIcon {
+            anchors.centerIn: parent
+            source: root.icon
+            color: "#0074BD"
+            size: 22
+        }
+        MouseArea {
+            id: area
+            objectName: root.objectName + "_area"
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: links.open(root.link)
+        }
+    }
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: Tr.t(root.label)
+        color: "#374151"
+        font.family: Theme.fontFamily
+        font.pixelSize: 12
+    }
+}

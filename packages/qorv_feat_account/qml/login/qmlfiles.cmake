@@ -1,0 +1,9 @@
+qt_target_qml_sources(qorv_feat_account
+    QML_FILES
+        qml/login/LoginPage.qml
+        qml/login/LoginPageM.qml
+        qml/login/LoginPageW.qml
+        qml/login/LoginWiget.qml
+        qml/login/LoginForm.qml
+        qml/login/SocialCircle.qml
+)

@@ -1,0 +1,11 @@
+qt_target_qml_sources(qorv_feat_account
+    QML_FILES
+        qml/signup/RegisterPage.qml
+        qml/signup/RegisterPageM.qml
+        qml/signup/RegisterPageW.qml
+        qml/signup/RegisterWidget.qml
+        qml/signup/RegisterSuccessPage.qml
+        qml/signup/RegisterSuccessPageM.qml
+        qml/signup/RegisterSuccessPageW.qml
+        qml/signup/RegisterSuccess.qml
+)

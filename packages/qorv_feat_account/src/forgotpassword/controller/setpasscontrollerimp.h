@@ -1,0 +1,37 @@
+#pragma once
+
+#include "forgotpassword/model/setpassarg.h"
+#include "forgotpassword/repository/forgotpassrepository.h"
+#include "setpasscontroller.h"
+
+#include <QVariant>
+
+namespace qorv {
+
+/// The new-password page's controller.
+class SetPassControllerImp : public SetPassController
+{
+    Q_OBJECT
+
+public:
+    /// `argument` is the route's; a SetPassArg names the account and its verified code.
+    explicit SetPassControllerImp(const QVariant &argument = {}, QObject *parent = nullptr);
+
+    void updatePressed() override;
+
+    bool validateForm();
+    /// The request the page sends now: trimmed passwords, the code, and the digest of the current
+    /// time slot.
+    [[nodiscard]] SetNewPasswordRequest request() const;
+    /// Sets the new password; once it is set, stores the new credentials and then logs in with
+    /// them (a login controller of its own, registered by its implementation type).
+    QCoro::Task<> setNewPassword();
+
+    [[nodiscard]] const SetPassArg &setPassArg() const { return m_setPassArg; }
+
+private:
+    SetPassArg m_setPassArg;
+    ForgotPassRepository m_repository {this};
+};
+
+} // namespace qorv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "selectcompanyctrl.h"
+#include "session/login/loginrepository.h"
+
+#include <QVariant>
+
+namespace qorv {
+
+/// The store choice's controller: logs in again with the stored credentials into the chosen store.
+class SelectCompanyCtrlImp : public SelectCompanyCtrl
+{
+    Q_OBJECT
+
+public:
+    /// `arguments` are the route's (RouteLogin::arguments).
+    explicit SelectCompanyCtrlImp(const QVariant &arguments = {}, QObject *parent = nullptr);
+
+    /// Hides the keyboard, the base start, then the first store is the chosen one.
+    void onInit() override;
+
+    void selectCompany(qint64 id) override;
+    void continuePressed() override;
+
+    /// With a network: authenticates with the stored credentials and the chosen store's id (as
+    /// text), and makes that store the session's.
+    QCoro::Task<> funcSelectCompany();
+
+private:
+    QCoro::Task<> authenticateChosen();
+
+    LoginRepository m_repository {this};
+};
+
+} // namespace qorv
