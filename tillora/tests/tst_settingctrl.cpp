@@ -6,6 +6,7 @@
 #include "platform/router/pendingscreen.h"
 #include "request/baserequest.h"
 #include "routes/routepage.h"
+#include "session/login/routelogin.h"
 #include "setting/settingctrlimp.h"
 #include "standinbackend.h"
 #include "utils/basicfunction.h"
@@ -396,7 +397,7 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().body,
                  J("{'username':'minhkhoa','password':'GioBien@2024','companyId':null}"));
-        QCOMPARE(SessionFixture::route(), SettingCtrlImp::kSelectCompanyRoute);
+        QCOMPARE(SessionFixture::route(), RouteLogin::selectCompanyRoute);
         const QVariantMap args = SessionFixture::routeArgument().toMap();
         QCOMPARE(args.value(QStringLiteral("fromProfilePage")), QVariant(true));
         const QVariantList companies = args.value(QStringLiteral("companies")).toList();

@@ -186,23 +186,31 @@ private Q_SLOTS:
         QVERIFY(!find(QStringLiteral("dateFilter_clear")));
         // Only the first day: Apply does nothing and the sheet stays.
         click(QStringLiteral("dateFilter_from"));
-        click(QStringLiteral("datePicker_day_10"));
-        click(QStringLiteral("datePicker_confirm"));
+        QTRY_VERIFY(find(QStringLiteral("dateTimePicker")));
+        click(QStringLiteral("dateTimePicker_day_10"));
+        click(QStringLiteral("dateTimePicker_ok"));
         QTRY_COMPARE(controller()->fromDate(), QStringLiteral("10/05/2024"));
-        QTRY_VERIFY(!find(QStringLiteral("datePicker_grid")));
+        QTRY_VERIFY(!find(QStringLiteral("dateTimePicker")));
         QTRY_VERIFY(find(QStringLiteral("dateFilter_clear")));
         click(QStringLiteral("dateFilter_apply"));
         QTest::qWait(50);
         QCOMPARE(m_results, 0);
         QVERIFY(find(QStringLiteral("dateFilterPage")));
-        // The last day picker offers nothing before the first day.
+        // Closing a picker without a choice changes nothing.
         click(QStringLiteral("dateFilter_to"));
-        QTRY_VERIFY(find(QStringLiteral("datePicker_grid")));
-        click(QStringLiteral("datePicker_day_9"));
-        click(QStringLiteral("datePicker_day_20"));
-        click(QStringLiteral("datePicker_confirm"));
+        QTRY_VERIFY(find(QStringLiteral("dateTimePicker")));
+        click(QStringLiteral("dateTimePicker_cancel"));
+        QTRY_VERIFY(!find(QStringLiteral("dateTimePicker")));
+        QCOMPARE(controller()->toDate(), QString());
+        // The last-day picker offers nothing before the first day.
+        clock.advance(2100); // past the tap guard's two seconds for the same button
+        click(QStringLiteral("dateFilter_to"));
+        QTRY_VERIFY(find(QStringLiteral("dateTimePicker")));
+        click(QStringLiteral("dateTimePicker_day_9"));
+        click(QStringLiteral("dateTimePicker_day_20"));
+        click(QStringLiteral("dateTimePicker_ok"));
         QTRY_COMPARE(controller()->toDate(), QStringLiteral("20/05/2024"));
-        QTRY_VERIFY(!find(QStringLiteral("datePicker_grid")));
+        QTRY_VERIFY(!find(QStringLiteral("dateTimePicker")));
         click(QStringLiteral("dateFilter_apply"));
         QTRY_COMPARE(m_results, 1);
         const auto model = m_result.toMap().value(DateFilterManager::kResultKey).value<DateFilterModel>();
@@ -248,21 +256,21 @@ private Q_SLOTS:
 
     void pickerBounds_data()
     {
+        using B = DateFilterViews::PickerBounds;
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<DateFilterViews::PickerBounds>("fromPicker");
         QTest::addColumn<DateFilterViews::PickerBounds>("toPicker");
         const QDate today(2024, 5, 15);
-        const QDate first(2014, 1, 1);
-        QTest::newRow("no days") << QString() << QString()
-                                 << DateFilterViews::PickerBounds{today, first, today}
-                                 << DateFilterViews::PickerBounds{today, first, std::nullopt};
+        const QDate tenYearsBack(2014, 1, 1);
+        QTest::newRow("no days") << QString() << QString() << B{today, std::nullopt, today}
+                                 << B{today, tenYearsBack, std::nullopt};
         QTest::newRow("both days") << QStringLiteral("01/05/2024") << QStringLiteral("19/05/2024")
-                                   << DateFilterViews::PickerBounds{QDate(2024, 5, 1), first, QDate(2024, 5, 19)}
-                                   << DateFilterViews::PickerBounds{QDate(2024, 5, 19), QDate(2024, 5, 1), std::nullopt};
+                                   << B{QDate(2024, 5, 1), std::nullopt, QDate(2024, 5, 19)}
+                                   << B{QDate(2024, 5, 19), QDate(2024, 5, 1), std::nullopt};
         QTest::newRow("last day only") << QString() << QStringLiteral("20/05/2024")
-                                       << DateFilterViews::PickerBounds{QDate(2024, 5, 20), first, QDate(2024, 5, 20)}
-                                       << DateFilterViews::PickerBounds{QDate(2024, 5, 20), first, std::nullopt};
+                                       << B{QDate(2024, 5, 20), std::nullopt, QDate(2024, 5, 20)}
+                                       << B{QDate(2024, 5, 20), tenYearsBack, std::nullopt};
     }
     void pickerBounds()
     {
@@ -273,8 +281,6 @@ private Q_SLOTS:
         const QDate today(2024, 5, 15);
         QVERIFY(DateFilterViews::fromBounds(from, to, today) == fromPicker);
         QVERIFY(DateFilterViews::toBounds(from, to, today) == toPicker);
-        // Without a limit of its own, a picker offers days up to 1 January after the initial year.
-        QCOMPARE(DateFilterViews::defaultLastDay(QDate(2024, 5, 19)), QDate(2025, 1, 1));
     }
 
     void chipGeometry()

@@ -5,7 +5,6 @@
 #include "tools/envswitchersheet.h"
 
 #include "platform/clock/clock.h"
-#include "platform/router/pendingscreen.h"
 #include "platform/router/router.h"
 #include "platform/settings/appsettings.h"
 #include "platform/tr/tr.h"
@@ -15,6 +14,7 @@
 #include "storeconfig/controller/configctl.h"
 #include "session/appinfor/appinfor.h"
 #include "session/login/login.h"
+#include "session/login/routelogin.h"
 #include "session/logout/configaccount.h"
 #include "session/permission/permissions.h"
 #include "utils/appconfig.h"
@@ -407,15 +407,10 @@ QCoro::Task<> SettingCtrlImp::selectCompany()
 
 QCoro::Task<QVariant> SettingCtrlImp::navToSelectCompanyPage(QList<QPair<qint64, QString>> companies)
 {
-    Router &router = Router::instance();
-    // Until the account package lists its store picker, the route opens the page of a screen to come.
-    if (!router.hasRoute(kSelectCompanyRoute))
-        router.addRoutes({PendingScreen::route(kSelectCompanyRoute, QStringLiteral("login_selectCompany"))});
-    QVariantList list;
+    QList<CompanyChoice> choices;
     for (const auto &c : companies)
-        list.append(QVariantMap{{QStringLiteral("id"), c.first}, {QStringLiteral("name"), c.second}});
-    const QVariantMap arguments{{QStringLiteral("companies"), list}, {QStringLiteral("fromProfilePage"), true}};
-    QVariant result = co_await router.toNamed(kSelectCompanyRoute, arguments);
+        choices.append({c.first, c.second});
+    QVariant result = co_await RouteLogin::navToSelectCompanyPage(std::move(choices), true);
     co_return result;
 }
 

@@ -49,8 +49,6 @@ public:
     /// that names no file shows the pending pane).
     static void setPaneUrl(int index, const QUrl &url);
     static inline const QUrl kPendingPane = QUrl(QStringLiteral("qrc:/Tillora/App/qml/setting/SettingPendingPane.qml"));
-    /// The store picker's route (the account package's page).
-    static inline const QString kSelectCompanyRoute = QStringLiteral("/select_company");
 
     explicit SettingCtrlImp(QObject *parent = nullptr);
     ~SettingCtrlImp() override;
@@ -92,7 +90,8 @@ public:
     [[nodiscard]] static QString hotlineTitle();
     [[nodiscard]] static QUrl hotlineLink();
 
-    /// Pushes the store picker holding `companies` (id -> name, in order) opened from the settings.
+    /// Pushes the account package's store picker holding `companies` (id -> name, in order), opened
+    /// from the settings (RouteLogin, `fromProfilePage` true).
     static QCoro::Task<QVariant> navToSelectCompanyPage(QList<QPair<qint64, QString>> companies);
 
 private:

@@ -3,6 +3,8 @@
 #include "assets.h"
 #include "datefilter/datefiltermanager.h"
 #include "datefilter/datefilterviews.h"
+#include "env/envswitcher.h"
+#include "tools/envswitchersheet.h"
 #include "interceptor/qorvdiologinterceptor.h"
 #include "mqtt/mqttregistration.h"
 #include "platform/registry/registry.h"
@@ -26,8 +28,10 @@ void Startup::registerApplication()
     RoutePage::install(Router::instance());
     // Every request of the run is recorded (masked) for the hidden log viewer.
     BaseRequest::addInterceptor(std::make_shared<QORVDioLogInterceptor>(LogPoolManager::getInstance()));
-    // A page asking for a date range gets the filter sheet.
+    // A page asking for a date range gets the filter sheet; the login logo's gesture gets the
+    // environment selector.
     DateFilterViews::install(DateFilterManager::instance());
+    EnvSwitcher::setSheetOpener([](std::function<void()> afterChoice) { EnvSwitcherSheet::open(std::move(afterChoice)); });
 
     MqttNotificationService *mqtt = registerMqttNotifications(Registry::instance(), []() -> std::optional<qint64> {
         const auto company = AppInfor::instance().lastCompany();

@@ -1,11 +1,8 @@
 #include "envswitchersheet.h"
 
 #include "env/envswitcher.h"
-#include "platform/settings/appsettings.h"
 #include "platform/uibus/uibus.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 
 namespace qorv {
 
@@ -31,19 +28,17 @@ QStringList EnvSwitcherSheet::environments()
     return {QStringLiteral("Test"), QStringLiteral("Staging"), QStringLiteral("Production")};
 }
 
-bool EnvSwitcherSheet::isClipboardDataValid()
-{
-    // Without a GUI application there is no clipboard to read.
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return false;
-    const QString code = AppSettings::instance().text(QStringLiteral("tools/environmentCode"));
-    return !code.isEmpty() && QGuiApplication::clipboard()->text() == code;
-}
-
 bool EnvSwitcherSheet::showEnvSwitcher(std::function<void()> afterChoice)
 {
-    if (!isClipboardDataValid())
+    // The code is compared exactly with the clipboard's text (EnvSwitcher in the core).
+    if (!EnvSwitcher::isClipboardDataValid())
         return false;
+    open(std::move(afterChoice));
+    return true;
+}
+
+void EnvSwitcherSheet::open(std::function<void()> afterChoice)
+{
     SheetRequest request;
     request.component = kSheet;
     request.title = kTitle;
@@ -54,7 +49,6 @@ bool EnvSwitcherSheet::showEnvSwitcher(std::function<void()> afterChoice)
         if (!chosen.toString().isEmpty() && callback)
             callback();
     }(std::move(request), std::move(afterChoice));
-    return true;
 }
 
 void EnvSwitcherSheet::choose(const QString &env, int sheetId)

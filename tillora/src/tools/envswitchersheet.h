@@ -33,11 +33,12 @@ public:
     [[nodiscard]] QString currentEnv() const;
     [[nodiscard]] static QStringList environments();
 
-    /// True when the clipboard's text equals the environment code (an empty code never matches).
-    [[nodiscard]] static bool isClipboardDataValid();
     /// Opens the selector when the clipboard holds the code; `afterChoice` runs once an
     /// environment is chosen. Answers whether the selector opened.
     static bool showEnvSwitcher(std::function<void()> afterChoice);
+    /// Opens the selector without looking at the clipboard (the caller has); EnvSwitcher's sheet
+    /// opener, which the login logo's gesture goes through.
+    static void open(std::function<void()> afterChoice);
 
     /// A button of the sheet `sheetId`: switches the base URL to `env`'s, then closes the sheet.
     Q_INVOKABLE void choose(const QString &env, int sheetId);

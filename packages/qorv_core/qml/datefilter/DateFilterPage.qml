@@ -16,15 +16,16 @@ QORVBottomSheet {
     readonly property bool hasTo: root.controller ? root.controller.hasToDate : false
     readonly property bool hasDate: root.hasFrom && root.hasTo
 
+    // The shared date picker, with the limits the filter's rules give (DateFilterViews).
     function openFromPicker() {
         const b = DateFilterViews.fromPicker(root.controller)
-        picker.target = "from"
-        picker.openOn(b.initial, b.first, b.last)
+        const ctrl = root.controller
+        DateTimePicker.open(b.initial, b.first, b.last, (day) => DateFilterViews.chooseFrom(ctrl, day))
     }
     function openToPicker() {
         const b = DateFilterViews.toPicker(root.controller)
-        picker.target = "to"
-        picker.openOn(b.initial, b.first, b.last)
+        const ctrl = root.controller
+        DateTimePicker.open(b.initial, b.first, b.last, (day) => DateFilterViews.chooseTo(ctrl, day))
     }
 
     ColumnLayout {
@@ -190,17 +191,6 @@ QORVBottomSheet {
                 color: root.hasDate ? Theme.appPrimaryColor : "#9E9E9E"
                 onPressed: root.controller.apply()
             }
-        }
-    }
-
-    DateFilterDatePicker {
-        id: picker
-        property string target: "from"
-        onChosen: (year, month, day) => {
-            if (picker.target === "from")
-                DateFilterViews.chooseFrom(root.controller, year, month, day)
-            else
-                DateFilterViews.chooseTo(root.controller, year, month, day)
         }
     }
 }

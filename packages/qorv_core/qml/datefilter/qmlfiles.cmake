@@ -4,5 +4,4 @@ qt_target_qml_sources(qorv_core QML_FILES
     qml/datefilter/DateFilterPage.qml
     qml/datefilter/DateFilterCustomizePage.qml
     qml/datefilter/ListDate.qml
-    qml/datefilter/DateFilterDatePicker.qml
 )

@@ -23,19 +23,27 @@ QDate dayOf(const QString &text)
     return convertStringToDate(text, kDayPattern).date();
 }
 
-QVariant dayMap(const QDate &d)
+/// A day as the shared date picker takes it: "yyyy-MM-dd", or null.
+QVariant dayText(const std::optional<QDate> &d)
 {
-    if (!d.isValid())
-        return {};
-    return QVariantMap{{QStringLiteral("year"), d.year()}, {QStringLiteral("month"), d.month()},
-                       {QStringLiteral("day"), d.day()}};
+    if (!d || !d->isValid())
+        return QVariant::fromValue(nullptr);
+    return d->toString(Qt::ISODate);
 }
 
 QVariantMap boundsMap(const DateFilterViews::PickerBounds &b)
 {
-    return {{QStringLiteral("initial"), dayMap(b.initial)},
-            {QStringLiteral("first"), dayMap(b.first)},
-            {QStringLiteral("last"), b.last ? dayMap(*b.last) : QVariant()}};
+    return {{QStringLiteral("initial"), dayText(b.initial)},
+            {QStringLiteral("first"), dayText(b.first)},
+            {QStringLiteral("last"), dayText(b.last)}};
+}
+
+/// The day a picker gave back ("yyyy-MM-dd"); invalid for null or an unreadable text.
+QDate pickedDay(const QVariant &day)
+{
+    if (day.typeId() != QMetaType::QString)
+        return {};
+    return QDate::fromString(day.toString(), Qt::ISODate);
 }
 
 QVariantList mapsOf(const QList<DateFilterModel> &models)
@@ -207,8 +215,8 @@ DateFilterViews::PickerBounds DateFilterViews::fromBounds(const QString &fromDat
     const QDate to = dayOf(toDate);
     PickerBounds b;
     b.initial = from.isValid() ? from : (to.isValid() ? to : today);
-    b.first = defaultFirstDay(today);
-    // A first day never after the last day.
+    // The first day offered is the picker's own (1 January ten years back); a first day never
+    // after the last day.
     b.last = to.isValid() ? to : today;
     return b;
 }
@@ -230,11 +238,6 @@ QDate DateFilterViews::defaultFirstDay(const QDate &today)
     return QDate(today.year() - 10, 1, 1);
 }
 
-QDate DateFilterViews::defaultLastDay(const QDate &initial)
-{
-    return QDate(initial.year() + 1, 1, 1);
-}
-
 QVariantMap DateFilterViews::fromPicker(QObject *controller) const
 {
     const auto *c = asController(controller);
@@ -248,21 +251,19 @@ QVariantMap DateFilterViews::toPicker(QObject *controller) const
     const auto *c = asController(controller);
     if (!c)
         return {};
-    PickerBounds b = toBounds(c->fromDate(), c->toDate(), today());
-    b.last = defaultLastDay(b.initial);
-    return boundsMap(b);
+    return boundsMap(toBounds(c->fromDate(), c->toDate(), today()));
 }
 
-void DateFilterViews::chooseFrom(QObject *controller, int year, int month, int day)
+void DateFilterViews::chooseFrom(QObject *controller, const QVariant &day)
 {
-    if (auto *c = asController(controller); c && QDate(year, month, day).isValid())
-        c->chooseFromDate(QDate(year, month, day));
+    if (auto *c = asController(controller); c && pickedDay(day).isValid())
+        c->chooseFromDate(pickedDay(day));
 }
 
-void DateFilterViews::chooseTo(QObject *controller, int year, int month, int day)
+void DateFilterViews::chooseTo(QObject *controller, const QVariant &day)
 {
-    if (auto *c = asController(controller); c && QDate(year, month, day).isValid())
-        c->chooseToDate(QDate(year, month, day));
+    if (auto *c = asController(controller); c && pickedDay(day).isValid())
+        c->chooseToDate(pickedDay(day));
 }
 
 double DateFilterViews::layoutWidth(double windowWidth, bool tablet, bool desktop)

@@ -43,7 +43,8 @@ public:
     struct PickerBounds
     {
         QDate initial;
-        QDate first;
+        /// None: the picker's own limit, 1 January ten years before the current year.
+        std::optional<QDate> first;
         /// None: the picker's own limit, 1 January of the year after the initial day's year.
         std::optional<QDate> last;
         friend bool operator==(const PickerBounds &, const PickerBounds &) = default;
@@ -71,21 +72,21 @@ public:
     /// dismissed, which only clears the highlights) goes to the controller.
     Q_INVOKABLE void openCustomize(QObject *controller);
 
-    /// {initial, first, last} of the "Từ ngày" / "Đến ngày" pickers, each {year, month, day}
-    /// (`last` null when the picker's own limit applies).
+    /// {initial, first, last} of the "Từ ngày" / "Đến ngày" pickers (the shared date picker's
+    /// arguments), each a "yyyy-MM-dd" text or null where the picker's own limit applies.
     Q_INVOKABLE QVariantMap fromPicker(QObject *controller) const;
     Q_INVOKABLE QVariantMap toPicker(QObject *controller) const;
-    /// A day chosen in a picker.
-    Q_INVOKABLE void chooseFrom(QObject *controller, int year, int month, int day);
-    Q_INVOKABLE void chooseTo(QObject *controller, int year, int month, int day);
+    /// The day a picker gave back ("yyyy-MM-dd"); nothing (null) changes nothing.
+    Q_INVOKABLE void chooseFrom(QObject *controller, const QVariant &day);
+    Q_INVOKABLE void chooseTo(QObject *controller, const QVariant &day);
 
-    /// The picker limits from the two day texts ("" when not set) and today.
+    /// The picker limits from the two day texts ("" when not set) and today; `first` and `last`
+    /// are none where the picker's own limit applies.
     [[nodiscard]] static PickerBounds fromBounds(const QString &fromDate, const QString &toDate, const QDate &today);
     [[nodiscard]] static PickerBounds toBounds(const QString &fromDate, const QString &toDate, const QDate &today);
-    /// 1 January ten years before `today`'s year: the first day a picker offers by default.
+    /// 1 January (UTC) ten years before `today`'s year: where the last-day picker starts while
+    /// no first day is set.
     [[nodiscard]] static QDate defaultFirstDay(const QDate &today);
-    /// The last day a picker offers when the caller gives none.
-    [[nodiscard]] static QDate defaultLastDay(const QDate &initial);
 
     /// `ListDate`: chips per row (3 tablet-class, 2 otherwise), the width they lay out in (half the
     /// window on a desktop tablet-class screen, 1200 on other tablet-class screens, the window
