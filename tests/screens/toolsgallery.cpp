@@ -2,7 +2,6 @@
 
 #include "gallerysession.h"
 
-#include "connectivity/configtillora.h"
 #include "datefilter/datefiltercontroller.h"
 #include "datefilter/datefiltermanager.h"
 #include "datefilter/datefilterviews.h"
@@ -33,13 +32,6 @@ QVariant json(const char *text)
     return QJsonDocument::fromJson(QByteArray(text)).toVariant();
 }
 
-/// No network in the gallery: the pages that check the connection do not ask.
-class NoConnection final : public ConnectivitySource
-{
-public:
-    QCoro::Task<ConnectivityKind> current() override { co_return ConnectivityKind::None; }
-};
-
 } // namespace
 
 ToolsGallery &ToolsGallery::instance()
@@ -58,7 +50,6 @@ QObject *ToolsGallery::settingController()
 {
     const bool desktop = AppConfig::instance().isTabletDevice();
     GallerySession::instance().frame(QStringLiteral("cafe"));
-    ConfigTillora::instance().setSource(std::make_unique<NoConnection>());
     SecureStorage::instance().setStore(std::make_shared<MemorySecureStore>());
     QCoro::waitFor(SecureStorage::instance().saveData(SessionKeys::loginUserName, QStringLiteral("minhkhoa")));
     // The panes show the pages to come (the store configuration has gallery pages of its own).
