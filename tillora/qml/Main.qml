@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Controls.Material
 import Qorv.Core
+import Qorv.Shared
 
 QQC2.ApplicationWindow {
     id: root
@@ -23,5 +24,10 @@ QQC2.ApplicationWindow {
         anchors.fill: parent
         focus: true
         Keys.onEscapePressed: Router.back()
+    }
+
+    // Dialogs, sheets, snack bars, toasts and the loading overlay asked through UiBus.
+    QORVOverlay {
+        focusReturnTarget: stack
     }
 }

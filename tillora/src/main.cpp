@@ -1,22 +1,19 @@
-#include "assets.h"
-#include "interceptor/qorvdiologinterceptor.h"
-#include "request/baserequest.h"
-#include "utils/logpoolmanager.h"
+#include "startup/startup.h"
 #include "platform/router/router.h"
-#include "routes/routepage.h"
 #include "theme/theme.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_AccountPlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SettingPlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_NotificationPlugin)
+Q_IMPORT_QML_PLUGIN(Tillora_AppPlugin)
 
 int main(int argc, char *argv[])
 {
@@ -28,14 +25,11 @@ int main(int argc, char *argv[])
     qorv::Theme::installFontSubstitutions();
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
-    qorv::Assets::loadTranslations();
-    qorv::RoutePage::install(qorv::Router::instance());
-    // Every request of the run is recorded (masked) for the hidden log viewer.
-    qorv::BaseRequest::addInterceptor(std::make_shared<qorv::QORVDioLogInterceptor>(qorv::LogPoolManager::getInstance()));
+    qorv::Startup::registerApplication();
+    QCoro::waitFor(qorv::Startup::initLocalNotifications());
 
     QQmlApplicationEngine engine;
-    // Qt 6.4 does not look for static QML modules under qrc:/ by itself.
-    engine.addImportPath(QStringLiteral("qrc:/"));
+    qorv::Startup::prepareEngine(engine);
     engine.load(QUrl(QStringLiteral("qrc:/Tillora/App/qml/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

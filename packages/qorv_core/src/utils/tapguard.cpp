@@ -2,12 +2,22 @@
 
 #include "platform/clock/clock.h"
 
+#include <QHash>
+#include <QJSEngine>
+#include <QQmlEngine>
+
 namespace qorv {
 
 TapGuard &TapGuard::shared()
 {
-    static TapGuard guard;
-    return guard;
+    static TapGuard *guard = new TapGuard; // lives for the run; QML gets it with C++ ownership
+    return *guard;
+}
+
+TapGuard *TapGuardForeign::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(&TapGuard::shared(), QJSEngine::CppOwnership);
+    return &TapGuard::shared();
 }
 
 bool TapGuard::accept(ActionKey action)
@@ -31,6 +41,22 @@ bool TapGuard::run(ActionKey key, const std::function<void()> &action)
     if (action)
         action();
     return true;
+}
+
+TapGuard::ActionKey TapGuard::keyOfValue(const QVariant &action)
+{
+    if (!action.isValid() || action.isNull())
+        return 0;
+    if (QObject *object = action.value<QObject *>())
+        return std::hash<const void *>()(object);
+    // Texts and numbers name an action by their value; the tag keeps them apart from objects.
+    const std::size_t h = qHash(action.toString());
+    return h == 0 ? 1 : h ^ 0x9e3779b97f4a7c15ULL;
+}
+
+bool TapGuard::accept(const QVariant &action)
+{
+    return accept(keyOfValue(action));
 }
 
 void TapGuard::reset()

@@ -1,20 +1,24 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QObject>
+#include <QVariant>
+#include <QQmlEngine>
 
 #include <cstddef>
 #include <cstring>
 #include <functional>
 #include <optional>
 
+
 namespace qorv {
 
 /// The guard against a second tap on the same action: a tap on the action that was accepted last
 /// is dropped while at most 2 seconds have passed since that acceptance; taps on other actions
 /// always pass. One memory for the whole process (`shared()`), not one per control. Time comes
-/// from the process clock.
-class TapGuard
+/// from the process clock. QML reaches the same memory as the singleton `TapGuard`.
+class TapGuard : public QObject
 {
+    Q_OBJECT
 public:
     /// Identity of an action: equal keys are the same action. 0 stands for an absent callback.
     using ActionKey = std::size_t;
@@ -37,6 +41,13 @@ public:
         return std::hash<const void *>()(object) * 31 + methodHash(method);
     }
 
+    /// QML's door: applies the rule to a tap on `action`, which names the action by an object
+    /// (a control, a controller) or a text (a stable name such as "dialog/3/confirm"); null or
+    /// undefined is the absent callback. True when the tap is accepted.
+    Q_INVOKABLE bool accept(const QVariant &action);
+    /// The key QML's `accept` uses for `action`.
+    [[nodiscard]] static ActionKey keyOfValue(const QVariant &action);
+
     void reset();
 
 private:
@@ -53,6 +64,18 @@ private:
 
     std::optional<qint64> m_lastAcceptedMs;
     ActionKey m_lastAction = 0;
+};
+
+/// Registers the process's TapGuard as the QML singleton `TapGuard` (Qt 6.4 would otherwise build
+/// a second guard of its own for QML, and the two would not share the memory).
+struct TapGuardForeign
+{
+    Q_GADGET
+    QML_FOREIGN(qorv::TapGuard)
+    QML_NAMED_ELEMENT(TapGuard)
+    QML_SINGLETON
+public:
+    static TapGuard *create(QQmlEngine *, QJSEngine *);
 };
 
 } // namespace qorv

@@ -51,6 +51,19 @@ quint64 ConfigAccount::funcLogout()
                                         QStringLiteral("label_notification"));
 }
 
+namespace {
+QList<std::function<void()>> &logoutHooks()
+{
+    static QList<std::function<void()>> hooks;
+    return hooks;
+}
+} // namespace
+
+void ConfigAccount::addLogoutHook(std::function<void()> hook)
+{
+    logoutHooks().append(std::move(hook));
+}
+
 QCoro::Task<bool> ConfigAccount::deleteDataAndGotoLogin()
 {
     // Every step runs whatever the one before it did.
@@ -62,6 +75,8 @@ QCoro::Task<bool> ConfigAccount::deleteDataAndGotoLogin()
     AppInfor::instance().forgetPassword();
     if (const auto user = AppInfor::instance().lastUser())
         user->jwt.reset(); // a record the box no longer holds keeps no token either
+    for (const auto &hook : std::as_const(logoutHooks()))
+        hook();
     Router::instance().offAllNamed(QStringLiteral("/login"));
     co_return keys && offline && userName && password;
 }

@@ -2,6 +2,8 @@
 
 #include <QCoroTask>
 
+#include <functional>
+
 namespace qorv {
 
 /// The account operations the settings and the home screen share: logout (asked or at once),
@@ -21,6 +23,9 @@ public:
     /// Clears the company's offline order data; false when it could not.
     static QCoro::Task<bool> deleteDataBox();
     static void deletePermisstions();
+    /// Runs at every logout, after the session is deleted and before "/login" opens: services of
+    /// other packages that hold session state (the MQTT subscriptions) end it here.
+    static void addLogoutHook(std::function<void()> hook);
     /// Opens "/storeConfig" (argument true) through the action guard: offline it shows the
     /// no-internet dialog instead.
     static void gotoStoreConfig();

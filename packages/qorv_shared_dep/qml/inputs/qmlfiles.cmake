@@ -1,0 +1,26 @@
+qt_target_qml_sources(qorv_shared_dep
+    QML_FILES
+        qml/inputs/ComponentSlot.qml
+        qml/inputs/ShiftRightFixer.qml
+        qml/inputs/QORVInputText.qml
+        qml/inputs/QORVInputWithLabel.qml
+        qml/inputs/QORVInputNumber.qml
+        qml/inputs/QORVInputQuantity.qml
+        qml/inputs/InputQuantity.qml
+        qml/inputs/NumericKeyboardPanel.qml
+        qml/inputs/KeypadHost.qml
+        qml/inputs/DropdownMenuItemCustom.qml
+        qml/inputs/DropdownButtonHideUnderlineCustom.qml
+        qml/inputs/DropdownButtonCustom.qml
+        qml/inputs/ButtonDateOption.qml
+        qml/inputs/ListViewChipTime.qml
+    RESOURCES
+        qml/inputs/icons/add.svg
+        qml/inputs/icons/arrow_drop_down.svg
+        qml/inputs/icons/backspace.svg
+        qml/inputs/icons/check.svg
+        qml/inputs/icons/clear.svg
+        qml/inputs/icons/remove.svg
+        qml/inputs/icons/visibility.svg
+        qml/inputs/icons/visibility_off.svg
+)

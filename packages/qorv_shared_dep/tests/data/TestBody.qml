@@ -1,0 +1,8 @@
+import QtQuick
+
+// A custom dialog body for the overlay tests.
+Text {
+    objectName: "testBody"
+    property string shown
+    text: shown
+}

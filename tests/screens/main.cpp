@@ -1,0 +1,97 @@
+// tillora-screens --out <dir>: renders each gallery page at 390x844 and 1280x800 to
+// <dir>/<page>-<width>x<height>.png. Meant to run under Xvfb (render.sh).
+#include "assets.h"
+#include "galleryactions.h"
+#include "theme/theme.h"
+#include "utils/appconfig.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
+
+namespace {
+
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("tillora-screens"));
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("out"), QStringLiteral("Folder for the PNG files."), QStringLiteral("dir")});
+    parser.addOption({QStringLiteral("page"), QStringLiteral("Render only the page of this name."), QStringLiteral("name")});
+    parser.process(app);
+    const QString out = parser.value(QStringLiteral("out"));
+    if (out.isEmpty()) {
+        std::fprintf(stderr, "usage: tillora-screens --out <dir>\n");
+        return 2;
+    }
+    QDir().mkpath(out);
+
+    qorv::Theme::installFontSubstitutions();
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    qorv::Assets::loadTranslations();
+
+    int warnings = 0;
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError> &errors) {
+        for (const auto &e : errors)
+            std::fprintf(stderr, "QML: %s\n", qPrintable(e.toString()));
+        warnings += int(errors.size());
+    });
+    engine.load(QUrl::fromLocalFile(QStringLiteral(GALLERY_QML_DIR "/Gallery.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    const QStringList pages = window->property("pages").toStringList();
+    const QList<QSize> sizes{{390, 844}, {1280, 800}};
+    const QString only = parser.value(QStringLiteral("page"));
+
+    int written = 0;
+    for (const QSize &size : sizes) {
+        window->resize(size);
+        qorv::AppConfig::instance().setViewSize(size);
+        settle(100);
+        for (int i = 0; i < pages.size(); ++i) {
+            const QString name = QFileInfo(pages.at(i)).baseName();
+            if (!only.isEmpty() && name != only)
+                continue;
+            GalleryActions::instance().reset();
+            window->setProperty("pageIndex", -1);
+            settle(50);
+            window->setProperty("pageIndex", i);
+            settle(900); // pictures decode, sheets and dialogs settle
+            const QImage shot = window->grabWindow();
+            const QString file = QStringLiteral("%1/%2-%3x%4.png").arg(out, name).arg(size.width()).arg(size.height());
+            if (!shot.save(file)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                return 1;
+            }
+            ++written;
+            std::printf("%s\n", qPrintable(file));
+        }
+    }
+    GalleryActions::instance().reset();
+    std::printf("%d pictures, %d QML warnings\n", written, warnings);
+    return warnings == 0 ? 0 : 1;
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Controls.Material
+import Qorv.Core
+import Qorv.Shared
+
+// The gallery window: one page at a time, with the window overlay over it.
+QQC2.ApplicationWindow {
+    id: root
+    width: 390
+    height: 844
+    visible: true
+    color: "#F0EFF2"
+    title: "Tillora gallery"
+
+    // ---- THE PAGES OF THE GALLERY: add a page here (a QML file in this folder) ----
+    readonly property var pages: [
+        "GalleryButtons.qml",
+        "GalleryRows.qml",
+        "GalleryBanner.qml",
+        "GalleryLists.qml",
+        "GalleryImages.qml",
+        "GalleryBase.qml",
+        "GalleryDialogs.qml",
+        "GalleryOverlay.qml",
+        "GalleryInputs.qml",
+    ]
+    // -------------------------------------------------------------------------------
+
+    property int pageIndex: -1
+    onPageIndexChanged: overlay.snackBar.hide()
+    Material.accent: "#0074BD"
+    Material.primary: "#0074BD"
+
+    Loader {
+        id: page
+        anchors.fill: parent
+        source: root.pageIndex >= 0 ? Qt.resolvedUrl(root.pages[root.pageIndex]) : ""
+    }
+    QORVOverlay {
+        id: overlay
+    }
+}

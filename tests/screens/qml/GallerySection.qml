@@ -1,0 +1,21 @@
+import QtQuick
+
+// A captioned block of a gallery page.
+Column {
+    id: root
+    property string caption
+    default property alias items: holder.data
+    width: parent ? parent.width : 360
+    spacing: 6
+    Text {
+        text: root.caption
+        font.pixelSize: 12
+        font.bold: true
+        color: "#5B6475"
+    }
+    Column {
+        id: holder
+        width: root.width
+        spacing: 8
+    }
+}

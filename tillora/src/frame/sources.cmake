@@ -1,0 +1,1 @@
+# Files of src/frame, added to tillora_app (target_sources).

@@ -1,0 +1,5 @@
+#include "mqttservicelog.h"
+
+namespace qorv {
+Q_LOGGING_CATEGORY(lcMqttService, "tillora.mqtt")
+} // namespace qorv

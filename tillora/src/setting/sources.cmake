@@ -1,0 +1,1 @@
+# Files of src/setting, added to tillora_app (target_sources).

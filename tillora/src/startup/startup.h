@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QCoroTask>
+
+class QQmlEngine;
+
+namespace qorv {
+
+/// The start-up sequence around the window: what every run registers before the first page
+/// (translation table, route table, request log, MQTT notification service and its logout hook),
+/// and the local notifications that are prepared before the frame runs.
+struct Startup
+{
+    /// Registers the services and tables of the run; call once, before the window loads.
+    static void registerApplication();
+    /// Prepares local notifications (awaited before the frame runs).
+    static QCoro::Task<> initLocalNotifications();
+    /// The engine's settings every window of the application needs (import path of the static
+    /// QML modules).
+    static void prepareEngine(QQmlEngine &engine);
+};
+
+} // namespace qorv

@@ -1,0 +1,1 @@
+# Files of src/tools, added to tillora_app (target_sources).

@@ -1,0 +1,212 @@
+// Start-up paths: the splash opens the store and decides where the user goes.
+
+#include "connectivity/configtillora.h"
+#include "platform/registry/registry.h"
+#include "platform/router/router.h"
+#include "platform/secure/fallbacksecurestore.h"
+#include "platform/secure/memorysecurestore.h"
+#include "platform/store/localstore.h"
+#include "platform/uibus/uibus.h"
+#include "env/envswitcher.h"
+#include "request/baserequest.h"
+#include "routes/routepage.h"
+#include "session/appbox/appbox.h"
+#include "session/appbox/sessionkeys.h"
+#include "session/appinfor/appinfor.h"
+#include "session/model/lastcompany.h"
+#include "session/model/lastuser.h"
+#include "session/permission/permissions.h"
+#include "session/securestorage/securestorage.h"
+#include "splash/splashcontroller.h"
+#include "standinbackend.h"
+#include "utils/appconfig.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qorv;
+using backend::Script;
+
+namespace {
+
+class FakeConnectivity final : public ConnectivitySource
+{
+public:
+    explicit FakeConnectivity(ConnectivityKind k)
+        : kind(k)
+    {
+    }
+    ConnectivityKind kind;
+    QCoro::Task<ConnectivityKind> current() override { co_return kind; }
+};
+
+class FakeProbe final : public TcpProbe
+{
+public:
+    bool reachable = true;
+    QCoro::Task<bool> probe(QString, quint16, int) override { co_return reachable; }
+};
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+    backend::StandInBackend server;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::shared_ptr<FallbackSecureStore> secure;
+
+    void setNetwork(bool on)
+    {
+        auto &watcher = ConfigTillora::instance();
+        watcher.reset();
+        watcher.setSource(std::make_unique<FakeConnectivity>(on ? ConnectivityKind::Wifi : ConnectivityKind::None));
+        auto probe = std::make_unique<FakeProbe>();
+        probe->reachable = on;
+        watcher.setProbe(std::move(probe));
+    }
+
+    /// A run of the application up to where the splash sends the user.
+    QString start()
+    {
+        Router::instance().offAllNamed(QStringLiteral("/splash_app"));
+        auto *splash = Registry::instance().find<SplashController>();
+        if (!splash)
+            return {};
+        QTest::qWait(0); // the splash starts on the next turn
+        QCoro::waitFor(splash->started());
+        // The silent re-login runs on after the splash's own steps.
+        for (int i = 0; i < 500 && Router::instance().currentRoute() == QLatin1String("/splash_app") && !splash->failed(); ++i)
+            QTest::qWait(10);
+        return Router::instance().currentRoute();
+    }
+
+    /// Ends the run as a restart does: the services of the run go, the store closes.
+    void stop()
+    {
+        Router::instance().clear();
+        AppBox::setBox(nullptr);
+        Registry::instance().reset();
+        ConfigTillora::instance().reset();
+        AppInfor::instance().reset();
+        Permissions::instance().reset();
+        AppConfig::instance().reset();
+        UiBus::instance().reset();
+    }
+
+    /// What a saved session leaves in the application box and the secure store.
+    void saveSession(const QString &userName, const QString &password)
+    {
+        auto box = AppBox::box();
+        QVERIFY(box);
+        LastCompany company;
+        company.id = 101;
+        company.name = QStringLiteral("Cà phê Gió Biển");
+        company.ownerId = 501;
+        LastUser user;
+        user.id = 9;
+        user.comId = 101;
+        user.username = userName;
+        user.jwt = QStringLiteral("stored-token");
+        QVERIFY(box->put(SessionKeys::token, QStringLiteral("stored-token")));
+        QVERIFY(box->put(SessionKeys::comId, qint64(101)));
+        QVERIFY(box->put(SessionKeys::lastCompany, QVariant::fromValue(std::make_shared<LastCompany>(company))));
+        QVERIFY(box->put(SessionKeys::lastUser, QVariant::fromValue(std::make_shared<LastUser>(user))));
+        QVERIFY(box->put(SessionKeys::permissionList, QStringList{QStringLiteral("0302")}));
+        QVERIFY(QCoro::waitFor(SecureStorage::instance().saveData(SessionKeys::loginUserName, userName)));
+        QVERIFY(QCoro::waitFor(SecureStorage::instance().saveData(SessionKeys::loginPassword, password)));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(server.start());
+        EnvSwitcher::setBaseUrl(server.baseUrl());
+        RoutePage::install(Router::instance());
+    }
+
+    void init()
+    {
+        server.reset();
+        dir = std::make_unique<QTemporaryDir>();
+        SplashController::setStoreFolderForTests(dir->path() + QStringLiteral("/QORV Tillora"));
+        secure = std::make_shared<FallbackSecureStore>(std::make_unique<MemorySecureStore>());
+        SplashController::setSecureStoreForTests(secure);
+    }
+
+    void cleanup() { stop(); }
+
+    void firstStartLandsOnLogin()
+    {
+        setNetwork(true);
+        QCOMPARE(start(), QStringLiteral("/login"));
+        QVERIFY(QFile::exists(dir->path() + QStringLiteral("/QORV Tillora")));
+        QVERIFY(server.requestsTo(QStringLiteral("/api/client/common/authenticate")).isEmpty());
+        QVERIFY(Registry::instance().isRegistered<BaseRequest>());
+    }
+
+    void storedSessionWithoutNetworkEntersWithoutARequest()
+    {
+        // GIVEN a session saved by an earlier run
+        setNetwork(true);
+        QCOMPARE(start(), QStringLiteral("/login"));
+        saveSession(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"));
+        stop();
+        // WHEN the application starts again with no network
+        setNetwork(false);
+        server.clearRequests();
+        // THEN it enters on the stored session, sending nothing
+        QCOMPARE(start(), QStringLiteral("/page_builder"));
+        QVERIFY(server.requests().isEmpty());
+        QVERIFY(AppInfor::instance().lastCompany());
+        QCOMPARE(AppInfor::instance().lastCompany()->id, std::optional<qint64>(101));
+    }
+
+    void refusedReloginLandsOnLogin()
+    {
+        setNetwork(true);
+        QCOMPARE(start(), QStringLiteral("/login"));
+        saveSession(QStringLiteral("minhkhoa"), QStringLiteral("mật khẩu cũ"));
+        stop();
+        // The password was changed elsewhere: the back-end refuses the stored one.
+        setNetwork(true);
+        QCOMPARE(start(), QStringLiteral("/login"));
+        QCOMPARE(server.requestsTo(QStringLiteral("/api/client/common/authenticate")).size(), 1);
+    }
+
+    void acceptedReloginEntersTheFrame()
+    {
+        setNetwork(true);
+        QCOMPARE(start(), QStringLiteral("/login"));
+        saveSession(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"));
+        stop();
+        setNetwork(true);
+        QCOMPARE(start(), QStringLiteral("/page_builder"));
+        QVERIFY(AppBox::token() != QLatin1String("stored-token")); // the new session's token
+    }
+
+    void storeThatCannotOpenOffersARetry()
+    {
+        setNetwork(true);
+        // A file where the store's folder should be: the store cannot be opened.
+        const QString folder = dir->path() + QStringLiteral("/QORV Tillora");
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QCOMPARE(start(), QStringLiteral("/splash_app"));
+        auto *splash = Registry::instance().find<SplashController>();
+        QVERIFY(splash->failed());
+        QVERIFY(!splash->errorText().isEmpty());
+        // The user frees the place and retries.
+        QVERIFY(QFile::remove(folder));
+        splash->retry();
+        QCoro::waitFor(splash->started());
+        QTRY_COMPARE(Router::instance().currentRoute(), QStringLiteral("/login"));
+        QVERIFY(!splash->failed());
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
