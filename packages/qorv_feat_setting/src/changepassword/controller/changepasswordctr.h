@@ -53,9 +53,9 @@ public:
 
     /// The rule of every password input: a non-blank text of 6 to 50 characters. Empty when valid,
     /// else the message key.
-    [[nodiscard]] static QString validatePassword(const QString &text);
+    Q_INVOKABLE static QString validatePassword(const QString &text);
     /// The confirmation's rule: the password rule, then equal to the new password exactly.
-    [[nodiscard]] static QString validateConfirm(const QString &confirm, const QString &newPassword);
+    Q_INVOKABLE static QString validateConfirm(const QString &confirm, const QString &newPassword);
 
     /// Validates all three inputs (showing every message) and sends the change.
     virtual QCoro::Task<> confirm() = 0;
