@@ -2,6 +2,7 @@
 // <dir>/<page>-<width>x<height>.png. Meant to run under Xvfb (render.sh).
 #include "assets.h"
 #include "galleryactions.h"
+#include "gallerysession.h"
 #include "theme/theme.h"
 #include "utils/appconfig.h"
 
@@ -19,6 +20,8 @@
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_SettingPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_NotificationPlugin)
 
 namespace {
 
@@ -50,6 +53,11 @@ int main(int argc, char **argv)
     qorv::Theme::installFontSubstitutions();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     qorv::Assets::loadTranslations();
+    // The feature pages load their data from the stand-in back-end, logged in as the demo owner.
+    if (!GallerySession::instance().start()) {
+        std::fprintf(stderr, "the gallery's session did not start\n");
+        return 1;
+    }
 
     int warnings = 0;
     QQmlApplicationEngine engine;

@@ -214,6 +214,7 @@ QQC2.ScrollView {
                 Layout.preferredWidth: root.wide && root.buttonWidth > 0 && !root.controller.changePasswordFromLogin
                                        ? root.buttonWidth : Math.max(implicitWidth, 160)
                 text: "Đổi mật khẩu"
+                color: "#0074BD"
                 isLoading: root.busy
                 onPressed: root.submit()
             }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+
+#include <memory>
+
+namespace qorv {
+class LocalStore;
+namespace backend {
+class StandInBackend;
+}
+} // namespace qorv
+
+/// The logged-in session the gallery's feature pages need: the stand-in back-end on 127.0.0.1, a
+/// store in a scratch folder and the demo owner logged into "Cà phê Gió Biển". The pages' own
+/// controllers then load real answers. Also the controllers a page cannot make for itself (the
+/// password change forced by a login).
+class GallerySession : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    static GallerySession &instance();
+    static GallerySession *create(QQmlEngine *, QJSEngine *);
+    ~GallerySession() override;
+
+    /// Starts the back-end and logs in; false when that failed.
+    bool start();
+
+    /// A password change controller in the mode a login with the default password opens.
+    Q_INVOKABLE QObject *forcedPasswordController();
+    /// Forgets the forced controller, so the plain page makes its own again.
+    Q_INVOKABLE void releaseForcedPassword();
+    /// Puts a registered device in the session's store record, or takes it away.
+    Q_INVOKABLE void setRegisteredDevice(bool registered);
+    /// Shows the top-level function at `row` of the registered list in the registered detail.
+    Q_INVOKABLE void showDisplayDetail(int row);
+
+private:
+    GallerySession();
+
+    std::unique_ptr<qorv::backend::StandInBackend> m_server;
+    std::unique_ptr<qorv::LocalStore> m_store;
+    QString m_folder;
+};

@@ -1,0 +1,21 @@
+import QtQuick
+import Qorv.Setting
+import Tillora.Screens
+
+// The device-name page of a machine that has its code: the registered data, exit and update.
+Item {
+    anchors.fill: parent
+    Loader {
+        id: page
+        anchors.fill: parent
+        active: false
+        sourceComponent: DeviceNamePage {
+            routeEntry: ({ name: "/deviceName" })
+        }
+    }
+    Component.onCompleted: {
+        GallerySession.setRegisteredDevice(true)
+        page.active = true
+    }
+    Component.onDestruction: GallerySession.setRegisteredDevice(false)
+}
