@@ -18,7 +18,8 @@ bool validEntries(const QString &text)
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &pe);
     if (pe.error != QJsonParseError::NoError || !doc.isArray())
         return false;
-    for (const QJsonValue &v : doc.array()) {
+    const QJsonArray entries = doc.array();
+    for (const QJsonValue v : entries) {
         if (!v.isObject() || v.toObject().value(QLatin1String("code")).toString().isEmpty())
             return false;
     }

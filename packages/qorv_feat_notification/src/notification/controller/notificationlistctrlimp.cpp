@@ -87,7 +87,7 @@ QCoro::Task<> NotificationListCtrlImp::notificationUpdateStatus(NotificationMode
         co_return;
     const QPointer<NotificationListCtrlImp> self(this);
     UpdateStatusNotiRequest request{item.id, false};
-    const auto answer = co_await m_notificationRepository.notificationUpdateStatus(std::move(request));
+    const auto answer = co_await m_notificationRepository.notificationUpdateStatus(request);
     if (!self || !answer || !answer->status)
         co_return;
     co_await readNotification(std::move(item));
@@ -111,7 +111,7 @@ QCoro::Task<> NotificationListCtrlImp::readAllNotification()
 {
     const QPointer<NotificationListCtrlImp> self(this);
     UpdateStatusNotiRequest request{std::nullopt, true};
-    const auto answer = co_await m_notificationRepository.notificationUpdateStatus(std::move(request));
+    const auto answer = co_await m_notificationRepository.notificationUpdateStatus(request);
     if (!self || !answer || !answer->status)
         co_return;
     for (int row = 0; row < m_items.count(); ++row) {

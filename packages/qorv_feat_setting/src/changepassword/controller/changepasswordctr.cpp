@@ -46,7 +46,7 @@ QString ChangePasswordCtr::validatePassword(const QString &text)
 
 QString ChangePasswordCtr::validateConfirm(const QString &confirm, const QString &newPassword)
 {
-    const QString rule = validatePassword(confirm);
+    QString rule = validatePassword(confirm);
     if (!rule.isEmpty())
         return rule;
     return confirm == newPassword ? QString() : QStringLiteral("changePassword_errorPasswordConfirmIsNotCorrect");

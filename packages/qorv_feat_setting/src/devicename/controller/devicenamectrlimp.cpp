@@ -91,7 +91,8 @@ QCoro::Task<> DeviceNameCtrlImp::getDeviceInfo()
         offerRegistration(QStringLiteral("device_newDeviceNoti"), std::nullopt);
 }
 
-void DeviceNameCtrlImp::offerRegistration(const QString &message, std::optional<BaseResponsePos<DeviceResponse>> takeOver)
+void DeviceNameCtrlImp::offerRegistration(const QString &message,
+                                          const std::optional<BaseResponsePos<DeviceResponse>> &takeOver)
 {
     const QPointer<DeviceNameCtrlImp> self(this);
     ShowPopup::showDialogConfirm(message, kContinue, [self, takeOver] {

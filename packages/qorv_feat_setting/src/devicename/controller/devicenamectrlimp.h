@@ -29,7 +29,7 @@ public:
 private:
     /// Stores the device of an answer and tells the user its code.
     void saveDeviceCode(const DeviceResponse &device);
-    void offerRegistration(const QString &message, std::optional<BaseResponsePos<DeviceResponse>> takeOver);
+    void offerRegistration(const QString &message, const std::optional<BaseResponsePos<DeviceResponse>> &takeOver);
 
     const bool m_openedByRoute;
     DeviceNameRepository m_deviceRepository{this};
