@@ -1,27 +1,39 @@
 #include "gallerysession.h"
 
-#include "controller/changepasswordctrimp.h"
-#include "controller/displayconfigctrl.h"
-#include "controller/displayconfigdetailctrl.h"
-
-#include "env/envswitcher.h"
+#include "frame/pagebuildercontroller.h"
+#include "home/homectrl.h"
 #include "platform/registry/registry.h"
-#include "platform/settings/appsettings.h"
 #include "platform/store/localstore.h"
-#include "request/baserequest.h"
 #include "session/appbox/appbox.h"
 #include "session/appbox/sessionkeys.h"
 #include "session/appinfor/appinfor.h"
-#include "session/login/login.h"
 #include "session/model/sessionadapters.h"
-#include "session/securestorage/securestorage.h"
-#include "standinbackend.h"
+#include "session/permission/permissions.h"
 
 #include <QCoroTask>
-#include <QDir>
-#include <QStandardPaths>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 
 using namespace qorv;
+
+namespace {
+/// The seed store of the stand-in back-end with id `id`.
+QJsonObject seedCompany(qint64 id)
+{
+    QFile f(QStringLiteral(GALLERY_BACKEND_DATA_DIR "/store.json"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonArray companies = QJsonDocument::fromJson(f.readAll()).object().value(QLatin1String("companies")).toArray();
+    for (const auto &c : companies) {
+        if (c.toObject().value(QLatin1String("id")).toInteger() == id)
+            return c.toObject();
+    }
+    return {};
+}
+} // namespace
 
 GallerySession::GallerySession() = default;
 GallerySession::~GallerySession() = default;
@@ -38,64 +50,57 @@ GallerySession *GallerySession::create(QQmlEngine *, QJSEngine *)
     return &instance();
 }
 
-bool GallerySession::start()
+void GallerySession::openStore()
 {
-    m_server = std::make_unique<backend::StandInBackend>();
-    if (!m_server->start())
-        return false;
-    EnvSwitcher::setBaseUrl(m_server->baseUrl());
-    AppSettings::instance().setOverride(QStringLiteral("links/versionPage"),
-                                        m_server->url(QStringLiteral("/store/apps/tillora-pos")).toString());
-
-    m_folder = QDir::tempPath() + QStringLiteral("/tillora-gallery-store");
-    QDir(m_folder).removeRecursively();
-    QDir().mkpath(m_folder);
+    if (m_box)
+        return;
+    m_dir = std::make_unique<QTemporaryDir>();
     m_store = std::make_unique<LocalStore>();
-    if (!m_store->open(m_folder) || !session::registerAdapters(*m_store))
-        return false;
-    const auto box = m_store->openBox(QStringLiteral("Tillora"));
-    if (!box)
-        return false;
-    AppBox::setBox(box);
-
-    const QString user = QStringLiteral("minhkhoa");
-    const QString password = QStringLiteral("GioBien@2024");
-    LoginModel model{user, password, std::nullopt};
-    const auto answer = QCoro::waitFor(Login::login().loginRepository().getAuthenticate(model, 101));
-    if (!answer || !answer->status || !answer->data)
-        return false;
-    QCoro::waitFor(SecureStorage::instance().saveData(SessionKeys::loginUserName, user));
-    QCoro::waitFor(SecureStorage::instance().saveData(SessionKeys::loginPassword, password));
-    const LoginResponse data = *answer->data;
-    if (!QCoro::waitFor(Login::login().saveData(data, 101)))
-        return false;
-    return QCoro::waitFor(AppInfor::instance().initData());
+    if (!m_store->open(m_dir->path()) || !session::registerAdapters(*m_store))
+        qFatal("gallery: cannot open a local store");
+    m_box = m_store->openBox(QStringLiteral("Tillora"));
+    AppBox::setBox(m_box);
 }
 
-QObject *GallerySession::forcedPasswordController()
+QObject *GallerySession::frame(const QString &store)
 {
-    auto *c = Registry::instance().put<ChangePasswordCtr>(makeShared<ChangePasswordCtrImp>(true));
-    QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
-    return c;
+    auto &registry = Registry::instance();
+    registry.remove<HomeCtrl>();
+    registry.remove<PageBuilderController>();
+    openStore();
+
+    const bool fuel = store == QLatin1String("fuel");
+    const QJsonObject seed = seedCompany(fuel ? 102 : 101);
+    auto company = std::make_shared<LastCompany>();
+    company->id = fuel ? 102 : 101;
+    company->name = seed.value(QLatin1String("name")).toString();
+    company->taxCode = seed.value(QLatin1String("taxCode")).toString();
+    company->businessType = fuel ? 4 : 2;
+    company->deviceName = fuel ? QStringLiteral("Máy bán hàng cột 1") : QStringLiteral("Quầy thu ngân 1");
+    company->displayConfig =
+        QString::fromUtf8(QJsonDocument(seed.value(QLatin1String("displayConfig")).toArray()).toJson(QJsonDocument::Compact));
+    auto user = std::make_shared<LastUser>();
+    user->fullname = fuel ? QStringLiteral("Phạm Quốc Bảo") : QStringLiteral("Trần Minh Khoa");
+    m_box->put(SessionKeys::lastCompany, QVariant::fromValue(company));
+    m_box->put(SessionKeys::lastUser, QVariant::fromValue(user));
+    m_box->put(SessionKeys::comId, QVariant::fromValue(*company->id));
+    m_box->put(SessionKeys::shiftManagement, fuel);
+    QCoro::waitFor(AppInfor::instance().initData());
+    AppInfor::instance().initDisplayConfig();
+    Permissions::instance().apply(Permissions::knownCodes());
+    AppInfor::instance().setCountNoti(fuel ? 0 : 5);
+    AppInfor::instance().setShowOpenShift(fuel);
+
+    // As the frame's route makes them; outside a route scope, so nothing gets onReady and the
+    // home screen sends no request.
+    auto *frame = registry.put(makeShared<PageBuilderController>());
+    frame->homeController();
+    QQmlEngine::setObjectOwnership(frame, QQmlEngine::CppOwnership);
+    return frame;
 }
 
-void GallerySession::releaseForcedPassword()
+void GallerySession::openCloseShiftSheet()
 {
-    Registry::instance().remove<ChangePasswordCtr>();
-}
-
-void GallerySession::showDisplayDetail(int row)
-{
-    auto *list = Registry::instance().find<DisplayConfigCtrl>();
-    auto *detail = Registry::instance().find<DisplayConfigDetailCtrl>();
-    if (list && detail && row >= 0 && row < list->parents().size())
-        detail->initData({list->parents().at(row), list->record()});
-}
-
-void GallerySession::setRegisteredDevice(bool registered)
-{
-    if (const auto company = AppInfor::instance().lastCompany()) {
-        company->deviceName = registered ? QStringLiteral("Quầy thu ngân 1") : QString();
-        company->deviceCode = registered ? std::optional<QString>(QStringLiteral("001")) : std::nullopt;
-    }
+    if (auto *home = Registry::instance().find<HomeCtrl>())
+        home->showMoneyInput(ShiftActionEnum::close);
 }

@@ -5,17 +5,16 @@
 
 #include <memory>
 
-namespace qorv {
-class LocalStore;
-namespace backend {
-class StandInBackend;
-}
-} // namespace qorv
+class QTemporaryDir;
 
-/// The logged-in session the gallery's feature pages need: the stand-in back-end on 127.0.0.1, a
-/// store in a scratch folder and the demo owner logged into "Cà phê Gió Biển". The pages' own
-/// controllers then load real answers. Also the controllers a page cannot make for itself (the
-/// password change forced by a login).
+namespace qorv {
+class Box;
+class LocalStore;
+}
+
+/// A made-up session for the gallery's frame pages: a store of the demo (the café or the fuel
+/// store, with its display configuration from the stand-in back-end's seed), every permission,
+/// and the main frame's controllers as the frame's route makes them. Nothing reaches a network.
 class GallerySession : public QObject
 {
     Q_OBJECT
@@ -27,22 +26,16 @@ public:
     static GallerySession *create(QQmlEngine *, QJSEngine *);
     ~GallerySession() override;
 
-    /// Starts the back-end and logs in; false when that failed.
-    bool start();
-
-    /// A password change controller in the mode a login with the default password opens.
-    Q_INVOKABLE QObject *forcedPasswordController();
-    /// Forgets the forced controller, so the plain page makes its own again.
-    Q_INVOKABLE void releaseForcedPassword();
-    /// Puts a registered device in the session's store record, or takes it away.
-    Q_INVOKABLE void setRegisteredDevice(bool registered);
-    /// Shows the top-level function at `row` of the registered list in the registered detail.
-    Q_INVOKABLE void showDisplayDetail(int row);
+    /// The frame controller over the session of `store` ("cafe" or "fuel").
+    Q_INVOKABLE QObject *frame(const QString &store);
+    /// Opens the home screen's money sheet as the overdue-shift offer does (close mode).
+    Q_INVOKABLE void openCloseShiftSheet();
 
 private:
     GallerySession();
+    void openStore();
 
-    std::unique_ptr<qorv::backend::StandInBackend> m_server;
+    std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<qorv::LocalStore> m_store;
-    QString m_folder;
+    std::shared_ptr<qorv::Box> m_box;
 };

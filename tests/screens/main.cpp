@@ -3,6 +3,7 @@
 #include "assets.h"
 #include "galleryactions.h"
 #include "gallerysession.h"
+#include "gallerysettingssession.h"
 #include "theme/theme.h"
 #include "utils/appconfig.h"
 
@@ -20,8 +21,10 @@
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_AccountPlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SettingPlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_NotificationPlugin)
+Q_IMPORT_QML_PLUGIN(Tillora_AppPlugin)
 
 namespace {
 
@@ -54,7 +57,7 @@ int main(int argc, char **argv)
     QQuickStyle::setStyle(QStringLiteral("Material"));
     qorv::Assets::loadTranslations();
     // The feature pages load their data from the stand-in back-end, logged in as the demo owner.
-    if (!GallerySession::instance().start()) {
+    if (!GallerySettingsSession::instance().start()) {
         std::fprintf(stderr, "the gallery's session did not start\n");
         return 1;
     }

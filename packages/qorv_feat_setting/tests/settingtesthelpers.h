@@ -1,55 +1,103 @@
 #pragma once
-// Test helpers of the settings package: a session logged in against the stand-in back-end, and
-// reading what the user was shown.
+// Test helpers of the settings package: a session on a demo store of the in-process stand-in
+// back-end, the store's display configuration, and what the UI bus last showed.
 
-#include "../../qorv_core/tests/sessiontesthelpers.h"
-
-#include "assets.h"
 #include "env/envswitcher.h"
-#include "platform/tr/tr.h"
+#include "platform/registry/registry.h"
+#include "platform/uibus/uibus.h"
 #include "request/baserequest.h"
-#include "session/login/login.h"
+#include "routepagesetting.h"
+#include "session/appinfor/appinfor.h"
 #include "standinbackend.h"
+#include "storeconfig/utils/configutils.h"
+
+#include "sessiontesthelpers.h"
+
+#include <QTest>
 
 namespace qorv::test {
 
-/// Logs `user` into `companyId` as the login screen does, without navigating: the credentials in
-/// the secure store, the permissions, the stored session and the session globals loaded.
-inline bool loginAs(backend::StandInBackend &server, const QString &user, const QString &password, qint64 companyId)
+/// The stand-in back-end, a fresh session fixture and clean registries for each test.
+struct SettingSession
 {
-    Q_UNUSED(server);
-    LoginModel model{user, password, std::nullopt};
-    const auto answer = finish(Login::login().loginRepository().getAuthenticate(model, companyId));
-    if (!answer || !answer->status || !answer->data)
-        return false;
-    finish(SecureStorage::instance().saveData(SessionKeys::loginUserName, user));
-    finish(SecureStorage::instance().saveData(SessionKeys::loginPassword, password));
-    Login::login().getPermission(answer->data->permissionList);
-    const LoginResponse data = *answer->data;
-    if (!finish(Login::login().saveData(data, companyId)))
-        return false;
-    if (!finish(AppInfor::instance().initData()))
-        return false;
-    finish(AppInfor::instance().getUsenamePassword());
-    return true;
-}
-
-/// The snack bars asked for, as (text, success) pairs, in order.
-inline QList<std::pair<QString, QVariant>> snackBars()
-{
-    QList<std::pair<QString, QVariant>> out;
-    for (const auto &shown : UiBus::instance().history()) {
-        if (shown.kind == QLatin1String("snackbar"))
-            out.append({shown.text, shown.details.value(QStringLiteral("success"))});
+    explicit SettingSession(backend::StandInBackend &backendServer)
+        : server(backendServer)
+    {
+        server.reset();
+        // The fixture names the settings routes with placeholders: the package's own pages replace them.
+        Router::instance().addRoutes(RoutePageSetting::route());
+        Registry::instance().reset();
+        ConfigUtils::resetCipher();
+        AppConfig::instance().setViewSize(QSizeF(390, 844));
     }
-    return out;
+    ~SettingSession()
+    {
+        fx.reset();
+        Registry::instance().reset();
+        AppConfig::instance().setViewSize(QSizeF(390, 844));
+    }
+
+    /// Logs `user` into `companyId` on the stand-in and loads the session record `company`.
+    std::shared_ptr<LastCompany> login(
+        qint64 companyId, std::shared_ptr<LastCompany> company = {}, const QString &user = QStringLiteral("minhkhoa"))
+    {
+        if (!company) {
+            company = std::make_shared<LastCompany>();
+            company->id = companyId;
+        }
+        fx->box->put(SessionKeys::token, server.login(user, companyId));
+        fx->box->put(SessionKeys::lastCompany, QVariant::fromValue(company));
+        fx->box->put(SessionKeys::lastUser, QVariant::fromValue(std::make_shared<LastUser>()));
+        finish(AppInfor::instance().initData());
+        return AppInfor::instance().lastCompany();
+    }
+
+    /// The store record as the application box holds it after a restart.
+    std::shared_ptr<LastCompany> storedCompany()
+    {
+        fx->openStore();
+        return fx->box->getRecord<LastCompany>(SessionKeys::lastCompany);
+    }
+
+    static void startBackend(backend::StandInBackend &backendServer)
+    {
+        QVERIFY(backendServer.start());
+        EnvSwitcher::setBaseUrl(backendServer.baseUrl());
+        BaseRequest::setTimeoutMs(5000);
+    }
+
+    backend::StandInBackend &server;
+    std::unique_ptr<SessionFixture> fx = std::make_unique<SessionFixture>();
+};
+
+/// A display-configuration entry of a section of the store-configuration page.
+inline DisplayConfigModel section(const QString &code, int position, bool active = true)
+{
+    DisplayConfigModel m;
+    m.code = code;
+    m.displayName = code;
+    m.position = position;
+    m.active = active;
+    return m;
 }
 
-/// Waits until `done` holds (at most 10 s of real time: a guard against a hang).
-template<class F>
-bool waitFor(F done)
+/// The last thing of `kind` ("snackbar", "dialog", "sheet") the UI bus was asked to show.
+inline const UiBus::Shown *lastShown(const QString &kind)
 {
-    return QTest::qWaitFor(done, 10000);
+    const auto &h = UiBus::instance().history();
+    for (auto it = h.rbegin(); it != h.rend(); ++it) {
+        if (it->kind == kind)
+            return &*it;
+    }
+    return nullptr;
+}
+
+inline int countShown(const QString &kind)
+{
+    int n = 0;
+    for (const auto &s : UiBus::instance().history())
+        n += s.kind == kind ? 1 : 0;
+    return n;
 }
 
 } // namespace qorv::test

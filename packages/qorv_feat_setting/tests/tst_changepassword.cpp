@@ -10,7 +10,7 @@
 
 #include <QTest>
 
-#include "settingtesthelpers.h"
+#include "loggedinsession.h"
 #include "testjson.h"
 
 using namespace qorv;

@@ -7,7 +7,7 @@
 
 #include <QTest>
 
-#include "settingtesthelpers.h"
+#include "loggedinsession.h"
 #include "testjson.h"
 
 using namespace qorv;

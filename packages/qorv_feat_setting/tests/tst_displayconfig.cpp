@@ -13,7 +13,7 @@
 #include <QAbstractItemModelTester>
 #include <QTest>
 
-#include "settingtesthelpers.h"
+#include "loggedinsession.h"
 #include "testjson.h"
 
 using namespace qorv;

@@ -12,7 +12,7 @@
 #include <QJsonArray>
 #include <QTest>
 
-#include "settingtesthelpers.h"
+#include "loggedinsession.h"
 #include "testjson.h"
 
 using namespace qorv;

@@ -16,7 +16,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "pagetesthelpers.h"
-#include "settingtesthelpers.h"
+#include "loggedinsession.h"
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)

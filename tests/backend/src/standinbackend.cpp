@@ -6,6 +6,7 @@
 #include "collectionendpoints.h"
 #include "democollections.h"
 #include "envelope.h"
+#include "settingendpoints.h"
 #include "settingsendpoints.h"
 #include "shiftendpoints.h"
 #include "storeendpoints.h"
@@ -72,6 +73,7 @@ void StandInBackend::registerBuiltIns()
     AccountEndpoints::add(m_routes, m_store, m_options);
     StoreEndpoints::add(m_routes, m_store);
     ShiftEndpoints::add(m_routes, m_store);
+    SettingEndpoints::add(m_routes, m_store);
     SettingsEndpoints::add(m_routes, m_store);
     for (const CollectionSpec &spec : DemoCollections::specs())
         addCollection(spec);

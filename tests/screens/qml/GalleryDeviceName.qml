@@ -12,5 +12,8 @@ Item {
         spacing: 8
         QORVBackgroundAppBar { width: parent.width; title: "Trang chủ"; backButton: false }
     }
-    Component.onCompleted: GalleryActions.showSheet("qrc:/Qorv/Setting/qml/devicename/DeviceNameSheet.qml", {}, 0)
+    Component.onCompleted: {
+        GallerySettingsSession.use()
+        GalleryActions.showSheet("qrc:/Qorv/Setting/qml/devicename/DeviceNameSheet.qml", {}, 0)
+    }
 }

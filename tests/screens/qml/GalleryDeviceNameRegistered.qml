@@ -14,8 +14,9 @@ Item {
         }
     }
     Component.onCompleted: {
-        GallerySession.setRegisteredDevice(true)
+        GallerySettingsSession.use()
+        GallerySettingsSession.setRegisteredDevice(true)
         page.active = true
     }
-    Component.onDestruction: GallerySession.setRegisteredDevice(false)
+    Component.onDestruction: GallerySettingsSession.setRegisteredDevice(false)
 }

@@ -4,14 +4,17 @@ import Tillora.Screens
 
 // The display configuration: the phone list; on a desktop the list with the first function's
 // detail beside it.
-DisplayConfigPage {
-    id: root
+Loader {
     anchors.fill: parent
-    Connections {
-        target: root.controller.parents
-        function onCountChanged() {
-            if (root.controller.parents.count > 0)
-                GallerySession.showDisplayDetail(0)
+    active: GallerySettingsSession.use()
+    sourceComponent: DisplayConfigPage {
+        id: page
+        Connections {
+            target: page.controller.parents
+            function onCountChanged() {
+                if (page.controller.parents.count > 0)
+                    GallerySettingsSession.showDisplayDetail(0)
+            }
         }
     }
 }

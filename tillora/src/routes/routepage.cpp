@@ -1,5 +1,6 @@
 #include "routepage.h"
 
+#include "frame/frameroute.h"
 #include "platform/router/pendingscreen.h"
 #include "routepageaccount.h"
 #include "routepagesetting.h"
@@ -107,7 +108,7 @@ const QList<RouteDef> &RoutePage::route()
 {
     static const QList<RouteDef> table = [] {
         QList<RouteDef> t;
-        t.append(pending(QStringLiteral("/page_builder"), QStringLiteral("label_home")));
+        t.append(FrameRoute::route());
         t.append({QStringLiteral("/splash_app"), QUrl(QStringLiteral("qrc:/Tillora/App/qml/splash/SplashPage.qml")),
                   [](const QVariant &) -> QObject * {
                       // Lives for the run, like the services it registers.

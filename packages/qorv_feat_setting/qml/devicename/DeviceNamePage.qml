@@ -35,9 +35,12 @@ Rectangle {
         anchors.bottom: parent.bottom
         controller: root.controller
         loadingStyle: BaseGetWidget.LoadingStyle.None
+        // At the top, no wider than a form reads well on a desktop.
         DeviceNameContent {
-            anchors.fill: parent
-            anchors.margins: 16
+            anchors.top: parent.top
+            anchors.topMargin: 16
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width - 32, 560)
             controller: root.controller
         }
     }

@@ -1,13 +1,16 @@
 #include "routepagesetting.h"
 
-#include "platform/router/pendingscreen.h"
+#include "storeconfig/controller/configctrlimp.h"
 
 namespace qorv {
 
 QList<RouteDef> storeConfigRoutes()
 {
     return {
-        PendingScreen::route(QStringLiteral("/storeConfig"), QStringLiteral("config_config")),
+        // Any argument marks a page opened by route; the registered controller is shared with a
+        // page embedded in the settings screen.
+        {QStringLiteral("/storeConfig"), QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/storeconfig/ConfigPage.qml")),
+            [](const QVariant &) -> QObject * { return ConfigCtrlImp::obtain(); }},
     };
 }
 

@@ -1,0 +1,11 @@
+qt_target_qml_sources(qorv_feat_setting
+    QML_FILES
+        qml/configaccount/ConfigAccountPage.qml
+        qml/configaccount/ConfigAccountPageM.qml
+        qml/configaccount/ConfigAccountPageW.qml
+        qml/configaccount/ConfigAccountForm.qml
+    RESOURCES
+        qml/configaccount/icons/person.svg
+        qml/configaccount/icons/key.svg
+        qml/configaccount/icons/link.svg
+)

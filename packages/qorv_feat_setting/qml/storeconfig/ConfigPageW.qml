@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Layouts
+import Qorv.Core
+import Qorv.Shared
+import Qorv.Setting
+
+// The store configuration on a tablet or desktop: the app bar unless the page is embedded in the
+// settings screen's detail pane, the body and a Save button a third of the window wide.
+// Leaving by the back key or the app bar asks first.
+QORVBackButton {
+    id: root
+    objectName: "configPageW"
+    required property ConfigCtl controller
+    property var routeEntry: null
+    readonly property var routeArgument: root.routeEntry ? root.routeEntry.arguments : undefined
+    readonly property bool embedded: root.controller.isEmbedded(root.routeArgument)
+
+    content: "config_checkBackConfig"
+    focus: true
+    width: parent ? parent.width : 1280
+    height: parent ? parent.height : 800
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#F0EFF2"
+    }
+    BaseGetWidget {
+        anchors.fill: parent
+        controller: root.controller
+        loadingStyle: BaseGetWidget.LoadingStyle.None
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+            QORVBackgroundAppBar {
+                objectName: "configAppBar"
+                visible: !root.embedded
+                Layout.fillWidth: true
+                title: "config_config"
+            }
+            ConfigBody {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                controller: root.controller
+                routeArgument: root.routeArgument
+                saveWidth: AppConfig.viewSize.width / 3
+            }
+        }
+    }
+}

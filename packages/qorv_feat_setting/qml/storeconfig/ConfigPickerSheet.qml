@@ -1,0 +1,50 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls as QQC2
+import Qorv.Core
+import Qorv.Shared
+
+// The picker of one store-configuration value, in its mini size (a third of the window high) on
+// white: one choice per row, the current one marked. A tap calls the controller's operation named
+// `action` with the choice's value; that operation closes the sheet.
+QORVBottomSheet {
+    id: root
+    objectName: "configPickerSheet"
+    required property var choices
+    required property var current
+    required property string action
+
+    isMiniSize: true
+    miniSizeHeight: AppConfig.viewSize.height / 3
+    backgroundColor: "white"
+
+    ListView {
+        id: list
+        objectName: "configPickerSheet_list"
+        anchors.fill: parent
+        clip: true
+        model: root.choices
+        boundsBehavior: Flickable.StopAtBounds
+        delegate: Column {
+            id: choice
+            required property var modelData
+            required property int index
+            width: list.width
+            ItemLineCheckBox {
+                objectName: "configPickerSheet_choice_" + choice.index
+                width: parent.width
+                label: choice.modelData.key
+                selected: choice.modelData.value === root.current
+                onTap: {
+                    const c = root.controller
+                    if (c && typeof c[root.action] === "function")
+                        c[root.action](choice.modelData.value)
+                }
+            }
+            QORVDivider {
+                visible: choice.index < list.count - 1
+                width: parent.width
+            }
+        }
+    }
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import Qorv.Core
+
+// The note under a settings row, two lines at most: red when the row is required, grey otherwise.
+Text {
+    id: root
+    objectName: "configTextNote"
+    property string note
+    property bool required: false
+
+    text: Tr.t(note)
+    color: required ? "#EF4444" : "#8A000000"
+    font.family: Theme.fontFamily
+    font.pixelSize: 12
+    wrapMode: Text.Wrap
+    maximumLineCount: 2
+    elide: Text.ElideRight
+    leftPadding: 8
+    rightPadding: 8
+    bottomPadding: 6
+}

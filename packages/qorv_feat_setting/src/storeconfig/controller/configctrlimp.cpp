@@ -1,0 +1,421 @@
+#include "configctrlimp.h"
+
+#include "connectivity/configtillora.h"
+#include "platform/registry/registry.h"
+#include "platform/router/router.h"
+#include "platform/uibus/uibus.h"
+#include "session/appinfor/appinfor.h"
+#include "storeconfig/storesettingslog.h"
+#include "storeconfig/utils/configutils.h"
+#include "storeconfig/values/configcollection.h"
+#include "utils/appconfig.h"
+#include "utils/basicfunction.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace qorv {
+
+ConfigCtrlImp::ConfigCtrlImp(QObject *parent)
+    : ConfigCtl(parent)
+    , m_storeConfigRepository(this)
+{
+    const auto company = AppInfor::instance().lastCompany();
+    m_comId = company ? company->id.value_or(0) : 0;
+}
+
+ConfigCtl *ConfigCtrlImp::obtain()
+{
+    auto &registry = Registry::instance();
+    if (auto *found = registry.find<ConfigCtl>())
+        return found;
+    return registry.put<ConfigCtl>(makeShared<ConfigCtrlImp>());
+}
+
+void ConfigCtrlImp::onInit()
+{
+    ConfigCtl::onInit();
+    checkSettingOrder();
+    start();
+}
+
+QCoro::Task<> ConfigCtrlImp::start()
+{
+    const QPointer<ConfigCtrlImp> self(this);
+    co_await getListPattern();
+    if (!self)
+        co_return;
+    co_await getConfig();
+    if (!self)
+        co_return;
+    checkPatternFunc();
+}
+
+void ConfigCtrlImp::onReady()
+{
+    if (AppConfig::instance().isTabletDevice())
+        listenDisplayConfig();
+}
+
+void ConfigCtrlImp::listenDisplayConfig()
+{
+    disconnect(m_displayListener);
+    m_displayListener = connect(&AppInfor::instance(), &AppInfor::displayConfigMapChanged, this, [this] {
+        if (!AppInfor::instance().listDisplayConfig().isEmpty())
+            checkSettingOrder();
+    });
+}
+
+void ConfigCtrlImp::checkSettingOrder()
+{
+    static const std::pair<const char *, int> sections[] = {
+        {"HD/CD", SettingConfigOrder::Invoice},
+        {"BH/CD", SettingConfigOrder::Selling},
+        {"CI/CD", SettingConfigOrder::Printer},
+    };
+    QList<SettingConfigOrder> orders;
+    for (const auto &[code, type] : sections) {
+        const auto entry = AppInfor::instance().displayConfig(QLatin1String(code));
+        if (entry && entry->active)
+            orders.append({type, entry->position});
+    }
+    // Stable: equal positions keep invoice, selling, printer.
+    std::stable_sort(orders.begin(), orders.end(),
+        [](const SettingConfigOrder &a, const SettingConfigOrder &b) { return a.position < b.position; });
+    setSettingOrders(std::move(orders));
+}
+
+void ConfigCtrlImp::checkPatternFunc()
+{
+    const auto company = AppInfor::instance().lastCompany();
+    StoreConfigResponse c = m_config;
+    c.invoiceType = ConfigUtils::invoiceTypeForPattern(
+        c.invoicePattern, c.invoiceType, company ? company->invoiceType : std::nullopt);
+    setConfig(c);
+}
+
+QCoro::Task<> ConfigCtrlImp::getListPattern()
+{
+    const QPointer<ConfigCtrlImp> self(this);
+    if (m_comId == 0) {
+        qCWarning(lcStoreSettings) << "no store in the session: the owner information is not fetched";
+        co_return;
+    }
+    showLoading();
+    const auto answer = co_await m_storeConfigRepository.getOwnerInfo(m_comId);
+    if (!self)
+        co_return;
+    // An accepted answer without the record changes nothing: there is nothing to copy.
+    if (answer && answer->status && answer->data) {
+        const OwnerInfoResponse &owner = *answer->data;
+        m_patterns.setItems(owner.patterns);
+        if (const auto company = AppInfor::instance().lastCompany()) {
+            company->billexaUrl = owner.billexaUrl;
+            company->billexaAccount = owner.billexaAccount;
+            // As it comes: the stored (encrypted) form of the e-invoice password.
+            company->billexaPass = owner.billexaPass;
+            company->taxAuthCodePrefix = owner.taxRegisterCode;
+            AppInfor::instance().saveLastCompany();
+            Q_EMIT sessionChanged();
+        }
+    }
+    hideLoading();
+}
+
+QCoro::Task<> ConfigCtrlImp::getConfig()
+{
+    const QPointer<ConfigCtrlImp> self(this);
+    std::function<QCoro::Task<>()> fetch = [this] { return getConfigBE(); };
+    co_await checkConnectivityFunction(std::move(fetch));
+    if (!self)
+        co_return;
+    // The switches follow the session's values, not the fetched record.
+    const auto company = AppInfor::instance().lastCompany();
+    setDeviceCode(company ? company->deviceCode.value_or(QString()) : QString());
+    const auto on = [&](const std::optional<int> LastCompany::*member) { return company && (*company.*member) == 1; };
+    setSwitches(on(&LastCompany::overStock), on(&LastCompany::isBuyer), on(&LastCompany::voucherApply),
+        on(&LastCompany::combineVoucherApply));
+}
+
+QCoro::Task<> ConfigCtrlImp::getConfigBE()
+{
+    const QPointer<ConfigCtrlImp> self(this);
+    const auto company = AppInfor::instance().lastCompany();
+    if (!company || !company->id) {
+        qCWarning(lcStoreSettings) << "no store in the session: the configuration is not fetched";
+        co_return;
+    }
+    const auto answer = co_await m_storeConfigRepository.getConfigStore(*company->id);
+    if (!self)
+        co_return;
+    if (answer && answer->data)
+        setConfig(*answer->data);
+}
+
+QCoro::Task<> ConfigCtrlImp::functionSearch()
+{
+    const QString text = searchText().toUpper();
+    // Narrowed in place: a shorter search does not bring entries back until the next fetch.
+    for (int row = m_patterns.count() - 1; row >= 0; --row) {
+        const QString pattern = m_patterns.at(row).pattern;
+        if (!pattern.isEmpty() && !pattern.toUpper().contains(text))
+            m_patterns.removeAt(row);
+    }
+    co_return;
+}
+
+QCoro::Task<> ConfigCtrlImp::saveConfigToBE(bool closeAfterSave)
+{
+    std::function<QCoro::Task<>()> send = [this, closeAfterSave] { return sendSave(closeAfterSave); };
+    co_await checkConnectivityFunction(std::move(send));
+}
+
+QCoro::Task<> ConfigCtrlImp::sendSave(bool closeAfterSave)
+{
+    const QPointer<ConfigCtrlImp> self(this);
+    StoreConfigResponse body = m_config;
+    const auto answer = co_await m_storeConfigRepository.updateConfigStore(std::move(body));
+    if (!self || !answer)
+        co_return; // no answer: the request framework reported it; nothing changes
+    if (!answer->status) {
+        showSnackBar(answer->reason.isEmpty() ? QStringLiteral("label_errorDio") : answer->reason, 2000, false);
+        co_return;
+    }
+    co_await saveConfig();
+    if (!self)
+        co_return;
+    if (closeAfterSave)
+        leavePage();
+    showSnackBar(QStringLiteral("config_configSuccess"), 2000, true);
+}
+
+QCoro::Task<> ConfigCtrlImp::saveConfig()
+{
+    const auto company = AppInfor::instance().lastCompany();
+    if (!company) {
+        qCWarning(lcStoreSettings) << "no store record in the session: the saved configuration is not copied";
+        co_return;
+    }
+    company->invoicePattern = m_config.invoicePattern;
+    company->discountType = m_config.typeDiscount;
+    company->overStock = m_config.overStock;
+    company->invoiceType = m_config.invoiceType;
+    company->invoiceMethod = m_config.invoiceMethod;
+    company->isBuyer = m_config.isBuyer;
+    company->taxReductionType = m_config.taxReductionType;
+    company->invDynamicDiscountName = m_config.invDynamicDiscountName;
+    company->discountVat = m_config.discountVat;
+    company->voucherApply = m_config.voucherApply;
+    company->combineVoucherApply = m_config.combineVoucherApply;
+    company->businessType = m_config.businessType;
+    company->defaultUser = m_config.defaultUser;
+    AppInfor::instance().saveLastCompany();
+    co_return;
+}
+
+QCoro::Task<> ConfigCtrlImp::gotoDeviceInfo()
+{
+    const QPointer<ConfigCtrlImp> self(this);
+    co_await Router::instance().toNamed(QStringLiteral("/deviceName"));
+    if (!self)
+        co_return;
+    const auto company = AppInfor::instance().lastCompany();
+    setDeviceCode(company ? company->deviceCode.value_or(QString()) : QString());
+}
+
+void ConfigCtrlImp::selectPattern(int row)
+{
+    UiBus::instance().closeTopSheet();
+    if (row < 0 || row >= m_patterns.count())
+        return;
+    StoreConfigResponse c = m_config;
+    c.invoicePattern = m_patterns.at(row).pattern;
+    setConfig(c);
+    checkPatternFunc();
+}
+
+void ConfigCtrlImp::setAndClose(int StoreConfigResponse::*member, int value)
+{
+    StoreConfigResponse c = m_config;
+    c.*member = value;
+    setConfig(c);
+    UiBus::instance().closeTopSheet();
+}
+
+void ConfigCtrlImp::selectInvoiceType(int value)
+{
+    setAndClose(&StoreConfigResponse::invoiceType, value);
+}
+
+void ConfigCtrlImp::selectInvMethod(int value)
+{
+    setAndClose(&StoreConfigResponse::invoiceMethod, value);
+}
+
+void ConfigCtrlImp::selectDiscountType(int value)
+{
+    setAndClose(&StoreConfigResponse::typeDiscount, value);
+}
+
+void ConfigCtrlImp::selectDiscountVat(int value)
+{
+    setAndClose(&StoreConfigResponse::discountVat, value);
+}
+
+void ConfigCtrlImp::selectTaxReductionType(int value)
+{
+    setAndClose(&StoreConfigResponse::taxReductionType, value);
+}
+
+void ConfigCtrlImp::selectDefaultUser(int value)
+{
+    StoreConfigResponse c = m_config;
+    c.defaultUser = value;
+    setConfig(c);
+}
+
+void ConfigCtrlImp::selectOverStockType(bool on)
+{
+    setSwitches(on, m_isShowBuyer, m_isVoucherApply, m_isCombineVoucherApply);
+    StoreConfigResponse c = m_config;
+    c.overStock = on ? 1 : 0;
+    setConfig(c);
+}
+
+void ConfigCtrlImp::chooseShowBuyer(bool on)
+{
+    setSwitches(m_isOverStock, on, m_isVoucherApply, m_isCombineVoucherApply);
+    StoreConfigResponse c = m_config;
+    c.isBuyer = on ? 1 : 0;
+    setConfig(c);
+}
+
+void ConfigCtrlImp::chooseVoucherApply(bool on)
+{
+    setSwitches(m_isOverStock, m_isShowBuyer, on, m_isCombineVoucherApply);
+    StoreConfigResponse c = m_config;
+    c.voucherApply = on ? 1 : 0;
+    setConfig(c);
+}
+
+void ConfigCtrlImp::chooseCombineVoucherApply(bool on)
+{
+    setSwitches(m_isOverStock, m_isShowBuyer, m_isVoucherApply, on);
+    StoreConfigResponse c = m_config;
+    c.combineVoucherApply = on ? 1 : 0;
+    setConfig(c);
+}
+
+void ConfigCtrlImp::openPicker(
+    const QString &title, const QVariantList &choices, const QVariant &current, const QString &action)
+{
+    SheetRequest request;
+    request.component = PickerSheet;
+    request.title = title;
+    request.controller = this;
+    request.properties = {
+        {QStringLiteral("choices"), choices}, {QStringLiteral("current"), current}, {QStringLiteral("action"), action}};
+    UiBus::instance().showSheet(std::move(request));
+}
+
+QCoro::Task<> ConfigCtrlImp::openPatternList()
+{
+    const QPointer<ConfigCtrlImp> self(this);
+    co_await getListPattern();
+    if (!self)
+        co_return;
+    SheetRequest request;
+    request.component = PatternSheet;
+    request.title = QStringLiteral("config_filterSelectPattern");
+    request.controller = this;
+    // Typed for the view (a QML var property does not convert to a typed one on Qt 6.4).
+    request.properties = {{QStringLiteral("config"), QVariant::fromValue<QObject *>(this)}};
+    UiBus::instance().showSheet(std::move(request));
+}
+
+void ConfigCtrlImp::tapPattern()
+{
+    std::function<QCoro::Task<>()> open = [this] { return openPatternList(); };
+    checkConnectivity(std::move(open), true);
+}
+
+void ConfigCtrlImp::tapInvoiceType()
+{
+    BasicFunction::basicComponentFunction([this] {
+        if (isInvSale())
+            return; // a sales-invoice pattern fixes the type
+        openPicker(QStringLiteral("config_taxForm"), invoiceTypeChoices(), m_config.invoiceType,
+            QStringLiteral("selectInvoiceType"));
+    });
+}
+
+void ConfigCtrlImp::tapDiscountType()
+{
+    BasicFunction::basicComponentFunction([this] {
+        openPicker(QStringLiteral("config_discountForm"),
+            ConfigCollection::toVariant(ConfigCollection::discountTypes()), m_config.typeDiscount,
+            QStringLiteral("selectDiscountType"));
+    });
+}
+
+void ConfigCtrlImp::tapInvoiceMethod()
+{
+    openPicker(QStringLiteral("config_storeConfigPublishInvoiceType"),
+        ConfigCollection::toVariant(ConfigCollection::invoiceMethods()), m_config.invoiceMethod,
+        QStringLiteral("selectInvMethod"));
+}
+
+void ConfigCtrlImp::tapDiscountVat()
+{
+    openPicker(QStringLiteral("order_discountVatDetail"), ConfigCollection::toVariant(ConfigCollection::discountVats()),
+        m_config.discountVat, QStringLiteral("selectDiscountVat"));
+}
+
+void ConfigCtrlImp::tapTaxReductionType()
+{
+    openPicker(QStringLiteral("config_showReductionType"),
+        ConfigCollection::toVariant(ConfigCollection::taxReductionTypes()), m_config.taxReductionType,
+        QStringLiteral("selectTaxReductionType"));
+}
+
+void ConfigCtrlImp::tapDeviceCode()
+{
+    gotoDeviceInfo();
+}
+
+void ConfigCtrlImp::tapTemplate(int type)
+{
+    BasicFunction::basicComponentFunction([type] { Router::instance().push(QStringLiteral("/adjust_model"), type); });
+}
+
+void ConfigCtrlImp::tapPrinterCard()
+{
+    Router::instance().push(QStringLiteral("/list_printer"));
+}
+
+void ConfigCtrlImp::tapSave(const QVariant &routeArgument)
+{
+    saveConfigToBE(!isEmbedded(routeArgument));
+}
+
+void ConfigCtrlImp::searchPatterns(const QString &text)
+{
+    setSearchText(text);
+    setHasSearchText(!text.isEmpty());
+    functionSearch();
+}
+
+void ConfigCtrlImp::reloadConfig()
+{
+    getConfig();
+}
+
+void ConfigCtrlImp::leavePage()
+{
+    const RouteEntry *top = Router::instance().top();
+    if (top && top->controller() == this)
+        Router::instance().back();
+}
+
+} // namespace qorv

@@ -1,0 +1,5 @@
+#include "framelog.h"
+
+namespace qorv {
+Q_LOGGING_CATEGORY(lcFrame, "tillora.frame")
+} // namespace qorv
