@@ -1,5 +1,4 @@
 import QtQuick
-import Qorv.Core
 import Qorv.Shared
 import Qorv.Notification
 

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Qorv.Core
 import Qorv.Shared
 import Qorv.Notification

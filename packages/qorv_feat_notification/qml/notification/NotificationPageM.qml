@@ -1,6 +1,4 @@
 import QtQuick
-import Qorv.Core
-import Qorv.Shared
 import Qorv.Notification
 
 // The phone layout: the app bar with the mark-all-read action, the tabs and the list.

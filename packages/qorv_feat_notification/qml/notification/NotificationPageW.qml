@@ -1,6 +1,4 @@
 import QtQuick
-import Qorv.Core
-import Qorv.Shared
 import Qorv.Notification
 
 // The tablet and desktop layout: the content inset by a third of the window on both sides over
