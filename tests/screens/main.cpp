@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <algorithm>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
@@ -33,6 +34,31 @@ void settle(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// The tallest scrolling view of the page whose content does not fit: the rest of the page is shot
+// by scrolling it.
+void collectItems(QQuickItem *item, QList<QQuickItem *> &out)
+{
+    out << item;
+    for (QQuickItem *child : item->childItems())
+        collectItems(child, out);
+}
+
+QQuickItem *scrollingPart(QQuickItem *root)
+{
+    QQuickItem *best = nullptr;
+    QList<QQuickItem *> items;
+    collectItems(root, items);
+    for (QQuickItem *item : items) {
+        if (!item->inherits("QQuickFlickable") || !item->isVisible())
+            continue;
+        const double overflow = item->property("contentHeight").toDouble() - item->height();
+        if (overflow > 1 && item->height() > root->height() / 2
+            && (!best || item->property("contentHeight").toDouble() > best->property("contentHeight").toDouble()))
+            best = item;
+    }
+    return best;
 }
 
 } // namespace
@@ -92,14 +118,28 @@ int main(int argc, char **argv)
             settle(50);
             window->setProperty("pageIndex", i);
             settle(900); // pictures decode, sheets and dialogs settle
-            const QImage shot = window->grabWindow();
-            const QString file = QStringLiteral("%1/%2-%3x%4.png").arg(out, name).arg(size.width()).arg(size.height());
-            if (!shot.save(file)) {
-                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-                return 1;
+            // The page, then the parts below the window one window-height at a time.
+            QQuickItem *scroller = scrollingPart(window->contentItem());
+            for (int part = 1;; ++part) {
+                const QImage shot = window->grabWindow();
+                const QString suffix = part == 1 ? QString() : QStringLiteral("-%1").arg(part);
+                const QString file = QStringLiteral("%1/%2-%3x%4%5.png")
+                                         .arg(out, name).arg(size.width()).arg(size.height()).arg(suffix);
+                if (!shot.save(file)) {
+                    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                    return 1;
+                }
+                ++written;
+                std::printf("%s\n", qPrintable(file));
+                if (!scroller)
+                    break;
+                const double y = scroller->property("contentY").toDouble();
+                const double end = scroller->property("contentHeight").toDouble() - scroller->height();
+                if (y >= end - 1 || part >= 6)
+                    break;
+                scroller->setProperty("contentY", std::min(end, y + scroller->height() - 40));
+                settle(150);
             }
-            ++written;
-            std::printf("%s\n", qPrintable(file));
         }
     }
     GalleryActions::instance().reset();

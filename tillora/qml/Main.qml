@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC2
 import QtQuick.Controls.Material
 import Qorv.Core
 import Qorv.Shared
+import Tillora.App
 
 QQC2.ApplicationWindow {
     id: root
@@ -17,7 +18,16 @@ QQC2.ApplicationWindow {
 
     onWidthChanged: AppConfig.viewSize = Qt.size(width, height)
     onHeightChanged: AppConfig.viewSize = Qt.size(width, height)
-    Component.onCompleted: AppConfig.viewSize = Qt.size(width, height)
+    Component.onCompleted: {
+        AppConfig.viewSize = Qt.size(width, height)
+        // On Windows: full screen, never smaller than the start size, centred.
+        WindowSetup.prepare(root)
+    }
+
+    // A tap on a place no control claims closes the on-screen keyboard.
+    UnfocusTap {
+        window: root
+    }
 
     AppStack {
         id: stack

@@ -8,6 +8,8 @@ Column {
     width: parent ? parent.width : 360
     spacing: 6
     Text {
+        width: root.width
+        wrapMode: Text.Wrap
         text: root.caption
         font.pixelSize: 12
         font.bold: true

@@ -12,12 +12,14 @@
 #include "session/model/lastcompany.h"
 #include "utils/logpoolmanager.h"
 
+#include <QLocale>
 #include <QQmlEngine>
 
 namespace qorv {
 
 void Startup::registerApplication()
 {
+    applyLocale();
     Assets::loadTranslations();
     RoutePage::install(Router::instance());
     // Every request of the run is recorded (masked) for the hidden log viewer.
@@ -29,6 +31,12 @@ void Startup::registerApplication()
     });
     // One store's events never reach the next user.
     ConfigAccount::addLogoutHook([mqtt] { mqtt->stop(); });
+}
+
+void Startup::applyLocale()
+{
+    // Whatever the system says: Vietnamese, and QLocale's short time format there is "HH:mm".
+    QLocale::setDefault(QLocale(QLocale::Vietnamese, QLocale::Vietnam));
 }
 
 QCoro::Task<> Startup::initLocalNotifications()

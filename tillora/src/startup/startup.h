@@ -13,6 +13,8 @@ struct Startup
 {
     /// Registers the services and tables of the run; call once, before the window loads.
     static void registerApplication();
+    /// The one locale of the application, vi_VN, whose times are in the 24-hour form.
+    static void applyLocale();
     /// Prepares local notifications (awaited before the frame runs).
     static QCoro::Task<> initLocalNotifications();
     /// The engine's settings every window of the application needs (import path of the static

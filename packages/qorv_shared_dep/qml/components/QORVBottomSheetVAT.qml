@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import Qorv.Core
 import Qorv.Shared
@@ -29,9 +28,25 @@ QORVBottomSheet {
     }
 
     Flickable {
-        anchors.fill: parent
+        id: list
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        // The confirm button stays in view under the rows, however short the sheet.
+        anchors.bottom: confirm.visible ? confirm.top : parent.bottom
+        anchors.bottomMargin: confirm.visible ? 8 : 0
         contentHeight: column.implicitHeight
         clip: true
+        // A typed rate opens in view: the rows scroll up when the sheet is short.
+        property bool placed: false
+        function place() {
+            if (vat.typedMode && !placed && contentHeight > height && height > 0) {
+                placed = true
+                contentY = contentHeight - height
+            }
+        }
+        onContentHeightChanged: place()
+        onHeightChanged: place()
         ColumnLayout {
             id: column
             width: parent.width
@@ -74,32 +89,45 @@ QORVBottomSheet {
                     }
                 }
             }
-            QQC2.TextField {
+            QORVInputWithLabel {
+                id: typedRate
                 objectName: "vatTypedRate"
                 visible: vat.typedMode
                 Layout.fillWidth: true
                 Layout.margins: 8
-                placeholderText: Tr.t("order_inputVAT")
-                inputMethodHints: Qt.ImhDigitsOnly
-                text: vat.typedText
-                onTextEdited: {
+                textModel: QORVInputTextModel {
+                    hintText: "order_inputVAT"
+                    inputFormatters: 1 // digits only
+                    maxLines: 1
+                    text: vat.typedText
+                }
+                labelModel: QORVInputLabelModel {
+                    label: ""
+                }
+                // The state keeps digits and turns a rate over 99 into "100"; the field shows that.
+                onEdited: (text) => {
                     vat.typedText = text
-                    text = Qt.binding(() => vat.typedText)
+                    if (vat.typedText !== text)
+                        typedRate.input.setEdit(vat.typedText, vat.typedText.length)
                 }
             }
-            QORVElevatedButton {
-                objectName: "vatConfirm"
-                visible: vat.typedMode
-                Layout.fillWidth: true
-                Layout.margins: 8
-                text: "label_confirm"
-                color: "#0074BD"
-                onPressed: {
-                    const rate = vat.typedValue()
-                    root.selected(rate)
-                    root.close(rate)
-                }
-            }
+        }
+    }
+
+    QORVElevatedButton {
+        id: confirm
+        objectName: "vatConfirm"
+        visible: vat.typedMode
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
+        text: "label_confirm"
+        color: "#0074BD"
+        onPressed: {
+            const rate = vat.typedValue()
+            root.selected(rate)
+            root.close(rate)
         }
     }
 }

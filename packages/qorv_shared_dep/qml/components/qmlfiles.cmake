@@ -1,27 +1,34 @@
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/QORVAssets.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 qt_target_qml_sources(qorv_shared_dep QML_FILES
+    qml/components/QORVAppBarTitle.qml
     qml/components/QORVAssets.qml
     qml/components/QORVBackButton.qml
     qml/components/QORVBackConfirmButton.qml
     qml/components/QORVBackgroundAppBar.qml
+    qml/components/QORVBaseOnAction.qml
     qml/components/QORVBottomSheet.qml
     qml/components/QORVBottomSheetVAT.qml
     qml/components/QORVBuildSearch.qml
     qml/components/QORVButtonBorder.qml
+    qml/components/QORVButtonIcon.qml
     qml/components/QORVButtonWithIcon.qml
     qml/components/QORVCardBase.qml
     qml/components/QORVContainerBorder.qml
+    qml/components/QORVDateTimePicker.qml
     qml/components/QORVDivider.qml
+    qml/components/QORVDropdown.qml
     qml/components/QORVElevatedButton.qml
     qml/components/QORVFilterBtnWithIcon.qml
     qml/components/QORVFilterButton.qml
     qml/components/QORVIcon.qml
+    qml/components/QORVIconBeforeText.qml
     qml/components/QORVIconButton.qml
     qml/components/QORVImageNetwork.qml
     qml/components/QORVImageProduct.qml
     qml/components/QORVItemBottomSheet.qml
     qml/components/QORVItemLine.qml
     qml/components/QORVItemSwitch.qml
+    qml/components/QORVListAndBtn.qml
     qml/components/QORVListEmpty.qml
     qml/components/QORVLogo.qml
     qml/components/QORVMoneyText.qml
@@ -31,12 +38,14 @@ qt_target_qml_sources(qorv_shared_dep QML_FILES
     qml/components/QORVNoInternetBody.qml
     qml/components/QORVNoInternetDialog.qml
     qml/components/QORVRadioButton.qml
+    qml/components/QORVSafeArea.qml
     qml/components/QORVSheetPopup.qml
     qml/components/QORVShimmerLoading.qml
     qml/components/QORVSmartRefresher.qml
     qml/components/QORVSquareIconButton.qml
     qml/components/QORVTaxTag.qml
     qml/components/QORVText.qml
+    qml/components/QORVTextInput.qml
     qml/components/QORVVerticalDivider.qml
     qml/components/QORVViewMorePage.qml
 )

@@ -5,7 +5,7 @@ import Qorv.Core
 import Qorv.Shared
 
 // A flat button of the date-range pages: the label (grey) above the date, or "--/--/----" while
-// there is none. A press goes through the guard against a second tap within two seconds.
+// there is none. A press goes through the process's tap guard (the button stands for its action).
 QQC2.AbstractButton {
     id: root
 
@@ -22,7 +22,7 @@ QQC2.AbstractButton {
     focusPolicy: Qt.StrongFocus
 
     onClicked: {
-        if (FilterViews.acceptTap(root))
+        if (TapGuard.accept(root))
             root.triggered()
     }
 

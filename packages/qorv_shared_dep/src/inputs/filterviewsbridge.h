@@ -6,8 +6,8 @@
 
 namespace qorv {
 
-/// QML's door to the quick-filter helpers (`FilterViews.initDateTime(text)`) and to the process's
-/// guard against a second tap on the same action.
+/// QML's door to the quick-filter helpers (`FilterViews.initDateTime(text)`). Their buttons guard
+/// a second tap through the process's one `TapGuard`.
 class FilterViewsBridge : public QObject
 {
     Q_OBJECT
@@ -22,9 +22,6 @@ public:
     /// [{x, y}] of each chip.
     Q_INVOKABLE static QVariantList chipPositions(int count, double chipWidth, double chipHeight, double availableWidth,
                                                   double runSpacing = 0);
-    /// The tap guard: true when a tap on the action `source` stands for is accepted (not a second
-    /// tap on the same action within 2 seconds).
-    Q_INVOKABLE static bool acceptTap(QObject *source);
 };
 
 } // namespace qorv

@@ -24,7 +24,9 @@ TestCase {
                 "QORVMoneyText", "QORVMultiButton", "QORVMultiInforLine", "QORVNoInternetBanner",
                 "QORVNoInternetBody", "QORVNoInternetDialog", "QORVRadioButton", "QORVShimmerLoading",
                 "QORVSmartRefresher", "QORVSquareIconButton", "QORVTaxTag", "QORVText", "QORVVerticalDivider",
-                "QORVViewMorePage", "QORVOverlay"].map(n => ({ tag: n, type: n }))
+                "QORVViewMorePage", "QORVOverlay", "QORVAppBarTitle", "QORVBaseOnAction", "QORVButtonIcon",
+                "QORVDateTimePicker", "QORVDropdown", "QORVIconBeforeText", "QORVListAndBtn", "QORVSafeArea",
+                "QORVTextInput"].map(n => ({ tag: n, type: n }))
     }
     function test_everyComponentBuilds(data) {
         const o = Qt.createQmlObject("import QtQuick; import Qorv.Shared; Item { width: 390; height: 600; "

@@ -46,6 +46,8 @@ TestCase {
         mouseClick(b)
         mouseClick(b)
         compare(triggeredSpy.count, 1)
+        // The button's guard is the process's one tap guard.
+        verify(!TapGuard.accept(b))
         // Another button's action is another action: it passes.
         const other = createTemporaryObject(dateButton, testCase, { y: 60 })
         triggeredSpy.target = other
