@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/appbox/sessionkeys.h"
+
 #include "controller/basegetxcontroller.h"
 #include "repository/device/devicerequest.h"
 #include "repository/device/deviceresponse.h"
@@ -25,7 +27,7 @@ class DeviceNameCtrl : public BaseGetxController
 
 public:
     /// The application-box key of this machine's registered device name.
-    static inline const QString kDeviceNameKey = QStringLiteral("key_device_name");
+    static inline const QString &kDeviceNameKey = SessionKeys::deviceName;
 
     using BaseGetxController::BaseGetxController;
 
