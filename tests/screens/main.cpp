@@ -2,6 +2,8 @@
 // <dir>/<page>-<width>x<height>.png. Meant to run under Xvfb (render.sh).
 #include "assets.h"
 #include "galleryactions.h"
+#include "gallerysession.h"
+#include "gallerysettingssession.h"
 #include "theme/theme.h"
 #include "utils/appconfig.h"
 
@@ -81,6 +83,11 @@ int main(int argc, char **argv)
     qorv::Theme::installFontSubstitutions();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     qorv::Assets::loadTranslations();
+    // The feature pages load their data from the stand-in back-end, logged in as the demo owner.
+    if (!GallerySettingsSession::instance().start()) {
+        std::fprintf(stderr, "the gallery's session did not start\n");
+        return 1;
+    }
 
     int warnings = 0;
     QQmlApplicationEngine engine;

@@ -256,10 +256,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("storedPassword");
         QTest::addColumn<QString>("route");
         QTest::addColumn<int>("authenticateCalls");
-        // The cashier's password is the default one: the silent re-login does not force a change.
-        QTest::newRow("network, accepted") << true << "Kant@907" << "/page_builder" << 1;
-        QTest::newRow("network, refused") << true << "DaDoi@2025" << "/login" << 1;
-        QTest::newRow("no network: the stored session") << false << "DaDoi@2025" << "/page_builder" << 0;
+        QTest::addColumn<QString>("defaultPassword");
+        // The installation's default password decides whether an accepted re-login must change it.
+        QTest::newRow("network, accepted") << true << "Kant@907" << "/page_builder" << 1 << "Khac@123";
+        // A forced change left unfinished (the application was closed on it) is not skipped.
+        QTest::newRow("network, still the default password") << true << "Kant@907" << "/changePassword" << 1
+                                                             << "Kant@907";
+        QTest::newRow("network, refused") << true << "DaDoi@2025" << "/login" << 1 << "Kant@907";
+        QTest::newRow("no network: the stored session") << false << "DaDoi@2025" << "/page_builder" << 0 << "Kant@907";
     }
     void silentRelogin()
     {
@@ -267,7 +271,10 @@ private Q_SLOTS:
         QFETCH(QString, storedPassword);
         QFETCH(QString, route);
         QFETCH(int, authenticateCalls);
+        QFETCH(QString, defaultPassword);
         QVERIFY(manualLogin(QStringLiteral("thungan.giobien"), QStringLiteral("Kant@907")));
+        AppSettings::instance().setOverride(QStringLiteral("account/defaultPassword"), defaultPassword);
+        const auto restoreSetting = qScopeGuard([] { AppSettings::instance().clearOverrides(); });
         const QString oldToken = AppBox::token();
         finish(SecureStorage::instance().saveData(SessionKeys::loginPassword, storedPassword));
 

@@ -8,6 +8,7 @@
 #include "envelope.h"
 #include "otpendpoints.h"
 #include "settingendpoints.h"
+#include "settingsendpoints.h"
 #include "shiftendpoints.h"
 #include "storeendpoints.h"
 
@@ -75,6 +76,7 @@ void StandInBackend::registerBuiltIns()
     StoreEndpoints::add(m_routes, m_store);
     ShiftEndpoints::add(m_routes, m_store);
     SettingEndpoints::add(m_routes, m_store);
+    SettingsEndpoints::add(m_routes, m_store);
     for (const CollectionSpec &spec : DemoCollections::specs())
         addCollection(spec);
 }

@@ -3,6 +3,8 @@ import QtQuick.Controls as QQC2
 import QtQuick.Controls.Material
 import Qorv.Core
 import Qorv.Shared
+import Qorv.Setting
+import Qorv.Notification
 
 // The gallery window: one page at a time, with the window overlay over it.
 QQC2.ApplicationWindow {
@@ -53,6 +55,14 @@ QQC2.ApplicationWindow {
         "GalleryLogList.qml",
         "GalleryLogRequest.qml",
         "GalleryLogResponse.qml",
+        "GalleryPassword.qml",
+        "GalleryPasswordForced.qml",
+        "GalleryDeviceName.qml",
+        "GalleryDeviceNameRegistered.qml",
+        "GalleryDisplayConfig.qml",
+        "GalleryDisplayConfigDetail.qml",
+        "GalleryHistoryVersion.qml",
+        "GalleryNotifications.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -1,13 +1,15 @@
 #include "frameneighbours.h"
 
+#include "notification/controller/notificationlistctrl.h"
 #include "platform/registry/registry.h"
+#include "storeconfig/controller/configctl.h"
 
 namespace qorv {
 
 namespace {
-/// The packages of the bills list, the notification list and the store configuration are not
-/// linked in: none of their controllers is ever registered.
-class NoNeighbours final : public FrameNeighbours
+/// The notification list and the store configuration answer when their pages are open; the
+/// bills list's package is not built yet, so none of its controllers is ever registered.
+class AppNeighbours final : public FrameNeighbours
 {
 public:
     void findOrRegisterOrderView() override {}
@@ -16,8 +18,22 @@ public:
     void fetchOfflineOrderCount() override {}
     QCoro::Task<> refreshOrders() override { co_return; }
     void changeOrderTab(int) override {}
-    bool refreshNotificationList() override { return false; }
-    bool reloadStoreConfig() override { return false; }
+    bool refreshNotificationList() override
+    {
+        auto *list = Registry::instance().find<NotificationListCtrl>();
+        if (!list)
+            return false;
+        list->onRefresh();
+        return true;
+    }
+    bool reloadStoreConfig() override
+    {
+        auto *config = Registry::instance().find<ConfigCtl>();
+        if (!config)
+            return false;
+        config->getConfig();
+        return true;
+    }
 };
 } // namespace
 
@@ -25,8 +41,8 @@ std::shared_ptr<FrameNeighbours> FrameNeighbours::current()
 {
     if (auto registered = Registry::instance().findShared<FrameNeighbours>())
         return registered;
-    static const auto none = std::make_shared<NoNeighbours>();
-    return none;
+    static const auto neighbours = std::make_shared<AppNeighbours>();
+    return neighbours;
 }
 
 } // namespace qorv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/appbox/sessionkeys.h"
+
 #include "homectrl.h"
 #include "repository/device/devicerepository.h"
 #include "repository/shift/shiftrepository.h"
@@ -15,7 +17,7 @@ class HomePageCtrlImp : public HomeCtrl
 
 public:
     /// The application box key of the name given to this machine.
-    static inline const QString kDeviceNameKey = QStringLiteral("key_device_name");
+    static inline const QString &kDeviceNameKey = SessionKeys::deviceName;
 
     explicit HomePageCtrlImp(QObject *parent = nullptr);
     ~HomePageCtrlImp() override;

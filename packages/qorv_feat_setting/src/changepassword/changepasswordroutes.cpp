@@ -1,13 +1,18 @@
 #include "routepagesetting.h"
 
-#include "platform/router/pendingscreen.h"
+#include "controller/changepasswordctrimp.h"
 
 namespace qorv {
 
 QList<RouteDef> changePasswordRoutes()
 {
     return {
-        PendingScreen::route(QStringLiteral("/changePassword"), QStringLiteral("Đổi mật khẩu")),
+        {QStringLiteral("/changePassword"), QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/changepassword/ChangePasswordPage.qml")),
+         [](const QVariant &arguments) -> QObject * {
+             // Any argument (the login passes true) is the forced change after a default password.
+             const bool fromLogin = arguments.isValid() && !arguments.isNull();
+             return Registry::instance().put<ChangePasswordCtr>(makeShared<ChangePasswordCtrImp>(fromLogin));
+         }},
     };
 }
 

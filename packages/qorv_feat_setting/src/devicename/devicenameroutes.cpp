@@ -1,13 +1,16 @@
 #include "routepagesetting.h"
 
-#include "platform/router/pendingscreen.h"
+#include "controller/devicenamectrlimp.h"
 
 namespace qorv {
 
 QList<RouteDef> deviceNameRoutes()
 {
     return {
-        PendingScreen::route(QStringLiteral("/deviceName"), QStringLiteral("Tên thiết bị")),
+        {QStringLiteral("/deviceName"), QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/devicename/DeviceNamePage.qml")),
+         [](const QVariant &) -> QObject * {
+             return Registry::instance().put<DeviceNameCtrl>(makeShared<DeviceNameCtrlImp>(true));
+         }},
     };
 }
 

@@ -1,14 +1,26 @@
 #include "routepagesetting.h"
 
-#include "platform/router/pendingscreen.h"
+#include "controller/displayconfigctrlimp.h"
+#include "controller/displayconfigdetailctrlimp.h"
 
 namespace qorv {
 
 QList<RouteDef> displayConfigRoutes()
 {
     return {
-        PendingScreen::route(QStringLiteral("/displayConfig"), QStringLiteral("Cấu hình hiển thị")),
-        PendingScreen::route(QStringLiteral("/displayConfigDetail"), QStringLiteral("Chi tiết cấu hình hiển thị")),
+        {QStringLiteral("/displayConfig"), QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/displayconfig/DisplayConfigPage.qml")),
+         [](const QVariant &) -> QObject * {
+             return Registry::instance().put<DisplayConfigCtrl>(makeShared<DisplayConfigCtrlImp>());
+         }},
+        {QStringLiteral("/displayConfigDetail"),
+         QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/displayconfig/DisplayConfigDetailPage.qml")),
+         [](const QVariant &arguments) -> QObject * {
+             std::optional<DisplayConfigArgument> argument;
+             if (arguments.canConvert<DisplayConfigArgument>())
+                 argument = arguments.value<DisplayConfigArgument>();
+             return Registry::instance().put<DisplayConfigDetailCtrl>(
+                 makeShared<DisplayConfigDetailCtrlImp>(std::move(argument), true));
+         }},
     };
 }
 

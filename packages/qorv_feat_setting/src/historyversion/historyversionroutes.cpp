@@ -1,13 +1,16 @@
 #include "routepagesetting.h"
 
-#include "platform/router/pendingscreen.h"
+#include "controller/versionctrlimp.h"
 
 namespace qorv {
 
 QList<RouteDef> historyVersionRoutes()
 {
     return {
-        PendingScreen::route(QStringLiteral("/historyVersion"), QStringLiteral("Lịch sử phiên bản")),
+        {QStringLiteral("/historyVersion"), QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/historyversion/HistoryVersionPage.qml")),
+         [](const QVariant &) -> QObject * {
+             return Registry::instance().put<VersionCtrl>(makeShared<VersionCtrlImp>());
+         }},
     };
 }
 

@@ -19,6 +19,8 @@ struct SessionKeys
     /// The spelling is the stored key's own.
     static inline const QString loginFirstTime = QStringLiteral("key_login_firsttime_sesion");
     static inline const QString buyerDefaultId = QStringLiteral("key_buyer_default_id");
+    /// The name given to this machine (device-name page, home screen's device check).
+    static inline const QString deviceName = QStringLiteral("key_device_name");
 
     // The secure store.
     static inline const QString loginUserName = QStringLiteral("key_login_user_name");

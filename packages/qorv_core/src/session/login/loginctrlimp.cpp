@@ -244,7 +244,9 @@ QCoro::Task<> LoginCtrlImp::quickLoginOnline()
         co_return;
     }
     Login::login().getPermission(answer->data->permissionList);
-    co_await Login::login().loginSuccess(false);
+    // Still the default password (a forced change the user never finished): the change is
+    // asked for again instead of entering the main frame.
+    co_await Login::login().loginSuccess(true);
 }
 
 } // namespace qorv

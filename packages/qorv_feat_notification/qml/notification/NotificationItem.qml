@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Layouts
+import Qorv.Core
+import Qorv.Shared
+import Qorv.Notification
+
+// One notification: its subject's icon in a circle, the title, up to three lines of content and
+// its age. Unread ones sit on a light tint. A tap marks it read.
+Rectangle {
+    id: root
+    required property NotificationListCtrl controller
+    required property int row
+    required property var item
+    objectName: "notification_item_" + root.item.id
+
+    implicitHeight: content.implicitHeight + 24
+    color: root.item.isRead ? "white" : "#EAF4FB"
+
+    RowLayout {
+        id: content
+        x: 16
+        y: 12
+        width: parent.width - 32
+        spacing: 12
+        Rectangle {
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: 40
+            Layout.preferredHeight: 40
+            radius: 20
+            color: "#D6EAF7"
+            QORVIcon {
+                anchors.centerIn: parent
+                source: Qt.resolvedUrl("icons/" + root.controller.iconOf(root.item.subject) + ".svg")
+                color: "#0074BD"
+                size: 22
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            Text {
+                objectName: "notification_title"
+                visible: text.length > 0
+                Layout.fillWidth: true
+                text: Tr.t(root.controller.titleOf(root.item.subject))
+                font.family: Theme.fontFamily
+                font.pixelSize: 15
+                font.weight: Font.Bold
+                color: "#16243D"
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "notification_content"
+                Layout.fillWidth: true
+                text: root.item.content
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                color: "#16243D"
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+            }
+            RowLayout {
+                spacing: 4
+                QORVIcon {
+                    source: Qt.resolvedUrl("icons/schedule.svg")
+                    color: "#8A000000"
+                    size: 14
+                }
+                Text {
+                    objectName: "notification_age"
+                    text: root.controller.ageOf(root.item.createTime)
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    color: "#8A000000"
+                }
+            }
+        }
+    }
+    QORVDivider {
+        anchors.bottom: parent.bottom
+        width: parent.width
+    }
+    MouseArea {
+        objectName: root.objectName + "_tap"
+        anchors.fill: parent
+        onClicked: root.controller.tapItem(root.row)
+    }
+}

@@ -1,0 +1,16 @@
+qt_target_qml_sources(qorv_feat_notification
+    QML_FILES
+        qml/notification/NotificationPage.qml
+        qml/notification/NotificationPageM.qml
+        qml/notification/NotificationPageW.qml
+        qml/notification/NotificationAppBar.qml
+        qml/notification/NotificationList.qml
+        qml/notification/NotificationItem.qml
+    RESOURCES
+        qml/notification/icons/processing.svg
+        qml/notification/icons/processed.svg
+        qml/notification/icons/cancel.svg
+        qml/notification/icons/Layer_1.svg
+        qml/notification/icons/done_all.svg
+        qml/notification/icons/schedule.svg
+)

@@ -1,0 +1,135 @@
+#include "notificationlistctrlimp.h"
+
+#include "session/appinfor/appinfor.h"
+
+#include <QPointer>
+
+namespace qorv {
+
+NotificationListCtrlImp::NotificationListCtrlImp(QObject *parent)
+    : NotificationListCtrl(parent)
+{
+}
+
+void NotificationListCtrlImp::onInit()
+{
+    NotificationListCtrl::onInit();
+    getNotification();
+}
+
+QCoro::Task<> NotificationListCtrlImp::getNotification(bool isLoadmore)
+{
+    if (!isLoadmore)
+        ++m_generation; // a new list: answers for the one it replaces no longer apply
+    const bool applied = co_await loadPage(isLoadmore, m_generation);
+    Q_UNUSED(applied);
+}
+
+QCoro::Task<bool> NotificationListCtrlImp::loadPage(bool isLoadmore, quint64 generation)
+{
+    m_request.page = page;
+    m_request.size = PageSize;
+    m_request.isUnRead = false;
+    m_request.type = selectedType();
+    const NotificationRequest request = m_request;
+    const QPointer<NotificationListCtrlImp> self(this);
+    const auto answer = co_await m_notificationRepository.getNotification(request);
+    if (!self || generation != m_generation)
+        co_return false; // gone, or the list was replaced meanwhile
+    if (!answer || !answer->status)
+        co_return false; // the list stays as it was
+    if (isLoadmore)
+        m_items.append(answer->data);
+    else
+        m_items.setItems(answer->data);
+    co_return true;
+}
+
+QCoro::Task<> NotificationListCtrlImp::onRefresh()
+{
+    const QPointer<NotificationListCtrlImp> self(this);
+    page = 0;
+    setRefreshing(true);
+    co_await getNotification(false);
+    if (self)
+        refreshCompleted();
+}
+
+QCoro::Task<> NotificationListCtrlImp::onLoadMore()
+{
+    if (isLoadingMore())
+        co_return; // one page at a time, so pages arrive in their order
+    const QPointer<NotificationListCtrlImp> self(this);
+    const quint64 generation = m_generation;
+    page = page + 1;
+    setLoadingMore(true);
+    const bool applied = co_await loadPage(true, generation);
+    if (!self)
+        co_return;
+    // A page that did not arrive is asked for again next time; a replaced list has its own
+    // counter, which is left alone.
+    if (!applied && generation == m_generation)
+        page = page - 1;
+    loadMoreCompleted(false);
+}
+
+QCoro::Task<> NotificationListCtrlImp::changeIndexTab(std::optional<int> type)
+{
+    page = 0;
+    setSelectedTab(type);
+    m_request.type = type;
+    co_await getNotification(false);
+}
+
+QCoro::Task<> NotificationListCtrlImp::notificationUpdateStatus(NotificationModel item)
+{
+    if (item.isRead)
+        co_return;
+    const QPointer<NotificationListCtrlImp> self(this);
+    UpdateStatusNotiRequest request{item.id, false};
+    const auto answer = co_await m_notificationRepository.notificationUpdateStatus(request);
+    if (!self || !answer || !answer->status)
+        co_return;
+    co_await readNotification(std::move(item));
+}
+
+QCoro::Task<> NotificationListCtrlImp::readNotification(NotificationModel item)
+{
+    const QList<NotificationModel> &list = m_items.items();
+    for (int row = 0; row < list.size(); ++row) {
+        if (list.at(row).id == item.id) {
+            NotificationModel read = list.at(row);
+            read.isRead = true;
+            m_items.replace(row, std::move(read));
+            break;
+        }
+    }
+    co_await notificationCount();
+}
+
+QCoro::Task<> NotificationListCtrlImp::readAllNotification()
+{
+    const QPointer<NotificationListCtrlImp> self(this);
+    UpdateStatusNotiRequest request{std::nullopt, true};
+    const auto answer = co_await m_notificationRepository.notificationUpdateStatus(request);
+    if (!self || !answer || !answer->status)
+        co_return;
+    for (int row = 0; row < m_items.count(); ++row) {
+        if (!m_items.at(row).isRead) {
+            NotificationModel read = m_items.at(row);
+            read.isRead = true;
+            m_items.replace(row, std::move(read));
+        }
+    }
+    co_await notificationCount();
+}
+
+QCoro::Task<> NotificationListCtrlImp::notificationCount()
+{
+    const auto answer = co_await m_notificationRepository.notificationCount();
+    if (!answer)
+        co_return; // no answer at all: the request service reported it, the badge stays
+    AppInfor::instance().setCountNoti(answer->data ? int(*answer->data) : 0);
+}
+
+} // namespace qorv

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "notificationlistctrl.h"
+#include "repository/notificationlistrepository.h"
+
+namespace qorv {
+
+/// The notification list. Tab changes, refreshes and load-mores may overlap: an answer meant for
+/// a list that was replaced since (another tab, a newer refresh) is dropped, and a page that
+/// failed to load is asked for again by the next load-more.
+class NotificationListCtrlImp : public NotificationListCtrl
+{
+    Q_OBJECT
+
+public:
+    explicit NotificationListCtrlImp(QObject *parent = nullptr);
+
+    /// Loads page 0 of the all tab.
+    void onInit() override;
+
+    QCoro::Task<> getNotification(bool isLoadmore = false) override;
+    QCoro::Task<> onRefresh() override;
+    QCoro::Task<> onLoadMore() override;
+    QCoro::Task<> changeIndexTab(std::optional<int> type) override;
+    QCoro::Task<> notificationUpdateStatus(NotificationModel item) override;
+    QCoro::Task<> readNotification(NotificationModel item) override;
+    QCoro::Task<> readAllNotification() override;
+    QCoro::Task<> notificationCount() override;
+
+    static constexpr int PageSize = 20;
+
+private:
+    /// Loads a page for the list of `generation`; true when its answer was applied.
+    QCoro::Task<bool> loadPage(bool isLoadmore, quint64 generation);
+
+    NotificationListRepository m_notificationRepository{this};
+    /// Bumped by every load that replaces the list; an answer of an older list is dropped.
+    quint64 m_generation = 0;
+};
+
+} // namespace qorv

@@ -1,0 +1,36 @@
+import QtQuick
+import Qorv.Core
+import Qorv.Setting
+
+// The password change: the page of "/changePassword" (its route gives the controller) or the
+// settings' detail pane on a tablet, which has no route: the holder finds or registers the
+// controller there. Phone and tablet layouts share one form.
+Item {
+    id: root
+    objectName: "changePasswordPage"
+
+    property ChangePasswordCtr controller: holder.controller
+    property var routeEntry: null
+
+    ChangePasswordHolder {
+        id: holder
+    }
+
+    Loader {
+        objectName: "changePasswordPage_layout"
+        anchors.fill: parent
+        sourceComponent: AppConfig.isTabletDevice ? wide : phone
+    }
+    Component {
+        id: phone
+        ChangePasswordPageM {
+            controller: root.controller
+        }
+    }
+    Component {
+        id: wide
+        ChangePasswordPageW {
+            controller: root.controller
+        }
+    }
+}

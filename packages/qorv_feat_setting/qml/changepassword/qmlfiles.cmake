@@ -1,0 +1,9 @@
+qt_target_qml_sources(qorv_feat_setting
+    QML_FILES
+        qml/changepassword/ChangePasswordPage.qml
+        qml/changepassword/ChangePasswordPageM.qml
+        qml/changepassword/ChangePasswordPageW.qml
+        qml/changepassword/ChangePasswordForm.qml
+    RESOURCES
+        qml/changepassword/icons/key.svg
+)

@@ -1,0 +1,37 @@
+import QtQuick
+import Qorv.Core
+import Qorv.Setting
+
+// The display configuration: "/displayConfig" opens the list on a phone; on a tablet (also as
+// the settings' detail pane, without a route) the list and the detail stand side by side. The
+// holder finds the route's controllers or registers them.
+Item {
+    id: root
+    objectName: "displayConfigPage"
+
+    property DisplayConfigCtrl controller: holder.listController
+    property var routeEntry: null
+
+    DisplayConfigHolder {
+        id: holder
+    }
+
+    Loader {
+        objectName: "displayConfigPage_layout"
+        anchors.fill: parent
+        sourceComponent: AppConfig.isTabletDevice ? wide : phone
+    }
+    Component {
+        id: phone
+        DisplayConfigPageM {
+            controller: root.controller
+        }
+    }
+    Component {
+        id: wide
+        DisplayConfigPageW {
+            controller: root.controller
+            detailController: holder.detailController
+        }
+    }
+}

@@ -1,0 +1,13 @@
+qt_target_qml_sources(qorv_feat_setting
+    QML_FILES
+        qml/displayconfig/DisplayConfigPage.qml
+        qml/displayconfig/DisplayConfigPageM.qml
+        qml/displayconfig/DisplayConfigPageW.qml
+        qml/displayconfig/DisplayConfigDetailPage.qml
+        qml/displayconfig/DisplayConfigListView.qml
+        qml/displayconfig/DisplayConfigDetailView.qml
+        qml/displayconfig/DisplayConfigItemWidget.qml
+    RESOURCES
+        qml/displayconfig/icons/drag_indicator.svg
+        qml/displayconfig/icons/edit.svg
+)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "displayconfigctrl.h"
+#include "repository/displayconfigrepository.h"
+
+namespace qorv {
+
+/// The display configuration list: loads the record (online only) and opens a function's detail,
+/// beside the list on a tablet-size screen, as a page of its own on a phone.
+class DisplayConfigCtrlImp : public DisplayConfigCtrl
+{
+    Q_OBJECT
+
+public:
+    using DisplayConfigCtrl::DisplayConfigCtrl;
+
+    /// Starts loading the record.
+    void onInit() override;
+    QCoro::Task<> getDisplayConfig() override;
+    void gotoDetail(const DisplayConfigModel &parent) override;
+
+private:
+    DisplayConfigRepository m_displaySettingRepo{this};
+};
+
+} // namespace qorv

@@ -1,0 +1,109 @@
+#include "gallerysettingssession.h"
+
+#include "controller/changepasswordctrimp.h"
+#include "controller/displayconfigctrl.h"
+#include "controller/displayconfigdetailctrl.h"
+
+#include "env/envswitcher.h"
+#include "platform/registry/registry.h"
+#include "platform/settings/appsettings.h"
+#include "platform/store/localstore.h"
+#include "request/baserequest.h"
+#include "session/appbox/appbox.h"
+#include "session/appbox/sessionkeys.h"
+#include "session/appinfor/appinfor.h"
+#include "session/login/login.h"
+#include "session/model/sessionadapters.h"
+#include "session/securestorage/securestorage.h"
+#include "standinbackend.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QStandardPaths>
+
+using namespace qorv;
+
+GallerySettingsSession::GallerySettingsSession() = default;
+GallerySettingsSession::~GallerySettingsSession() = default;
+
+GallerySettingsSession &GallerySettingsSession::instance()
+{
+    static GallerySettingsSession *s = new GallerySettingsSession;
+    return *s;
+}
+
+GallerySettingsSession *GallerySettingsSession::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(&instance(), QJSEngine::CppOwnership);
+    return &instance();
+}
+
+bool GallerySettingsSession::start()
+{
+    m_server = std::make_unique<backend::StandInBackend>();
+    if (!m_server->start())
+        return false;
+    EnvSwitcher::setBaseUrl(m_server->baseUrl());
+    AppSettings::instance().setOverride(QStringLiteral("links/versionPage"),
+                                        m_server->url(QStringLiteral("/store/apps/tillora-pos")).toString());
+
+    m_folder = QDir::tempPath() + QStringLiteral("/tillora-gallery-settings");
+    QDir(m_folder).removeRecursively();
+    QDir().mkpath(m_folder);
+    m_store = std::make_unique<LocalStore>();
+    if (!m_store->open(m_folder) || !session::registerAdapters(*m_store))
+        return false;
+    m_box = m_store->openBox(QStringLiteral("Tillora"));
+    if (!m_box)
+        return false;
+    AppBox::setBox(m_box);
+
+    const QString user = QStringLiteral("minhkhoa");
+    const QString password = QStringLiteral("GioBien@2024");
+    LoginModel model{user, password, std::nullopt};
+    const auto answer = QCoro::waitFor(Login::login().loginRepository().getAuthenticate(model, 101));
+    if (!answer || !answer->status || !answer->data)
+        return false;
+    QCoro::waitFor(SecureStorage::instance().saveData(SessionKeys::loginUserName, user));
+    QCoro::waitFor(SecureStorage::instance().saveData(SessionKeys::loginPassword, password));
+    const LoginResponse data = *answer->data;
+    if (!QCoro::waitFor(Login::login().saveData(data, 101)))
+        return false;
+    return QCoro::waitFor(AppInfor::instance().initData());
+}
+
+bool GallerySettingsSession::use()
+{
+    if (!m_box)
+        return false;
+    AppBox::setBox(m_box);
+    return QCoro::waitFor(AppInfor::instance().initData());
+}
+
+QObject *GallerySettingsSession::forcedPasswordController()
+{
+    auto *c = Registry::instance().put<ChangePasswordCtr>(makeShared<ChangePasswordCtrImp>(true));
+    QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+    return c;
+}
+
+void GallerySettingsSession::releaseForcedPassword()
+{
+    Registry::instance().remove<ChangePasswordCtr>();
+}
+
+void GallerySettingsSession::showDisplayDetail(int row)
+{
+    auto *list = Registry::instance().find<DisplayConfigCtrl>();
+    auto *detail = Registry::instance().find<DisplayConfigDetailCtrl>();
+    if (list && detail && row >= 0 && row < list->parents().size())
+        detail->initData({list->parents().at(row), list->record()});
+}
+
+void GallerySettingsSession::setRegisteredDevice(bool registered)
+{
+    if (const auto company = AppInfor::instance().lastCompany()) {
+        company->deviceName = registered ? QStringLiteral("Quầy thu ngân 1") : QString();
+        company->deviceCode = registered ? std::optional<QString>(QStringLiteral("001")) : std::nullopt;
+    }
+}
