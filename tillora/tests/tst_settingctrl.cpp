@@ -8,6 +8,7 @@
 #include "routes/routepage.h"
 #include "session/login/routelogin.h"
 #include "setting/settingctrlimp.h"
+#include "changepassword/controller/changepasswordctr.h"
 #include "standinbackend.h"
 #include "utils/basicfunction.h"
 
@@ -355,14 +356,16 @@ private Q_SLOTS:
         QCOMPARE(ctrl->paneUrl(), QUrl(QStringLiteral("qrc:/Qorv/Core/qml/pending/PendingPage.qml")));
         QPointer<QObject> page = ctrl->paneController();
         QVERIFY(page);
-        QCOMPARE(page->property("screen").toString(), QStringLiteral("Đổi mật khẩu"));
+        // The change of password's own controller, not the forced change after a login.
+        QVERIFY(page->inherits("qorv::ChangePasswordCtr"));
+        QVERIFY(!page->property("changePasswordFromLogin").toBool());
+        QCOMPARE(Registry::instance().find<ChangePasswordCtr>(), page.data());
         QCOMPARE(ctrl->paneEntry().value(QStringLiteral("name")).toString(), QStringLiteral("/changePassword"));
         ctrl->selectPane(5);
         QTRY_VERIFY(!page);
         // The built pages of the settings package are where the panes look for them.
         for (const auto &pane : SettingCtrlImp::panes()) {
-            if (pane.index == 1 || pane.index == 3)
-                QVERIFY2(QFile::exists(QLatin1Char(':') + pane.url.path()), qPrintable(pane.url.toString()));
+            QVERIFY2(QFile::exists(QLatin1Char(':') + pane.url.path()), qPrintable(pane.url.toString()));
         }
     }
 

@@ -11,6 +11,7 @@
 #include "qmlwarningguard.h"
 #include "routes/routepage.h"
 #include "setting/settingctrlimp.h"
+#include "changepassword/controller/changepasswordctr.h"
 #include "tools/envswitchersheet.h"
 #include "utils/tapguard.h"
 
@@ -218,6 +219,20 @@ private Q_SLOTS:
         QTRY_COMPARE(find(QStringLiteral("settingPendingPane_title"))->property("text").toString(),
                      tr_(QStringLiteral("profile_history")));
         QTRY_COMPARE(find(QStringLiteral("settingRow_changePassword"))->property("color").value<QColor>().alpha(), 0);
+    }
+
+    void theChangeOfPasswordPageInThePane()
+    {
+        // The settings package's own page, made from its URL with the controller of its route.
+        SettingCtrlImp::setPaneUrl(2, {});
+        resize(1280, 800);
+        click(QStringLiteral("settingRow_changePassword"));
+        QTRY_VERIFY(find(QStringLiteral("changePasswordPage")));
+        QVERIFY(!find(QStringLiteral("settingPendingPane")));
+        QVERIFY(ctrl->paneController());
+        click(QStringLiteral("settingRow_history"));
+        QTRY_VERIFY(!find(QStringLiteral("changePasswordPage")));
+        QTRY_VERIFY(!Registry::instance().find<ChangePasswordCtr>()); // closed with its pane
     }
 
     void logoutAsks()
