@@ -52,9 +52,10 @@ QObject *ToolsGallery::settingController()
     GallerySession::instance().frame(QStringLiteral("cafe"));
     SecureStorage::instance().setStore(std::make_shared<MemorySecureStore>());
     QCoro::waitFor(SecureStorage::instance().saveData(SessionKeys::loginUserName, QStringLiteral("minhkhoa")));
-    // The panes show the pages to come (the store configuration has gallery pages of its own).
-    for (int pane = 1; pane <= 5; ++pane)
-        SettingCtrlImp::setPaneUrl(pane, QUrl(QStringLiteral("qrc:/gallery/not-built.qml")));
+    // The change of password shows in the pane; the panes whose pages load from the back-end at
+    // once show their pending page here (they have gallery pages of their own).
+    for (int pane : {1, 3, 4, 5})
+        SettingCtrlImp::setPaneUrl(pane, QUrl(QStringLiteral("qrc:/gallery/no-request.qml")));
     delete m_setting;
     auto *ctrl = new SettingCtrlImp(this);
     QCoro::waitFor(ctrl->init());

@@ -150,7 +150,11 @@ SettingCtrlImp::SettingCtrlImp(QObject *parent)
     connect(&AppConfig::instance(), &AppConfig::layoutChanged, this, &SettingCtrlImp::refresh);
 }
 
-SettingCtrlImp::~SettingCtrlImp() = default;
+SettingCtrlImp::~SettingCtrlImp()
+{
+    // A controller made outside the registry (never closed) still takes its pane's page with it.
+    closePane();
+}
 
 void SettingCtrlImp::onInit()
 {
