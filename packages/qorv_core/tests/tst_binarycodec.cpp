@@ -223,7 +223,7 @@ private Q_SLOTS:
         QTest::newRow("list count lie") << QByteArray::fromHex("06ffffffff00") << QStringLiteral("list of 4294967295");
         QTest::newRow("map count lie") << QByteArray::fromHex("0710000000") << QStringLiteral("map of 16");
         QTest::newRow("bad utf-8") << QByteArray::fromHex("0402000000c328") << QStringLiteral("not UTF-8");
-        QTest::newRow("bad date spec") << QByteArray::fromHex("05000000000000000009") << QStringLiteral("date-time spec");
+        QTest::newRow("bad date kind") << QByteArray::fromHex("05000000000000000009") << QStringLiteral("date-time kind");
         QTest::newRow("offset out of range") << QByteArray::fromHex("05000000000000000002ffffff7f")
                                              << QStringLiteral("offset out of range");
         QTest::newRow("record length lie") << QByteArray::fromHex("0907ff00000001") << QStringLiteral("truncated");

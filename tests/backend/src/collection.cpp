@@ -26,8 +26,8 @@ int compareValues(const QJsonValue &a, const QJsonValue &b)
 }
 } // namespace
 
-Collection::Collection(CollectionSpec spec)
-    : m_spec(std::move(spec))
+Collection::Collection(CollectionSpec shape)
+    : m_spec(std::move(shape))
 {
 }
 

@@ -23,9 +23,9 @@ public:
         qint64 count = 0; ///< matching records over all pages
     };
 
-    explicit Collection(CollectionSpec spec);
+    explicit Collection(CollectionSpec shape);
 
-    [[nodiscard]] const CollectionSpec &spec() const { return m_spec; }
+    [[nodiscard]] const CollectionSpec &shape() const { return m_spec; }
     [[nodiscard]] const QString &name() const { return m_spec.name; }
 
     /// Replaces the records with those of its CollectionSpec's seed file.

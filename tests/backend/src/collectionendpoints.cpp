@@ -44,18 +44,18 @@ void CollectionEndpoints::add(RouteTable &routes, DemoStore &store, const QStrin
     const Collection *collection = store.collection(collectionName);
     if (!collection)
         return;
-    for (const auto &[op, endpoint] : collection->spec().endpoints) {
+    for (const auto &[op, endpoint] : collection->shape().endpoints) {
         const CollectionOp operation = op;
-        routes.add(endpoint.method, collection->spec().basePath + endpoint.path,
+        routes.add(endpoint.method, collection->shape().basePath + endpoint.path,
             [&store, collectionName, operation](
                 const Call &call) { return serve(store, collectionName, operation, call); });
     }
 }
 
-void CollectionEndpoints::remove(RouteTable &routes, const CollectionSpec &spec)
+void CollectionEndpoints::remove(RouteTable &routes, const CollectionSpec &shape)
 {
-    for (const auto &[op, endpoint] : spec.endpoints)
-        routes.remove(endpoint.method, spec.basePath + endpoint.path);
+    for (const auto &[op, endpoint] : shape.endpoints)
+        routes.remove(endpoint.method, shape.basePath + endpoint.path);
 }
 
 Reply CollectionEndpoints::serve(DemoStore &store, const QString &name, CollectionOp op, const Call &call)

@@ -12,7 +12,7 @@ class CollectionEndpoints
 {
 public:
     static void add(RouteTable &routes, DemoStore &store, const QString &collectionName);
-    static void remove(RouteTable &routes, const CollectionSpec &spec);
+    static void remove(RouteTable &routes, const CollectionSpec &shape);
 
 private:
     static Reply serve(DemoStore &store, const QString &name, CollectionOp op, const Call &call);

@@ -170,10 +170,10 @@ const Session *DemoStore::session(const QString &token) const
     return it == m_sessions.constEnd() ? nullptr : &it.value();
 }
 
-Collection &DemoStore::addCollection(CollectionSpec spec, QString *error)
+Collection &DemoStore::addCollection(CollectionSpec shape, QString *error)
 {
-    const QString name = spec.name;
-    auto collection = std::make_unique<Collection>(std::move(spec));
+    const QString name = shape.name;
+    auto collection = std::make_unique<Collection>(std::move(shape));
     QString loadError;
     if (!collection->loadSeed(&loadError) && error)
         *error = loadError;

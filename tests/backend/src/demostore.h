@@ -48,7 +48,7 @@ public:
     void revokeTokens() { m_sessions.clear(); }
 
     /// Adds (or replaces) a collection and loads its seed.
-    Collection &addCollection(CollectionSpec spec, QString *error = nullptr);
+    Collection &addCollection(CollectionSpec shape, QString *error = nullptr);
     [[nodiscard]] Collection *collection(const QString &name);
     [[nodiscard]] QList<Collection *> collections();
 

@@ -37,17 +37,17 @@ void recount(DemoStore &store, Collection &notifications, qint64 companyId)
 
 void NotificationEndpoints::add(RouteTable &routes, DemoStore &store)
 {
-    CollectionSpec spec;
-    spec.name = collectionName;
-    spec.basePath = QStringLiteral("/api/client/page/notification");
-    spec.seedFile = QStringLiteral(":/backend/data/notifications.json");
-    spec.keywordKeys = {QStringLiteral("content")};
-    spec.createTimeKey.clear();
-    spec.updateTimeKey.clear();
+    CollectionSpec shape;
+    shape.name = collectionName;
+    shape.basePath = QStringLiteral("/api/client/page/notification");
+    shape.seedFile = QStringLiteral(":/backend/data/notifications.json");
+    shape.keywordKeys = {QStringLiteral("content")};
+    shape.createTimeKey.clear();
+    shape.updateTimeKey.clear();
     // Only the state: the endpoints below are not the generic ones.
-    spec.endpoints.clear();
+    shape.endpoints.clear();
     QString error;
-    store.addCollection(spec, &error);
+    store.addCollection(shape, &error);
     if (!error.isEmpty())
         qWarning("stand-in back-end: %s", qPrintable(error));
 

@@ -183,7 +183,7 @@ Reply SettingEndpoints::customers(DemoStore &store, const Call &call)
     const Collection *book = store.collection(kCustomers);
     const QList<QJsonObject> records = book ? book->records(call.session->companyId) : QList<QJsonObject>();
     const QString keyword = TextFold::fold(query->keyword.trimmed());
-    const QStringList keys = book ? book->spec().keywordKeys : QStringList();
+    const QStringList keys = book ? book->shape().keywordKeys : QStringList();
     QList<QJsonObject> matching;
     for (const QJsonObject &r : records) {
         if (!typeMatches(type, r.value(QLatin1String("type")).toInteger()))

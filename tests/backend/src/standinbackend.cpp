@@ -77,8 +77,8 @@ void StandInBackend::registerBuiltIns()
     ShiftEndpoints::add(m_routes, m_store);
     SettingEndpoints::add(m_routes, m_store);
     SettingsEndpoints::add(m_routes, m_store);
-    for (const CollectionSpec &spec : DemoCollections::specs())
-        addCollection(spec);
+    for (const CollectionSpec &shape : DemoCollections::specs())
+        addCollection(shape);
 }
 
 bool StandInBackend::reset()
@@ -166,12 +166,12 @@ std::optional<RecordedRequest> StandInBackend::lastRequest() const
     return m_requests.last();
 }
 
-Collection &StandInBackend::addCollection(CollectionSpec spec)
+Collection &StandInBackend::addCollection(CollectionSpec shape)
 {
-    if (const Collection *old = m_store.collection(spec.name))
-        CollectionEndpoints::remove(m_routes, old->spec());
+    if (const Collection *old = m_store.collection(shape.name))
+        CollectionEndpoints::remove(m_routes, old->shape());
     QString error;
-    Collection &c = m_store.addCollection(std::move(spec), &error);
+    Collection &c = m_store.addCollection(std::move(shape), &error);
     if (!error.isEmpty())
         qWarning("stand-in back-end: %s", qPrintable(error));
     CollectionEndpoints::add(m_routes, m_store, c.name());

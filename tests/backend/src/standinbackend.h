@@ -68,7 +68,7 @@ public:
     [[nodiscard]] DemoStore &store() { return m_store; }
     [[nodiscard]] Collection *collection(const QString &name) { return m_store.collection(name); }
     /// Serves one more collection (see CollectionSpec); replaces one of the same name.
-    Collection &addCollection(CollectionSpec spec);
+    Collection &addCollection(CollectionSpec shape);
     /// Test hook: extra built-in endpoints.
     [[nodiscard]] RouteTable &routes() { return m_routes; }
 

@@ -162,13 +162,13 @@ private Q_SLOTS:
     {
         // A collection of the test's own: no seed, delete by DELETE with the id in the path,
         // paging sent as a POST body, no offline list.
-        CollectionSpec spec;
-        spec.name = QStringLiteral("area");
-        spec.basePath = QStringLiteral("/api/client/page/area");
-        spec.route(CollectionOp::Delete, "DELETE", QStringLiteral("/delete/{id}"))
+        CollectionSpec shape;
+        shape.name = QStringLiteral("area");
+        shape.basePath = QStringLiteral("/api/client/page/area");
+        shape.route(CollectionOp::Delete, "DELETE", QStringLiteral("/delete/{id}"))
             .route(CollectionOp::List, "POST", QStringLiteral("/get-with-paging"))
             .without(CollectionOp::ListAll);
-        Collection &areas = m_backend.addCollection(spec);
+        Collection &areas = m_backend.addCollection(shape);
         areas.insert(QJsonObject {{"comId", 101}, {"name", "Tầng 1"}});
         areas.insert(QJsonObject {{"comId", 101}, {"name", "Sân vườn"}});
         areas.insert(QJsonObject {{"comId", 102}, {"name", "Khu bơm A"}});
@@ -176,15 +176,15 @@ private Q_SLOTS:
         BackendClient client(m_backend.baseUrl());
         client.setToken(m_backend.login(QStringLiteral("minhkhoa"), 101));
         QJsonObject page = client
-                               .post(spec.basePath + QStringLiteral("/get-with-paging"),
+                               .post(shape.basePath + QStringLiteral("/get-with-paging"),
                                    J("{'page':0,'size':1,'sort':'','keyword':''}"))
                                .json();
         QCOMPARE(names(page.value("data").toArray()), QStringList {"Tầng 1"});
         QCOMPARE(page.value("count").toInt(), 2);
         QCOMPARE(
-            client.send("DELETE", spec.basePath + QStringLiteral("/delete/2")).json().value("status").toBool(), true);
-        QCOMPARE(client.get(spec.basePath + QStringLiteral("/get-all-for-offline")).status, 404);
-        QCOMPARE(client.get(spec.basePath + QStringLiteral("/get-with-paging")).status, 405);
+            client.send("DELETE", shape.basePath + QStringLiteral("/delete/2")).json().value("status").toBool(), true);
+        QCOMPARE(client.get(shape.basePath + QStringLiteral("/get-all-for-offline")).status, 404);
+        QCOMPARE(client.get(shape.basePath + QStringLiteral("/get-with-paging")).status, 405);
         QCOMPARE(areas.records(101).size(), 1);
 
         // Ids go on from the largest one.

@@ -77,10 +77,10 @@ bool BinaryReader::readUtf8(QString &out)
 bool BinaryReader::readDateTime(QDateTime *out)
 {
     qint64 ms = 0;
-    quint8 spec = 0;
-    if (!readI64(ms) || !readU8(spec))
+    quint8 timeKind = 0;
+    if (!readI64(ms) || !readU8(timeKind))
         return false;
-    switch (DateTimeSpec(spec)) {
+    switch (DateTimeSpec(timeKind)) {
     case DateTimeSpec::Local:
         if (out)
             *out = QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
@@ -117,7 +117,7 @@ bool BinaryReader::readDateTime(QDateTime *out)
             *out = QDateTime();
         return true;
     }
-    return fail(QStringLiteral("unknown date-time spec %1").arg(spec));
+    return fail(QStringLiteral("unknown date-time kind %1").arg(timeKind));
 }
 
 bool BinaryReader::readRecord(QVariant *out)

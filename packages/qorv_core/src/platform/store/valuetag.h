@@ -12,14 +12,14 @@ enum class ValueTag : quint8 {
     Int = 2,      ///< 64-bit signed, little-endian
     Double = 3,   ///< IEEE 754 binary64, little-endian
     Text = 4,     ///< u32 byte length + UTF-8
-    DateTime = 5, ///< i64 ms since the epoch + u8 time spec (+ its offset or zone)
+    DateTime = 5, ///< i64 ms since the epoch + u8 Qt::TimeSpec (+ its offset or zone)
     List = 6,     ///< u32 count + values
     Map = 7,      ///< u32 count + (u32 length + UTF-8 key, value) pairs
     Bytes = 8,    ///< u32 length + bytes
     Record = 9,   ///< u8 adapter type id + u32 length + the adapter's bytes
 };
 
-/// How a date-time value keeps its time spec: the instant is always ms since the epoch.
+/// How a date-time value keeps its Qt::TimeSpec: the instant is always ms since the epoch.
 enum class DateTimeSpec : quint8 {
     Local = 0,
     Utc = 1,
