@@ -6,6 +6,7 @@
 #include "mqtt/mqttnotificationservice.h"
 #include "platform/router/pendingscreen.h"
 #include "print/printsetting.h"
+#include "setting/settingctrlimp.h"
 #include "session/appinfor/appinfor.h"
 #include "session/permission/permissionmodule.h"
 #include "session/permission/permissions.h"
@@ -235,6 +236,15 @@ HomeCtrl *PageBuilderController::homeController()
     return putInScope<HomeCtrl>(makeShared<HomePageCtrlImp>());
 }
 
+SettingCtrl *PageBuilderController::settingController()
+{
+    // Made in the frame's scope even when the tab is first shown under another page (the
+    // display configuration editor moves the frame to this tab): it goes with the frame only.
+    if (auto *setting = Registry::instance().find<SettingCtrl>())
+        return setting;
+    return putInScope<SettingCtrl>(makeShared<SettingCtrlImp>());
+}
+
 QVariantMap PageBuilderController::pageProperties(int row)
 {
     if (row < 0 || row >= m_tabs->count())
@@ -242,6 +252,8 @@ QVariantMap PageBuilderController::pageProperties(int row)
     const FrameTabs::Tab tab = m_tabs->items().at(row).tab;
     if (tab == FrameTabs::Tab::Home)
         return {{QStringLiteral("controller"), QVariant::fromValue(static_cast<QObject *>(homeController()))}};
+    if (tab == FrameTabs::Tab::Settings)
+        return {{QStringLiteral("controller"), QVariant::fromValue(static_cast<QObject *>(settingController()))}};
     if (FrameTabs::pageExists(tab))
         return {};
     // A page still to come: the pending page names it.

@@ -15,6 +15,7 @@
 namespace qorv {
 
 class HomeCtrl;
+class SettingCtrl;
 
 /// The main frame's controller ("/page_builder"): which tabs the bottom bar shows (by the display
 /// configuration and permission "1301"), the current tab, the tab actions, the unread count and
@@ -80,6 +81,8 @@ public:
 
     /// The home tab's controller, made in the frame's scope when there is none.
     HomeCtrl *homeController();
+    /// The settings tab's controller, likewise.
+    SettingCtrl *settingController();
 
 Q_SIGNALS:
     void tabIndexChanged();

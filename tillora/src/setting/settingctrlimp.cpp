@@ -4,6 +4,8 @@
 #include "tools/diolog.h"
 #include "tools/envswitchersheet.h"
 
+#include "frame/pagebuildercontroller.h"
+
 #include "platform/clock/clock.h"
 #include "platform/router/router.h"
 #include "platform/settings/appsettings.h"
@@ -70,8 +72,10 @@ SettingCtrl *SettingCtrl::lookUp()
     Registry &registry = Registry::instance();
     if (auto *found = registry.find<SettingCtrl>())
         return found;
-    // Looked up by the page itself (no route is being made): it belongs to the page on top, the
-    // main frame, and goes with it.
+    // The settings tab belongs to the main frame and goes with it, whatever page is on top.
+    if (auto *frame = registry.find<PageBuilderController>())
+        return frame->settingController();
+    // No frame (a page shown on its own): it belongs to the page on top.
     const auto previous = registry.currentScope();
     if (previous == Registry::NoScope && Router::instance().top())
         registry.setCurrentScope(Router::instance().top()->scope());

@@ -19,7 +19,8 @@ Item {
         if (root.item)
             root.item.destroy()
         root.item = null
-        if (!root.component)
+        // A host already taken out of its page (the page is going) builds nothing.
+        if (!root.component || !root.parent)
             return
         const made = root.component.createObject(root)
         if (!made)
@@ -49,4 +50,7 @@ Item {
         _ready = true
         rebuild()
     }
+    // While the host goes, bindings of its component may still change (the delegate data goes
+    // away): building then would leave an item that outlives the page and its controller.
+    Component.onDestruction: _ready = false
 }

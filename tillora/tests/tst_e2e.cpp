@@ -1,0 +1,260 @@
+// The whole application in its window against the stand-in back-end: a first start, the owner's
+// login with the store choice, the store and display configurations saved, the notifications,
+// the logout, and a cashier forced to change the default password.
+
+#include "connectivity/configtillora.h"
+#include "env/envswitcher.h"
+#include "platform/registry/registry.h"
+#include "platform/router/router.h"
+#include "platform/settings/appsettings.h"
+#include "platform/secure/fallbacksecurestore.h"
+#include "platform/secure/memorysecurestore.h"
+#include "platform/uibus/uibus.h"
+#include "selectcompany/controller/selectcompanyctrl.h"
+#include "session/appbox/appbox.h"
+#include "session/appinfor/appinfor.h"
+#include "session/logout/configaccount.h"
+#include "setting/settingctrl.h"
+#include "splash/splashcontroller.h"
+#include "standinbackend.h"
+#include "startup/startup.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_AccountPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_SettingPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_NotificationPlugin)
+Q_IMPORT_QML_PLUGIN(Tillora_AppPlugin)
+
+using namespace qorv;
+
+namespace {
+
+class FakeConnectivity final : public ConnectivitySource
+{
+public:
+    QCoro::Task<ConnectivityKind> current() override { co_return ConnectivityKind::Wifi; }
+};
+
+class ReachableProbe final : public TcpProbe
+{
+public:
+    QCoro::Task<bool> probe(QString, quint16, int) override { co_return true; }
+};
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name && root->isVisible())
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+
+    backend::StandInBackend server;
+    QTemporaryDir dir;
+    QQmlApplicationEngine *engine = nullptr;
+    QQuickWindow *window = nullptr;
+    QStringList warnings;
+
+    QQuickItem *item(const QString &name) const { return findItem(window->contentItem(), name); }
+
+    /// Scrolls the lists around `target` until it is in view, as a user would.
+    static void scrollIntoView(QQuickItem *target)
+    {
+        for (QQuickItem *p = target->parentItem(); p; p = p->parentItem()) {
+            if (!p->property("contentY").isValid() || !p->property("contentHeight").isValid())
+                continue;
+            const qreal y = target->mapToItem(p, QPointF(0, 0)).y();
+            const qreal bottom = y + target->height();
+            if (bottom > p->height()) {
+                const qreal maxY = qMax<qreal>(0, p->property("contentHeight").toReal() - p->height());
+                p->setProperty("contentY", qMin(maxY, p->property("contentY").toReal() + bottom - p->height()));
+            }
+        }
+    }
+
+    bool click(const QString &name)
+    {
+        QQuickItem *target = item(name + QStringLiteral("_button"));
+        if (!target)
+            target = item(name);
+        if (!target)
+            return false;
+        scrollIntoView(target);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        return true;
+    }
+
+    /// Types into the text field of the shared input `name`, one key press per character.
+    bool type(const QString &name, const QString &text)
+    {
+        QQuickItem *field = findItem(item(name), QStringLiteral("inputTextField"));
+        if (!field)
+            return false;
+        field->forceActiveFocus();
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        return true;
+    }
+
+    static QString route() { return Router::instance().currentRoute(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(server.start());
+        SplashController::setStoreFolderForTests(dir.path() + QStringLiteral("/QORV Tillora"));
+        SplashController::setSecureStoreForTests(
+            std::make_shared<FallbackSecureStore>(std::make_unique<MemorySecureStore>()));
+        auto &watcher = ConfigTillora::instance();
+        watcher.setSource(std::make_unique<FakeConnectivity>());
+        watcher.setProbe(std::make_unique<ReachableProbe>());
+        // No broker: the frame's MQTT start fails at once and quietly.
+        AppSettings::instance().setOverride(QStringLiteral("mqtt/host"), QStringLiteral("127.0.0.1"));
+        AppSettings::instance().setOverride(QStringLiteral("mqtt/port"), 1);
+        AppSettings::instance().setOverride(QStringLiteral("mqtt/scheme"), QStringLiteral("ws"));
+        Startup::registerApplication();
+        EnvSwitcher::setBaseUrl(server.baseUrl());
+
+        engine = new QQmlApplicationEngine(this);
+        Startup::prepareEngine(*engine);
+        connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &errors) {
+            for (const auto &e : errors)
+                warnings << e.toString();
+        });
+        engine->load(QUrl(QStringLiteral("qrc:/Tillora/App/qml/Main.qml")));
+        QVERIFY(!engine->rootObjects().isEmpty());
+        window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+        QVERIFY(window);
+        window->resize(1280, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    void firstStartOpensTheLoginPage()
+    {
+        Router::instance().offAllNamed(QStringLiteral("/splash_app"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/login"), 10000);
+        QTRY_VERIFY(item(QStringLiteral("loginUserName")));
+    }
+
+    void ownerChoosesAStoreAndEnters()
+    {
+        QVERIFY(type(QStringLiteral("loginUserName"), QStringLiteral("minhkhoa")));
+        QVERIFY(type(QStringLiteral("loginPassword"), QStringLiteral("GioBien@2024")));
+        QVERIFY(click(QStringLiteral("loginButton")));
+        // The owner has two stores: the store choice opens.
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("selectCompanyContinue")), 10000);
+        auto *choice = Registry::instance().find<SelectCompanyCtrl>();
+        QVERIFY(choice);
+        choice->selectCompany(101);
+        QVERIFY(click(QStringLiteral("selectCompanyContinue")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        QCOMPARE(AppBox::comId(), std::optional<qint64>(101));
+        QVERIFY(AppInfor::instance().lastCompany());
+        // The company id went as a text.
+        const auto logins = server.requestsTo(QStringLiteral("/api/client/common/authenticate"));
+        QCOMPARE(logins.last().jsonObject().value(QStringLiteral("companyId")), QJsonValue(QStringLiteral("101")));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    void ownerSavesTheStoreConfiguration()
+    {
+        // A machine without a device name: the home screen asks for one first; later.
+        QTRY_VERIFY_WITH_TIMEOUT(UiBus::instance().openSheetCount() > 0, 5000);
+        UiBus::instance().closeTopSheet();
+        Router::instance().push(QStringLiteral("/storeConfig"), true);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("configSave")), 10000);
+        // Wait for the configuration to arrive before saving it.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !server.requestsTo(QStringLiteral("/api/client/page/config/get-company-configs/101")).isEmpty(), 10000);
+        QTest::qWait(200);
+        server.clearRequests();
+        QVERIFY(click(QStringLiteral("configSave")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !server.requestsTo(QStringLiteral("/api/client/page/config/update-invoice-config")).isEmpty(), 10000);
+        // Opened with the argument true: a successful save goes back to the page that opened it.
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+    }
+
+    void ownerSavesTheDisplayConfiguration()
+    {
+        Router::instance().push(QStringLiteral("/displayConfig"));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("displayConfigList_item_HOME_tap")), 10000);
+        QVERIFY(click(QStringLiteral("displayConfigList_item_HOME_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("displayConfigDetail_save")), 10000);
+        server.clearRequests();
+        QVERIFY(click(QStringLiteral("displayConfigDetail_save")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !server.requestsTo(QStringLiteral("/api/client/page/config/update-display_config")).isEmpty(), 10000);
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+        QCOMPARE(route(), QStringLiteral("/page_builder"));
+        // The save moved the frame to its settings tab while the editor was on top: that tab's
+        // controller belongs to the frame and outlives the editor.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(Registry::instance().find<SettingCtrl>());
+        QVERIFY(item(QStringLiteral("settingPage")));
+    }
+
+    void ownerReadsTheNotifications()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("frameTab_notification")), 10000);
+        QVERIFY(click(QStringLiteral("frameTab_notification")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("notification_title")), 10000);
+        QVERIFY(!item(QStringLiteral("notification_title"))->property("text").toString().isEmpty());
+        QVERIFY(click(QStringLiteral("frameTab_home")));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    void logoutReturnsToTheLoginPage()
+    {
+        ConfigAccount::funcLogout();
+        auto &bus = UiBus::instance();
+        QVERIFY(bus.topDialog());
+        bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/login"), 10000);
+        QVERIFY(AppBox::token().isEmpty());
+    }
+
+    void cashierMustChangeTheDefaultPassword()
+    {
+        QTRY_VERIFY(item(QStringLiteral("loginUserName")));
+        // The remembered user is gone with the logout: type the cashier's account.
+        if (item(QStringLiteral("loginChangeUser")))
+            click(QStringLiteral("loginChangeUser"));
+        QTRY_VERIFY(item(QStringLiteral("loginUserName")));
+        QVERIFY(type(QStringLiteral("loginUserName"), QStringLiteral("thungan.giobien")));
+        QVERIFY(type(QStringLiteral("loginPassword"), QStringLiteral("Kant@907")));
+        QVERIFY(click(QStringLiteral("loginButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/changePassword"), 10000);
+        QCOMPARE(Router::instance().top()->arguments().toBool(), true);
+        QTRY_VERIFY(item(QStringLiteral("changePassword_new")));
+        QVERIFY(type(QStringLiteral("changePassword_current"), QStringLiteral("Kant@907")));
+        QVERIFY(type(QStringLiteral("changePassword_new"), QStringLiteral("CaPhe@2025")));
+        QVERIFY(type(QStringLiteral("changePassword_confirm"), QStringLiteral("CaPhe@2025")));
+        QVERIFY(click(QStringLiteral("changePassword_submit")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_e2e.moc"
