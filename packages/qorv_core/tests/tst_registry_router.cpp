@@ -1,4 +1,5 @@
 #include "platform/registry/registry.h"
+#include "platform/registry/registrylease.h"
 #include "platform/router/router.h"
 
 #include <QTest>
@@ -74,6 +75,36 @@ private Q_SLOTS:
         r.put(std::make_shared<Probe>(&log, QStringLiteral("b")));
         QCOMPARE(log, (QStringList{"a:init", "a:close", "b:init"}));
         QCOMPARE(r.find<Probe>()->name, QStringLiteral("b"));
+    }
+
+    void leaseBorrowsOrOwnsForItsLifetime()
+    {
+        auto &r = Registry::instance();
+        {
+            // Nothing registered: the lease registers its own and removes it when it goes.
+            RegistryLease<Probe> lease;
+            Probe *made = lease.take([this] { return makeShared<Probe>(&log, QStringLiteral("own")); });
+            QCOMPARE(r.find<Probe>(), made);
+        }
+        QVERIFY(!r.isRegistered<Probe>());
+        QCOMPARE(log, (QStringList{"own:init", "own:close"}));
+
+        // A registered one is borrowed and stays.
+        Probe *route = r.put(makeShared<Probe>(&log, QStringLiteral("route")));
+        {
+            RegistryLease<Probe> lease;
+            QCOMPARE(lease.take([this] { return makeShared<Probe>(&log, QStringLiteral("unused")); }), route);
+        }
+        QCOMPARE(r.find<Probe>(), route);
+        r.remove<Probe>();
+
+        // An entry that replaced the lease's own is not the lease's to remove.
+        {
+            RegistryLease<Probe> lease;
+            lease.take([this] { return makeShared<Probe>(&log, QStringLiteral("own2")); });
+            r.put(makeShared<Probe>(&log, QStringLiteral("other")));
+        }
+        QCOMPARE(r.find<Probe>()->name, QStringLiteral("other"));
     }
 
     void pageScopeFollowsTheStack()

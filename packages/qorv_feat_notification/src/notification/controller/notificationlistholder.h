@@ -2,11 +2,10 @@
 
 #include "notificationlistctrl.h"
 
-#include <QObject>
-#include <QPointer>
-#include <QQmlEngine>
+#include "platform/registry/registrylease.h"
 
-#include <memory>
+#include <QObject>
+#include <QQmlEngine>
 
 namespace qorv {
 
@@ -21,13 +20,11 @@ class NotificationListHolder : public QObject
 
 public:
     explicit NotificationListHolder(QObject *parent = nullptr);
-    ~NotificationListHolder() override;
 
-    [[nodiscard]] NotificationListCtrl *controller() const { return m_controller; }
+    [[nodiscard]] NotificationListCtrl *controller() const { return m_lease.get(); }
 
 private:
-    QPointer<NotificationListCtrl> m_controller;
-    std::shared_ptr<NotificationListCtrl> m_owned;
+    RegistryLease<NotificationListCtrl> m_lease;
 };
 
 } // namespace qorv

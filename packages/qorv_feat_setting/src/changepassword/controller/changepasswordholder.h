@@ -2,11 +2,10 @@
 
 #include "changepasswordctr.h"
 
-#include <QObject>
-#include <QPointer>
-#include <QQmlEngine>
+#include "platform/registry/registrylease.h"
 
-#include <memory>
+#include <QObject>
+#include <QQmlEngine>
 
 namespace qorv {
 
@@ -21,13 +20,11 @@ class ChangePasswordHolder : public QObject
 
 public:
     explicit ChangePasswordHolder(QObject *parent = nullptr);
-    ~ChangePasswordHolder() override;
 
-    [[nodiscard]] ChangePasswordCtr *controller() const { return m_controller; }
+    [[nodiscard]] ChangePasswordCtr *controller() const { return m_lease.get(); }
 
 private:
-    QPointer<ChangePasswordCtr> m_controller;
-    std::shared_ptr<ChangePasswordCtr> m_owned;
+    RegistryLease<ChangePasswordCtr> m_lease;
 };
 
 } // namespace qorv

@@ -2,11 +2,10 @@
 
 #include "devicenamectrl.h"
 
-#include <QObject>
-#include <QPointer>
-#include <QQmlEngine>
+#include "platform/registry/registrylease.h"
 
-#include <memory>
+#include <QObject>
+#include <QQmlEngine>
 
 namespace qorv {
 
@@ -21,13 +20,11 @@ class DeviceNameHolder : public QObject
 
 public:
     explicit DeviceNameHolder(QObject *parent = nullptr);
-    ~DeviceNameHolder() override;
 
-    [[nodiscard]] DeviceNameCtrl *controller() const { return m_controller; }
+    [[nodiscard]] DeviceNameCtrl *controller() const { return m_lease.get(); }
 
 private:
-    QPointer<DeviceNameCtrl> m_controller;
-    std::shared_ptr<DeviceNameCtrl> m_owned;
+    RegistryLease<DeviceNameCtrl> m_lease;
 };
 
 } // namespace qorv

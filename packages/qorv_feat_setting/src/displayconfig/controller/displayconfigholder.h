@@ -3,11 +3,10 @@
 #include "displayconfigctrl.h"
 #include "displayconfigdetailctrl.h"
 
-#include <QObject>
-#include <QPointer>
-#include <QQmlEngine>
+#include "platform/registry/registrylease.h"
 
-#include <memory>
+#include <QObject>
+#include <QQmlEngine>
 
 namespace qorv {
 
@@ -23,16 +22,14 @@ class DisplayConfigHolder : public QObject
 
 public:
     explicit DisplayConfigHolder(QObject *parent = nullptr);
-    ~DisplayConfigHolder() override;
 
-    [[nodiscard]] DisplayConfigCtrl *listController() const { return m_list; }
-    [[nodiscard]] DisplayConfigDetailCtrl *detailController() const { return m_detail; }
+    [[nodiscard]] DisplayConfigCtrl *listController() const { return m_list.get(); }
+    [[nodiscard]] DisplayConfigDetailCtrl *detailController() const { return m_detail.get(); }
 
 private:
-    QPointer<DisplayConfigCtrl> m_list;
-    QPointer<DisplayConfigDetailCtrl> m_detail;
-    std::shared_ptr<DisplayConfigCtrl> m_ownedList;
-    std::shared_ptr<DisplayConfigDetailCtrl> m_ownedDetail;
+    // The list goes first (members go in reverse order): it may still hand the detail a function.
+    RegistryLease<DisplayConfigDetailCtrl> m_detail;
+    RegistryLease<DisplayConfigCtrl> m_list;
 };
 
 } // namespace qorv

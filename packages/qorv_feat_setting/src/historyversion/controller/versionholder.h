@@ -2,11 +2,10 @@
 
 #include "versionctrl.h"
 
-#include <QObject>
-#include <QPointer>
-#include <QQmlEngine>
+#include "platform/registry/registrylease.h"
 
-#include <memory>
+#include <QObject>
+#include <QQmlEngine>
 
 namespace qorv {
 
@@ -21,13 +20,11 @@ class VersionHolder : public QObject
 
 public:
     explicit VersionHolder(QObject *parent = nullptr);
-    ~VersionHolder() override;
 
-    [[nodiscard]] VersionCtrl *controller() const { return m_controller; }
+    [[nodiscard]] VersionCtrl *controller() const { return m_lease.get(); }
 
 private:
-    QPointer<VersionCtrl> m_controller;
-    std::shared_ptr<VersionCtrl> m_owned;
+    RegistryLease<VersionCtrl> m_lease;
 };
 
 } // namespace qorv
