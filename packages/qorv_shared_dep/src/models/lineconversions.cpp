@@ -8,33 +8,42 @@
 
 namespace qorv {
 
+namespace {
+/// The fields every line record has under the same name, copied as they are.
+template<class To, class From>
+void copySharedLineFields(To &to, const From &from)
+{
+    to.productProductUnitId = from.productProductUnitId;
+    to.productId = from.productId;
+    to.productName = from.productName;
+    to.productCode = from.productCode;
+    to.unitId = from.unitId;
+    to.unit = from.unit;
+    to.amount = from.amount;
+    to.discountAmount = from.discountAmount;
+    to.totalPreTax = from.totalPreTax;
+    to.vatRate = from.vatRate;
+    to.discountVatRate = from.discountVatRate;
+    to.totalDiscount = from.totalDiscount;
+    to.vatAmount = from.vatAmount;
+    to.totalAmount = from.totalAmount;
+    to.feature = from.feature;
+    to.position = from.position;
+    to.imageUrl = from.imageUrl;
+    to.isTopping = from.isTopping;
+    to.parentProductId = from.parentProductId;
+    to.inventoryCount = from.inventoryCount;
+    to.inventoryTracking = from.inventoryTracking;
+}
+} // namespace
+
 ProductToppingMB OrderProductMB::mapToProductToppingMB() const
 {
     ProductToppingMB t;
-    t.productProductUnitId = productProductUnitId;
-    t.productId = productId;
-    t.productName = productName;
-    t.productCode = productCode;
-    t.unitId = unitId;
-    t.unit = unit;
+    copySharedLineFields(t, *this);
     t.quantity = quantity;
     t.displayQuantity = 0;
     t.unitPrice = salePrice; // the picked product's sale price, not its line price
-    t.amount = amount;
-    t.discountAmount = discountAmount;
-    t.totalPreTax = totalPreTax;
-    t.vatRate = vatRate;
-    t.discountVatRate = discountVatRate;
-    t.totalDiscount = totalDiscount;
-    t.vatAmount = vatAmount;
-    t.totalAmount = totalAmount;
-    t.feature = feature;
-    t.position = position;
-    t.imageUrl = imageUrl;
-    t.isTopping = isTopping;
-    t.parentProductId = parentProductId;
-    t.inventoryCount = inventoryCount;
-    t.inventoryTracking = inventoryTracking;
     return t;
 }
 
@@ -42,30 +51,11 @@ VoucherProductMB OrderProductMB::mapToVoucherProductMB() const
 {
     VoucherProductMB v;
     v.id = id;
-    v.productProductUnitId = productProductUnitId;
-    v.productId = productId;
-    v.productName = productName;
-    v.productCode = productCode;
-    v.unitId = unitId;
-    v.unit = unit;
+    copySharedLineFields(v, *this);
     v.quantity = quantity;
     v.displayQuantity = 0;
     v.unitPrice = salePrice;
-    v.amount = amount;
-    v.discountAmount = discountAmount;
-    v.totalPreTax = totalPreTax;
-    v.vatRate = vatRate;
-    v.discountVatRate = discountVatRate;
-    v.totalDiscount = totalDiscount;
-    v.vatAmount = vatAmount;
-    v.totalAmount = totalAmount;
-    v.feature = feature;
-    v.position = position;
-    v.imageUrl = imageUrl;
     v.isPromotion = isPromotion;
-    v.parentProductId = parentProductId;
-    v.inventoryCount = inventoryCount;
-    v.inventoryTracking = inventoryTracking;
     v.voucherId = voucherId;
     v.isTopping = false;
     v.processingArea = nullptr; // the bill request carries no processing area for gifts
@@ -76,29 +66,9 @@ std::shared_ptr<OrderProductMB> ProductToppingMB::mapToOrderProductMB() const
 {
     auto line = std::make_shared<OrderProductMB>();
     line->id = id;
-    line->productProductUnitId = productProductUnitId;
-    line->productId = productId;
-    line->productName = productName;
-    line->productCode = productCode;
-    line->unitId = unitId;
-    line->unit = unit;
+    copySharedLineFields(*line, *this);
     line->unitPrice = unitPrice;
     line->salePrice = unitPrice.value_or(0);
-    line->vatRate = vatRate;
-    line->discountVatRate = discountVatRate;
-    line->totalDiscount = totalDiscount;
-    line->feature = feature;
-    line->imageUrl = imageUrl;
-    line->inventoryCount = inventoryCount;
-    line->inventoryTracking = inventoryTracking;
-    line->amount = amount;
-    line->discountAmount = discountAmount;
-    line->totalPreTax = totalPreTax;
-    line->vatAmount = vatAmount;
-    line->totalAmount = totalAmount;
-    line->position = position;
-    line->isTopping = isTopping;
-    line->parentProductId = parentProductId;
     line->quantity = quantity; // the stored quantity, not the one shown
     line->isSelected = true;
     return line;
@@ -108,33 +78,13 @@ std::shared_ptr<OrderProductMB> VoucherProductMB::mapToOrderProductMB() const
 {
     auto line = std::make_shared<OrderProductMB>();
     line->id = id;
-    line->productProductUnitId = productProductUnitId;
-    line->productId = productId;
-    line->productName = productName;
-    line->productCode = productCode;
-    line->unitId = unitId;
-    line->unit = unit;
+    copySharedLineFields(*line, *this);
     line->unitPrice = unitPrice;
     line->salePrice = unitPrice.value_or(0);
-    line->vatRate = vatRate;
-    line->discountVatRate = discountVatRate;
-    line->totalDiscount = totalDiscount;
-    line->feature = feature;
-    line->imageUrl = imageUrl;
-    line->inventoryCount = inventoryCount;
-    line->inventoryTracking = inventoryTracking;
     line->voucherId = voucherId;
     line->processingArea = processingArea; // shared, not copied
     line->originalQuantity = quantity;
-    line->amount = amount;
-    line->discountAmount = discountAmount;
-    line->totalPreTax = totalPreTax;
-    line->vatAmount = vatAmount;
-    line->totalAmount = totalAmount;
-    line->position = position;
     line->isPromotion = isPromotion;
-    line->isTopping = isTopping;
-    line->parentProductId = parentProductId;
     line->quantity = quantity;
     line->isSelected = true;
     return line;
