@@ -72,3 +72,35 @@ function(tillora_add_qml_test name)
     list(APPEND env ${T_ENVIRONMENT})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120)
 endfunction()
+
+# tillora_feature_package(<target> URI <Qorv.Name> FEATURES <folders...> [SOURCES <files...>]
+#                         [LIBS <targets...>])
+# A feature package: a static library with its QML module. Each folder of FEATURES lists its own
+# files, src/<folder>/sources.cmake and qml/<folder>/qmlfiles.cmake, where it has them.
+function(tillora_feature_package target)
+    cmake_parse_arguments(P "" "URI" "FEATURES;SOURCES;LIBS" ${ARGN})
+    qt_add_library(${target} STATIC ${P_SOURCES})
+    foreach(folder IN LISTS P_FEATURES)
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/src/${folder}/sources.cmake)
+            include(${CMAKE_CURRENT_SOURCE_DIR}/src/${folder}/sources.cmake)
+        endif()
+    endforeach()
+    target_include_directories(${target} PUBLIC src)
+    string(REPLACE "." "/" uri_path "${P_URI}")
+    qt_add_qml_module(${target}
+        URI ${P_URI}
+        VERSION 1.0
+        OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${uri_path}
+        IMPORTS Qorv.Core Qorv.Shared
+    )
+    foreach(folder IN LISTS P_FEATURES)
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/qml/${folder}/qmlfiles.cmake)
+            include(${CMAKE_CURRENT_SOURCE_DIR}/qml/${folder}/qmlfiles.cmake)
+        endif()
+    endforeach()
+    target_link_libraries(${target} PUBLIC qorv_shared_dep ${P_LIBS})
+    tillora_warnings(${target})
+    if(BUILD_TESTING AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
+        add_subdirectory(tests)
+    endif()
+endfunction()
