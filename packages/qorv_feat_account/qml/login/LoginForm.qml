@@ -62,6 +62,8 @@ Column {
     Text {
         objectName: "loginForgotPassword"
         anchors.right: parent.right
+        // In line with the fields' border, which the fields draw 8 pixels in from their sides.
+        anchors.rightMargin: 8
         text: Tr.t("account_forgotPass") + "?"
         color: "#0074BD"
         font.family: Theme.fontFamily

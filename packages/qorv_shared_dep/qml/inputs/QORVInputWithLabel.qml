@@ -45,7 +45,10 @@ Item {
             objectName: "inputLabel"
             x: labelLine.insets.left
             y: labelLine.insets.top
-            width: Math.min(implicitWidth, labelLine.width - labelLine.insets.left - labelLine.insets.right
+            // As wide as the text on one line (measured apart: the implicit width of a fitted,
+            // wrapped label follows its width), at most the room left beside the star.
+            width: Math.min(Math.ceil(labelMetrics.advanceWidth) + 1,
+                            labelLine.width - labelLine.insets.left - labelLine.insets.right
                             - (star.visible ? star.implicitWidth : 0))
             text: Tr.t(root.labelModel.label)
             font: labelLine.style && labelLine.style.font ? labelLine.style.font
@@ -56,6 +59,11 @@ Item {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
+        }
+        TextMetrics {
+            id: labelMetrics
+            font: labelText.font
+            text: labelText.text
         }
         QQC2.Label {
             id: star

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Layouts
 import QtTest
 import Qorv.Shared
 
@@ -17,6 +18,21 @@ TestCase {
             width: 300
             textModel: QORVInputTextModel {}
             labelModel: QORVInputLabelModel {}
+        }
+    }
+
+    Component {
+        id: inLayout
+        ColumnLayout {
+            width: 300
+            QORVInputWithLabel {
+                Layout.fillWidth: true
+                textModel: QORVInputTextModel {}
+                labelModel: QORVInputLabelModel {
+                    label: "a very long label text that will surely wrap across the line because it is long"
+                    isValidate: true
+                }
+            }
         }
     }
 
@@ -258,5 +274,19 @@ TestCase {
         typeText(input, "dong mot")
         compare(input.model.text, "dong mot")
         verify(field(input).implicitHeight > 0)
+    }
+
+    // A label that wraps and fits its font keeps its width without a binding loop when the layout
+    // around it changes width (the harness fails on any warning).
+    function test_labelFollowsALayoutsWidth() {
+        const layout = createTemporaryObject(inLayout, testCase)
+        const label = findChild(layout, "inputLabel")
+        for (const w of [200, 500, 120]) {
+            layout.width = w
+            wait(20)
+            verify(label.width <= w)
+        }
+        const star = findChild(layout, "inputLabelStar")
+        verify(star.x + star.width <= layout.width + 1)
     }
 }
