@@ -15,6 +15,7 @@
 #include "session/login/login.h"
 #include "session/model/sessionadapters.h"
 #include "session/securestorage/securestorage.h"
+#include "notificationendpoints.h"
 #include "standinbackend.h"
 
 #include <QCoroTask>
@@ -43,6 +44,8 @@ bool GallerySettingsSession::start()
     m_server = std::make_unique<backend::StandInBackend>();
     if (!m_server->start())
         return false;
+    // Notifications minutes old, as a user sees them.
+    backend::NotificationEndpoints::bringTimesTo(m_server->store(), QDateTime::currentDateTime());
     EnvSwitcher::setBaseUrl(m_server->baseUrl());
     AppSettings::instance().setOverride(QStringLiteral("links/versionPage"),
                                         m_server->url(QStringLiteral("/store/apps/tillora-pos")).toString());

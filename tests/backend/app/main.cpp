@@ -1,4 +1,5 @@
 // tillora-backend [--port N]: serves the demo store on 127.0.0.1 until SIGTERM or SIGINT.
+#include "notificationendpoints.h"
 #include "signalquitter.h"
 #include "standinbackend.h"
 
@@ -7,6 +8,7 @@
 
 #include <cstdio>
 
+using qorv::backend::NotificationEndpoints;
 using qorv::backend::SignalQuitter;
 using qorv::backend::StandInBackend;
 
@@ -40,6 +42,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "tillora-backend: %s\n", qPrintable(backend.seedError()));
         return 1;
     }
+    // The demo's notifications are as recent as the moment it starts.
+    NotificationEndpoints::bringTimesTo(backend.store(), QDateTime::currentDateTime());
     backend.setAccessLog(true);
     if (backend.start(quint16(port)) == 0) {
         std::fprintf(stderr, "tillora-backend: cannot listen on 127.0.0.1:%u\n", port);

@@ -57,6 +57,22 @@ void NotificationEndpoints::add(RouteTable &routes, DemoStore &store)
         [&store](const Call &call) { return updateStatus(store, call); });
 }
 
+void NotificationEndpoints::bringTimesTo(DemoStore &store, const QDateTime &now)
+{
+    Collection *notifications = store.collection(collectionName);
+    if (!notifications)
+        return;
+    const qint64 shift = seedMoment.secsTo(now);
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    for (QJsonObject record : notifications->records()) {
+        const QDateTime at = QDateTime::fromString(record.value(QLatin1String("createTime")).toString(), format);
+        if (!at.isValid())
+            continue;
+        record.insert(QStringLiteral("createTime"), Collection::timeText(at.addSecs(shift)));
+        notifications->insert(record);
+    }
+}
+
 Reply NotificationEndpoints::page(DemoStore &store, const Call &call)
 {
     const RecordedRequest &r = call.request;

@@ -18,6 +18,12 @@ public:
 
     static void add(RouteTable &routes, DemoStore &store);
 
+    /// The moment the seed's notification times are written around (its newest is 5 minutes older).
+    static inline const QDateTime seedMoment{QDate(2024, 5, 7), QTime(9, 0)};
+    /// Moves every notification's "createTime" by `now` - seedMoment, so the demo program's
+    /// notifications are minutes and hours old rather than years (tests keep the seed times).
+    static void bringTimesTo(DemoStore &store, const QDateTime &now);
+
 private:
     static Reply page(DemoStore &store, const Call &call);
     static Reply updateStatus(DemoStore &store, const Call &call);

@@ -1,6 +1,7 @@
 // The endpoints of the settings and notification screens: device registration, password change,
 // display configuration, notifications and the store page; their refusals above all.
 #include "backendclient.h"
+#include "notificationendpoints.h"
 #include "standinbackend.h"
 #include "testjson.h"
 
@@ -199,6 +200,17 @@ private Q_SLOTS:
         QCOMPARE(c->get(kPage, QUrlQuery(QStringLiteral("page=x"))).status, 400);
         // Each store sees its own.
         QCOMPARE(client(QStringLiteral("minhkhoa"), 102)->get(kPage).json().value("count").toInt(), 2);
+    }
+
+    void demoTimesFollowTheClock()
+    {
+        // The demo program moves the seed's times so that its newest notification is 5 minutes old.
+        const QDateTime now(QDate(2026, 12, 21), QTime(10, 30));
+        NotificationEndpoints::bringTimesTo(m_backend.store(), now);
+        const QJsonArray page = client(QStringLiteral("minhkhoa"))->get(kPage).json().value("data").toArray();
+        QCOMPARE(page.size(), 20);
+        QCOMPARE(page.first().toObject().value("createTime").toString(), QStringLiteral("2026-12-21 10:25:00"));
+        QCOMPARE(page.first().toObject().value("id").toInt(), 1);
     }
 
     void readMarksKeepTheCountTrue()
