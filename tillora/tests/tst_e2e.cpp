@@ -132,6 +132,9 @@ private Q_SLOTS:
         AppSettings::instance().setOverride(QStringLiteral("mqtt/host"), QStringLiteral("127.0.0.1"));
         AppSettings::instance().setOverride(QStringLiteral("mqtt/port"), 1);
         AppSettings::instance().setOverride(QStringLiteral("mqtt/scheme"), QStringLiteral("ws"));
+        // The version history reads the stand-in's store page.
+        AppSettings::instance().setOverride(QStringLiteral("links/versionPage"),
+                                            server.url(QStringLiteral("/store/apps/tillora-pos")).toString());
         Startup::registerApplication();
         EnvSwitcher::setBaseUrl(server.baseUrl());
 
@@ -221,6 +224,45 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("notification_title")), 10000);
         QVERIFY(!item(QStringLiteral("notification_title"))->property("text").toString().isEmpty());
         QVERIFY(click(QStringLiteral("frameTab_home")));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    void ownerOpensEverySettingsPane_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("paneRoute");
+        QTest::newRow("e-invoice link") << "configAccount" << "/configAccount";
+        QTest::newRow("password") << "changePassword" << "/changePassword";
+        QTest::newRow("store configuration") << "storeConfig" << "/storeConfig";
+        QTest::newRow("display configuration") << "displaySetting" << "/displayConfig";
+        QTest::newRow("version history") << "history" << "/historyVersion";
+    }
+
+    // On the desktop each row shows its page in the pane beside the list, with its own controller.
+    void ownerOpensEverySettingsPane()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, paneRoute);
+        QVERIFY(click(QStringLiteral("frameTab_settings")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("settingPageW")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("settingRow_") + row), 10000);
+        QVERIFY(click(QStringLiteral("settingRow_") + row));
+        auto *ctl = Registry::instance().find<SettingCtrl>();
+        QVERIFY(ctl);
+        QTRY_COMPARE_WITH_TIMEOUT(ctl->property("paneEntry").toMap().value(QStringLiteral("name")).toString(), paneRoute, 5000);
+        QVERIFY(ctl->property("paneController").value<QObject *>());
+        QQuickItem *pane = item(QStringLiteral("settingDetailPane_loader"));
+        QVERIFY(pane);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->property("status").toInt() == 1 /* Loader.Ready */, 5000);
+        if (row == QLatin1String("history")) {
+            // The versions come from the stand-in's store page.
+            auto *versions = ctl->property("paneController").value<QObject *>()->property("versions").value<QObject *>();
+            QVERIFY(versions);
+            QTRY_VERIFY_WITH_TIMEOUT(versions->property("count").toInt() > 0, 5000);
+        }
+        // Let the page's first requests answer before looking for warnings.
+        QTest::qWait(300);
+        QCOMPARE(route(), QStringLiteral("/page_builder"));
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 

@@ -8,6 +8,7 @@
 #include "routes/routepage.h"
 #include "session/login/routelogin.h"
 #include "setting/settingctrlimp.h"
+#include "routepagesetting.h"
 #include "changepassword/controller/changepasswordctr.h"
 #include "standinbackend.h"
 #include "utils/basicfunction.h"
@@ -363,9 +364,13 @@ private Q_SLOTS:
         QCOMPARE(ctrl->paneEntry().value(QStringLiteral("name")).toString(), QStringLiteral("/changePassword"));
         ctrl->selectPane(5);
         QTRY_VERIFY(!page);
-        // The built pages of the settings package are where the panes look for them.
+        // Each pane shows its route's page, which the settings package has built.
+        const QList<RouteDef> routes = RoutePageSetting::route();
         for (const auto &pane : SettingCtrlImp::panes()) {
-            QVERIFY2(QFile::exists(QLatin1Char(':') + pane.url.path()), qPrintable(pane.url.toString()));
+            const auto def = std::find_if(routes.cbegin(), routes.cend(),
+                                          [&](const RouteDef &d) { return d.name == pane.route; });
+            QVERIFY2(def != routes.cend(), qPrintable(pane.route));
+            QVERIFY2(QFile::exists(QLatin1Char(':') + def->page.path()), qPrintable(def->page.toString()));
         }
     }
 

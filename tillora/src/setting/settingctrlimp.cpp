@@ -121,18 +121,11 @@ void SettingCtrlImp::setPlatform(Platform p)
 const QList<SettingCtrlImp::Pane> &SettingCtrlImp::panes()
 {
     static const QList<Pane> list{
-        {1, QStringLiteral("/configAccount"), QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/configaccount/ConfigAccountPage.qml")),
-         QStringLiteral("profile_configAccount")},
-        {2, QStringLiteral("/changePassword"),
-         QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/changepassword/ChangePasswordPage.qml")), QStringLiteral("Đổi mật khẩu")},
-        {3, QStringLiteral("/storeConfig"), QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/storeconfig/ConfigPage.qml")),
-         QStringLiteral("config_config")},
-        {4, QStringLiteral("/displayConfig"),
-         QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/displayconfig/DisplayConfigPageW.qml")),
-         QStringLiteral("config_displaySetting")},
-        {5, QStringLiteral("/historyVersion"),
-         QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/historyversion/HistoryVersionPage.qml")),
-         QStringLiteral("profile_history")},
+        {1, QStringLiteral("/configAccount"), QStringLiteral("profile_configAccount")},
+        {2, QStringLiteral("/changePassword"), QStringLiteral("Đổi mật khẩu")},
+        {3, QStringLiteral("/storeConfig"), QStringLiteral("config_config")},
+        {4, QStringLiteral("/displayConfig"), QStringLiteral("config_displaySetting")},
+        {5, QStringLiteral("/historyVersion"), QStringLiteral("profile_history")},
     };
     return list;
 }
@@ -486,27 +479,31 @@ void SettingCtrlImp::updatePane(bool force)
             pane = &p;
     }
     if (pane) {
-        const QUrl url = paneUrlOverrides().value(pane->index, pane->url);
+        // The pane shows its route's own page, with the controller the route makes.
+        const QList<RouteDef> routes = RoutePageSetting::route();
+        const RouteDef *route = nullptr;
+        for (const RouteDef &def : routes) {
+            if (def.name == pane->route)
+                route = &def;
+        }
+        const QUrl url = paneUrlOverrides().value(pane->index, route ? route->page : QUrl());
         m_paneEntry = {{QStringLiteral("name"), pane->route},
                        {QStringLiteral("arguments"), QVariant()},
                        {QStringLiteral("entryId"), 0}};
         // A page not built yet shows the pending pane, so nothing fails to load.
-        if (!QFile::exists(QLatin1Char(':') + url.path())) {
+        if (url.isEmpty() || !QFile::exists(QLatin1Char(':') + url.path())) {
             m_paneUrl = kPendingPane;
             m_paneScreen = pane->screen;
         } else {
             m_paneUrl = url;
-            // The page's controller comes from its route, in the pane's own registry scope.
-            for (const RouteDef &def : RoutePageSetting::route()) {
-                if (def.name != pane->route || !def.controller)
-                    continue;
+            // The controller is made in the pane's own registry scope.
+            if (route && route->controller) {
                 Registry &registry = Registry::instance();
                 m_paneScope = registry.beginScope();
                 const auto previous = registry.currentScope();
                 registry.setCurrentScope(m_paneScope);
-                m_paneController = def.controller(QVariant());
+                m_paneController = route->controller(QVariant());
                 registry.setCurrentScope(previous);
-                break;
             }
         }
     }

@@ -39,8 +39,8 @@ public:
     struct Pane
     {
         int index;
+        /// The route whose page and controller the pane shows.
         QString route;
-        QUrl url;
         /// What the pending pane names while the page is not built.
         QString screen;
     };
