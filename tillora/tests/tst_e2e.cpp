@@ -14,6 +14,7 @@
 #include "session/appbox/appbox.h"
 #include "session/appinfor/appinfor.h"
 #include "session/logout/configaccount.h"
+#include "home/homectrl.h"
 #include "setting/settingctrl.h"
 #include "splash/splashcontroller.h"
 #include "standinbackend.h"
@@ -266,14 +267,43 @@ private Q_SLOTS:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
+    void ownerChangesToTheOtherStore()
+    {
+        QVERIFY(click(QStringLiteral("frameTab_settings")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("settingRow_changeCompany")), 10000);
+        QVERIFY(click(QStringLiteral("settingRow_changeCompany")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("selectCompanyContinue")), 10000);
+        auto *choice = Registry::instance().find<SelectCompanyCtrl>();
+        QVERIFY(choice);
+        choice->selectCompany(102);
+        QVERIFY(click(QStringLiteral("selectCompanyContinue")));
+        QTRY_COMPARE_WITH_TIMEOUT(AppBox::comId(), std::optional<qint64>(102), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        QCOMPARE(Router::instance().depth(), 1);
+        // The home screen of the fuel station: its tiles, under its name.
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("homeTileGrid")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(AppInfor::instance().lastCompany()
+                                     && AppInfor::instance().lastCompany()->id == std::optional<qint64>(102), 10000);
+        // The previous frame's controllers are gone, the new frame's stay.
+        QTest::qWait(300);
+        QVERIFY(Registry::instance().find<HomeCtrl>());
+        // This machine has no device name in the fuel station: its home asks for one (left open).
+        QTRY_VERIFY_WITH_TIMEOUT(UiBus::instance().openSheetCount() > 0, 10000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
     void logoutReturnsToTheLoginPage()
     {
-        ConfigAccount::funcLogout();
         auto &bus = UiBus::instance();
+        const bool sheetOpen = bus.openSheetCount() > 0;
+        ConfigAccount::funcLogout();
         QVERIFY(bus.topDialog());
         bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/login"), 10000);
         QVERIFY(AppBox::token().isEmpty());
+        // The sheet the last store's home had open went with its pages: the login page is free.
+        QVERIFY(sheetOpen);
+        QCOMPARE(bus.openSheetCount(), 0);
     }
 
     void cashierMustChangeTheDefaultPassword()

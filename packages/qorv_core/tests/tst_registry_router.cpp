@@ -2,6 +2,7 @@
 #include "platform/registry/registrylease.h"
 #include "platform/router/router.h"
 
+#include <QPointer>
 #include <QTest>
 
 using namespace qorv;
@@ -75,6 +76,28 @@ private Q_SLOTS:
         r.put(std::make_shared<Probe>(&log, QStringLiteral("b")));
         QCOMPARE(log, (QStringList{"a:init", "a:close", "b:init"}));
         QCOMPARE(r.find<Probe>()->name, QStringLiteral("b"));
+    }
+
+    void replacedObjectLivesUntilItsPageGoes()
+    {
+        auto &r = Registry::instance();
+        const auto oldPage = r.beginScope();
+        const auto newPage = r.beginScope();
+        r.setCurrentScope(oldPage);
+        QPointer<Probe> old = r.put(makeShared<Probe>(&log, QStringLiteral("old")));
+        // The next page's controller of the same type comes while the old page still stands.
+        r.setCurrentScope(newPage);
+        r.put(makeShared<Probe>(&log, QStringLiteral("new")));
+        r.setCurrentScope(Registry::NoScope);
+        QCOMPARE(log, (QStringList{"old:init", "old:close", "new:init"}));
+        QCOMPARE(r.find<Probe>()->name, QStringLiteral("new"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(old); // closed, but the old page can still read it
+        r.closeScope(oldPage);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!old);
+        QCOMPARE(r.find<Probe>()->name, QStringLiteral("new")); // the new page's stays
+        QCOMPARE(log.count(QStringLiteral("old:close")), 1);
     }
 
     void leaseBorrowsOrOwnsForItsLifetime()

@@ -231,18 +231,14 @@ bool PageBuilderController::onWillPop()
 
 HomeCtrl *PageBuilderController::homeController()
 {
-    if (auto *home = Registry::instance().find<HomeCtrl>())
-        return home;
-    return putInScope<HomeCtrl>(makeShared<HomePageCtrlImp>());
+    return own<HomeCtrl>(QStringLiteral("home"), [] { return makeShared<HomePageCtrlImp>(); });
 }
 
 SettingCtrl *PageBuilderController::settingController()
 {
-    // Made in the frame's scope even when the tab is first shown under another page (the
-    // display configuration editor moves the frame to this tab): it goes with the frame only.
-    if (auto *setting = Registry::instance().find<SettingCtrl>())
-        return setting;
-    return putInScope<SettingCtrl>(makeShared<SettingCtrlImp>());
+    // Also when the tab is first shown under another page (the display configuration editor
+    // moves the frame to this tab): it goes with the frame only.
+    return own<SettingCtrl>(QStringLiteral("setting"), [] { return makeShared<SettingCtrlImp>(); });
 }
 
 QVariantMap PageBuilderController::pageProperties(int row)
@@ -259,9 +255,8 @@ QVariantMap PageBuilderController::pageProperties(int row)
     // A page still to come: the pending page names it.
     const FrameTabs::Def &def = FrameTabs::def(tab);
     const QString tag = QStringLiteral("frameTab/") + def.key;
-    auto *screen = Registry::instance().find<PendingScreen>(tag);
-    if (!screen)
-        screen = putInScope<PendingScreen>(makeShared<PendingScreen>(def.defaultLabel), tag);
+    auto *screen = own<PendingScreen>(
+        tag, [&def] { return makeShared<PendingScreen>(def.defaultLabel); }, tag);
     const QVariantMap entry{{QStringLiteral("name"), QFileInfo(def.page).completeBaseName()}};
     return {{QStringLiteral("controller"), QVariant::fromValue(static_cast<QObject *>(screen))},
             {QStringLiteral("routeEntry"), entry}};

@@ -6,6 +6,7 @@
 #include "repository/notification/notificationrepository.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QVariantMap>
@@ -107,7 +108,19 @@ private:
         return raw;
     }
 
+    /// The frame's own T under `key`, put in its scope on first use. Never one that another frame
+    /// left registered: a new frame (another store) is made while the old one still stands.
+    template<class T, class Make>
+    T *own(const QString &key, Make make, const QString &tag = {})
+    {
+        QPointer<QObject> &slot = m_own[key];
+        if (!slot)
+            slot = putInScope<T>(make(), tag);
+        return static_cast<T *>(slot.data());
+    }
+
     Registry::ScopeId m_scope;
+    QHash<QString, QPointer<QObject>> m_own;
     FrameTabModel *m_tabs = nullptr;
     int m_tabIndex = 0;
     bool m_started = false;

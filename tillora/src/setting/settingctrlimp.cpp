@@ -70,11 +70,11 @@ QVariantMap row(const QString &id, const QString &title, const QString &icon, in
 SettingCtrl *SettingCtrl::lookUp()
 {
     Registry &registry = Registry::instance();
-    if (auto *found = registry.find<SettingCtrl>())
-        return found;
     // The settings tab belongs to the main frame and goes with it, whatever page is on top.
     if (auto *frame = registry.find<PageBuilderController>())
         return frame->settingController();
+    if (auto *found = registry.find<SettingCtrl>())
+        return found;
     // No frame (a page shown on its own): it belongs to the page on top.
     const auto previous = registry.currentScope();
     if (previous == Registry::NoScope && Router::instance().top())

@@ -9,6 +9,7 @@
 #include "mqtt/mqttregistration.h"
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
+#include "platform/uibus/uibus.h"
 #include "request/baserequest.h"
 #include "routes/routepage.h"
 #include "session/appinfor/appinfor.h"
@@ -39,6 +40,19 @@ void Startup::registerApplication()
     });
     // One store's events never reach the next user.
     ConfigAccount::addLogoutHook([mqtt] { mqtt->stop(); });
+
+    // A sheet belongs to the pages under it: when every page is replaced (the logout, another
+    // store) the sheets still open go with them, dismissed.
+    static bool sheetsFollowPages = false;
+    if (!sheetsFollowPages) {
+        sheetsFollowPages = true;
+        QObject::connect(&Router::instance(), &Router::pushed, &UiBus::instance(), [](RouteEntry *, int replaced) {
+            if (replaced > 0 && Router::instance().depth() == 1) {
+                while (UiBus::instance().closeTopSheet()) {
+                }
+            }
+        });
+    }
 }
 
 void Startup::applyLocale()

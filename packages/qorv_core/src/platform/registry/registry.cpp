@@ -12,7 +12,16 @@ Registry &Registry::instance()
 
 void Registry::insert(Key key, std::shared_ptr<void> object, Lifecycle *life, bool permanent)
 {
-    erase(key, true);
+    if (const auto it = m_entries.find(key); it != m_entries.end()) {
+        Entry old = std::move(it->second);
+        m_entries.erase(it);
+        if (old.life)
+            old.life->onClose();
+        // A new page's controller replacing one of a page still shown (another store's frame
+        // while the old frame stands): the old page keeps its object until it goes itself.
+        if (old.scope != NoScope)
+            m_retired.emplace_back(old.scope, std::move(old.object));
+    }
     Entry e;
     e.object = std::move(object);
     e.life = life;
@@ -81,6 +90,7 @@ void Registry::closeScope(ScopeId scope)
     std::sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     for (const auto &k : keys)
         erase(k.second, false);
+    std::erase_if(m_retired, [scope](const auto &r) { return r.first == scope; });
 }
 
 void Registry::reset()
@@ -91,6 +101,7 @@ void Registry::reset()
                                        [](const auto &a, const auto &b) { return a.second.order < b.second.order; });
         erase(newest->first, true);
     }
+    m_retired.clear();
     m_currentScope = NoScope;
 }
 

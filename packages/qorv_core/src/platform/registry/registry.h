@@ -37,7 +37,8 @@ public:
     static Registry &instance();
 
     /// Registers `object` as type T under `tag`. An existing entry of the same type and tag is
-    /// closed and replaced. Calls onInit. Returns the object.
+    /// closed and replaced (kept alive until its own page scope closes). Calls onInit. Returns the
+    /// object.
     template<class T>
     T *put(std::shared_ptr<T> object, const QString &tag = {}, bool permanent = false)
     {
@@ -113,6 +114,9 @@ private:
     bool erase(const Key &key, bool force);
 
     std::map<Key, Entry> m_entries;
+    /// Objects replaced by a put while their page stands: closed, and kept until that page goes,
+    /// so the page never sees its controller vanish under it.
+    std::vector<std::pair<ScopeId, std::shared_ptr<void>>> m_retired;
     ScopeId m_currentScope = NoScope;
     ScopeId m_nextScope = 1;
     quint64 m_nextOrder = 1;
