@@ -326,6 +326,86 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
+
+    void cashierNamesThisDevice()
+    {
+        // The machine has no name in this store yet: the home asks for one in a sheet.
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("deviceName_name")), 10000);
+        server.clearRequests();
+        QVERIFY(type(QStringLiteral("deviceName_name"), QStringLiteral("Quầy thu ngân 3")));
+        QVERIFY(click(QStringLiteral("deviceName_submit")));
+        // A name the store does not know: the page asks whether to register this machine.
+        QTRY_VERIFY_WITH_TIMEOUT(UiBus::instance().topDialog(), 10000);
+        QCOMPARE(UiBus::instance().topDialog()->message, QStringLiteral("device_newDeviceNoti"));
+        UiBus::instance().pressDialogButton(UiBus::instance().topDialogId(), QStringLiteral("confirm"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !server.requestsTo(QStringLiteral("/api/client/common/register-owner-device")).isEmpty(), 10000);
+        // The code the store gave it is shown; closing that leaves the sheet.
+        QTRY_VERIFY_WITH_TIMEOUT(UiBus::instance().topDialog()
+                                     && UiBus::instance().topDialog()->kind == QLatin1String("notification"), 10000);
+        UiBus::instance().pressDialogButton(UiBus::instance().topDialogId(), QStringLiteral("close"));
+        QTRY_COMPARE_WITH_TIMEOUT(UiBus::instance().openSheetCount(), 0, 10000);
+        QVERIFY(AppInfor::instance().lastCompany()->deviceCode.has_value());
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    /// Types a one-time code into the PIN boxes, one key press per digit.
+    void typePin(const QString &code)
+    {
+        QQuickItem *first = findItem(item(QStringLiteral("otpPin")), QStringLiteral("pinBox0"));
+        QVERIFY(first);
+        first->forceActiveFocus();
+        for (const QChar c : code)
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key(Qt::Key_0 + c.digitValue()), QString(c), Qt::NoModifier);
+    }
+
+    void aNewOwnerSignsUp()
+    {
+        Router::instance().offAllNamed(QStringLiteral("/login"));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("loginRegister")), 10000);
+        QVERIFY(click(QStringLiteral("loginRegister")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("registerFullName")), 10000);
+        QVERIFY(type(QStringLiteral("registerFullName"), QStringLiteral("Nguyễn Thị Lan")));
+        QVERIFY(type(QStringLiteral("registerStoreName"), QStringLiteral("Tiệm bánh Hoa Sen")));
+        QVERIFY(type(QStringLiteral("registerTaxCode"), QStringLiteral("0312345678")));
+        QVERIFY(type(QStringLiteral("registerEmail"), QStringLiteral("lan@hoasen.vn")));
+        QVERIFY(type(QStringLiteral("registerPhone"), QStringLiteral("0909123456")));
+        QVERIFY(click(QStringLiteral("registerButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("otpPin")), 10000);
+        typePin(QStringLiteral("246810"));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("registerSuccessLogin")), 10000);
+        QVERIFY(click(QStringLiteral("registerSuccessLogin")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/login"), 10000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    void ownerResetsThePasswordAndLogsIn()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("loginForgotPassword")), 10000);
+        QVERIFY(click(QStringLiteral("loginForgotPassword")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("forgotPasswordAccount")), 10000);
+        QVERIFY(type(QStringLiteral("forgotPasswordAccount"), QStringLiteral("0912345678")));
+        QVERIFY(click(QStringLiteral("forgotPasswordContinue")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("otpPin")), 10000);
+        typePin(QStringLiteral("246810"));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("setNewPasswordFirst")), 10000);
+        QVERIFY(type(QStringLiteral("setNewPasswordFirst"), QStringLiteral("GioBien@2025")));
+        QVERIFY(type(QStringLiteral("setNewPasswordSecond"), QStringLiteral("GioBien@2025")));
+        QVERIFY(click(QStringLiteral("setNewPasswordUpdate")));
+        // The new password works: the owner reaches the store choice with it.
+        QTRY_VERIFY_WITH_TIMEOUT(route() == QLatin1String("/select_company") || route() == QLatin1String("/page_builder")
+                                     || route() == QLatin1String("/login"), 10000);
+        if (route() == QLatin1String("/login")) {
+            if (item(QStringLiteral("loginChangeUser")))
+                click(QStringLiteral("loginChangeUser"));
+            QTRY_VERIFY(item(QStringLiteral("loginUserName")));
+            QVERIFY(type(QStringLiteral("loginUserName"), QStringLiteral("minhkhoa")));
+            QVERIFY(type(QStringLiteral("loginPassword"), QStringLiteral("GioBien@2025")));
+            QVERIFY(click(QStringLiteral("loginButton")));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(route() == QLatin1String("/select_company") || route() == QLatin1String("/page_builder"), 10000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_MAIN(TestEndToEnd)
