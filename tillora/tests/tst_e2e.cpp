@@ -19,7 +19,9 @@
 #include "splash/splashcontroller.h"
 #include "standinbackend.h"
 #include "startup/startup.h"
+#include "utils/tapguard.h"
 
+#include <QAbstractItemModel>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -119,7 +121,22 @@ class TestEndToEnd : public QObject
 
     static QString route() { return Router::instance().currentRoute(); }
 
+    /// On a login page that remembers its last user: "change user", confirmed, for an empty form.
+    void forgetTheRememberedUser()
+    {
+        if (item(QStringLiteral("loginChangeUser"))) {
+            QVERIFY(click(QStringLiteral("loginChangeUser")));
+            QTRY_VERIFY_WITH_TIMEOUT(UiBus::instance().topDialog(), 5000);
+            QCOMPARE(UiBus::instance().topDialog()->message, QStringLiteral("login_loginChangeUserHelp"));
+            UiBus::instance().pressDialogButton(UiBus::instance().topDialogId(), QStringLiteral("confirm"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("loginUserName")), 5000);
+    }
+
 private Q_SLOTS:
+    // Each step is a later moment of use: the double-tap guard of the step before is over.
+    void init() { TapGuard::shared().reset(); }
+
     void initTestCase()
     {
         QVERIFY(server.start());
@@ -310,9 +327,7 @@ private Q_SLOTS:
     {
         QTRY_VERIFY(item(QStringLiteral("loginUserName")));
         // The remembered user is gone with the logout: type the cashier's account.
-        if (item(QStringLiteral("loginChangeUser")))
-            click(QStringLiteral("loginChangeUser"));
-        QTRY_VERIFY(item(QStringLiteral("loginUserName")));
+        forgetTheRememberedUser();
         QVERIFY(type(QStringLiteral("loginUserName"), QStringLiteral("thungan.giobien")));
         QVERIFY(type(QStringLiteral("loginPassword"), QStringLiteral("Kant@907")));
         QVERIFY(click(QStringLiteral("loginButton")));
@@ -396,14 +411,52 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(route() == QLatin1String("/select_company") || route() == QLatin1String("/page_builder")
                                      || route() == QLatin1String("/login"), 10000);
         if (route() == QLatin1String("/login")) {
-            if (item(QStringLiteral("loginChangeUser")))
-                click(QStringLiteral("loginChangeUser"));
-            QTRY_VERIFY(item(QStringLiteral("loginUserName")));
+            forgetTheRememberedUser();
             QVERIFY(type(QStringLiteral("loginUserName"), QStringLiteral("minhkhoa")));
             QVERIFY(type(QStringLiteral("loginPassword"), QStringLiteral("GioBien@2025")));
             QVERIFY(click(QStringLiteral("loginButton")));
         }
         QTRY_VERIFY_WITH_TIMEOUT(route() == QLatin1String("/select_company") || route() == QLatin1String("/page_builder"), 10000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // Every tile of the waiter's home either opens its screen or says it is refused.
+    void waiterTriesEveryHomeTile()
+    {
+        Router::instance().offAllNamed(QStringLiteral("/login"));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("loginButton")), 10000);
+        forgetTheRememberedUser();
+        QVERIFY(type(QStringLiteral("loginUserName"), QStringLiteral("phucvu.giobien")));
+        QVERIFY(type(QStringLiteral("loginPassword"), QStringLiteral("PhucVu@2024")));
+        QVERIFY(click(QStringLiteral("loginButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("homeTile_0")), 10000);
+        auto &bus = UiBus::instance();
+        // The device is named already in this store (by the cashier): no sheet.
+        QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 3000);
+        auto *home = Registry::instance().find<HomeCtrl>();
+        QVERIFY(home);
+        const int tiles = home->property("tiles").value<QAbstractItemModel *>()->rowCount();
+        QVERIFY(tiles > 0);
+        int refused = 0;
+        int opened = 0;
+        for (int i = 0; i < tiles; ++i) {
+            home->tapTile(i);
+            QTest::qWait(50);
+            if (bus.topDialog()) {
+                QCOMPARE(bus.topDialog()->message, QStringLiteral("Bạn không có quyền truy cập chức năng này"));
+                bus.dismissTopDialog();
+                ++refused;
+            } else if (route() != QLatin1String("/page_builder")) {
+                ++opened;
+                Router::instance().backUntil(QStringLiteral("/page_builder"));
+            }
+            QTest::qWait(50);
+            QCOMPARE(route(), QStringLiteral("/page_builder"));
+        }
+        // The waiter has no products, reports or cash book codes.
+        QVERIFY(refused >= 3);
+        QVERIFY(opened > 0);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 };
