@@ -284,6 +284,31 @@ private Q_SLOTS:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
+    void ownerLinksTheEInvoiceAccount()
+    {
+        QVERIFY(click(QStringLiteral("frameTab_settings")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("settingRow_configAccount")), 10000);
+        QVERIFY(click(QStringLiteral("settingRow_configAccount")));
+        // The store's account comes filled in from its owner information.
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("configAccount_update")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!findItem(item(QStringLiteral("configAccount_account")), QStringLiteral("inputTextField"))
+                                      ->property("text").toString().isEmpty(), 10000);
+        // The demo store keeps no password for it: the owner types it.
+        QVERIFY(type(QStringLiteral("configAccount_password"), QStringLiteral("HoaDon@2024")));
+        server.clearRequests();
+        QVERIFY(click(QStringLiteral("configAccount_update")));
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requestsTo(QStringLiteral("/api/client/common/config/login/billexa")).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requestsTo(QStringLiteral("/api/client/common/change-session")).isEmpty(), 10000);
+        // The password went to the provider as typed; the session keeps it only in its stored form.
+        const auto link = server.requestsTo(QStringLiteral("/api/client/common/config/login/billexa")).last().jsonObject();
+        QCOMPARE(link.value(QStringLiteral("password")).toString(), QStringLiteral("HoaDon@2024"));
+        QTRY_VERIFY_WITH_TIMEOUT(AppInfor::instance().lastCompany()->billexaPass.has_value(), 10000);
+        QVERIFY(*AppInfor::instance().lastCompany()->billexaPass != QLatin1String("HoaDon@2024"));
+        QTest::qWait(300);
+        QCOMPARE(route(), QStringLiteral("/page_builder"));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
     void ownerChangesToTheOtherStore()
     {
         QVERIFY(click(QStringLiteral("frameTab_settings")));
