@@ -484,6 +484,49 @@ private Q_SLOTS:
         QVERIFY(opened > 0);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
+
+    void onAPhoneEverySettingsRowOpensItsPage_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("pageRoute");
+        QTest::newRow("e-invoice link") << "configAccount" << "/configAccount";
+        QTest::newRow("password") << "changePassword" << "/changePassword";
+        QTest::newRow("store configuration") << "storeConfig" << "/storeConfig";
+        QTest::newRow("display configuration") << "displaySetting" << "/displayConfig";
+        QTest::newRow("version history") << "history" << "/historyVersion";
+    }
+
+    // On a phone-sized window the same rows open their pages as routes over the frame.
+    void onAPhoneEverySettingsRowOpensItsPage()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, pageRoute);
+        if (window->width() != 390) {
+            // The owner again, on a phone-sized window.
+            Router::instance().offAllNamed(QStringLiteral("/login"));
+            QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("loginButton")), 10000);
+            forgetTheRememberedUser();
+            QVERIFY(type(QStringLiteral("loginUserName"), QStringLiteral("minhkhoa")));
+            QVERIFY(type(QStringLiteral("loginPassword"), QStringLiteral("GioBien@2025")));
+            QVERIFY(click(QStringLiteral("loginButton")));
+            QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("selectCompanyContinue")), 10000);
+            Registry::instance().find<SelectCompanyCtrl>()->selectCompany(101);
+            QVERIFY(click(QStringLiteral("selectCompanyContinue")));
+            QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+            window->resize(390, 844);
+            QTRY_COMPARE(window->width(), 390);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("frameTab_settings")), 10000);
+        QVERIFY(click(QStringLiteral("frameTab_settings")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("settingRow_") + row), 10000);
+        QVERIFY(click(QStringLiteral("settingRow_") + row));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), pageRoute, 10000);
+        QTest::qWait(300);
+        QVERIFY(Router::instance().back());
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 5000);
+        QTest::qWait(100);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_MAIN(TestEndToEnd)
