@@ -15,6 +15,7 @@
 #include "session/appinfor/appinfor.h"
 #include "session/logout/configaccount.h"
 #include "home/homectrl.h"
+#include "home/shiftinputmoneyctrl.h"
 #include "setting/settingctrl.h"
 #include "splash/splashcontroller.h"
 #include "standinbackend.h"
@@ -525,6 +526,40 @@ private Q_SLOTS:
         QVERIFY(Router::instance().back());
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 5000);
         QTest::qWait(100);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // The fuel station manages shifts: its home offers to open one, with the opening money.
+    void ownerOpensAShiftInTheFuelStation()
+    {
+        window->resize(1280, 800);
+        QTRY_COMPARE(window->width(), 1280);
+        QVERIFY(click(QStringLiteral("frameTab_settings")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("settingRow_changeCompany")), 10000);
+        QVERIFY(click(QStringLiteral("settingRow_changeCompany")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("selectCompanyContinue")), 10000);
+        Registry::instance().find<SelectCompanyCtrl>()->selectCompany(102);
+        QVERIFY(click(QStringLiteral("selectCompanyContinue")));
+        QTRY_COMPARE_WITH_TIMEOUT(AppBox::comId(), std::optional<qint64>(102), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        // No device name here yet: later.
+        QTRY_VERIFY_WITH_TIMEOUT(UiBus::instance().openSheetCount() > 0, 10000);
+        UiBus::instance().closeTopSheet();
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("homeOpenShiftBanner")), 10000);
+        QVERIFY(click(QStringLiteral("homeOpenShiftBanner")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("shiftInputMoneyAmount")), 10000);
+        QVERIFY(type(QStringLiteral("shiftInputMoneyAmount"), QStringLiteral("500000")));
+        auto *money = Registry::instance().find<ShiftInputMoneyCtrl>();
+        QVERIFY(money);
+        server.clearRequests();
+        QVERIFY(money->confirmFunc());
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requestsTo(QStringLiteral("/api/client/page/shift/open")).isEmpty(), 10000);
+        const auto opened = server.requestsTo(QStringLiteral("/api/client/page/shift/open")).last().jsonObject();
+        QCOMPARE(opened.value(QStringLiteral("money")).toDouble(), 500000.0);
+        QCOMPARE(opened.value(QStringLiteral("comId")).toInteger(), 102);
+        // The shift is open: the sheet closes and the banner goes.
+        QTRY_COMPARE_WITH_TIMEOUT(UiBus::instance().openSheetCount(), 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("homeOpenShiftBanner")), 10000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 };
