@@ -562,6 +562,37 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("homeOpenShiftBanner")), 10000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
+
+    void fuelCashierClosesAnOverdueShift()
+    {
+        Router::instance().offAllNamed(QStringLiteral("/login"));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("loginButton")), 10000);
+        forgetTheRememberedUser();
+        UiBus::instance().clearHistory();
+        QVERIFY(type(QStringLiteral("loginUserName"), QStringLiteral("thungan.baichay")));
+        QVERIFY(type(QStringLiteral("loginPassword"), QStringLiteral("BaiChay@2024")));
+        QVERIFY(click(QStringLiteral("loginButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        // Shift 2 has been open since yesterday morning: the home says so and offers to close it.
+        auto &bus = UiBus::instance();
+        QTRY_VERIFY_WITH_TIMEOUT(bus.topDialog()
+                                     && bus.topDialog()->message == QLatin1String("shift_longShiftWarningMessage"), 10000);
+        const int sheetsBefore = bus.openSheetCount();
+        bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("shiftInputMoneyAmount")), 10000);
+        QVERIFY(type(QStringLiteral("shiftInputMoneyAmount"), QStringLiteral("1500000")));
+        auto *money = Registry::instance().find<ShiftInputMoneyCtrl>();
+        QVERIFY(money);
+        server.clearRequests();
+        QVERIFY(money->confirmFunc());
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requestsTo(QStringLiteral("/api/client/page/shift/close")).isEmpty(), 10000);
+        const auto closed = server.requestsTo(QStringLiteral("/api/client/page/shift/close")).last().jsonObject();
+        QCOMPARE(closed.value(QStringLiteral("id")).toInteger(), 2);
+        QCOMPARE(closed.value(QStringLiteral("money")).toDouble(), 1500000.0);
+        QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), sheetsBefore, 10000);
+        QTest::qWait(300);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_MAIN(TestEndToEnd)
