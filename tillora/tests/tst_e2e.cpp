@@ -20,9 +20,14 @@
 #include "splash/splashcontroller.h"
 #include "standinbackend.h"
 #include "startup/startup.h"
+#include "utils/logpoolmanager.h"
+#include "routes/routepagediolog.h"
 #include "utils/tapguard.h"
 
 #include <QAbstractItemModel>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonDocument>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -591,6 +596,52 @@ private Q_SLOTS:
         QCOMPARE(closed.value(QStringLiteral("money")).toDouble(), 1500000.0);
         QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), sheetsBefore, 10000);
         QTest::qWait(300);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // The hidden log viewer opens with its code on the clipboard and a double tap on the version
+    // line; what it holds has every secret masked.
+    void logViewerShowsOnlyMaskedExchanges()
+    {
+        QGuiApplication::clipboard()->setText(AppSettings::instance().text(QStringLiteral("tools/logViewerCode")));
+        while (UiBus::instance().openSheetCount() > 0)
+            UiBus::instance().closeTopSheet();
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("frameTab_settings")), 10000);
+        QVERIFY(click(QStringLiteral("frameTab_settings")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("settingRow_version_area")), 10000);
+        QQuickItem *version = item(QStringLiteral("settingRow_version_area"));
+        const QPoint centre = version->mapToScene(QPointF(version->width() / 2, version->height() / 2)).toPoint();
+        QTest::mouseDClick(window, Qt::LeftButton, {}, centre);
+        QTRY_COMPARE_WITH_TIMEOUT(route(), RoutePageDioLog::listRoute, 5000);
+
+        const LogPoolManager *pool = LogPoolManager::getInstance();
+        QVERIFY(pool->size() > 0);
+        const QStringList secrets{QStringLiteral("BaiChay@2024"), QStringLiteral("GioBien@2025"), QStringLiteral("Kant@907"),
+                                  QStringLiteral("CaPhe@2025"), QStringLiteral("HoaDon@2024"), QStringLiteral("PhucVu@2024"),
+                                  QStringLiteral("246810"), AppBox::token()};
+        int authorised = 0;
+        bool sawLogin = false;
+        for (const QString &key : pool->keys()) {
+            const auto e = pool->entry(key);
+            sawLogin = sawLogin || e->reqOptions.url.contains(QLatin1String("/authenticate"));
+            QString text = e->reqOptions.url + QString::fromUtf8(QJsonDocument::fromVariant(QVariantMap{
+                                {QStringLiteral("params"), e->reqOptions.params},
+                                {QStringLiteral("data"), e->reqOptions.data},
+                                {QStringLiteral("headers"), e->reqOptions.headers}}).toJson());
+            if (e->resOptions)
+                text += QString::fromUtf8(QJsonDocument::fromVariant(QVariantMap{
+                            {QStringLiteral("data"), e->resOptions->data},
+                            {QStringLiteral("headers"), e->resOptions->headers}}).toJson());
+            for (const QString &secret : secrets)
+                QVERIFY2(secret.isEmpty() || !text.contains(secret), qPrintable(e->reqOptions.url + QStringLiteral(": ") + secret));
+            const QString auth = e->reqOptions.headers.value(QStringLiteral("Authorization")).toString();
+            // A token keeps its scheme; the bare "Bearer" of a request without one is masked whole.
+            QVERIFY2(auth.isEmpty() || auth == QLatin1String("Bearer ***") || auth == QLatin1String("***"), qPrintable(auth));
+            authorised += auth == QLatin1String("Bearer ***") ? 1 : 0;
+        }
+        QVERIFY(authorised > 0);
+        QVERIFY(sawLogin); // the fuel cashier's login, password and token included
+        QVERIFY(Router::instance().back());
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 };
