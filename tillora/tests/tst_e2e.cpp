@@ -247,6 +247,13 @@ private Q_SLOTS:
         QVERIFY(click(QStringLiteral("frameTab_notification")));
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("notification_title")), 10000);
         QVERIFY(!item(QStringLiteral("notification_title"))->property("text").toString().isEmpty());
+        // Three unread: read all clears the count and the tab's badge.
+        QVERIFY(item(QStringLiteral("frameTab_notification_badge")));
+        server.clearRequests();
+        QVERIFY(click(QStringLiteral("notification_readAll")));
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requestsTo(QStringLiteral("/api/client/page/notification/update-status")).isEmpty(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(AppInfor::instance().countNoti(), 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("frameTab_notification_badge")), 10000);
         QVERIFY(click(QStringLiteral("frameTab_home")));
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
@@ -644,6 +651,7 @@ private Q_SLOTS:
         QVERIFY(Router::instance().back());
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
+
 };
 
 QTEST_MAIN(TestEndToEnd)
