@@ -9,6 +9,7 @@
 #include "platform/settings/appsettings.h"
 #include "platform/secure/fallbacksecurestore.h"
 #include "platform/secure/memorysecurestore.h"
+#include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
 #include "selectcompany/controller/selectcompanyctrl.h"
 #include "session/appbox/appbox.h"
@@ -18,6 +19,7 @@
 #include "home/shiftinputmoneyctrl.h"
 #include "setting/settingctrl.h"
 #include "splash/splashcontroller.h"
+#include "script.h"
 #include "standinbackend.h"
 #include "startup/startup.h"
 #include "utils/logpoolmanager.h"
@@ -320,6 +322,31 @@ private Q_SLOTS:
         QTest::qWait(300);
         QCOMPARE(route(), QStringLiteral("/page_builder"));
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // The back-end failing: the pane says so in Vietnamese and the window goes on.
+    void aServerFailureIsSaid()
+    {
+        server.addScript(backend::Script::on("GET", QStringLiteral("/api/client/page/config/get-company-configs/101"))
+                             .status(500)
+                             .json(QByteArray("{\"message\":\"Internal Server Error\"}")));
+        UiBus::instance().clearHistory();
+        QVERIFY(click(QStringLiteral("frameTab_settings")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("settingRow_history")), 10000);
+        QVERIFY(click(QStringLiteral("settingRow_history")));
+        QVERIFY(click(QStringLiteral("settingRow_storeConfig")));
+        QTRY_VERIFY_WITH_TIMEOUT(!UiBus::instance().history().isEmpty(), 10000);
+        const auto shown = UiBus::instance().history().last();
+        const QString text = Tr::instance().t(shown.text);
+        QVERIFY2(!text.isEmpty() && !text.contains(QLatin1String("Internal Server Error")), qPrintable(text));
+        QCOMPARE(shown.kind, QStringLiteral("dialog"));
+        QTest::qWait(300);
+        QCOMPARE(route(), QStringLiteral("/page_builder"));
+        QVERIFY(UiBus::instance().dismissTopDialog());
+        QCOMPARE(UiBus::instance().openDialogCount(), 0);
+        QVERIFY(item(QStringLiteral("settingPageW")));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        server.clearScripts();
     }
 
     void ownerChangesToTheOtherStore()
