@@ -24,6 +24,7 @@
 #include "startup/startup.h"
 #include "utils/logpoolmanager.h"
 #include "routes/routepagediolog.h"
+#include "utils/appconfig.h"
 #include "utils/tapguard.h"
 
 #include <QAbstractItemModel>
@@ -51,7 +52,13 @@ namespace {
 class FakeConnectivity final : public ConnectivitySource
 {
 public:
-    QCoro::Task<ConnectivityKind> current() override { co_return ConnectivityKind::Wifi; }
+    QCoro::Task<ConnectivityKind> current() override { co_return kind; }
+    void set(ConnectivityKind k)
+    {
+        kind = k;
+        Q_EMIT changed(k);
+    }
+    ConnectivityKind kind = ConnectivityKind::Wifi;
 };
 
 class ReachableProbe final : public TcpProbe
@@ -84,6 +91,7 @@ class TestEndToEnd : public QObject
     QQmlApplicationEngine *engine = nullptr;
     QQuickWindow *window = nullptr;
     QStringList warnings;
+    FakeConnectivity *network = nullptr; // owned by the connectivity watcher
 
     QQuickItem *item(const QString &name) const { return findItem(window->contentItem(), name); }
 
@@ -152,7 +160,9 @@ private Q_SLOTS:
         SplashController::setSecureStoreForTests(
             std::make_shared<FallbackSecureStore>(std::make_unique<MemorySecureStore>()));
         auto &watcher = ConfigTillora::instance();
-        watcher.setSource(std::make_unique<FakeConnectivity>());
+        auto source = std::make_unique<FakeConnectivity>();
+        network = source.get();
+        watcher.setSource(std::move(source));
         watcher.setProbe(std::make_unique<ReachableProbe>());
         // No broker: the frame's MQTT start fails at once and quietly.
         AppSettings::instance().setOverride(QStringLiteral("mqtt/host"), QStringLiteral("127.0.0.1"));
@@ -630,6 +640,36 @@ private Q_SLOTS:
         QCOMPARE(closed.value(QStringLiteral("money")).toDouble(), 1500000.0);
         QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), sheetsBefore, 10000);
         QTest::qWait(300);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // The network goes: the banner says so and what needs the back-end says it cannot; it comes
+    // back: the banner says connected again.
+    void theNetworkGoesAndComesBack()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("frameTab_home")), 10000);
+        QVERIFY(click(QStringLiteral("frameTab_home")));
+        network->set(ConnectivityKind::None);
+        QTRY_VERIFY_WITH_TIMEOUT(AppConfig::instance().isOffline(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("noInternetBanner_text")), 5000);
+        const QString offline = item(QStringLiteral("noInternetBanner_text"))->property("text").toString();
+        auto &bus = UiBus::instance();
+        auto *home = Registry::instance().find<HomeCtrl>();
+        QVERIFY(home);
+        const int dialogs = bus.openDialogCount();
+        const int sheets = bus.openSheetCount();
+        home->tapInvoice();
+        QTRY_VERIFY_WITH_TIMEOUT(bus.openDialogCount() > dialogs || bus.openSheetCount() > sheets, 5000);
+        QCOMPARE(route(), QStringLiteral("/page_builder"));
+        if (bus.openDialogCount() > dialogs)
+            bus.dismissTopDialog();
+        else
+            bus.closeTopSheet();
+        network->set(ConnectivityKind::Wifi);
+        QTRY_VERIFY_WITH_TIMEOUT(!AppConfig::instance().isOffline(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("noInternetBanner_text"))
+                                     && item(QStringLiteral("noInternetBanner_text"))->property("text").toString() != offline,
+                                 5000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
