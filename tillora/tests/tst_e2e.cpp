@@ -21,6 +21,9 @@
 #include "splash/splashcontroller.h"
 #include "script.h"
 #include "standinbackend.h"
+#include "platform/notifier/recordingnotifier.h"
+#include "mqtt/mqttnotificationservice.h"
+#include "mosquittobroker.h"
 #include "startup/startup.h"
 #include "utils/logpoolmanager.h"
 #include "routes/routepagediolog.h"
@@ -87,6 +90,8 @@ class TestEndToEnd : public QObject
     Q_OBJECT
 
     backend::StandInBackend server;
+    qorv::test::MosquittoBroker broker;
+    std::shared_ptr<RecordingNotifier> notifier = std::make_shared<RecordingNotifier>();
     QTemporaryDir dir;
     QQmlApplicationEngine *engine = nullptr;
     QQuickWindow *window = nullptr;
@@ -118,8 +123,11 @@ class TestEndToEnd : public QObject
         if (!target)
             return false;
         scrollIntoView(target);
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        const auto centre = [target] { return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)); };
+        // After a resize the layouts move on the next frame: wait until the target is on the window.
+        if (!QTest::qWaitFor([&] { return QRectF(0, 0, window->width(), window->height()).contains(centre()); }, 2000))
+            return false;
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre().toPoint());
         return true;
     }
 
@@ -164,10 +172,15 @@ private Q_SLOTS:
         network = source.get();
         watcher.setSource(std::move(source));
         watcher.setProbe(std::make_unique<ReachableProbe>());
-        // No broker: the frame's MQTT start fails at once and quietly.
+        // The store's events come from a loopback broker; they are shown through a recording notifier.
+        if (!qorv::test::MosquittoBroker::installed())
+            QFAIL("mosquitto and mosquitto_pub are needed (scripts/setup installs them)");
+        QVERIFY(broker.start());
         AppSettings::instance().setOverride(QStringLiteral("mqtt/host"), QStringLiteral("127.0.0.1"));
-        AppSettings::instance().setOverride(QStringLiteral("mqtt/port"), 1);
+        AppSettings::instance().setOverride(QStringLiteral("mqtt/port"), broker.wsPort());
         AppSettings::instance().setOverride(QStringLiteral("mqtt/scheme"), QStringLiteral("ws"));
+        AppSettings::instance().setOverride(QStringLiteral("mqtt/path"), QStringLiteral("/mqtt"));
+        Startup::useNotifier(notifier);
         // The version history reads the stand-in's store page.
         AppSettings::instance().setOverride(QStringLiteral("links/versionPage"),
                                             server.url(QStringLiteral("/store/apps/tillora-pos")).toString());
@@ -213,6 +226,26 @@ private Q_SLOTS:
         const auto logins = server.requestsTo(QStringLiteral("/api/client/common/authenticate"));
         QCOMPARE(logins.last().jsonObject().value(QStringLiteral("companyId")), QJsonValue(QStringLiteral("101")));
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // An order event of the store, published by the back-end, shows as a notification titled
+    // with its reason.
+    void ownerIsToldOfANewOrder()
+    {
+        auto *mqtt = Registry::instance().find<MqttNotificationService>();
+        QVERIFY(mqtt);
+        const QString topic = MqttNotificationService::orderTopic(101);
+        // Published until the frame's subscription is up (a message before it is not kept).
+        QTRY_VERIFY_WITH_TIMEOUT(notifier->shown().size() > 0
+                                     || (broker.publish(topic, QByteArray("{\"reason\":\"Đơn hàng mới tại Bàn 3\"}")) && false),
+                                 10000);
+        QCOMPARE(notifier->shown().first().title, QStringLiteral("Đơn hàng mới tại Bàn 3"));
+        // Another store's topic is not listened to.
+        const int before = int(notifier->shown().size());
+        QVERIFY(broker.publish(MqttNotificationService::orderTopic(102), QByteArray("{\"reason\":\"Cửa hàng khác\"}")));
+        QTest::qWait(500);
+        for (int i = before; i < notifier->shown().size(); ++i)
+            QVERIFY(notifier->shown().at(i).title != QLatin1String("Cửa hàng khác"));
     }
 
     void ownerSavesTheStoreConfiguration()
@@ -583,6 +616,9 @@ private Q_SLOTS:
     {
         window->resize(1280, 800);
         QTRY_COMPARE(window->width(), 1280);
+        // Clicked once the bar has moved to the new window's bottom.
+        QTRY_VERIFY(item(QStringLiteral("frameTab_settings"))
+                    && item(QStringLiteral("frameTab_settings"))->mapToScene(QPointF(0, 0)).y() < window->height());
         QVERIFY(click(QStringLiteral("frameTab_settings")));
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("settingRow_changeCompany")), 10000);
         QVERIFY(click(QStringLiteral("settingRow_changeCompany")));

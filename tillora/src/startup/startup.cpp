@@ -7,6 +7,7 @@
 #include "tools/envswitchersheet.h"
 #include "interceptor/qorvdiologinterceptor.h"
 #include "mqtt/mqttregistration.h"
+#include "platform/notifier/notifier.h"
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "platform/uibus/uibus.h"
@@ -21,6 +22,19 @@
 #include <QQmlEngine>
 
 namespace qorv {
+
+namespace {
+std::shared_ptr<Notifier> &chosenNotifier()
+{
+    static std::shared_ptr<Notifier> notifier;
+    return notifier;
+}
+} // namespace
+
+void Startup::useNotifier(std::shared_ptr<Notifier> notifier)
+{
+    chosenNotifier() = std::move(notifier);
+}
 
 void Startup::registerApplication()
 {
@@ -37,7 +51,7 @@ void Startup::registerApplication()
     MqttNotificationService *mqtt = registerMqttNotifications(Registry::instance(), []() -> std::optional<qint64> {
         const auto company = AppInfor::instance().lastCompany();
         return company ? company->id : std::nullopt;
-    });
+    }, chosenNotifier());
     // One store's events never reach the next user.
     ConfigAccount::addLogoutHook([mqtt] { mqtt->stop(); });
 

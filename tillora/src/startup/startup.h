@@ -2,9 +2,13 @@
 
 #include <QCoroTask>
 
+#include <memory>
+
 class QQmlEngine;
 
 namespace qorv {
+
+class Notifier;
 
 /// The start-up sequence around the window: what every run registers before the first page
 /// (translation table, route table, request log, MQTT notification service and its logout hook),
@@ -20,6 +24,9 @@ struct Startup
     /// The engine's settings every window of the application needs (import path of the static
     /// QML modules).
     static void prepareEngine(QQmlEngine &engine);
+    /// The notifier the store's MQTT events are shown with, from the next registerApplication on:
+    /// the platform's when none is given (tests give a recording one).
+    static void useNotifier(std::shared_ptr<Notifier> notifier);
 };
 
 } // namespace qorv
