@@ -15,18 +15,11 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <algorithm>
 #include <cstdio>
 
-Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_AccountPlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_SettingPlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_NotificationPlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_DioLogPlugin)
-Q_IMPORT_QML_PLUGIN(Tillora_AppPlugin)
+#include "startup/qmlmodules.h"
 
 namespace {
 

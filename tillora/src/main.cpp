@@ -6,15 +6,8 @@
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
 
-Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_AccountPlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_SettingPlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_NotificationPlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_DioLogPlugin)
-Q_IMPORT_QML_PLUGIN(Tillora_AppPlugin)
+#include "startup/qmlmodules.h"
 
 int main(int argc, char *argv[])
 {

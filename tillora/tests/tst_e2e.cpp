@@ -39,14 +39,8 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
-Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_AccountPlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_SettingPlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_NotificationPlugin)
-Q_IMPORT_QML_PLUGIN(Tillora_AppPlugin)
+#include "startup/qmlmodules.h"
 
 using namespace qorv;
 

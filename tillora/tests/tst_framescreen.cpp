@@ -17,16 +17,10 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <functional>
 
-Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_AccountPlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_SettingPlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_NotificationPlugin)
-Q_IMPORT_QML_PLUGIN(Tillora_AppPlugin)
+#include "startup/qmlmodules.h"
 
 using namespace qorv;
 using namespace qorv::test;

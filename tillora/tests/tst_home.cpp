@@ -544,7 +544,8 @@ private Q_SLOTS:
         QVERIFY(answerMoneySheet(QStringLiteral("500000"), QStringLiteral("   ")));
         QTRY_COMPARE(server.requestsTo(kShiftOpen).size(), 1);
         QCOMPARE(server.requestsTo(kShiftOpen).first().body, J("{'money':500000.0,'comId':102,'description':''}"));
-        QTRY_COMPARE(FrameSession::shown(QStringLiteral("snackbar")).last(), QStringLiteral("Vào ca thành công"));
+        // Waited for without reading an empty list: the snack bar comes after the answer.
+        QTRY_VERIFY(FrameSession::shown(QStringLiteral("snackbar")).contains(QStringLiteral("Vào ca thành công")));
         QTRY_VERIFY(!home()->showOpenShiftBanner());
         QVERIFY(FrameSession::dialogs().isEmpty());
     }

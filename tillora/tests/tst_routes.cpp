@@ -8,14 +8,8 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
-Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_AccountPlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_SettingPlugin)
-Q_IMPORT_QML_PLUGIN(Qorv_NotificationPlugin)
-Q_IMPORT_QML_PLUGIN(Tillora_AppPlugin)
+#include "startup/qmlmodules.h"
 
 using namespace qorv;
 

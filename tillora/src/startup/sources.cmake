@@ -3,6 +3,7 @@
 target_sources(tillora_app PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/windowsetup.h ${CMAKE_CURRENT_LIST_DIR}/windowsetup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/unfocustap.h ${CMAKE_CURRENT_LIST_DIR}/unfocustap.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qmlmodules.h
 )
 # QML type registration includes these headers by file name.
 target_include_directories(tillora_app PRIVATE ${CMAKE_CURRENT_LIST_DIR})

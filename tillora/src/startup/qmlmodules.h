@@ -1,0 +1,13 @@
+#pragma once
+
+// The static QML modules of the application's window. Each program that loads the window (the
+// application, its gallery, the tests of whole screens) includes this once, so none misses one.
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_AccountPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_SettingPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_NotificationPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_DioLogPlugin)
+Q_IMPORT_QML_PLUGIN(Tillora_AppPlugin)
