@@ -18,6 +18,7 @@
 #include "home/homectrl.h"
 #include "home/shiftinputmoneyctrl.h"
 #include "setting/settingctrl.h"
+#include "storeconfig/controller/configctl.h"
 #include "splash/splashcontroller.h"
 #include "script.h"
 #include "standinbackend.h"
@@ -249,10 +250,14 @@ private Q_SLOTS:
         UiBus::instance().closeTopSheet();
         Router::instance().push(QStringLiteral("/storeConfig"), true);
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("configSave")), 10000);
-        // Wait for the configuration to arrive before saving it.
+        // Wait for the configuration to arrive (the store's id in it) before saving it.
         QTRY_VERIFY_WITH_TIMEOUT(
             !server.requestsTo(QStringLiteral("/api/client/page/config/get-company-configs/101")).isEmpty(), 10000);
-        QTest::qWait(200);
+        auto *config = Registry::instance().find<ConfigCtl>();
+        QVERIFY(config);
+        QTRY_VERIFY_WITH_TIMEOUT(!config->property("isLoading").toBool()
+                                     && config->property("config").toMap().value(QStringLiteral("comId")).toLongLong() == 101,
+                                 10000);
         server.clearRequests();
         QVERIFY(click(QStringLiteral("configSave")));
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -749,6 +754,32 @@ private Q_SLOTS:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
+
+    // The hidden environment selector: its code on the clipboard and seven taps on the login
+    // logo; choosing another back-end logs out and the next login goes there.
+    void theEnvironmentSelectorSwitchesTheBackEnd()
+    {
+        AppSettings::instance().setOverride(QStringLiteral("backend/test"), server.baseUrl());
+        ConfigAccount::funcLogout();
+        UiBus::instance().pressDialogButton(UiBus::instance().topDialogId(), QStringLiteral("confirm"));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("loginLogoTaps")), 10000);
+        QGuiApplication::clipboard()->setText(AppSettings::instance().text(QStringLiteral("tools/environmentCode")));
+        for (int i = 0; i < 7; ++i)
+            QVERIFY(click(QStringLiteral("loginLogoTaps")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("envSwitcher_Test")), 5000);
+        QVERIFY(click(QStringLiteral("envSwitcher_Test")));
+        QTRY_COMPARE_WITH_TIMEOUT(EnvSwitcher::currentEnv(), QStringLiteral("Test"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(UiBus::instance().openSheetCount(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/login"), 5000);
+        forgetTheRememberedUser();
+        server.clearRequests();
+        QVERIFY(type(QStringLiteral("loginUserName"), QStringLiteral("thungan.baichay")));
+        QVERIFY(type(QStringLiteral("loginPassword"), QStringLiteral("BaiChay@2024")));
+        QVERIFY(click(QStringLiteral("loginButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        QVERIFY(!server.requestsTo(QStringLiteral("/api/client/common/authenticate")).isEmpty());
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_MAIN(TestEndToEnd)
