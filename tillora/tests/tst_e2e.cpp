@@ -391,6 +391,36 @@ private Q_SLOTS:
         server.clearScripts();
     }
 
+    // Every row of the owner's settings does its thing without an error in the window.
+    void ownerTapsEverySettingsRow()
+    {
+        QVERIFY(click(QStringLiteral("frameTab_settings")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("settingPageW")), 10000);
+        auto *ctl = Registry::instance().find<SettingCtrl>();
+        QVERIFY(ctl);
+        QStringList ids;
+        for (const auto &list : {ctl->property("storeRows").toList(), ctl->property("appRows").toList()})
+            for (const QVariant &row : list)
+                ids << row.toMap().value(QStringLiteral("id")).toString();
+        // The owner's store rows and the application's rows, and the two rows beside them.
+        ids << QStringLiteral("companyManage") << QStringLiteral("version");
+        QVERIFY2(ids.size() >= 8, qPrintable(ids.join(QLatin1Char(','))));
+        auto &bus = UiBus::instance();
+        for (const QString &id : std::as_const(ids)) {
+            TapGuard::shared().reset();
+            QMetaObject::invokeMethod(ctl, "tapRow", Q_ARG(QString, id));
+            QTest::qWait(150);
+            while (bus.openDialogCount() > 0)
+                bus.dismissTopDialog();
+            while (bus.openSheetCount() > 0)
+                bus.closeTopSheet();
+            if (route() != QLatin1String("/page_builder"))
+                Router::instance().backUntil(QStringLiteral("/page_builder"));
+            QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 5000);
+            QVERIFY2(warnings.isEmpty(), qPrintable(id + QStringLiteral(": ") + warnings.join(QLatin1Char('\n'))));
+        }
+    }
+
     void ownerChangesToTheOtherStore()
     {
         QVERIFY(click(QStringLiteral("frameTab_settings")));
