@@ -98,6 +98,14 @@ private Q_SLOTS:
         QVERIFY(!old);
         QCOMPARE(r.find<Probe>()->name, QStringLiteral("new")); // the new page's stays
         QCOMPARE(log.count(QStringLiteral("old:close")), 1);
+
+        // Replaced within its own page: the old one goes at once.
+        r.setCurrentScope(newPage);
+        QPointer<Probe> first = r.find<Probe>();
+        r.put(makeShared<Probe>(&log, QStringLiteral("again")));
+        r.setCurrentScope(Registry::NoScope);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
     }
 
     void leaseBorrowsOrOwnsForItsLifetime()

@@ -18,8 +18,10 @@ void Registry::insert(Key key, std::shared_ptr<void> object, Lifecycle *life, bo
         if (old.life)
             old.life->onClose();
         // A new page's controller replacing one of a page still shown (another store's frame
-        // while the old frame stands): the old page keeps its object until it goes itself.
-        if (old.scope != NoScope)
+        // while the old frame stands): the old page keeps its object until it goes itself. A
+        // replacement within the same page lets the old one go at once.
+        const ScopeId newScope = permanent ? NoScope : m_currentScope;
+        if (old.scope != NoScope && old.scope != newScope)
             m_retired.emplace_back(old.scope, std::move(old.object));
     }
     Entry e;
