@@ -14,6 +14,7 @@
 #include "selectcompany/controller/selectcompanyctrl.h"
 #include "session/appbox/appbox.h"
 #include "session/appinfor/appinfor.h"
+#include "session/login/loginctrl.h"
 #include "session/logout/configaccount.h"
 #include "home/homectrl.h"
 #include "home/shiftinputmoneyctrl.h"
@@ -808,6 +809,34 @@ private Q_SLOTS:
         QVERIFY(click(QStringLiteral("loginButton")));
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         QVERIFY(!server.requestsTo(QStringLiteral("/api/client/common/authenticate")).isEmpty());
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // A wrong password is said on the login page, in Vietnamese, and nothing else happens.
+    void aWrongPasswordIsSaid()
+    {
+        ConfigAccount::funcLogout();
+        UiBus::instance().pressDialogButton(UiBus::instance().topDialogId(), QStringLiteral("confirm"));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("loginButton")), 10000);
+        forgetTheRememberedUser();
+        UiBus::instance().clearHistory();
+        QVERIFY(type(QStringLiteral("loginUserName"), QStringLiteral("minhkhoa")));
+        QVERIFY(type(QStringLiteral("loginPassword"), QStringLiteral("SaiMatKhau@1")));
+        QVERIFY(click(QStringLiteral("loginButton")));
+        auto *login = Registry::instance().find<LoginCtrl>();
+        QVERIFY(login);
+        auto said = [&] {
+            QString text = login->property("passwordError").toString() + login->property("userNameError").toString();
+            for (const auto &shown : UiBus::instance().history())
+                text += Tr::instance().t(shown.text);
+            return text;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!said().isEmpty(), 10000);
+        const QString text = said();
+        QVERIFY2(text.contains(QStringLiteral("mật khẩu không đúng")), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1Char('_')) && !text.contains(QLatin1String("BAD_CREDENTIALS")), qPrintable(text));
+        QCOMPARE(route(), QStringLiteral("/login"));
+        QVERIFY(AppBox::token().isEmpty());
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 };
