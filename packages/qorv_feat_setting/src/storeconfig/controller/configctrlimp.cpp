@@ -235,11 +235,16 @@ void ConfigCtrlImp::selectPattern(int row)
     checkPatternFunc();
 }
 
-void ConfigCtrlImp::setAndClose(int StoreConfigResponse::*member, int value)
+void ConfigCtrlImp::setField(int StoreConfigResponse::*member, int value)
 {
     StoreConfigResponse c = m_config;
     c.*member = value;
     setConfig(c);
+}
+
+void ConfigCtrlImp::setAndClose(int StoreConfigResponse::*member, int value)
+{
+    setField(member, value);
     UiBus::instance().closeTopSheet();
 }
 
@@ -270,41 +275,31 @@ void ConfigCtrlImp::selectTaxReductionType(int value)
 
 void ConfigCtrlImp::selectDefaultUser(int value)
 {
-    StoreConfigResponse c = m_config;
-    c.defaultUser = value;
-    setConfig(c);
+    setField(&StoreConfigResponse::defaultUser, value);
 }
 
 void ConfigCtrlImp::selectOverStockType(bool on)
 {
     setSwitches(on, m_isShowBuyer, m_isVoucherApply, m_isCombineVoucherApply);
-    StoreConfigResponse c = m_config;
-    c.overStock = on ? 1 : 0;
-    setConfig(c);
+    setField(&StoreConfigResponse::overStock, on ? 1 : 0);
 }
 
 void ConfigCtrlImp::chooseShowBuyer(bool on)
 {
     setSwitches(m_isOverStock, on, m_isVoucherApply, m_isCombineVoucherApply);
-    StoreConfigResponse c = m_config;
-    c.isBuyer = on ? 1 : 0;
-    setConfig(c);
+    setField(&StoreConfigResponse::isBuyer, on ? 1 : 0);
 }
 
 void ConfigCtrlImp::chooseVoucherApply(bool on)
 {
     setSwitches(m_isOverStock, m_isShowBuyer, on, m_isCombineVoucherApply);
-    StoreConfigResponse c = m_config;
-    c.voucherApply = on ? 1 : 0;
-    setConfig(c);
+    setField(&StoreConfigResponse::voucherApply, on ? 1 : 0);
 }
 
 void ConfigCtrlImp::chooseCombineVoucherApply(bool on)
 {
     setSwitches(m_isOverStock, m_isShowBuyer, m_isVoucherApply, on);
-    StoreConfigResponse c = m_config;
-    c.combineVoucherApply = on ? 1 : 0;
-    setConfig(c);
+    setField(&StoreConfigResponse::combineVoucherApply, on ? 1 : 0);
 }
 
 void ConfigCtrlImp::openPicker(

@@ -74,6 +74,8 @@ private:
     /// A picker of `choices` titled `title`; a choice calls the operation named `action` with its value.
     void openPicker(const QString &title, const QVariantList &choices, const QVariant &current, const QString &action);
     /// Sets one integer of the record and closes the open picker.
+    /// Changes one whole-number field of the configuration shown.
+    void setField(int StoreConfigResponse::*member, int value);
     void setAndClose(int StoreConfigResponse::*member, int value);
     /// Leaves the page when it is the top route (never the screen that embeds it).
     void leavePage();
