@@ -24,8 +24,11 @@ const std::vector<double> &amounts()
         out.reserve(kValues);
         for (int i = 0; i < kValues; ++i) {
             switch (kind(rng)) {
-            case 0: case 1: case 2: out.push_back(double(whole(rng) * 1000)); break;
-            case 3: case 4: out.push_back(double(whole(rng)) / 100); break;
+            case 0:
+            case 1:
+            case 2: out.push_back(double(whole(rng) * 1000)); break;
+            case 3:
+            case 4: out.push_back(double(whole(rng)) / 100); break;
             case 5: out.push_back(double(whole(rng) % 1000) / 10 * 3); break;
             case 6: out.push_back(fraction(rng) * 10); break;
             case 7: out.push_back(-double(whole(rng)) / 7); break;

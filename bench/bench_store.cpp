@@ -44,8 +44,9 @@ LastCompany sampleCompany()
     c.billexaUrl = QStringLiteral("https://hoadon.example.vn");
     c.ownerId = 77;
     c.businessType = 4;
-    c.displayConfig = QStringLiteral("[{\"code\":\"HOME\",\"displayName\":\"Trang chủ\",\"position\":0,\"active\":true},"
-                                     "{\"code\":\"BILL\",\"displayName\":\"Đơn hàng\",\"position\":1,\"active\":true}]");
+    c.displayConfig
+        = QStringLiteral("[{\"code\":\"HOME\",\"displayName\":\"Trang chủ\",\"position\":0,\"active\":true},"
+                         "{\"code\":\"BILL\",\"displayName\":\"Đơn hàng\",\"position\":1,\"active\":true}]");
     c.isParent = false;
     c.refId = 9001;
     c.service = QStringLiteral("SINVOICE");
@@ -95,9 +96,9 @@ struct RawSqlite
         const QByteArray file = QFile::encodeName(dir.path() + QStringLiteral("/raw.sqlite3"));
         sqlite3_open(file.constData(), &db);
         sqlite3_exec(db,
-                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-                     "CREATE TABLE kv(key TEXT PRIMARY KEY, value BLOB NOT NULL) WITHOUT ROWID;",
-                     nullptr, nullptr, nullptr);
+            "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+            "CREATE TABLE kv(key TEXT PRIMARY KEY, value BLOB NOT NULL) WITHOUT ROWID;",
+            nullptr, nullptr, nullptr);
         sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv(key, value) VALUES (?1, ?2)", -1, &insert, nullptr);
         sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &select, nullptr);
     }

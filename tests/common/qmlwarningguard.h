@@ -2,8 +2,8 @@
 // Test helper: counts every warning Qt and QML print, so a test fails on any QML warning or
 // error. The handler still prints each message, so the failure shows what went wrong.
 
-#include <QtGlobal>
 #include <QString>
+#include <QtGlobal>
 
 #include <atomic>
 #include <cstdio>
@@ -20,7 +20,7 @@ inline bool isIgnorable(const QString &msg)
 {
     // Messages of the environment, not of our code.
     return msg.startsWith(QLatin1String("QStandardPaths:")) || msg.contains(QLatin1String("XDG_RUNTIME_DIR"))
-           || msg.contains(QLatin1String("propagateSizeHints"));
+        || msg.contains(QLatin1String("propagateSizeHints"));
 }
 
 inline void qmlWarningHandler(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
@@ -28,7 +28,8 @@ inline void qmlWarningHandler(QtMsgType type, const QMessageLogContext &ctx, con
     if (type != QtDebugMsg && type != QtInfoMsg && !isIgnorable(msg))
         ++qmlWarningCount();
     const QByteArray text = msg.toLocal8Bit();
-    std::fprintf(stderr, "%s%s\n", type == QtDebugMsg ? "" : (type == QtInfoMsg ? "INFO: " : "WARNING: "), text.constData());
+    std::fprintf(
+        stderr, "%s%s\n", type == QtDebugMsg ? "" : (type == QtInfoMsg ? "INFO: " : "WARNING: "), text.constData());
     (void)ctx;
     if (type == QtFatalMsg)
         std::abort();

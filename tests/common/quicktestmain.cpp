@@ -26,7 +26,7 @@ public Q_SLOTS:
         // Qt Quick Test replaces the message handler while it runs; count the engine's own
         // warnings (binding errors, type errors, failed loads) instead.
         QObject::connect(engine, &QQmlEngine::warnings, engine,
-                         [](const QList<QQmlError> &errors) { qorvtest::qmlWarningCount() += int(errors.size()); });
+            [](const QList<QQmlError> &errors) { qorvtest::qmlWarningCount() += int(errors.size()); });
     }
 };
 

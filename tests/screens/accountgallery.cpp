@@ -52,7 +52,7 @@ AccountGallery::AccountGallery()
     m_forgot = forgot;
 
     auto *setPassword
-        = new SetPassControllerImp(QVariant::fromValue(SetPassArg {QStringLiteral("0912345678"), {}}), this);
+        = new SetPassControllerImp(QVariant::fromValue(SetPassArg{QStringLiteral("0912345678"), {}}), this);
     setPassword->setNewPasswordText(QStringLiteral("MatKhauMoi@1"));
     setPassword->setConfirmPassword(QStringLiteral("MatKhauMoi@2"));
     setPassword->validateForm();

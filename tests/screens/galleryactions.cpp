@@ -61,8 +61,8 @@ void GalleryActions::showSheet(const QUrl &component, const QVariantMap &propert
 
 void GalleryActions::showSnackBar(const QString &text, const QVariant &success)
 {
-    UiBus::instance().showSnackBar(text, 60000, success.isValid() && !success.isNull() ? std::optional<bool>(success.toBool())
-                                                                                       : std::nullopt);
+    UiBus::instance().showSnackBar(
+        text, 60000, success.isValid() && !success.isNull() ? std::optional<bool>(success.toBool()) : std::nullopt);
 }
 
 void GalleryActions::setOffline(bool offline, bool showOnline)

@@ -26,7 +26,8 @@ QJsonObject seedCompany(qint64 id)
     QFile f(QStringLiteral(GALLERY_BACKEND_DATA_DIR "/store.json"));
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    const QJsonArray companies = QJsonDocument::fromJson(f.readAll()).object().value(QLatin1String("companies")).toArray();
+    const QJsonArray companies
+        = QJsonDocument::fromJson(f.readAll()).object().value(QLatin1String("companies")).toArray();
     for (const auto &c : companies) {
         if (c.toObject().value(QLatin1String("id")).toInteger() == id)
             return c.toObject();
@@ -77,8 +78,8 @@ QObject *GallerySession::frame(const QString &store)
     company->taxCode = seed.value(QLatin1String("taxCode")).toString();
     company->businessType = fuel ? 4 : 2;
     company->deviceName = fuel ? QStringLiteral("Máy bán hàng cột 1") : QStringLiteral("Quầy thu ngân 1");
-    company->displayConfig =
-        QString::fromUtf8(QJsonDocument(seed.value(QLatin1String("displayConfig")).toArray()).toJson(QJsonDocument::Compact));
+    company->displayConfig = QString::fromUtf8(
+        QJsonDocument(seed.value(QLatin1String("displayConfig")).toArray()).toJson(QJsonDocument::Compact));
     auto user = std::make_shared<LastUser>();
     user->fullname = fuel ? QStringLiteral("Phạm Quốc Bảo") : QStringLiteral("Trần Minh Khoa");
     m_box->put(SessionKeys::lastCompany, QVariant::fromValue(company));

@@ -10,7 +10,7 @@ class QTemporaryDir;
 namespace qorv {
 class Box;
 class LocalStore;
-}
+} // namespace qorv
 
 /// A made-up session for the gallery's frame pages: a store of the demo (the café or the fuel
 /// store, with its display configuration from the stand-in back-end's seed), every permission,

@@ -5,6 +5,7 @@
 #include "controller/displayconfigdetailctrl.h"
 
 #include "env/envswitcher.h"
+#include "notificationendpoints.h"
 #include "platform/registry/registry.h"
 #include "platform/settings/appsettings.h"
 #include "platform/store/localstore.h"
@@ -15,7 +16,6 @@
 #include "session/login/login.h"
 #include "session/model/sessionadapters.h"
 #include "session/securestorage/securestorage.h"
-#include "notificationendpoints.h"
 #include "standinbackend.h"
 
 #include <QCoroTask>
@@ -47,8 +47,8 @@ bool GallerySettingsSession::start()
     // Notifications minutes old, as a user sees them.
     backend::NotificationEndpoints::bringTimesTo(m_server->store(), QDateTime::currentDateTime());
     EnvSwitcher::setBaseUrl(m_server->baseUrl());
-    AppSettings::instance().setOverride(QStringLiteral("links/versionPage"),
-                                        m_server->url(QStringLiteral("/store/apps/tillora-pos")).toString());
+    AppSettings::instance().setOverride(
+        QStringLiteral("links/versionPage"), m_server->url(QStringLiteral("/store/apps/tillora-pos")).toString());
 
     m_folder = QDir::tempPath() + QStringLiteral("/tillora-gallery-settings");
     QDir(m_folder).removeRecursively();

@@ -64,7 +64,8 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({QStringLiteral("out"), QStringLiteral("Folder for the PNG files."), QStringLiteral("dir")});
-    parser.addOption({QStringLiteral("page"), QStringLiteral("Render only the page of this name."), QStringLiteral("name")});
+    parser.addOption(
+        {QStringLiteral("page"), QStringLiteral("Render only the page of this name."), QStringLiteral("name")});
     parser.process(app);
     const QString out = parser.value(QStringLiteral("out"));
     if (out.isEmpty()) {
@@ -118,7 +119,10 @@ int main(int argc, char **argv)
                 const QImage shot = window->grabWindow();
                 const QString suffix = part == 1 ? QString() : QStringLiteral("-%1").arg(part);
                 const QString file = QStringLiteral("%1/%2-%3x%4%5.png")
-                                         .arg(out, name).arg(size.width()).arg(size.height()).arg(suffix);
+                                         .arg(out, name)
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(suffix);
                 if (!shot.save(file)) {
                     std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
                     return 1;

@@ -104,15 +104,16 @@ void ToolsGallery::fillPool()
     login.requestTime = at;
     login.data = json(R"({"username":"minhkhoa","password":"GioBien@2024","companyId":null})");
     login.headers = {{QStringLiteral("Content-Type"), QStringLiteral("application/json")},
-                     {QStringLiteral("x-platform"), QStringLiteral("linux")}};
+        {QStringLiteral("x-platform"), QStringLiteral("linux")}};
     pool->onRequest(login);
     ResOptions answer;
     answer.id = 101;
     answer.statusCode = 200;
     answer.responseTime = at.addMSecs(184);
-    answer.data = json(R"({"message":[],"reason":"","status":true,"data":{"id_token":"eyJhbGciOiJIUzUxMiJ9.x","fullName":"Trần Minh Khoa","companyId":101,"companies":[{"id":101,"name":"Cà phê Gió Biển"},{"id":102,"name":"Cửa hàng xăng dầu Bãi Cháy"}],"permissionList":["0302","0701","2902"]}})");
+    answer.data = json(
+        R"({"message":[],"reason":"","status":true,"data":{"id_token":"eyJhbGciOiJIUzUxMiJ9.x","fullName":"Trần Minh Khoa","companyId":101,"companies":[{"id":101,"name":"Cà phê Gió Biển"},{"id":102,"name":"Cửa hàng xăng dầu Bãi Cháy"}],"permissionList":["0302","0701","2902"]}})");
     answer.headers = {{QStringLiteral("content-type"), QStringList{QStringLiteral("application/json")}},
-                      {QStringLiteral("date"), QStringList{QStringLiteral("Wed, 15 May 2024 02:03:05 GMT")}}};
+        {QStringLiteral("date"), QStringList{QStringLiteral("Wed, 15 May 2024 02:03:05 GMT")}}};
     pool->onResponse(answer);
     // A product page, answered.
     ReqOptions products;

@@ -1,5 +1,5 @@
-#include "startup/startup.h"
 #include "platform/router/router.h"
+#include "startup/startup.h"
 #include "theme/theme.h"
 
 #include <QApplication>

@@ -32,8 +32,14 @@ struct DemoLogin
     QString password;
     qint64 store;
 };
-inline DemoLogin cafeOwner() { return {QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101}; }
-inline DemoLogin fuelCashier() { return {QStringLiteral("thungan.baichay"), QStringLiteral("BaiChay@2024"), 102}; }
+inline DemoLogin cafeOwner()
+{
+    return {QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101};
+}
+inline DemoLogin fuelCashier()
+{
+    return {QStringLiteral("thungan.baichay"), QStringLiteral("BaiChay@2024"), 102};
+}
 
 /// What the frame asked of the bills list, the notification list and the store configuration.
 class FakeNeighbours final : public FrameNeighbours
@@ -101,15 +107,15 @@ public:
     /// permissions, store the session and finish it), which opens "/page_builder".
     bool login(const DemoLogin &who)
     {
-        auto answer = finish(Login::login().loginRepository().getAuthenticate({who.user, who.password, std::nullopt}, who.store));
+        auto answer = finish(
+            Login::login().loginRepository().getAuthenticate({who.user, who.password, std::nullopt}, who.store));
         if (!answer || !answer->data || !answer->status)
             return false;
         finish(SecureStorage::instance().saveData(SessionKeys::loginUserName, who.user));
         finish(SecureStorage::instance().saveData(SessionKeys::loginPassword, who.password));
         Login::login().getPermission(answer->data->permissionList);
-        const bool saved = finish(Login::login().saveData(*answer->data, who.store, []() -> QCoro::Task<> {
-            co_await Login::login().loginSuccess(false);
-        }));
+        const bool saved = finish(Login::login().saveData(
+            *answer->data, who.store, []() -> QCoro::Task<> { co_await Login::login().loginSuccess(false); }));
         return saved && SessionFixture::route() == QLatin1String("/page_builder");
     }
 

@@ -34,7 +34,7 @@ inline DisplayConfigModel entry(const QString &code, bool active, const QString 
 /// The session of the owner logged into store 101: the records, the cached credentials, `granted`
 /// permissions and the display configuration `config`.
 inline void loggedIn(SessionFixture &fx, const QStringList &granted, const QList<DisplayConfigModel> &config,
-                     const QString &billexaAccount = {})
+    const QString &billexaAccount = {})
 {
     auto company = std::make_shared<LastCompany>();
     company->id = 101;

@@ -4,32 +4,32 @@
 
 #include "connectivity/configtillora.h"
 #include "env/envswitcher.h"
+#include "home/homectrl.h"
+#include "home/shiftinputmoneyctrl.h"
+#include "mosquittobroker.h"
+#include "mqtt/mqttnotificationservice.h"
+#include "platform/notifier/recordingnotifier.h"
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
-#include "platform/settings/appsettings.h"
 #include "platform/secure/fallbacksecurestore.h"
 #include "platform/secure/memorysecurestore.h"
+#include "platform/settings/appsettings.h"
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
+#include "routes/routepagediolog.h"
+#include "script.h"
 #include "selectcompany/controller/selectcompanyctrl.h"
 #include "session/appbox/appbox.h"
 #include "session/appinfor/appinfor.h"
 #include "session/login/loginctrl.h"
 #include "session/logout/configaccount.h"
-#include "home/homectrl.h"
-#include "home/shiftinputmoneyctrl.h"
 #include "setting/settingctrl.h"
-#include "storeconfig/controller/configctl.h"
 #include "splash/splashcontroller.h"
-#include "script.h"
 #include "standinbackend.h"
-#include "platform/notifier/recordingnotifier.h"
-#include "mqtt/mqttnotificationservice.h"
-#include "mosquittobroker.h"
 #include "startup/startup.h"
-#include "utils/logpoolmanager.h"
-#include "routes/routepagediolog.h"
+#include "storeconfig/controller/configctl.h"
 #include "utils/appconfig.h"
+#include "utils/logpoolmanager.h"
 #include "utils/tapguard.h"
 
 #include <QAbstractItemModel>
@@ -178,8 +178,8 @@ private Q_SLOTS:
         AppSettings::instance().setOverride(QStringLiteral("mqtt/path"), QStringLiteral("/mqtt"));
         Startup::useNotifier(notifier);
         // The version history reads the stand-in's store page.
-        AppSettings::instance().setOverride(QStringLiteral("links/versionPage"),
-                                            server.url(QStringLiteral("/store/apps/tillora-pos")).toString());
+        AppSettings::instance().setOverride(
+            QStringLiteral("links/versionPage"), server.url(QStringLiteral("/store/apps/tillora-pos")).toString());
         Startup::registerApplication();
         EnvSwitcher::setBaseUrl(server.baseUrl());
 
@@ -233,8 +233,8 @@ private Q_SLOTS:
         const QString topic = MqttNotificationService::orderTopic(101);
         // Published until the frame's subscription is up (a message before it is not kept).
         QTRY_VERIFY_WITH_TIMEOUT(notifier->shown().size() > 0
-                                     || (broker.publish(topic, QByteArray("{\"reason\":\"Đơn hàng mới tại Bàn 3\"}")) && false),
-                                 10000);
+                || (broker.publish(topic, QByteArray("{\"reason\":\"Đơn hàng mới tại Bàn 3\"}")) && false),
+            10000);
         QCOMPARE(notifier->shown().first().title, QStringLiteral("Đơn hàng mới tại Bàn 3"));
         // Another store's topic is not listened to.
         const int before = int(notifier->shown().size());
@@ -257,8 +257,8 @@ private Q_SLOTS:
         auto *config = Registry::instance().find<ConfigCtl>();
         QVERIFY(config);
         QTRY_VERIFY_WITH_TIMEOUT(!config->property("isLoading").toBool()
-                                     && config->property("config").toMap().value(QStringLiteral("comId")).toLongLong() == 101,
-                                 10000);
+                && config->property("config").toMap().value(QStringLiteral("comId")).toLongLong() == 101,
+            10000);
         server.clearRequests();
         QVERIFY(click(QStringLiteral("configSave")));
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -296,7 +296,8 @@ private Q_SLOTS:
         QVERIFY(item(QStringLiteral("frameTab_notification_badge")));
         server.clearRequests();
         QVERIFY(click(QStringLiteral("notification_readAll")));
-        QTRY_VERIFY_WITH_TIMEOUT(!server.requestsTo(QStringLiteral("/api/client/page/notification/update-status")).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !server.requestsTo(QStringLiteral("/api/client/page/notification/update-status")).isEmpty(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(AppInfor::instance().countNoti(), 0, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("frameTab_notification_badge")), 10000);
         QVERIFY(click(QStringLiteral("frameTab_home")));
@@ -307,11 +308,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("paneRoute");
-        QTest::newRow("e-invoice link") << "configAccount" << "/configAccount";
-        QTest::newRow("password") << "changePassword" << "/changePassword";
-        QTest::newRow("store configuration") << "storeConfig" << "/storeConfig";
-        QTest::newRow("display configuration") << "displaySetting" << "/displayConfig";
-        QTest::newRow("version history") << "history" << "/historyVersion";
+        QTest::newRow("e-invoice link") << "configAccount"
+                                        << "/configAccount";
+        QTest::newRow("password") << "changePassword"
+                                  << "/changePassword";
+        QTest::newRow("store configuration") << "storeConfig"
+                                             << "/storeConfig";
+        QTest::newRow("display configuration") << "displaySetting"
+                                               << "/displayConfig";
+        QTest::newRow("version history") << "history"
+                                         << "/historyVersion";
     }
 
     // On the desktop each row shows its page in the pane beside the list, with its own controller.
@@ -325,14 +331,16 @@ private Q_SLOTS:
         QVERIFY(click(QStringLiteral("settingRow_") + row));
         auto *ctl = Registry::instance().find<SettingCtrl>();
         QVERIFY(ctl);
-        QTRY_COMPARE_WITH_TIMEOUT(ctl->property("paneEntry").toMap().value(QStringLiteral("name")).toString(), paneRoute, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            ctl->property("paneEntry").toMap().value(QStringLiteral("name")).toString(), paneRoute, 5000);
         QVERIFY(ctl->property("paneController").value<QObject *>());
         QQuickItem *pane = item(QStringLiteral("settingDetailPane_loader"));
         QVERIFY(pane);
         QTRY_VERIFY_WITH_TIMEOUT(pane->property("status").toInt() == 1 /* Loader.Ready */, 5000);
         if (row == QLatin1String("history")) {
             // The versions come from the stand-in's store page.
-            auto *versions = ctl->property("paneController").value<QObject *>()->property("versions").value<QObject *>();
+            auto *versions
+                = ctl->property("paneController").value<QObject *>()->property("versions").value<QObject *>();
             QVERIFY(versions);
             QTRY_VERIFY_WITH_TIMEOUT(versions->property("count").toInt() > 0, 5000);
         }
@@ -349,16 +357,23 @@ private Q_SLOTS:
         QVERIFY(click(QStringLiteral("settingRow_configAccount")));
         // The store's account comes filled in from its owner information.
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("configAccount_update")), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!findItem(item(QStringLiteral("configAccount_account")), QStringLiteral("inputTextField"))
-                                      ->property("text").toString().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !findItem(item(QStringLiteral("configAccount_account")), QStringLiteral("inputTextField"))
+                 ->property("text")
+                 .toString()
+                 .isEmpty(),
+            10000);
         // The demo store keeps no password for it: the owner types it.
         QVERIFY(type(QStringLiteral("configAccount_password"), QStringLiteral("HoaDon@2024")));
         server.clearRequests();
         QVERIFY(click(QStringLiteral("configAccount_update")));
-        QTRY_VERIFY_WITH_TIMEOUT(!server.requestsTo(QStringLiteral("/api/client/common/config/login/billexa")).isEmpty(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!server.requestsTo(QStringLiteral("/api/client/common/change-session")).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !server.requestsTo(QStringLiteral("/api/client/common/config/login/billexa")).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !server.requestsTo(QStringLiteral("/api/client/common/change-session")).isEmpty(), 10000);
         // The password went to the provider as typed; the session keeps it only in its stored form.
-        const auto link = server.requestsTo(QStringLiteral("/api/client/common/config/login/billexa")).last().jsonObject();
+        const auto link
+            = server.requestsTo(QStringLiteral("/api/client/common/config/login/billexa")).last().jsonObject();
         QCOMPARE(link.value(QStringLiteral("password")).toString(), QStringLiteral("HoaDon@2024"));
         QTRY_VERIFY_WITH_TIMEOUT(AppInfor::instance().lastCompany()->billexaPass.has_value(), 10000);
         QVERIFY(*AppInfor::instance().lastCompany()->billexaPass != QLatin1String("HoaDon@2024"));
@@ -437,8 +452,9 @@ private Q_SLOTS:
         QCOMPARE(Router::instance().depth(), 1);
         // The home screen of the fuel station: its tiles, under its name.
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("homeTileGrid")), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(AppInfor::instance().lastCompany()
-                                     && AppInfor::instance().lastCompany()->id == std::optional<qint64>(102), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            AppInfor::instance().lastCompany() && AppInfor::instance().lastCompany()->id == std::optional<qint64>(102),
+            10000);
         // The previous frame's controllers are gone, the new frame's stay.
         QTest::qWait(300);
         QVERIFY(Registry::instance().find<HomeCtrl>());
@@ -494,8 +510,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(
             !server.requestsTo(QStringLiteral("/api/client/common/register-owner-device")).isEmpty(), 10000);
         // The code the store gave it is shown; closing that leaves the sheet.
-        QTRY_VERIFY_WITH_TIMEOUT(UiBus::instance().topDialog()
-                                     && UiBus::instance().topDialog()->kind == QLatin1String("notification"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            UiBus::instance().topDialog() && UiBus::instance().topDialog()->kind == QLatin1String("notification"),
+            10000);
         UiBus::instance().pressDialogButton(UiBus::instance().topDialogId(), QStringLiteral("close"));
         QTRY_COMPARE_WITH_TIMEOUT(UiBus::instance().openSheetCount(), 0, 10000);
         QVERIFY(AppInfor::instance().lastCompany()->deviceCode.has_value());
@@ -546,15 +563,17 @@ private Q_SLOTS:
         QVERIFY(type(QStringLiteral("setNewPasswordSecond"), QStringLiteral("GioBien@2025")));
         QVERIFY(click(QStringLiteral("setNewPasswordUpdate")));
         // The new password works: the owner reaches the store choice with it.
-        QTRY_VERIFY_WITH_TIMEOUT(route() == QLatin1String("/select_company") || route() == QLatin1String("/page_builder")
-                                     || route() == QLatin1String("/login"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(route() == QLatin1String("/select_company")
+                || route() == QLatin1String("/page_builder") || route() == QLatin1String("/login"),
+            10000);
         if (route() == QLatin1String("/login")) {
             forgetTheRememberedUser();
             QVERIFY(type(QStringLiteral("loginUserName"), QStringLiteral("minhkhoa")));
             QVERIFY(type(QStringLiteral("loginPassword"), QStringLiteral("GioBien@2025")));
             QVERIFY(click(QStringLiteral("loginButton")));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(route() == QLatin1String("/select_company") || route() == QLatin1String("/page_builder"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            route() == QLatin1String("/select_company") || route() == QLatin1String("/page_builder"), 10000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
@@ -602,11 +621,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("pageRoute");
-        QTest::newRow("e-invoice link") << "configAccount" << "/configAccount";
-        QTest::newRow("password") << "changePassword" << "/changePassword";
-        QTest::newRow("store configuration") << "storeConfig" << "/storeConfig";
-        QTest::newRow("display configuration") << "displaySetting" << "/displayConfig";
-        QTest::newRow("version history") << "history" << "/historyVersion";
+        QTest::newRow("e-invoice link") << "configAccount"
+                                        << "/configAccount";
+        QTest::newRow("password") << "changePassword"
+                                  << "/changePassword";
+        QTest::newRow("store configuration") << "storeConfig"
+                                             << "/storeConfig";
+        QTest::newRow("display configuration") << "displaySetting"
+                                               << "/displayConfig";
+        QTest::newRow("version history") << "history"
+                                         << "/historyVersion";
     }
 
     // On a phone-sized window the same rows open their pages as routes over the frame.
@@ -648,7 +672,7 @@ private Q_SLOTS:
         QTRY_COMPARE(window->width(), 1280);
         // Clicked once the bar has moved to the new window's bottom.
         QTRY_VERIFY(item(QStringLiteral("frameTab_settings"))
-                    && item(QStringLiteral("frameTab_settings"))->mapToScene(QPointF(0, 0)).y() < window->height());
+            && item(QStringLiteral("frameTab_settings"))->mapToScene(QPointF(0, 0)).y() < window->height());
         QVERIFY(click(QStringLiteral("frameTab_settings")));
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("settingRow_changeCompany")), 10000);
         QVERIFY(click(QStringLiteral("settingRow_changeCompany")));
@@ -690,8 +714,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         // Shift 2 has been open since yesterday morning: the home says so and offers to close it.
         auto &bus = UiBus::instance();
-        QTRY_VERIFY_WITH_TIMEOUT(bus.topDialog()
-                                     && bus.topDialog()->message == QLatin1String("shift_longShiftWarningMessage"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            bus.topDialog() && bus.topDialog()->message == QLatin1String("shift_longShiftWarningMessage"), 10000);
         const int sheetsBefore = bus.openSheetCount();
         bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("shiftInputMoneyAmount")), 10000);
@@ -734,8 +758,8 @@ private Q_SLOTS:
         network->set(ConnectivityKind::Wifi);
         QTRY_VERIFY_WITH_TIMEOUT(!AppConfig::instance().isOffline(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("noInternetBanner_text"))
-                                     && item(QStringLiteral("noInternetBanner_text"))->property("text").toString() != offline,
-                                 5000);
+                && item(QStringLiteral("noInternetBanner_text"))->property("text").toString() != offline,
+            5000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
@@ -756,27 +780,32 @@ private Q_SLOTS:
 
         const LogPoolManager *pool = LogPoolManager::getInstance();
         QVERIFY(pool->size() > 0);
-        const QStringList secrets{QStringLiteral("BaiChay@2024"), QStringLiteral("GioBien@2025"), QStringLiteral("Kant@907"),
-                                  QStringLiteral("CaPhe@2025"), QStringLiteral("HoaDon@2024"), QStringLiteral("PhucVu@2024"),
-                                  QStringLiteral("246810"), AppBox::token()};
+        const QStringList secrets{QStringLiteral("BaiChay@2024"), QStringLiteral("GioBien@2025"),
+            QStringLiteral("Kant@907"), QStringLiteral("CaPhe@2025"), QStringLiteral("HoaDon@2024"),
+            QStringLiteral("PhucVu@2024"), QStringLiteral("246810"), AppBox::token()};
         int authorised = 0;
         bool sawLogin = false;
         for (const QString &key : pool->keys()) {
             const auto e = pool->entry(key);
             sawLogin = sawLogin || e->reqOptions.url.contains(QLatin1String("/authenticate"));
-            QString text = e->reqOptions.url + QString::fromUtf8(QJsonDocument::fromVariant(QVariantMap{
-                                {QStringLiteral("params"), e->reqOptions.params},
-                                {QStringLiteral("data"), e->reqOptions.data},
-                                {QStringLiteral("headers"), e->reqOptions.headers}}).toJson());
+            QString text = e->reqOptions.url
+                + QString::fromUtf8(
+                    QJsonDocument::fromVariant(QVariantMap{{QStringLiteral("params"), e->reqOptions.params},
+                                                   {QStringLiteral("data"), e->reqOptions.data},
+                                                   {QStringLiteral("headers"), e->reqOptions.headers}})
+                        .toJson());
             if (e->resOptions)
-                text += QString::fromUtf8(QJsonDocument::fromVariant(QVariantMap{
-                            {QStringLiteral("data"), e->resOptions->data},
-                            {QStringLiteral("headers"), e->resOptions->headers}}).toJson());
+                text += QString::fromUtf8(
+                    QJsonDocument::fromVariant(QVariantMap{{QStringLiteral("data"), e->resOptions->data},
+                                                   {QStringLiteral("headers"), e->resOptions->headers}})
+                        .toJson());
             for (const QString &secret : secrets)
-                QVERIFY2(secret.isEmpty() || !text.contains(secret), qPrintable(e->reqOptions.url + QStringLiteral(": ") + secret));
+                QVERIFY2(secret.isEmpty() || !text.contains(secret),
+                    qPrintable(e->reqOptions.url + QStringLiteral(": ") + secret));
             const QString auth = e->reqOptions.headers.value(QStringLiteral("Authorization")).toString();
             // A token keeps its scheme; the bare "Bearer" of a request without one is masked whole.
-            QVERIFY2(auth.isEmpty() || auth == QLatin1String("Bearer ***") || auth == QLatin1String("***"), qPrintable(auth));
+            QVERIFY2(auth.isEmpty() || auth == QLatin1String("Bearer ***") || auth == QLatin1String("***"),
+                qPrintable(auth));
             authorised += auth == QLatin1String("Bearer ***") ? 1 : 0;
         }
         QVERIFY(authorised > 0);
@@ -784,7 +813,6 @@ private Q_SLOTS:
         QVERIFY(Router::instance().back());
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
-
 
     // The hidden environment selector: its code on the clipboard and seven taps on the login
     // logo; choosing another back-end logs out and the next login goes there.
@@ -834,7 +862,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!said().isEmpty(), 10000);
         const QString text = said();
         QVERIFY2(text.contains(QStringLiteral("mật khẩu không đúng")), qPrintable(text));
-        QVERIFY2(!text.contains(QLatin1Char('_')) && !text.contains(QLatin1String("BAD_CREDENTIALS")), qPrintable(text));
+        QVERIFY2(
+            !text.contains(QLatin1Char('_')) && !text.contains(QLatin1String("BAD_CREDENTIALS")), qPrintable(text));
         QCOMPARE(route(), QStringLiteral("/login"));
         QVERIFY(AppBox::token().isEmpty());
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));

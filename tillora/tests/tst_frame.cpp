@@ -145,13 +145,13 @@ private Q_SLOTS:
         const QStringList twoLabels{"label_home", "label_setting"};
         QTest::newRow("neither BILL nor KITCHEN") << QStringList{"HOME+"} << QStringList() << two << twoLabels;
         QTest::newRow("BILL inactive") << QStringList{"BILL-"} << QStringList() << two << twoLabels;
-        QTest::newRow("BILL active") << QStringList{"BILL+"} << QStringList()
-                                     << QStringList{"home", "bill", "settings"}
+        QTest::newRow("BILL active") << QStringList{"BILL+"} << QStringList() << QStringList{"home", "bill", "settings"}
                                      << QStringList{"label_home", "label_bill", "label_setting"};
         QTest::newRow("KITCHEN active, 1301 granted")
             << QStringList{"KITCHEN+"} << QStringList() << QStringList{"home", "notification", "settings"}
             << QStringList{"label_home", "label_notification", "label_setting"};
-        QTest::newRow("KITCHEN active, 1301 refused") << QStringList{"KITCHEN+"} << QStringList{"1301"} << two << twoLabels;
+        QTest::newRow("KITCHEN active, 1301 refused")
+            << QStringList{"KITCHEN+"} << QStringList{"1301"} << two << twoLabels;
         QTest::newRow("KITCHEN inactive") << QStringList{"KITCHEN-"} << QStringList() << two << twoLabels;
         QTest::newRow("all four, named by their entries")
             << QStringList{"HOME=Tổng quan", "BILL=Hoá đơn", "KITCHEN=Pha chế", "INVOICE_CONFIG=Thiết lập"}
@@ -252,7 +252,8 @@ private Q_SLOTS:
         QCOMPARE(server.requestsTo(QStringLiteral("/api/client/page/notification/count-unread")).size(), 1);
 
         // A failed request leaves the count as it was; so does the server's refusal.
-        server.addScript(backend::Script::on("GET", QStringLiteral("/api/client/page/notification/count-unread")).status(500));
+        server.addScript(
+            backend::Script::on("GET", QStringLiteral("/api/client/page/notification/count-unread")).status(500));
         finish(frame->notificationCount());
         QCOMPARE(AppInfor::instance().countNoti(), 3);
         UiBus::instance().reset();
@@ -312,7 +313,8 @@ private Q_SLOTS:
         QCOMPARE(fake->calls, QStringList{"refreshNotificationList"});
         // The unread count runs on without holding the switch.
         QTRY_COMPARE(AppInfor::instance().countNoti(), 3);
-        QCOMPARE(frame->tabs()->data(frame->tabs()->index(1), FrameTabModel::BadgeRole).toString(), QStringLiteral("3"));
+        QCOMPARE(
+            frame->tabs()->data(frame->tabs()->index(1), FrameTabModel::BadgeRole).toString(), QStringLiteral("3"));
     }
 
     void settingsTab_data()

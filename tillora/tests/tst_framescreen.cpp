@@ -113,7 +113,7 @@ private Q_SLOTS:
         BaseRequest::setTimeoutMs(5000);
         Startup::prepareEngine(engine);
         connect(&engine, &QQmlEngine::warnings, this,
-                [](const QList<QQmlError> &e) { qorvtest::qmlWarningCount() += int(e.size()); });
+            [](const QList<QQmlError> &e) { qorvtest::qmlWarningCount() += int(e.size()); });
         engine.load(QUrl(QStringLiteral("qrc:/Tillora/App/qml/Main.qml")));
         QVERIFY(!engine.rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
@@ -144,8 +144,9 @@ private Q_SLOTS:
         resize(390, 844);
         openFrame(cafeOwner(), QStringLiteral("Quầy thu ngân 1"));
         // The café shows all four tabs, named by its display configuration.
-        QCOMPARE(visibleNames(QStringLiteral("frameTab_")).filter(QRegularExpression(QStringLiteral("^frameTab_[a-z]+$"))),
-                 QStringList({"frameTab_home", "frameTab_bill", "frameTab_notification", "frameTab_settings"}));
+        QCOMPARE(
+            visibleNames(QStringLiteral("frameTab_")).filter(QRegularExpression(QStringLiteral("^frameTab_[a-z]+$"))),
+            QStringList({"frameTab_home", "frameTab_bill", "frameTab_notification", "frameTab_settings"}));
         QCOMPARE(textOf(QStringLiteral("frameTab_home_label")), QStringLiteral("Trang chủ"));
         QCOMPARE(textOf(QStringLiteral("frameTab_notification_label")), QStringLiteral("Thông báo"));
         QCOMPARE(textOf(QStringLiteral("frameTab_settings_label")), QStringLiteral("Cài đặt"));
@@ -238,9 +239,11 @@ private Q_SLOTS:
         click(QStringLiteral("keypadDone"));
         // An empty amount keeps the sheet open.
         QTRY_VERIFY(shown(QStringLiteral("shiftInputMoneySheet")));
-        for (const char *key : {"keypadKey_2", "keypadKey_1", "keypadKey_3", "keypadKey_5", "keypadKey_000", "keypadKey_0"})
+        for (const char *key :
+            {"keypadKey_2", "keypadKey_1", "keypadKey_3", "keypadKey_5", "keypadKey_000", "keypadKey_0"})
             click(QString::fromLatin1(key));
-        QCOMPARE(Registry::instance().find<ShiftInputMoneyCtrl>()->numericKeyboard()->text(), QStringLiteral("21,350,000"));
+        QCOMPARE(
+            Registry::instance().find<ShiftInputMoneyCtrl>()->numericKeyboard()->text(), QStringLiteral("21,350,000"));
         click(QStringLiteral("keypadDone"));
         QTRY_COMPARE(server.requestsTo(QStringLiteral("/api/client/page/shift/close")).size(), 1);
         QTRY_VERIFY(!find(QStringLiteral("shiftInputMoneySheet")));

@@ -126,29 +126,26 @@ private Q_SLOTS:
         QTest::newRow("café, no display configuration")
             << false << false
             << QStringList{"PRODUCT_GROUP:home_product", "CUSTOMER:home_customer", "QLB:home_table",
-                           "-:home_labelTableBooking", "RECEIPT_PAYMENT:receiptPayment_receiptPayment",
-                           "REPORT:home_report", "RS_INOUT_WARD:wareHouse_warehouse", "KITCHEN:home_kitchen",
-                           "PROCESSING_AREA:home_processing_area", "NV/US:home_staff", "CARD:home_tagManager",
-                           "VOUCHER:home_voucher"};
+                   "-:home_labelTableBooking", "RECEIPT_PAYMENT:receiptPayment_receiptPayment", "REPORT:home_report",
+                   "RS_INOUT_WARD:wareHouse_warehouse", "KITCHEN:home_kitchen", "PROCESSING_AREA:home_processing_area",
+                   "NV/US:home_staff", "CARD:home_tagManager", "VOUCHER:home_voucher"};
         QTest::newRow("fuel store, no display configuration")
             << true << false
             << QStringList{"PRODUCT_GROUP:home_product", "CUSTOMER:home_customer", "QLB:home_table",
-                           "RECEIPT_PAYMENT:receiptPayment_receiptPayment", "REPORT:home_report",
-                           "RS_INOUT_WARD:wareHouse_warehouse", "KITCHEN:home_kitchen",
-                           "PROCESSING_AREA:home_processing_area", "NV/US:home_staff", "CARD:home_tagManager",
-                           "VOUCHER:home_voucher", "-:home_manageShift"};
+                   "RECEIPT_PAYMENT:receiptPayment_receiptPayment", "REPORT:home_report",
+                   "RS_INOUT_WARD:wareHouse_warehouse", "KITCHEN:home_kitchen", "PROCESSING_AREA:home_processing_area",
+                   "NV/US:home_staff", "CARD:home_tagManager", "VOUCHER:home_voucher", "-:home_manageShift"};
         // The café hides its warehouse and renames most tiles.
         QTest::newRow("café, its display configuration")
             << false << true
             << QStringList{"PRODUCT_GROUP:Thực đơn", "CUSTOMER:Khách hàng", "QLB:Bàn", "-:home_labelTableBooking",
-                           "RECEIPT_PAYMENT:Thu chi", "REPORT:Báo cáo doanh thu", "KITCHEN:Pha chế",
-                           "PROCESSING_AREA:Quầy pha chế", "NV/US:Nhân viên", "CARD:Thẻ thành viên", "VOUCHER:Voucher"};
+                   "RECEIPT_PAYMENT:Thu chi", "REPORT:Báo cáo doanh thu", "KITCHEN:Pha chế",
+                   "PROCESSING_AREA:Quầy pha chế", "NV/US:Nhân viên", "CARD:Thẻ thành viên", "VOUCHER:Voucher"};
         // The fuel store has no kitchen, processing areas or vouchers.
         QTest::newRow("fuel store, its display configuration")
             << true << true
             << QStringList{"PRODUCT_GROUP:Hàng hoá", "CUSTOMER:Khách hàng", "QLB:Cột bơm", "RECEIPT_PAYMENT:Thu chi",
-                           "REPORT:Báo cáo", "RS_INOUT_WARD:Kho hàng", "NV/US:Nhân viên", "CARD:Thẻ",
-                           "-:home_manageShift"};
+                   "REPORT:Báo cáo", "RS_INOUT_WARD:Kho hàng", "NV/US:Nhân viên", "CARD:Thẻ", "-:home_manageShift"};
     }
     void tiles()
     {
@@ -164,8 +161,8 @@ private Q_SLOTS:
         }
         // The table tile's picture follows the business.
         const Choice &table = list.at(2);
-        QVERIFY(table.icon.endsWith(fuel ? QStringLiteral("ic_gas-cylinder.svg")
-                                         : QStringLiteral("material-symbols_table-restaurant.svg")));
+        QVERIFY(table.icon.endsWith(
+            fuel ? QStringLiteral("ic_gas-cylinder.svg") : QStringLiteral("material-symbols_table-restaurant.svg")));
     }
 
     void checkEnableConfig_data()
@@ -210,10 +207,11 @@ private Q_SLOTS:
         QCOMPARE(rowOf(QStringLiteral("CUSTOMER")), -1);
         QCOMPARE(home()->tiles()->items().at(rowOf(QStringLiteral("REPORT"))).label, QStringLiteral("Doanh thu"));
         // Without its entries the tiles show again, under their own labels.
-        list.erase(std::remove_if(list.begin(), list.end(), [](const DisplayConfigModel &e) {
-                       return e.code == QLatin1String("CUSTOMER") || e.code == QLatin1String("REPORT");
-                   }),
-                   list.end());
+        list.erase(std::remove_if(list.begin(), list.end(),
+                       [](const DisplayConfigModel &e) {
+                           return e.code == QLatin1String("CUSTOMER") || e.code == QLatin1String("REPORT");
+                       }),
+            list.end());
         AppInfor::instance().updateDisplayConfig(list);
         QVERIFY(rowOf(QStringLiteral("CUSTOMER")) >= 0);
         QCOMPARE(home()->tiles()->items().at(rowOf(QStringLiteral("REPORT"))).label, QStringLiteral("home_report"));
@@ -229,21 +227,36 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("refused");
         QTest::addColumn<QString>("tile");
         QTest::addColumn<QString>("route"); // empty: refused with the pop-up
-        QTest::newRow("products") << false << QStringList() << "PRODUCT_GROUP" << "/product_management";
-        QTest::newRow("products refused") << false << QStringList{"0602"} << "PRODUCT_GROUP" << "";
-        QTest::newRow("customers refused") << false << QStringList{"0302"} << "CUSTOMER" << "";
-        QTest::newRow("reservations") << false << QStringList() << "home_labelTableBooking" << "/reservation";
-        QTest::newRow("reservations refused") << false << QStringList{"1602"} << "home_labelTableBooking" << "";
-        QTest::newRow("reports refused") << false << QStringList{"2701"} << "REPORT" << "";
-        QTest::newRow("cards with 1101 only") << false << QStringList{"1002"} << "CARD" << "/tag_setting";
-        QTest::newRow("cards with 1002 only") << false << QStringList{"1101"} << "CARD" << "/tag_setting";
-        QTest::newRow("cards refused") << false << QStringList{"1002", "1101"} << "CARD" << "";
-        QTest::newRow("warehouse with issues only") << true << QStringList{"2202"} << "RS_INOUT_WARD" << "/warehouse";
-        QTest::newRow("warehouse refused") << true << QStringList{"2202", "2302"} << "RS_INOUT_WARD" << "";
-        QTest::newRow("staff refused") << false << QStringList{"0102"} << "NV/US" << "";
-        QTest::newRow("vouchers") << false << QStringList() << "VOUCHER" << "/voucher_management";
-        QTest::newRow("processing areas") << false << QStringList() << "PROCESSING_AREA" << "/processing_area_list";
-        QTest::newRow("shift management") << true << QStringList() << "home_manageShift" << "/shiftManagement";
+        QTest::newRow("products") << false << QStringList() << "PRODUCT_GROUP"
+                                  << "/product_management";
+        QTest::newRow("products refused") << false << QStringList{"0602"} << "PRODUCT_GROUP"
+                                          << "";
+        QTest::newRow("customers refused") << false << QStringList{"0302"} << "CUSTOMER"
+                                           << "";
+        QTest::newRow("reservations") << false << QStringList() << "home_labelTableBooking"
+                                      << "/reservation";
+        QTest::newRow("reservations refused") << false << QStringList{"1602"} << "home_labelTableBooking"
+                                              << "";
+        QTest::newRow("reports refused") << false << QStringList{"2701"} << "REPORT"
+                                         << "";
+        QTest::newRow("cards with 1101 only") << false << QStringList{"1002"} << "CARD"
+                                              << "/tag_setting";
+        QTest::newRow("cards with 1002 only") << false << QStringList{"1101"} << "CARD"
+                                              << "/tag_setting";
+        QTest::newRow("cards refused") << false << QStringList{"1002", "1101"} << "CARD"
+                                       << "";
+        QTest::newRow("warehouse with issues only") << true << QStringList{"2202"} << "RS_INOUT_WARD"
+                                                    << "/warehouse";
+        QTest::newRow("warehouse refused") << true << QStringList{"2202", "2302"} << "RS_INOUT_WARD"
+                                           << "";
+        QTest::newRow("staff refused") << false << QStringList{"0102"} << "NV/US"
+                                       << "";
+        QTest::newRow("vouchers") << false << QStringList() << "VOUCHER"
+                                  << "/voucher_management";
+        QTest::newRow("processing areas") << false << QStringList() << "PROCESSING_AREA"
+                                          << "/processing_area_list";
+        QTest::newRow("shift management") << true << QStringList() << "home_manageShift"
+                                          << "/shiftManagement";
     }
     void tileTaps()
     {
@@ -292,9 +305,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tile");
         QTest::addColumn<QString>("route");
         QTest::addColumn<int>("requests");
-        QTest::newRow("table") << "QLB" << "/table" << 1;
-        QTest::newRow("kitchen") << "KITCHEN" << "/kitchen_processing" << 1;
-        QTest::newRow("customers") << "CUSTOMER" << "/customer" << 0;
+        QTest::newRow("table") << "QLB"
+                               << "/table" << 1;
+        QTest::newRow("kitchen") << "KITCHEN"
+                                 << "/kitchen_processing" << 1;
+        QTest::newRow("customers") << "CUSTOMER"
+                                   << "/customer" << 0;
     }
     void tableAndKitchenRefreshTheCount()
     {
@@ -321,8 +337,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("store");
         QTest::addColumn<bool>("todo");
         QTest::addColumn<QString>("createOrder");
-        QTest::newRow("café") << false << "" << "CÀ PHÊ GIÓ BIỂN" << false << "Tạo đơn";
-        QTest::newRow("fuel store") << true << "PHẠM QUỐC BẢO" << "CỬA HÀNG XĂNG DẦU BÃI CHÁY" << true << "Bán hàng";
+        QTest::newRow("café") << false << ""
+                              << "CÀ PHÊ GIÓ BIỂN" << false << "Tạo đơn";
+        QTest::newRow("fuel store") << true << "PHẠM QUỐC BẢO"
+                                    << "CỬA HÀNG XĂNG DẦU BÃI CHÁY" << true << "Bán hàng";
     }
     void viewState()
     {
@@ -346,7 +364,8 @@ private Q_SLOTS:
         QCOMPARE(h->showOpenShiftBanner(), fuel); // the café has no shift management
         QCOMPARE(changed.size(), 1);
         // Without the entries there are no shortcut buttons and no charts.
-        AppInfor::instance().updateDisplayConfig({DisplayConfigModel{QStringLiteral("BILL"), {}, 0, true, false, false, {}}});
+        AppInfor::instance().updateDisplayConfig(
+            {DisplayConfigModel{QStringLiteral("BILL"), {}, 0, true, false, false, {}}});
         QVERIFY(!h->showCreateOrder());
         QVERIFY(!h->showInvoice());
         QVERIFY(!h->showCharts());
@@ -357,7 +376,8 @@ private Q_SLOTS:
         // The links are installation settings: the shipped file has the hotline only.
         QVERIFY(!HomeCtrl::supportLink(QStringLiteral("profile_fbLink")));
         QVERIFY(!HomeCtrl::supportLink(QStringLiteral("profile_zaloLink")));
-        QCOMPARE(HomeCtrl::supportLink(QStringLiteral("profile_hotlineLink")), std::optional<QUrl>(QUrl(QStringLiteral("tel:19001234"))));
+        QCOMPARE(HomeCtrl::supportLink(QStringLiteral("profile_hotlineLink")),
+            std::optional<QUrl>(QUrl(QStringLiteral("tel:19001234"))));
         // A text that is no link the system may open is not one.
         QVERIFY(!HomeCtrl::supportLink(QStringLiteral("home_hello")));
         QVERIFY(!HomeCtrl::supportLink(QStringLiteral("no_such_key")));
@@ -374,13 +394,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("requests");
         QTest::addColumn<QString>("deviceName");
         QTest::addColumn<QString>("deviceCode");
-        QTest::newRow("no name stored") << "(none)" << "" << false << true << 0 << "" << "";
-        QTest::newRow("registered") << "Máy bán hàng cột 1" << "" << false << false << 1 << "Máy bán hàng cột 1" << "007";
-        QTest::newRow("not registered") << "Quầy mới" << "" << false << true << 1 << "" << "";
+        QTest::newRow("no name stored") << "(none)"
+                                        << "" << false << true << 0 << ""
+                                        << "";
+        QTest::newRow("registered") << "Máy bán hàng cột 1"
+                                    << "" << false << false << 1 << "Máy bán hàng cột 1"
+                                    << "007";
+        QTest::newRow("not registered") << "Quầy mới"
+                                        << "" << false << true << 1 << ""
+                                        << "";
         QTest::newRow("refused") << "Máy bán hàng cột 1"
-                                 << "{'status':false,'reason':'Không hợp lệ','message':[],'data':null}" << false << false
-                                 << 1 << "" << "";
-        QTest::newRow("offline") << "(none)" << "" << true << false << 0 << "" << "";
+                                 << "{'status':false,'reason':'Không hợp lệ','message':[],'data':null}" << false
+                                 << false << 1 << ""
+                                 << "";
+        QTest::newRow("offline") << "(none)"
+                                 << "" << true << false << 0 << ""
+                                 << "";
     }
     void deviceRegistration()
     {
@@ -401,7 +430,7 @@ private Q_SLOTS:
         QCOMPARE(server.requestsTo(kDeviceCode).size(), requests);
         if (requests) {
             QCOMPARE(server.requestsTo(kDeviceCode).first().queryValue(QStringLiteral("taxCode")),
-                     QStringLiteral("8888000001-002"));
+                QStringLiteral("8888000001-002"));
             QCOMPARE(server.requestsTo(kDeviceCode).first().queryValue(QStringLiteral("name")), storedName);
         }
         QCOMPARE(FrameSession::sheets(), sheet ? QStringList{"DeviceNameSheet.qml"} : QStringList());
@@ -480,7 +509,7 @@ private Q_SLOTS:
 
         QTRY_COMPARE(server.requestsTo(kShiftClose).size(), 1);
         QCOMPARE(server.requestsTo(kShiftClose).first().body,
-                 J("{'id':2,'money':21340000.0,'comId':102,'description':'Thiếu 10.000','expectedCash':21350000.0}"));
+            J("{'id':2,'money':21340000.0,'comId':102,'description':'Thiếu 10.000','expectedCash':21350000.0}"));
         QTRY_COMPARE(FrameSession::shown(QStringLiteral("snackbar")), QStringList{"Kết ca thành công"});
         QCOMPARE(UiBus::instance().history().last().details.value(QStringLiteral("success")), QVariant(true));
         // The check runs again, without the offer: now a shift can be opened.
@@ -619,10 +648,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("dialogs");
         const QString refusedText = BasicFunction::kRefusedMessage;
         QTest::newRow("invoices") << "invoice" << QStringList() << false << "/invoices" << QStringList();
-        QTest::newRow("invoices refused") << "invoice" << QStringList{"0802"} << false << "/page_builder"
-                                          << QStringList{refusedText};
-        QTest::newRow("create order refused") << "createOrder" << QStringList{"0701"} << false << "/page_builder"
-                                              << QStringList{refusedText};
+        QTest::newRow("invoices refused")
+            << "invoice" << QStringList{"0802"} << false << "/page_builder" << QStringList{refusedText};
+        QTest::newRow("create order refused")
+            << "createOrder" << QStringList{"0701"} << false << "/page_builder" << QStringList{refusedText};
         QTest::newRow("create order offline") << "createOrder" << QStringList() << true << "/page_builder"
                                               << QStringList{"connectInternet_modeNoInternetRecommend"};
     }
@@ -664,7 +693,8 @@ private Q_SLOTS:
         // Without the Bill tab nothing moves.
         FrameSession::frame()->changePage(0);
         fake->calls.clear();
-        AppInfor::instance().updateDisplayConfig({DisplayConfigModel{QStringLiteral("BILL"), {}, 0, false, false, false, {}}});
+        AppInfor::instance().updateDisplayConfig(
+            {DisplayConfigModel{QStringLiteral("BILL"), {}, 0, false, false, false, {}}});
         FrameSession::frame()->changePage(0);
         finish(home()->switchToBillPage());
         QCOMPARE(FrameSession::frame()->tabIndex(), 0);

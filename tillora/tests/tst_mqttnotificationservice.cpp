@@ -11,8 +11,8 @@
 #include "testjson.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -82,7 +82,7 @@ class TestMqttNotificationService : public QObject
     bool publishAndSee(Rig &rig, const QString &topic, const QByteArray &payload, int count)
     {
         return broker.publish(topic, payload)
-               && QTest::qWaitFor([&] { return rig.notifier->shown().size() >= count; }, 5000);
+            && QTest::qWaitFor([&] { return rig.notifier->shown().size() >= count; }, 5000);
     }
 
 private Q_SLOTS:
@@ -137,7 +137,8 @@ private Q_SLOTS:
         QCOMPARE(o.willMessage, QByteArray("Will message"));
         QCOMPARE(o.willQos, 1);
         QCOMPARE(o.connectTimeout, std::chrono::milliseconds(10000));
-        QCOMPARE(o.subprotocols, QStringList({QStringLiteral("mqtt"), QStringLiteral("mqttv3.1"), QStringLiteral("mqttv3.11")}));
+        QCOMPARE(o.subprotocols,
+            QStringList({QStringLiteral("mqtt"), QStringLiteral("mqttv3.1"), QStringLiteral("mqttv3.11")}));
     }
 
     void initLocalSetsUpTheNotifier()
@@ -165,9 +166,10 @@ private Q_SLOTS:
         // WHEN the back-end publishes an event of the store
         const QString topic = suffix == QLatin1String("/order") ? MqttNotificationService::orderTopic(17)
                                                                 : MqttNotificationService::kitchenTopic(17);
-        const QByteArray payload = QStringLiteral("{\"action\":\"CREATE\",\"reason\":\"Bàn 5 vừa gọi thêm món: Cà phê sữa đá\","
-                                                  "\"data\":{\"refId\":42}}")
-                                       .toUtf8();
+        const QByteArray payload
+            = QStringLiteral("{\"action\":\"CREATE\",\"reason\":\"Bàn 5 vừa gọi thêm món: Cà phê sữa đá\","
+                             "\"data\":{\"refId\":42}}")
+                  .toUtf8();
         QVERIFY(publishAndSee(*rig, topic, payload, 1));
 
         // THEN one desktop notification titled with the reason, no body, a random UUID as id
@@ -187,7 +189,8 @@ private Q_SLOTS:
         QTest::newRow("no reason: empty title") << J("{'action':'DONE','data':{'refId':7}}") << QString();
         QTest::newRow("other action, same way") << J("{'action':'SOMETHING_NEW','reason':'x'}") << QStringLiteral("x");
         QTest::newRow("empty object") << J("{}") << QString();
-        QTest::newRow("markup stays text") << J("{'reason':'<b>Hủy</b> & hoàn'}") << QStringLiteral("<b>Hủy</b> & hoàn");
+        QTest::newRow("markup stays text")
+            << J("{'reason':'<b>Hủy</b> & hoàn'}") << QStringLiteral("<b>Hủy</b> & hoàn");
         QTest::newRow("line breaks flattened") << J("{'reason':'Bàn 5\\nBàn 6'}") << QStringLiteral("Bàn 5 Bàn 6");
     }
     void messagesOfEveryShapeShowTheSameWay()
@@ -323,7 +326,7 @@ private Q_SLOTS:
         QVERIFY(finish(rig->service.setupSocket(17)));
         QVERIFY(finish(rig->service.setupSocket(18)));
         QCOMPARE(rig->service.topics(),
-                 QStringList({MqttNotificationService::orderTopic(18), MqttNotificationService::kitchenTopic(18)}));
+            QStringList({MqttNotificationService::orderTopic(18), MqttNotificationService::kitchenTopic(18)}));
 
         // WHEN both stores publish, 17 first
         QVERIFY(broker.publish(MqttNotificationService::orderTopic(17), J("{'reason':'cửa hàng 17'}")));
@@ -369,8 +372,8 @@ private Q_SLOTS:
     {
         auto notifier = std::make_shared<RecordingNotifier>();
         auto &registry = Registry::instance();
-        MqttNotificationService *service =
-            registerMqttNotifications(registry, [] { return std::optional<qint64>(17); }, notifier, QStringLiteral("tilloraregistry"));
+        MqttNotificationService *service = registerMqttNotifications(
+            registry, [] { return std::optional<qint64>(17); }, notifier, QStringLiteral("tilloraregistry"));
         QVERIFY(service);
         QCOMPARE(registry.find<MqttNotificationService>(), service);
         QVERIFY(registry.find<MqttClient>());

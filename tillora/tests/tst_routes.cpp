@@ -1,7 +1,7 @@
 // Every route of the table opens its page in the application's window without a QML warning.
 
-#include "platform/router/router.h"
 #include "platform/registry/registry.h"
+#include "platform/router/router.h"
 #include "routes/routepage.h"
 #include "startup/startup.h"
 
@@ -65,20 +65,19 @@ private Q_SLOTS:
     void theTableHasEveryPackageRoute()
     {
         const QStringList names = Router::instance().routeNames();
-        for (const char *n : {"/page_builder", "/splash_app", "/report", "/reportProfit", "/login", "/forgot_password", "/otp",
-                              "/change_password", "/register", "/success", "/customer", "/customer_detail", "/edit_invoice",
-                              "/invoices", "/staff", "/staff_detail", "/permission_detail", "/product", "/prod_detail",
-                              "/library_detail", "/product_management", "/product_unit", "/product_topping",
-                              "/product_topping_detail", "/table", "/reservation", "/create_reservation", "/configAccount",
-                              "/changePassword", "/storeConfig", "/deviceName", "/displayConfig", "/displayConfigDetail",
-                              "/historyVersion", "/warehouse", "/warehouse_detail", "/createImportWarehouse",
-                              "/selectProductImportWarehouse", "/company_manage", "/detail_company", "/createorder",
-                              "/orderView", "/orderDetail", "/pickTopping", "/adjust_model", "/preview", "/list_printer",
-                              "/detail_printer", "/create_printer", "/receipt_payment", "/create_receipt_payment", "/dio_log",
-                              "/tag", "/tag_detail", "/tag_sort", "/tag_policy", "/tag_setting", "/voucher", "/voucher_create",
-                              "/voucher_apply", "/voucher_management", "/promotion_create", "/kitchen_processing",
-                              "/processing_area_list", "/processing_area_detail", "/shiftManagement", "/shiftDetail",
-                              "/employeePermission"})
+        for (const char *n : {"/page_builder", "/splash_app", "/report", "/reportProfit", "/login", "/forgot_password",
+                 "/otp", "/change_password", "/register", "/success", "/customer", "/customer_detail", "/edit_invoice",
+                 "/invoices", "/staff", "/staff_detail", "/permission_detail", "/product", "/prod_detail",
+                 "/library_detail", "/product_management", "/product_unit", "/product_topping",
+                 "/product_topping_detail", "/table", "/reservation", "/create_reservation", "/configAccount",
+                 "/changePassword", "/storeConfig", "/deviceName", "/displayConfig", "/displayConfigDetail",
+                 "/historyVersion", "/warehouse", "/warehouse_detail", "/createImportWarehouse",
+                 "/selectProductImportWarehouse", "/company_manage", "/detail_company", "/createorder", "/orderView",
+                 "/orderDetail", "/pickTopping", "/adjust_model", "/preview", "/list_printer", "/detail_printer",
+                 "/create_printer", "/receipt_payment", "/create_receipt_payment", "/dio_log", "/tag", "/tag_detail",
+                 "/tag_sort", "/tag_policy", "/tag_setting", "/voucher", "/voucher_create", "/voucher_apply",
+                 "/voucher_management", "/promotion_create", "/kitchen_processing", "/processing_area_list",
+                 "/processing_area_detail", "/shiftManagement", "/shiftDetail", "/employeePermission"})
             QVERIFY2(names.contains(QString::fromLatin1(n)), n);
         // The development start routes are not in a normal build.
         QVERIFY(!names.contains(QStringLiteral("/")));

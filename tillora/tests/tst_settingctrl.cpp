@@ -1,15 +1,15 @@
 // The settings screen's controller: which rows show for the permissions, the display configuration
 // and the layout, what each row does (guards, routes, panes), logout and the change of store
 // against the stand-in back-end.
+#include "changepassword/controller/changepasswordctr.h"
 #include "env/envswitcher.h"
 #include "platform/registry/registry.h"
 #include "platform/router/pendingscreen.h"
 #include "request/baserequest.h"
+#include "routepagesetting.h"
 #include "routes/routepage.h"
 #include "session/login/routelogin.h"
 #include "setting/settingctrlimp.h"
-#include "routepagesetting.h"
-#include "changepassword/controller/changepasswordctr.h"
 #include "standinbackend.h"
 #include "utils/basicfunction.h"
 
@@ -128,15 +128,15 @@ private Q_SLOTS:
         QTest::addColumn<QList<DisplayConfigModel>>("config");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<int>("defaultPane");
-        const QStringList base{QStringLiteral("configAccount"), QStringLiteral("changeCompany"),
-                               QStringLiteral("changePassword")};
-        const QStringList withConfig = base + QStringList{QStringLiteral("storeConfig"), QStringLiteral("displaySetting")};
+        const QStringList base{
+            QStringLiteral("configAccount"), QStringLiteral("changeCompany"), QStringLiteral("changePassword")};
+        const QStringList withConfig
+            = base + QStringList{QStringLiteral("storeConfig"), QStringLiteral("displaySetting")};
         const QStringList withoutConfig = base + QStringList{QStringLiteral("displaySetting")};
-        QTest::newRow("no section entry, 3001 granted")
-            << QStringList{QStringLiteral("1901"), QStringLiteral("3001")} << QList<DisplayConfigModel>{}
-            << withoutConfig << 4;
-        QTest::newRow("no section entry, nothing granted") << QStringList{} << QList<DisplayConfigModel>{}
-                                                           << withoutConfig << 0;
+        QTest::newRow("no section entry, 3001 granted") << QStringList{QStringLiteral("1901"), QStringLiteral("3001")}
+                                                        << QList<DisplayConfigModel>{} << withoutConfig << 4;
+        QTest::newRow("no section entry, nothing granted")
+            << QStringList{} << QList<DisplayConfigModel>{} << withoutConfig << 0;
         QTest::newRow("HD/CD active, 1901 granted")
             << QStringList{QStringLiteral("1901")} << QList<DisplayConfigModel>{entry(QStringLiteral("HD/CD"), true)}
             << withConfig << 3;
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QTest::newRow("all three inactive")
             << QStringList{QStringLiteral("1901"), QStringLiteral("3001")}
             << QList<DisplayConfigModel>{entry(QStringLiteral("HD/CD"), false), entry(QStringLiteral("BH/CD"), false),
-                                         entry(QStringLiteral("CI/CD"), false)}
+                   entry(QStringLiteral("CI/CD"), false)}
             << withoutConfig << 4;
     }
     void storeRows()
@@ -190,7 +190,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<DisplayConfigModel>>("config");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<QString>("title");
-        QTest::newRow("active") << QList<DisplayConfigModel>{entry(QStringLiteral("COMPANY"), true, QStringLiteral("Quản lý chuỗi cửa hàng"))}
+        QTest::newRow("active") << QList<DisplayConfigModel>{entry(
+            QStringLiteral("COMPANY"), true, QStringLiteral("Quản lý chuỗi cửa hàng"))}
                                 << true << QStringLiteral("Quản lý chuỗi cửa hàng");
         QTest::newRow("inactive") << QList<DisplayConfigModel>{entry(QStringLiteral("COMPANY"), false)} << false
                                   << QStringLiteral("COMPANY");
@@ -212,20 +213,21 @@ private Q_SLOTS:
         loggedIn(*fx, {}, {});
         auto ctrl = make();
         QCOMPARE(rowOf(ctrl->storeRows(), QStringLiteral("configAccount")).value(QStringLiteral("title")).toString(),
-                 QStringLiteral("profile_linkBillexa"));
+            QStringLiteral("profile_linkBillexa"));
         AppInfor::instance().lastCompany()->billexaAccount = QStringLiteral("giobien@billexa");
         QCOMPARE(rowOf(ctrl->storeRows(), QStringLiteral("configAccount")).value(QStringLiteral("title")).toString(),
-                 QStringLiteral("profile_connectingSuccess"));
+            QStringLiteral("profile_connectingSuccess"));
     }
 
     void applicationRowsByLayout()
     {
         loggedIn(*fx, {}, {});
         const auto ctrl = make();
-        QCOMPARE(ids(ctrl->appRows()), (QStringList{QStringLiteral("hotline"), QStringLiteral("rateUs"),
-                                                    QStringLiteral("shareApp"), QStringLiteral("history")}));
+        QCOMPARE(ids(ctrl->appRows()),
+            (QStringList{QStringLiteral("hotline"), QStringLiteral("rateUs"), QStringLiteral("shareApp"),
+                QStringLiteral("history")}));
         QCOMPARE(rowOf(ctrl->appRows(), QStringLiteral("hotline")).value(QStringLiteral("title")).toString(),
-                 QStringLiteral("Hotline: 19001234"));
+            QStringLiteral("Hotline: 19001234"));
         // Pane rows carry a chevron on phones only; the change of store on both layouts.
         QVERIFY(rowOf(ctrl->storeRows(), QStringLiteral("changePassword")).value(QStringLiteral("chevron")).toBool());
         AppConfig::instance().setViewSize(kDesktop);
@@ -240,21 +242,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("route");
-        QTest::newRow("company management") << QStringLiteral("companyManage") << QStringLiteral("2902")
-                                            << QStringLiteral("/company_manage");
-        QTest::newRow("e-invoice account") << QStringLiteral("configAccount") << QStringLiteral("1801")
-                                           << QStringLiteral("/configAccount");
-        QTest::newRow("store configuration") << QStringLiteral("storeConfig") << QStringLiteral("1901")
-                                             << QStringLiteral("/storeConfig");
-        QTest::newRow("display settings") << QStringLiteral("displaySetting") << QStringLiteral("3001")
-                                          << QStringLiteral("/displayConfig");
+        QTest::newRow("company management")
+            << QStringLiteral("companyManage") << QStringLiteral("2902") << QStringLiteral("/company_manage");
+        QTest::newRow("e-invoice account")
+            << QStringLiteral("configAccount") << QStringLiteral("1801") << QStringLiteral("/configAccount");
+        QTest::newRow("store configuration")
+            << QStringLiteral("storeConfig") << QStringLiteral("1901") << QStringLiteral("/storeConfig");
+        QTest::newRow("display settings")
+            << QStringLiteral("displaySetting") << QStringLiteral("3001") << QStringLiteral("/displayConfig");
     }
     void guardedRowsOnAPhone()
     {
         QFETCH(QString, row);
         QFETCH(QString, code);
         QFETCH(QString, route);
-        const QList<DisplayConfigModel> config{entry(QStringLiteral("HD/CD"), true), entry(QStringLiteral("COMPANY"), true)};
+        const QList<DisplayConfigModel> config{
+            entry(QStringLiteral("HD/CD"), true), entry(QStringLiteral("COMPANY"), true)};
         loggedIn(*fx, {}, config);
         const auto ctrl = make();
 
@@ -367,8 +370,8 @@ private Q_SLOTS:
         // Each pane shows its route's page, which the settings package has built.
         const QList<RouteDef> routes = RoutePageSetting::route();
         for (const auto &pane : SettingCtrlImp::panes()) {
-            const auto def = std::find_if(routes.cbegin(), routes.cend(),
-                                          [&](const RouteDef &d) { return d.name == pane.route; });
+            const auto def
+                = std::find_if(routes.cbegin(), routes.cend(), [&](const RouteDef &d) { return d.name == pane.route; });
             QVERIFY2(def != routes.cend(), qPrintable(pane.route));
             QVERIFY2(QFile::exists(QLatin1Char(':') + def->page.path()), qPrintable(def->page.toString()));
         }
@@ -389,7 +392,8 @@ private Q_SLOTS:
         QVERIFY(Permissions::instance().isGranted(QStringLiteral("0302")));
 
         ctrl->logout();
-        UiBus::instance().pressDialogButton(UiBus::instance().topDialogId(), buttonId(QStringLiteral("profile_logout")));
+        UiBus::instance().pressDialogButton(
+            UiBus::instance().topDialogId(), buttonId(QStringLiteral("profile_logout")));
         QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/login"));
         QVERIFY(!Permissions::instance().isGranted(QStringLiteral("0302")));
         QVERIFY(!fx->box->containsKey(SessionKeys::token));
@@ -403,8 +407,7 @@ private Q_SLOTS:
         QCOMPARE(offline->cleared, 1);
         const auto sent = server.requestsTo(QStringLiteral("/api/client/common/authenticate"));
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().body,
-                 J("{'username':'minhkhoa','password':'GioBien@2024','companyId':null}"));
+        QCOMPARE(sent.first().body, J("{'username':'minhkhoa','password':'GioBien@2024','companyId':null}"));
         QCOMPARE(SessionFixture::route(), RouteLogin::selectCompanyRoute);
         const QVariantMap args = SessionFixture::routeArgument().toMap();
         QCOMPARE(args.value(QStringLiteral("fromProfilePage")), QVariant(true));

@@ -3,6 +3,7 @@
 // clipboard text (seven taps on the about line, a double tap on the version line). Fails on any
 // QML warning.
 #include "assets.h"
+#include "changepassword/controller/changepasswordctr.h"
 #include "env/envswitcher.h"
 #include "overlay/diologoverlay.h"
 #include "platform/clock/clock.h"
@@ -11,7 +12,6 @@
 #include "qmlwarningguard.h"
 #include "routes/routepage.h"
 #include "setting/settingctrlimp.h"
-#include "changepassword/controller/changepasswordctr.h"
 #include "tools/envswitchersheet.h"
 #include "utils/tapguard.h"
 
@@ -85,7 +85,8 @@ class TestSettingPage : public QObject
         finish(ctrl->init());
         QQmlComponent c(&m_engine, QUrl(QStringLiteral("qrc:/Tillora/App/qml/setting/SettingPage.qml")));
         QVERIFY2(c.isReady(), qPrintable(c.errorString()));
-        QObject *made = c.createWithInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(ctrl.get())}});
+        QObject *made
+            = c.createWithInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(ctrl.get())}});
         m_page = qobject_cast<QQuickItem *>(made);
         QVERIFY2(m_page, qPrintable(c.errorString()));
         m_page->setParent(m_window);
@@ -93,9 +94,9 @@ class TestSettingPage : public QObject
         m_page->setZ(-1); // under the window's overlay
         m_page->setSize(m_window->contentItem()->size());
         connect(m_window->contentItem(), &QQuickItem::widthChanged, m_page,
-                [this] { m_page->setSize(m_window->contentItem()->size()); });
+            [this] { m_page->setSize(m_window->contentItem()->size()); });
         connect(m_window->contentItem(), &QQuickItem::heightChanged, m_page,
-                [this] { m_page->setSize(m_window->contentItem()->size()); });
+            [this] { m_page->setSize(m_window->contentItem()->size()); });
     }
     /// `n` taps on the about line, `gapMs` of the clock apart.
     void aboutTaps(int n, int gapMs)
@@ -124,13 +125,13 @@ private Q_SLOTS:
         QVERIFY(Assets::loadTranslations());
         m_engine.addImportPath(QStringLiteral("qrc:/"));
         connect(&m_engine, &QQmlEngine::warnings, this,
-                [](const QList<QQmlError> &e) { qorvtest::qmlWarningCount() += int(e.size()); });
+            [](const QList<QQmlError> &e) { qorvtest::qmlWarningCount() += int(e.size()); });
         QQmlComponent c(&m_engine);
         c.setData("import QtQuick\nimport QtQuick.Window\nimport Qorv.Shared\n"
                   "Window { width: 390; height: 844; visible: true\n"
                   "  Item { id: focusItem; focus: true }\n"
                   "  QORVOverlay { focusReturnTarget: focusItem } }",
-                  QUrl(QStringLiteral("qrc:/settingpagetest/Window.qml")));
+            QUrl(QStringLiteral("qrc:/settingpagetest/Window.qml")));
         m_window = qobject_cast<QQuickWindow *>(c.create());
         QVERIFY2(m_window, qPrintable(c.errorString()));
         AppConfig::instance().setViewSize(QSizeF(390, 844));
@@ -180,17 +181,18 @@ private Q_SLOTS:
     {
         QTRY_VERIFY(find(QStringLiteral("settingPageM")));
         QCOMPARE(find(QStringLiteral("settingAccount_name"))->property("text").toString(), QStringLiteral("minhkhoa"));
-        for (const char *row : {"settingRow_configAccount", "settingRow_changeCompany", "settingRow_changePassword",
-                                "settingRow_storeConfig", "settingRow_displaySetting", "settingRow_hotline",
-                                "settingRow_rateUs", "settingRow_shareApp", "settingRow_history", "settingRow_version",
-                                "settingRow_about", "settingLogout"})
+        for (const char *row :
+            {"settingRow_configAccount", "settingRow_changeCompany", "settingRow_changePassword",
+                "settingRow_storeConfig", "settingRow_displaySetting", "settingRow_hotline", "settingRow_rateUs",
+                "settingRow_shareApp", "settingRow_history", "settingRow_version", "settingRow_about", "settingLogout"})
             QVERIFY2(find(QString::fromLatin1(row)), row);
         QVERIFY(!find(QStringLiteral("settingRow_companyManage")));
         // A pane row opens its route on a phone.
         click(QStringLiteral("settingRow_changePassword"));
         QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/changePassword"));
         // The store configuration row follows the display configuration.
-        AppInfor::instance().updateDisplayConfig({entry(QStringLiteral("COMPANY"), true, QStringLiteral("Chuỗi cửa hàng"))});
+        AppInfor::instance().updateDisplayConfig(
+            {entry(QStringLiteral("COMPANY"), true, QStringLiteral("Chuỗi cửa hàng"))});
         QTRY_VERIFY(!find(QStringLiteral("settingRow_storeConfig")));
         QTRY_VERIFY(find(QStringLiteral("settingRow_companyManage")));
     }
@@ -204,16 +206,16 @@ private Q_SLOTS:
         QVERIFY(!find(QStringLiteral("settingRow_rateUs")));
         // The default pane: the store configuration (HD/CD active and 1901 granted).
         QTRY_COMPARE(find(QStringLiteral("settingPendingPane_title"))->property("text").toString(),
-                     tr_(QStringLiteral("config_config")));
+            tr_(QStringLiteral("config_config")));
         click(QStringLiteral("settingRow_changePassword"));
         QTRY_COMPARE(find(QStringLiteral("settingPendingPane_title"))->property("text").toString(),
-                     QStringLiteral("Đổi mật khẩu"));
+            QStringLiteral("Đổi mật khẩu"));
         QCOMPARE(find(QStringLiteral("settingRow_changePassword"))->property("color").value<QColor>(),
-                 QColor(QStringLiteral("#4D2196F3")));
+            QColor(QStringLiteral("#4D2196F3")));
         QCOMPARE(SessionFixture::route(), QStringLiteral("/page_builder"));
         click(QStringLiteral("settingRow_history"));
         QTRY_COMPARE(find(QStringLiteral("settingPendingPane_title"))->property("text").toString(),
-                     tr_(QStringLiteral("profile_history")));
+            tr_(QStringLiteral("profile_history")));
         QTRY_COMPARE(find(QStringLiteral("settingRow_changePassword"))->property("color").value<QColor>().alpha(), 0);
     }
 
@@ -250,8 +252,8 @@ private Q_SLOTS:
     void theSeventhTapAfterTheWindow()
     {
         QGuiApplication::clipboard()->setText(AppSettings::instance().text(QStringLiteral("tools/environmentCode")));
-        aboutTaps(6, 100);               // 0 .. 0.5 s
-        clock.advance(2000);             // the seventh 2.5 s after the first
+        aboutTaps(6, 100);   // 0 .. 0.5 s
+        clock.advance(2000); // the seventh 2.5 s after the first
         aboutTaps(1, 0);
         QTest::qWait(20);
         QCOMPARE(UiBus::instance().openSheetCount(), 0);
@@ -264,9 +266,9 @@ private Q_SLOTS:
         aboutTaps(7, 100);
         QTRY_VERIFY(find(QStringLiteral("envSwitcherSheet")));
         QCOMPARE(find(QStringLiteral("envSwitcher_current"))->property("text").toString(),
-                 QStringLiteral("Môi trường: Production"));
+            QStringLiteral("Môi trường: Production"));
         QCOMPARE(UiBus::instance().sheets().first().toMap().value(QStringLiteral("title")).toString(),
-                 EnvSwitcherSheet::kTitle);
+            EnvSwitcherSheet::kTitle);
         // A tap outside does not close it.
         QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(UiBus::instance().openSheetCount(), 1);

@@ -224,7 +224,7 @@ private Q_SLOTS:
         auto *background = root->findChild<QQuickItem *>(QStringLiteral("splashBackground"));
         QCOMPARE(background->property("source").toUrl(),
             QUrl(QStringLiteral("qrc:/packages/qorv_assets/images/background/tillora1.png")));
-        QCOMPARE(background->property("status").toInt(), 1); // Image.Ready: the picture is there
+        QCOMPARE(background->property("status").toInt(), 1);   // Image.Ready: the picture is there
         QCOMPARE(background->property("fillMode").toInt(), 0); // Image.Stretch
         QCOMPARE(background->size(), QSizeF(390, 844));
 
@@ -259,7 +259,7 @@ private Q_SLOTS:
         Startup::prepareEngine(*view.engine());
         watchWarnings(view.engine());
         view.setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(&controller)},
-            {QStringLiteral("routeEntry"), QVariantMap {}}});
+            {QStringLiteral("routeEntry"), QVariantMap{}}});
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.resize(390, 844);
         view.setSource(QUrl(QStringLiteral("qrc:/Tillora/App/qml/splash/SplashPage.qml")));

@@ -95,11 +95,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("error");
-        QTest::newRow("empty") << "" << "Tiền mặt đầu ca không được để trống!";
-        QTest::newRow("blank") << "  " << "Tiền mặt đầu ca không được để trống!";
-        QTest::newRow("overflow") << "Lỗi" << "bills_errorDataOverload";
-        QTest::newRow("an amount") << "500,000" << "";
-        QTest::newRow("zero") << "0" << "";
+        QTest::newRow("empty") << ""
+                               << "Tiền mặt đầu ca không được để trống!";
+        QTest::newRow("blank") << "  "
+                               << "Tiền mặt đầu ca không được để trống!";
+        QTest::newRow("overflow") << "Lỗi"
+                                  << "bills_errorDataOverload";
+        QTest::newRow("an amount") << "500,000"
+                                   << "";
+        QTest::newRow("zero") << "0"
+                              << "";
     }
     void validateAmount()
     {
@@ -117,13 +122,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<qint64>("amount");
         QTest::addColumn<QString>("storedNote");
-        QTest::newRow("one hundred fifty and a half, scale 1") << 1 << "150.5" << "" << "150.5" << qint64(150) << "";
-        QTest::newRow("a second decimal is refused at scale 1") << 1 << "150.55" << "" << "150.5" << qint64(150) << "";
-        QTest::newRow("no scale allows 3 decimals") << -1 << "12.3456" << "" << "12.345" << qint64(12) << "";
-        QTest::newRow("grouped thousands") << 0 << "2000000" << "Ca sáng" << "2,000,000" << qint64(2000000) << "Ca sáng";
-        QTest::newRow("a note of spaces") << 0 << "1000" << "   " << "1,000" << qint64(1000) << "";
-        QTest::newRow("a note is trimmed") << 0 << "1000" << "  Thiếu 10.000 \n" << "1,000" << qint64(1000)
-                                           << "Thiếu 10.000";
+        QTest::newRow("one hundred fifty and a half, scale 1") << 1 << "150.5"
+                                                               << ""
+                                                               << "150.5" << qint64(150) << "";
+        QTest::newRow("a second decimal is refused at scale 1") << 1 << "150.55"
+                                                                << ""
+                                                                << "150.5" << qint64(150) << "";
+        QTest::newRow("no scale allows 3 decimals") << -1 << "12.3456"
+                                                    << ""
+                                                    << "12.345" << qint64(12) << "";
+        QTest::newRow("grouped thousands") << 0 << "2000000"
+                                           << "Ca sáng"
+                                           << "2,000,000" << qint64(2000000) << "Ca sáng";
+        QTest::newRow("a note of spaces") << 0 << "1000"
+                                          << "   "
+                                          << "1,000" << qint64(1000) << "";
+        QTest::newRow("a note is trimmed") << 0 << "1000"
+                                           << "  Thiếu 10.000 \n"
+                                           << "1,000" << qint64(1000) << "Thiếu 10.000";
     }
     void result()
     {
@@ -173,7 +189,8 @@ private Q_SLOTS:
         ctrl->noteModel()->setText(QStringLiteral("Thiếu 10.000"));
         ctrl->numericKeyboard()->done();
         QVERIFY(opening->done);
-        QCOMPARE(opening->result, std::optional<ShiftInputModel>(ShiftInputModel{21340000, QStringLiteral("Thiếu 10.000")}));
+        QCOMPARE(
+            opening->result, std::optional<ShiftInputModel>(ShiftInputModel{21340000, QStringLiteral("Thiếu 10.000")}));
         QCOMPARE(UiBus::instance().openSheetCount(), 0);
         // Nothing survives the sheet.
         QVERIFY(!Registry::instance().find<ShiftInputMoneyCtrl>());

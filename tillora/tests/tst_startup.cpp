@@ -1,13 +1,13 @@
 // Start-up paths: the splash opens the store and decides where the user goes.
 
 #include "connectivity/configtillora.h"
+#include "env/envswitcher.h"
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "platform/secure/fallbacksecurestore.h"
 #include "platform/secure/memorysecurestore.h"
 #include "platform/store/localstore.h"
 #include "platform/uibus/uibus.h"
-#include "env/envswitcher.h"
 #include "request/baserequest.h"
 #include "routes/routepage.h"
 #include "session/appbox/appbox.h"
@@ -78,7 +78,8 @@ class TestStartup : public QObject
         QTest::qWait(0); // the splash starts on the next turn
         QCoro::waitFor(splash->started());
         // The silent re-login runs on after the splash's own steps.
-        for (int i = 0; i < 500 && Router::instance().currentRoute() == QLatin1String("/splash_app") && !splash->failed(); ++i)
+        for (int i = 0;
+             i < 500 && Router::instance().currentRoute() == QLatin1String("/splash_app") && !splash->failed(); ++i)
             QTest::qWait(10);
         return Router::instance().currentRoute();
     }

@@ -1,7 +1,7 @@
 #include "bean/logformdata.h"
 #include "interceptor/qorvdiologinterceptor.h"
-#include "utils/logjsonutils.h"
 #include "testjson.h"
+#include "utils/logjsonutils.h"
 
 #include "platform/clock/clock.h"
 #include "platform/http/httpclient.h"
@@ -101,9 +101,10 @@ private Q_SLOTS:
         req.method = HttpMethod::Post;
         req.url = url(QStringLiteral("/answer"));
         req.headers = {{QStringLiteral("Content-Type"), QStringLiteral("application/json")},
-                       {QStringLiteral("Authorization"), QStringLiteral("Bearer user.jwt.value")},
-                       {QStringLiteral("x-platform"), QStringLiteral("linux")}};
-        req.query = {{QStringLiteral("otp"), QStringLiteral("918273")}, {QStringLiteral("phone"), QStringLiteral("0901")}};
+            {QStringLiteral("Authorization"), QStringLiteral("Bearer user.jwt.value")},
+            {QStringLiteral("x-platform"), QStringLiteral("linux")}};
+        req.query
+            = {{QStringLiteral("otp"), QStringLiteral("918273")}, {QStringLiteral("phone"), QStringLiteral("0901")}};
         req.body = HttpBody::jsonText(body);
         const HttpResult res = runRequest(client, req);
         QVERIFY(res.ok());
@@ -113,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(m_authorization, QByteArray("Bearer user.jwt.value"));
         QCOMPARE(m_query.queryItemValue(QStringLiteral("otp")), QStringLiteral("918273"));
         QCOMPARE(res.response().json.toObject().value("data").toObject().value("id_token").toString(),
-                 QStringLiteral("eyJ.server.token"));
+            QStringLiteral("eyJ.server.token"));
 
         // The pool holds the masked copies.
         QCOMPARE(pool.keys(), QStringList{QString::number(res.requestId())});
@@ -144,8 +145,8 @@ private Q_SLOTS:
         QVERIFY(!entry->errOptions);
 
         // Nothing recorded holds a secret, wherever it is looked for.
-        const QString all = LogJsonUtils::toJson(r.data) + LogJsonUtils::toJson(r.params) + LogJsonUtils::toJson(r.headers)
-            + r.url + LogJsonUtils::toJson(s.data) + LogJsonUtils::toJson(s.headers);
+        const QString all = LogJsonUtils::toJson(r.data) + LogJsonUtils::toJson(r.params)
+            + LogJsonUtils::toJson(r.headers) + r.url + LogJsonUtils::toJson(s.data) + LogJsonUtils::toJson(s.headers);
         for (const char *secret : {"Mk@123", "918273", "user.jwt.value", "eyJ.server.token", "t1", "server-secret"})
             QVERIFY2(!all.contains(QLatin1String(secret)), secret);
     }
@@ -155,17 +156,28 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("recorded");
-        QTest::newRow("password") << J("{'password':'p'}") << "password" << "***";
-        QTest::newRow("PASSWORD nested") << J("{'a':{'b':{'PASSWORD':'p'}}}") << "a.b.PASSWORD" << "***";
-        QTest::newRow("newPassword") << J("{'newPassword':'p'}") << "newPassword" << "***";
-        QTest::newRow("a list of objects") << J("[{'token':'t'},{'otp':'1'},{'name':'Tea'}]") << "1.otp" << "***";
-        QTest::newRow("a list keeps others") << J("[{'token':'t'},{'name':'Tea'}]") << "1.name" << "Tea";
-        QTest::newRow("hashCode") << J("{'hashCode':'h'}") << "hashCode" << "***";
-        QTest::newRow("billexaPass") << J("{'billexaPass':'b'}") << "billexaPass" << "***";
-        QTest::newRow("secret object") << J("{'secret':{'k':'v'}}") << "secret" << "***";
-        QTest::newRow("jwt") << J("{'jwt':'j'}") << "jwt" << "***";
-        QTest::newRow("hash") << J("{'hash':'x'}") << "hash" << "***";
-        QTest::newRow("ordinary member") << J("{'hashtag':'x'}") << "hashtag" << "x";
+        QTest::newRow("password") << J("{'password':'p'}") << "password"
+                                  << "***";
+        QTest::newRow("PASSWORD nested") << J("{'a':{'b':{'PASSWORD':'p'}}}") << "a.b.PASSWORD"
+                                         << "***";
+        QTest::newRow("newPassword") << J("{'newPassword':'p'}") << "newPassword"
+                                     << "***";
+        QTest::newRow("a list of objects") << J("[{'token':'t'},{'otp':'1'},{'name':'Tea'}]") << "1.otp"
+                                           << "***";
+        QTest::newRow("a list keeps others") << J("[{'token':'t'},{'name':'Tea'}]") << "1.name"
+                                             << "Tea";
+        QTest::newRow("hashCode") << J("{'hashCode':'h'}") << "hashCode"
+                                  << "***";
+        QTest::newRow("billexaPass") << J("{'billexaPass':'b'}") << "billexaPass"
+                                     << "***";
+        QTest::newRow("secret object") << J("{'secret':{'k':'v'}}") << "secret"
+                                       << "***";
+        QTest::newRow("jwt") << J("{'jwt':'j'}") << "jwt"
+                             << "***";
+        QTest::newRow("hash") << J("{'hash':'x'}") << "hash"
+                              << "***";
+        QTest::newRow("ordinary member") << J("{'hashtag':'x'}") << "hashtag"
+                                         << "x";
     }
     void maskingTable()
     {
@@ -191,13 +203,13 @@ private Q_SLOTS:
         HttpRequest req;
         req.url = QUrl(QStringLiteral("http://h/p"));
         req.headers = {{QStringLiteral("authorization"), QStringLiteral("Bearer abc")},
-                       {QStringLiteral("X-Api-Token"), QStringLiteral("k")}};
+            {QStringLiteral("X-Api-Token"), QStringLiteral("k")}};
         ReqOptions r = QORVDioLogInterceptor::recordRequest(req, {});
         QCOMPARE(r.headers.value("authorization").toString(), QStringLiteral("Bearer ***"));
         QCOMPARE(r.headers.value("X-Api-Token").toString(), QStringLiteral("***"));
         req.headers = {{QStringLiteral("Authorization"), QStringLiteral("abc")}};
         QCOMPARE(QORVDioLogInterceptor::recordRequest(req, {}).headers.value("Authorization").toString(),
-                 QStringLiteral("***"));
+            QStringLiteral("***"));
     }
 
     void multipartIsRecordedByItsFields()
@@ -215,7 +227,8 @@ private Q_SLOTS:
         QCOMPARE(recorded.headers.value("Content-Type").toString(), QStringLiteral("multipart/form-data"));
         const QVariant data = recorded.data;
         QCOMPARE(data.metaType(), QMetaType::fromType<LogFormData>());
-        QCOMPARE(LogJsonUtils::map2Json(data), QStringLiteral("{\nname:Trà\npassword:***\nimage:MultipartFile(a.png, 8 bytes)\n}"));
+        QCOMPARE(LogJsonUtils::map2Json(data),
+            QStringLiteral("{\nname:Trà\npassword:***\nimage:MultipartFile(a.png, 8 bytes)\n}"));
     }
 
     void notFoundHoldsFailureResponseAndDuration()

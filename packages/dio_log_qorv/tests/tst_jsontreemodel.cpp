@@ -1,7 +1,7 @@
 // The collapsible JSON tree of the log pages: lines, node numbering, the flags that belong to
 // numbers, expand-all, and what a long press copies.
-#include "json/jsontreemodel.h"
 #include "testjson.h"
+#include "json/jsontreemodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
@@ -30,9 +30,9 @@ private Q_SLOTS:
         JsonTreeModel m;
         QAbstractItemModelTester tester(&m);
         m.setValue(sample());
-        QCOMPARE(m.texts(), (QStringList{QStringLiteral("{"), QStringLiteral("  items:[...]"), QStringLiteral("  meta:{...}"),
-                                         QStringLiteral("  name:\"Tea\","), QStringLiteral("  price:20000,"),
-                                         QStringLiteral("},")}));
+        QCOMPARE(m.texts(),
+            (QStringList{QStringLiteral("{"), QStringLiteral("  items:[...]"), QStringLiteral("  meta:{...}"),
+                QStringLiteral("  name:\"Tea\","), QStringLiteral("  price:20000,"), QStringLiteral("},")}));
         QCOMPARE(m.lines().at(0).node, 1);
         QCOMPARE(m.lines().at(1).node, 2);
         QCOMPARE(m.lines().at(2).node, 3);
@@ -48,11 +48,11 @@ private Q_SLOTS:
         m.toggle(3); // "meta" is node 3 while "items" is collapsed
         QCOMPARE(m.texts().at(2), QStringLiteral("  meta:{"));
         m.toggle(2); // "items": its element object becomes node 3, "meta" node 4
-        QCOMPARE(m.texts(), (QStringList{QStringLiteral("{"), QStringLiteral("  items:["), QStringLiteral("    :1,"),
-                                         QStringLiteral("    :[1, 2],"), QStringLiteral("    {"),
-                                         QStringLiteral("      a:true,"), QStringLiteral("    },"), QStringLiteral("  ]"),
-                                         QStringLiteral("  meta:{...}"), QStringLiteral("  name:\"Tea\","),
-                                         QStringLiteral("  price:20000,"), QStringLiteral("},")}));
+        QCOMPARE(m.texts(),
+            (QStringList{QStringLiteral("{"), QStringLiteral("  items:["), QStringLiteral("    :1,"),
+                QStringLiteral("    :[1, 2],"), QStringLiteral("    {"), QStringLiteral("      a:true,"),
+                QStringLiteral("    },"), QStringLiteral("  ]"), QStringLiteral("  meta:{...}"),
+                QStringLiteral("  name:\"Tea\","), QStringLiteral("  price:20000,"), QStringLiteral("},")}));
     }
 
     void expandAllSetsEveryFlag()
@@ -81,7 +81,8 @@ private Q_SLOTS:
         QTest::newRow("a text, without quotes") << QStringLiteral("  name:\"Tea\",") << true << QStringLiteral("Tea");
         QTest::newRow("true") << QStringLiteral("      a:true,") << true << QStringLiteral("true");
         QTest::newRow("null") << QStringLiteral("    x:null,") << true << QStringLiteral("null");
-        QTest::newRow("an array header") << QStringLiteral("  items:[") << true << QStringLiteral("[1, [1, 2], {a: true}]");
+        QTest::newRow("an array header") << QStringLiteral("  items:[") << true
+                                         << QStringLiteral("[1, [1, 2], {a: true}]");
         QTest::newRow("an element without key") << QStringLiteral("    :1,") << false << QString();
         QTest::newRow("an object header") << QStringLiteral("  meta:{") << false << QString();
     }
@@ -104,12 +105,14 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("a list") << json(J("[{'id':1},[2,3],'abc',2.5]"))
-                                << QStringList{QStringLiteral("["), QStringLiteral("  {...}"), QStringLiteral("  :[2, 3],"),
-                                               QStringLiteral("  :\"abc\","), QStringLiteral("  :2.5,"), QStringLiteral("]")};
+                                << QStringList{QStringLiteral("["), QStringLiteral("  {...}"),
+                                       QStringLiteral("  :[2, 3],"), QStringLiteral("  :\"abc\","),
+                                       QStringLiteral("  :2.5,"), QStringLiteral("]")};
         QTest::newRow("a text") << QVariant(QStringLiteral("no response"))
                                 << QStringList{QStringLiteral("\"no response\"")};
         QTest::newRow("none") << QVariant() << QStringList{QStringLiteral("null")};
-        QTest::newRow("an empty map") << QVariant(QVariantMap()) << QStringList{QStringLiteral("{"), QStringLiteral("},")};
+        QTest::newRow("an empty map") << QVariant(QVariantMap())
+                                      << QStringList{QStringLiteral("{"), QStringLiteral("},")};
     }
     void otherValues()
     {

@@ -35,10 +35,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("full");
         QTest::addColumn<QString>("clock");
         const QDate day(2024, 5, 7);
-        QTest::newRow("7 ms") << QDateTime(day, QTime(9, 3, 5, 7)) << "2024.05.07-09:03:05:7" << "09:03:05";
-        QTest::newRow("123 ms") << QDateTime(day, QTime(9, 3, 5, 123)) << "2024.05.07-09:03:05:123" << "09:03:05";
+        QTest::newRow("7 ms") << QDateTime(day, QTime(9, 3, 5, 7)) << "2024.05.07-09:03:05:7"
+                              << "09:03:05";
+        QTest::newRow("123 ms") << QDateTime(day, QTime(9, 3, 5, 123)) << "2024.05.07-09:03:05:123"
+                                << "09:03:05";
         QTest::newRow("24-hour clock") << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59, 0))
-                                       << "2024.12.31-23:59:59:0" << "23:59:59";
+                                       << "2024.12.31-23:59:59:0"
+                                       << "23:59:59";
     }
     void timeTexts()
     {
@@ -69,7 +72,8 @@ private Q_SLOTS:
                                 << "{a: [{b: null}]}";
         QTest::newRow("money double") << QVariant(50000.0) << "50000.0";
         QTest::newRow("JSON value in a variant") << QVariant(QJsonValue(QStringLiteral("x"))) << "x";
-        QTest::newRow("file field") << QVariant::fromValue(LogFormFile{QStringLiteral("a.png"), QStringLiteral("image/png"), 8})
+        QTest::newRow("file field") << QVariant::fromValue(
+            LogFormFile{QStringLiteral("a.png"), QStringLiteral("image/png"), 8})
                                     << "MultipartFile(a.png, 8 bytes)";
     }
     void plainText()
@@ -84,25 +88,22 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("text");
         const QVariantMap nested{{"a", QVariantMap{{"b", QVariantList{1, QStringLiteral("Cà phê")}}}},
-                                 {"e", QVariantMap()},
-                                 {"f", QVariantList()}};
-        QTest::newRow("nested, Vietnamese unescaped")
-            << QVariant(nested)
-            << QStringLiteral("{\n"
-                              "  \"a\": {\n"
-                              "    \"b\": [\n"
-                              "      1,\n"
-                              "      \"Cà phê\"\n"
-                              "    ]\n"
-                              "  },\n"
-                              "  \"e\": {},\n"
-                              "  \"f\": []\n"
-                              "}");
+            {"e", QVariantMap()}, {"f", QVariantList()}};
+        QTest::newRow("nested, Vietnamese unescaped") << QVariant(nested)
+                                                      << QStringLiteral("{\n"
+                                                                        "  \"a\": {\n"
+                                                                        "    \"b\": [\n"
+                                                                        "      1,\n"
+                                                                        "      \"Cà phê\"\n"
+                                                                        "    ]\n"
+                                                                        "  },\n"
+                                                                        "  \"e\": {},\n"
+                                                                        "  \"f\": []\n"
+                                                                        "}");
         QTest::newRow("scalars") << QVariant(QVariantList{true, QVariant(), 2.0, 0.5, -3})
                                  << QStringLiteral("[\n  true,\n  null,\n  2.0,\n  0.5,\n  -3\n]");
         QTest::newRow("only quote, backslash and controls are escaped")
-            << QVariant(QStringLiteral("a\"b\\c\nd\te/đ"))
-            << QStringLiteral("\"a\\\"b\\\\c\\nd\\te/đ\"");
+            << QVariant(QStringLiteral("a\"b\\c\nd\te/đ")) << QStringLiteral("\"a\\\"b\\\\c\\nd\\te/đ\"");
         QTest::newRow("text") << QVariant(QStringLiteral("no response")) << QStringLiteral("\"no response\"");
         QTest::newRow("none") << QVariant() << QStringLiteral("null");
         QTest::newRow("empty object") << QVariant(QVariantMap()) << QStringLiteral("{}");
@@ -116,7 +117,8 @@ private Q_SLOTS:
 
     void toJsonReadsBackAsTheSameJson()
     {
-        const QByteArray in = "{\"data\":{\"list\":[{\"id\":1,\"price\":12500.5}],\"ok\":true},\"reason\":\"Thành công\"}";
+        const QByteArray in
+            = "{\"data\":{\"list\":[{\"id\":1,\"price\":12500.5}],\"ok\":true},\"reason\":\"Thành công\"}";
         const QVariant v = QJsonDocument::fromJson(in).object().toVariantMap();
         QCOMPARE(QJsonDocument::fromJson(LogJsonUtils::toJson(v).toUtf8()), QJsonDocument::fromJson(in));
     }
@@ -125,15 +127,16 @@ private Q_SLOTS:
     {
         QCOMPARE(LogJsonUtils::map2Json(QVariant()), QString());
         QCOMPARE(LogJsonUtils::map2Json(QVariant(QVariantMap{{"name", QStringLiteral("Tea")}, {"price", 20000}})),
-                 QStringLiteral("{\nname:Tea\nprice:20000\n}"));
+            QStringLiteral("{\nname:Tea\nprice:20000\n}"));
         QCOMPARE(LogJsonUtils::map2Json(QVariant(QVariantMap())), QStringLiteral("{\n}"));
 
         // A form's map: text fields first, then files, in the order given (not sorted).
         LogFormData form;
-        form.fields = {{QStringLiteral("zName"), QStringLiteral("Trà")}, {QStringLiteral("aCode"), QStringLiteral("T1")}};
+        form.fields
+            = {{QStringLiteral("zName"), QStringLiteral("Trà")}, {QStringLiteral("aCode"), QStringLiteral("T1")}};
         form.files = {{QStringLiteral("image"), LogFormFile{QStringLiteral("a.png"), QStringLiteral("image/png"), 8}}};
         QCOMPARE(LogJsonUtils::map2Json(QVariant::fromValue(form)),
-                 QStringLiteral("{\nzName:Trà\naCode:T1\nimage:MultipartFile(a.png, 8 bytes)\n}"));
+            QStringLiteral("{\nzName:Trà\naCode:T1\nimage:MultipartFile(a.png, 8 bytes)\n}"));
     }
 };
 

@@ -23,8 +23,8 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQuickTest/quicktest.h>
 #include <QtQml/QQmlExtensionPlugin>
+#include <QtQuickTest/quicktest.h>
 
 #include <functional>
 
@@ -52,7 +52,7 @@ ReqOptions login(qint64 id)
     r.requestTime = kAt;
     r.data = json(J("{'username':'minhkhoa','password':'GioBien@2024','companyId':null}"));
     r.headers = {{QStringLiteral("Authorization"), QStringLiteral("Bearer eyJhbGciOi.secret")},
-                 {QStringLiteral("Content-Type"), QStringLiteral("application/json")}};
+        {QStringLiteral("Content-Type"), QStringLiteral("application/json")}};
     return r;
 }
 
@@ -127,8 +127,8 @@ class TestLogViewer : public QObject
         auto window = std::make_unique<QQuickWindow>();
         window->resize(390, 844);
         QQmlComponent c(&m_engine, page);
-        QObject *made = c.createWithInitialProperties(
-            {{QStringLiteral("controller"), QVariant::fromValue(controller)}, {QStringLiteral("routeEntry"), QVariant()}});
+        QObject *made = c.createWithInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(controller)},
+            {QStringLiteral("routeEntry"), QVariant()}});
         auto *item = qobject_cast<QQuickItem *>(made);
         if (!item)
             qFatal("%s", qPrintable(c.errorString()));
@@ -148,7 +148,7 @@ private Q_SLOTS:
         QQuickStyle::setStyle(QStringLiteral("Material"));
         m_engine.addImportPath(QStringLiteral("qrc:/"));
         connect(&m_engine, &QQmlEngine::warnings, this,
-                [](const QList<QQmlError> &e) { qorvtest::qmlWarningCount() += int(e.size()); });
+            [](const QList<QQmlError> &e) { qorvtest::qmlWarningCount() += int(e.size()); });
         Router::instance().addRoutes(RoutePageDioLog::route());
     }
     void init()
@@ -167,10 +167,11 @@ private Q_SLOTS:
 
     void listIsNewestFirst()
     {
-        pool()->onRequest(login(1));          // A, answered 200 after 12 ms
+        pool()->onRequest(login(1)); // A, answered 200 after 12 ms
         pool()->onResponse(answer(1, 200, 12));
-        pool()->onRequest(plainGet(2, QStringLiteral("/api/client/page/product/get-with-paging?page=0"))); // B, in flight
-        pool()->onRequest(plainGet(3, QStringLiteral("/api/client/page/bill/9"))); // C, 404
+        pool()->onRequest(
+            plainGet(2, QStringLiteral("/api/client/page/product/get-with-paging?page=0"))); // B, in flight
+        pool()->onRequest(plainGet(3, QStringLiteral("/api/client/page/bill/9")));           // C, 404
         pool()->onError(ErrOptions{3, QStringLiteral("[bad response] 404")});
         pool()->onResponse(answer(3, 404, 70000));
         pool()->onRequest(plainGet(4, QStringLiteral("/api/client/page/area"))); // D, 201
@@ -200,7 +201,7 @@ private Q_SLOTS:
         const auto window = show(QUrl(QStringLiteral("qrc:/Qorv/DioLog/qml/HttpLogListWidget.qml")), &ctrl);
         QTRY_COMPARE(textsIn(window->contentItem(), QStringLiteral("httpLogRow_status")).size(), 4);
         QCOMPARE(textsIn(window->contentItem(), QStringLiteral("httpLogRow_status")),
-                 (QStringList{QStringLiteral("201"), QStringLiteral("404"), QStringLiteral("null"), QStringLiteral("200")}));
+            (QStringList{QStringLiteral("201"), QStringLiteral("404"), QStringLiteral("null"), QStringLiteral("200")}));
         pool()->onRequest(plainGet(5, QStringLiteral("/x")));
         QCOMPARE(ctrl.rows()->count(), 4);
         QMetaObject::invokeMethod(&ctrl, "clearLog");
@@ -218,7 +219,7 @@ private Q_SLOTS:
         const auto window = show(QUrl(QStringLiteral("qrc:/Qorv/DioLog/qml/HttpLogListWidget.qml")), &ctrl);
         QTRY_VERIFY(findIn(window->contentItem(), QStringLiteral("httpLogList_empty"))->isVisible());
         QCOMPARE(findIn(window->contentItem(), QStringLiteral("httpLogList_empty"))->property("text").toString(),
-                 QStringLiteral("no request log"));
+            QStringLiteral("no request log"));
         QVERIFY(!findIn(window->contentItem(), QStringLiteral("httpLogList_hint"))->isVisible());
     }
 
@@ -279,14 +280,15 @@ private Q_SLOTS:
         QVERIFY(ctrl.responseDataTree()->texts().contains(QStringLiteral("    id_token:\"***\",")));
 
         const QString all = ctrl.copyAllText();
-        QCOMPARE(all, QStringLiteral("url:https://api.tillora.vn/api/client/common/authenticate\n"
-                                     "method:POST\n"
-                                     "requestTime:2024.05.07-09:03:05:7\n"
-                                     "responseTime:2024.05.07-09:03:05:19\n"
-                                     "duration:12ms\n"
-                                     "body:{\n  \"companyId\": null,\n  \"password\": \"***\",\n  \"username\": \"minhkhoa\"\n}\n"
-                                     "params:{}\n"
-                                     "header:{Authorization: Bearer ***, Content-Type: application/json}"));
+        QCOMPARE(all,
+            QStringLiteral("url:https://api.tillora.vn/api/client/common/authenticate\n"
+                           "method:POST\n"
+                           "requestTime:2024.05.07-09:03:05:7\n"
+                           "responseTime:2024.05.07-09:03:05:19\n"
+                           "duration:12ms\n"
+                           "body:{\n  \"companyId\": null,\n  \"password\": \"***\",\n  \"username\": \"minhkhoa\"\n}\n"
+                           "params:{}\n"
+                           "header:{Authorization: Bearer ***, Content-Type: application/json}"));
         for (const QString &copied : {all, ctrl.copyBodyText(), ctrl.copyResponseDataText(), ctrl.copyHeaderText()}) {
             QVERIFY(!copied.contains(QLatin1String("GioBien@2024")));
             QVERIFY(!copied.contains(QLatin1String("eyJhbGciOi")));
@@ -299,7 +301,7 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), ctrl.copyHeaderText());
         ctrl.copyUrl();
         QCOMPARE(lastSnackBar(),
-                 QStringLiteral("https://api.tillora.vn/api/client/common/authenticate\n\n copy success to clipboard"));
+            QStringLiteral("https://api.tillora.vn/api/client/common/authenticate\n\n copy success to clipboard"));
         QCOMPARE(LogClipboard::textOf(QVariant()), QStringLiteral("null"));
     }
 
@@ -327,14 +329,15 @@ private Q_SLOTS:
     {
         ReqOptions form = plainGet(9, QStringLiteral("/api/page/business-type/create"));
         LogFormData data;
-        data.fields = {{QStringLiteral("name"), QStringLiteral("Tiền điện")}, {QStringLiteral("password"), QStringLiteral("p")}};
+        data.fields = {
+            {QStringLiteral("name"), QStringLiteral("Tiền điện")}, {QStringLiteral("password"), QStringLiteral("p")}};
         data.files = {{QStringLiteral("file"), LogFormFile{QStringLiteral("a.png"), QStringLiteral("image/png"), 3}}};
         form.data = QVariant::fromValue(data);
         pool()->onRequest(form);
         LogDetailCtrl f(pool()->entry(QStringLiteral("9")));
         QCOMPARE(f.bodyKind(), QStringLiteral("form"));
-        QCOMPARE(f.formDataText(),
-                 QStringLiteral("{\nname:Tiền điện\npassword:***\nfile:MultipartFile(a.png, 3 bytes)\n}"));
+        QCOMPARE(
+            f.formDataText(), QStringLiteral("{\nname:Tiền điện\npassword:***\nfile:MultipartFile(a.png, 3 bytes)\n}"));
         QCOMPARE(f.copyBodyText(), f.formDataText());
         QVERIFY(f.copyAllText().contains(QStringLiteral("\nformData:{\nname:Tiền điện")));
 
@@ -356,30 +359,31 @@ private Q_SLOTS:
         QTRY_VERIFY(findIn(root, QStringLiteral("logRequest_header")));
         QQuickItem *header = findIn(root, QStringLiteral("logRequest_header"));
         // Collapsed at first: only the root's members.
-        QTRY_VERIFY(textsIn(header, QStringLiteral("jsonLine_text")).contains(QStringLiteral("Authorization:\"Bearer ***\",")));
+        QTRY_VERIFY(
+            textsIn(header, QStringLiteral("jsonLine_text")).contains(QStringLiteral("Authorization:\"Bearer ***\",")));
         for (const QString &t : textsIn(root, QStringLiteral("jsonLine_text")))
             QVERIFY2(!t.contains(QLatin1String("eyJhbGciOi")) && !t.contains(QLatin1String("GioBien")), qPrintable(t));
         QCOMPARE(findIn(root, QStringLiteral("logRequest_url"))->property("text").toString(),
-                 QStringLiteral("url:https://api.tillora.vn/api/client/common/authenticate"));
+            QStringLiteral("url:https://api.tillora.vn/api/client/common/authenticate"));
         QCOMPARE(findIn(root, QStringLiteral("logRequest_duration"))->property("text").toString(),
-                 QStringLiteral("duration:0ms"));
+            QStringLiteral("duration:0ms"));
 
         // The failure tab.
         QQuickItem *errorTab = findIn(root, QStringLiteral("logWidget_tabError"));
         QTest::mouseClick(window.get(), Qt::LeftButton, {},
-                          errorTab->mapToScene(QPointF(errorTab->width() / 2, errorTab->height() / 2)).toPoint());
+            errorTab->mapToScene(QPointF(errorTab->width() / 2, errorTab->height() / 2)).toPoint());
         QTRY_COMPARE(ctrl.selectedTab(), 2);
         QCOMPARE(findIn(root, QStringLiteral("logError_text"))->property("text").toString(),
-                 QStringLiteral("[connection error] RemoteHostClosedError: Connection closed"));
+            QStringLiteral("[connection error] RemoteHostClosedError: Connection closed"));
         // The response tab: "no response", and the expand-all switch.
         ctrl.setSelectedTab(1);
         QQuickItem *data = findIn(root, QStringLiteral("logResponse_data"));
         QTRY_COMPARE(textsIn(data, QStringLiteral("jsonLine_text")), QStringList{QStringLiteral("\"no response\"")});
         QCOMPARE(findIn(root, QStringLiteral("logResponse_expandLabel"))->property("text").toString(),
-                 QStringLiteral("expand all"));
+            QStringLiteral("expand all"));
         ctrl.setResponseExpandAll(true);
         QCOMPARE(findIn(root, QStringLiteral("logResponse_expandLabel"))->property("text").toString(),
-                 QStringLiteral("shrink all"));
+            QStringLiteral("shrink all"));
     }
 };
 

@@ -28,20 +28,25 @@ private Q_SLOTS:
                 nulls << it.key();
         }
         nulls.sort();
-        QCOMPARE(nulls, (QStringList{"bills_zaloLink", "login_fbLink", "login_hotlineLink", "login_zaloLink",
-                                     "profile_fbLink", "profile_hotlineLink", "profile_zaloLink"}));
+        QCOMPARE(nulls,
+            (QStringList{"bills_zaloLink", "login_fbLink", "login_hotlineLink", "login_zaloLink", "profile_fbLink",
+                "profile_hotlineLink", "profile_zaloLink"}));
     }
 
     void texts_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
-        QTest::newRow("product name") << "label_appName" << "Tillora";
-        QTest::newRow("leading space kept") << "bills_errorEmpty" << " không được để trống!";
+        QTest::newRow("product name") << "label_appName"
+                                      << "Tillora";
+        QTest::newRow("leading space kept") << "bills_errorEmpty"
+                                            << " không được để trống!";
         QTest::newRow("line break") << "error_errorConnectFailedStr"
                                     << "Không thể kết nối tới máy chủ\nQuý khách vui lòng kiểm tra lại kết nối mạng";
-        QTest::newRow("offline") << "connectInternet_offlineMode" << "Chế độ offline";
-        QTest::newRow("close") << "label_close" << "Đóng";
+        QTest::newRow("offline") << "connectInternet_offlineMode"
+                                 << "Chế độ offline";
+        QTest::newRow("close") << "label_close"
+                               << "Đóng";
     }
     void texts()
     {
@@ -60,7 +65,7 @@ private Q_SLOTS:
     void placeholders()
     {
         QCOMPARE(Tr::instance().t(QStringLiteral("bills_homeSyncWaring"), {{QStringLiteral("number"), 3}}),
-                 QStringLiteral("Bạn có 3 đơn hàng chưa đồng bộ"));
+            QStringLiteral("Bạn có 3 đơn hàng chưa đồng bộ"));
     }
 };
 

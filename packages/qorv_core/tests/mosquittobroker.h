@@ -36,9 +36,9 @@ public:
     static bool installed()
     {
         return !QStandardPaths::findExecutable(QStringLiteral("mosquitto"), {QStringLiteral("/usr/sbin")}).isEmpty()
-               && !QStandardPaths::findExecutable(QStringLiteral("mosquitto_pub")).isEmpty()
-               && !QStandardPaths::findExecutable(QStringLiteral("mosquitto_sub")).isEmpty()
-               && !QStandardPaths::findExecutable(QStringLiteral("stdbuf")).isEmpty();
+            && !QStandardPaths::findExecutable(QStringLiteral("mosquitto_pub")).isEmpty()
+            && !QStandardPaths::findExecutable(QStringLiteral("mosquitto_sub")).isEmpty()
+            && !QStandardPaths::findExecutable(QStringLiteral("stdbuf")).isEmpty();
     }
 
     /// Starts the broker and waits until its WebSocket port accepts connections. With `tls` the
@@ -86,9 +86,9 @@ public:
         QProcess pub;
         // -s: the message is stdin, so any bytes go through unchanged; -n: a zero-length message.
         pub.start(QStringLiteral("mosquitto_pub"),
-                  {QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(m_tcpPort),
-                   QStringLiteral("-q"), QStringLiteral("1"), QStringLiteral("-t"), topic,
-                   payload.isEmpty() ? QStringLiteral("-n") : QStringLiteral("-s")});
+            {QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(m_tcpPort),
+                QStringLiteral("-q"), QStringLiteral("1"), QStringLiteral("-t"), topic,
+                payload.isEmpty() ? QStringLiteral("-n") : QStringLiteral("-s")});
         if (!pub.waitForStarted(5000))
             return false;
         pub.write(payload);
@@ -122,14 +122,19 @@ public:
         Watch sub(new QProcess);
         // stdbuf: its output is a pipe here, which stdio would otherwise hold back.
         sub->start(QStringLiteral("stdbuf"),
-                   {QStringLiteral("-oL"), QStringLiteral("mosquitto_sub"), QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(m_tcpPort),
-                    QStringLiteral("-q"), QStringLiteral("1"), QStringLiteral("-t"), topic, QStringLiteral("-d")});
+            {QStringLiteral("-oL"), QStringLiteral("mosquitto_sub"), QStringLiteral("-h"), QStringLiteral("127.0.0.1"),
+                QStringLiteral("-p"), QString::number(m_tcpPort), QStringLiteral("-q"), QStringLiteral("1"),
+                QStringLiteral("-t"), topic, QStringLiteral("-d")});
         QByteArray out;
         // -d reports the broker's SUBACK: from then on every message of the topic reaches it.
-        const bool subscribed = sub->waitForStarted(5000) && QTest::qWaitFor([&] {
-            out += sub->readAllStandardOutput();
-            return out.contains("received SUBACK") || sub->state() != QProcess::Running;
-        }, 5000) && sub->state() == QProcess::Running;
+        const bool subscribed = sub->waitForStarted(5000)
+            && QTest::qWaitFor(
+                [&] {
+                    out += sub->readAllStandardOutput();
+                    return out.contains("received SUBACK") || sub->state() != QProcess::Running;
+                },
+                5000)
+            && sub->state() == QProcess::Running;
         if (!subscribed) {
             qWarning() << "mosquitto_sub did not subscribe:" << out << sub->readAllStandardError();
             return nullptr;
@@ -176,7 +181,8 @@ private:
         if (!m_process.waitForStarted(5000))
             return false;
         // Ready when both ports accept; a broker that exits (a port taken) ends the wait.
-        const bool ready = QTest::qWaitFor([this] { return !isRunning() || (accepts(m_tcpPort) && accepts(m_wsPort)); }, 5000);
+        const bool ready
+            = QTest::qWaitFor([this] { return !isRunning() || (accepts(m_tcpPort) && accepts(m_wsPort)); }, 5000);
         if (!ready || !isRunning()) {
             qWarning() << "mosquitto did not start:" << log();
             return false;

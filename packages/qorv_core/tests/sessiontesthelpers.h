@@ -42,11 +42,9 @@ class SessionFixture
 public:
     SessionFixture()
     {
-        Router::instance().addRoutes({{QStringLiteral("/login"), {}, {}},
-                                      {QStringLiteral("/page_builder"), {}, {}},
-                                      {QStringLiteral("/changePassword"), {}, {}},
-                                      {QStringLiteral("/storeConfig"), {}, {}},
-                                      {QStringLiteral("/splash_app"), {}, {}}});
+        Router::instance().addRoutes({{QStringLiteral("/login"), {}, {}}, {QStringLiteral("/page_builder"), {}, {}},
+            {QStringLiteral("/changePassword"), {}, {}}, {QStringLiteral("/storeConfig"), {}, {}},
+            {QStringLiteral("/splash_app"), {}, {}}});
         secure = std::make_shared<MemorySecureStore>();
         SecureStorage::instance().setStore(secure);
         openStore();
@@ -113,8 +111,7 @@ public:
 };
 
 /// Runs a task to its end (at most 20 s of real time: a guard against a hang).
-template<class T>
-auto finish(QCoro::Task<T> task)
+template<class T> auto finish(QCoro::Task<T> task)
 {
     return QCoro::waitFor(std::move(task));
 }

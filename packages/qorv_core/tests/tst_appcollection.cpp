@@ -45,7 +45,7 @@ private Q_SLOTS:
         // "Both" has the key 2 but is offered last.
         QCOMPARE(keys(AppCollection::listTypeCustomer()), QList<int>({1, 3, 2}));
         QCOMPARE(texts(AppCollection::listTypeCustomer()),
-                 QStringList({"Khách hàng", "Nhà cung cấp", "Khách hàng và nhà cung cấp"}));
+            QStringList({"Khách hàng", "Nhà cung cấp", "Khách hàng và nhà cung cấp"}));
     }
 
     void vatRates()

@@ -23,12 +23,12 @@ struct OfflineItem
     static constexpr auto fields()
     {
         return std::tuple{rec::field("comId", &OfflineItem::comId), rec::field("name", &OfflineItem::name),
-                          rec::field("updateTime", &OfflineItem::updateTime)};
+            rec::field("updateTime", &OfflineItem::updateTime)};
     }
     static constexpr auto storedFields()
     {
         return std::tuple{stored::field(0, &OfflineItem::comId), stored::field(1, &OfflineItem::name),
-                          stored::field(2, &OfflineItem::updateTime)};
+            stored::field(2, &OfflineItem::updateTime)};
     }
 };
 
@@ -110,11 +110,13 @@ private Q_SLOTS:
         QVERIFY(!BaseRepositoryHive::baseRepositoryHive<int>([] { return std::optional<int>(); }).data);
 
         // An operation that reported for itself is returned unchanged.
-        auto own = BaseRepositoryHive::baseRepositoryHive<int>([] { return BaseResponseHive<int>::failure(QStringLiteral("x")); });
+        auto own = BaseRepositoryHive::baseRepositoryHive<int>(
+            [] { return BaseResponseHive<int>::failure(QStringLiteral("x")); });
         QCOMPARE(own.status, 5);
         QCOMPARE(own.message, QStringLiteral("Mã lỗi :x"));
 
-        auto thrown = BaseRepositoryHive::baseRepositoryHive<int>([]() -> int { throw std::runtime_error("disk full"); });
+        auto thrown
+            = BaseRepositoryHive::baseRepositoryHive<int>([]() -> int { throw std::runtime_error("disk full"); });
         QCOMPARE(thrown.status, 5);
         QCOMPARE(thrown.message, QStringLiteral("Mã lỗi :disk full"));
         QVERIFY(!thrown.data);
@@ -125,7 +127,8 @@ private Q_SLOTS:
         // A put into a closed box, reported as the operation's own result.
         items->close();
         const auto r = BaseRepositoryHive::baseRepositoryHive<bool>([this] {
-            return items->put(1, 5) ? BaseResponseHive<bool>::success(true) : BaseResponseHive<bool>::failure(items->lastError());
+            return items->put(1, 5) ? BaseResponseHive<bool>::success(true)
+                                    : BaseResponseHive<bool>::failure(items->lastError());
         });
         QCOMPARE(r.status, 5);
         QVERIFY(r.message.startsWith(QStringLiteral("Mã lỗi :")));
@@ -182,15 +185,16 @@ private Q_SLOTS:
         add(101, QStringLiteral("Bạc xỉu"));
         add(std::nullopt, QStringLiteral("Không cửa hàng"));
         QCOMPARE(names(*BaseRepositoryHive::getBoxByComId<OfflineItem>(items.get()).data),
-                 QStringList({"Cà phê sữa", "Bạc xỉu"}));
+            QStringList({"Cà phê sữa", "Bạc xỉu"}));
         // After a change of store the other store's records show; they stayed in the box.
         fx->box->put(SessionKeys::comId, qint64(102));
-        QCOMPARE(names(*BaseRepositoryHive::getBoxByComId<OfflineItem>(items.get()).data), QStringList({"Xăng RON 95"}));
+        QCOMPARE(
+            names(*BaseRepositoryHive::getBoxByComId<OfflineItem>(items.get()).data), QStringList({"Xăng RON 95"}));
         QCOMPARE(items->length(), 4);
         // No store stored: only the records without one.
         fx->box->remove(SessionKeys::comId);
-        QCOMPARE(names(*BaseRepositoryHive::getBoxByComId<OfflineItem>(items.get()).data),
-                 QStringList({"Không cửa hàng"}));
+        QCOMPARE(
+            names(*BaseRepositoryHive::getBoxByComId<OfflineItem>(items.get()).data), QStringList({"Không cửa hàng"}));
     }
 
     void aTypeWithoutACompanyListsAll()

@@ -43,8 +43,8 @@ class TestBaseRequest : public QObject
     backend::StandInBackend server;
     std::shared_ptr<BaseGetxController> controller;
 
-    std::optional<QJsonValue> send(const QString &path, RequestMethod method, RequestOptions options = {},
-                                   BaseGetxController *owner = nullptr)
+    std::optional<QJsonValue> send(
+        const QString &path, RequestMethod method, RequestOptions options = {}, BaseGetxController *owner = nullptr)
     {
         BaseRepository repo(owner ? owner : controller.get());
         auto task = repo.baseSendRequest(path, method, std::move(options));
@@ -148,12 +148,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("envelopeBack");
         const int none = int(Fault::None);
-        QTest::newRow("400 envelope") << 400 << J("{'status':false,'reason':'Sai mã'}") << none << "error_error400" << true;
+        QTest::newRow("400 envelope") << 400 << J("{'status':false,'reason':'Sai mã'}") << none << "error_error400"
+                                      << true;
         QTest::newRow("401") << 401 << J("{'status':401}") << none << "error_error401" << false;
         QTest::newRow("404") << 404 << QByteArray() << none << "error_error404" << false;
         QTest::newRow("302") << 302 << QByteArray() << none << "error_error302" << false;
-        QTest::newRow("500 bad credentials") << 500 << J("{'message':'BAD_CREDENTIALS','status':500}") << none
-                                             << "Tài khoản hoặc mật khẩu không đúng. Bạn vui lòng kiểm tra lại!" << false;
+        QTest::newRow("500 bad credentials")
+            << 500 << J("{'message':'BAD_CREDENTIALS','status':500}") << none
+            << "Tài khoản hoặc mật khẩu không đúng. Bạn vui lòng kiểm tra lại!" << false;
         QTest::newRow("500 user not found") << 500 << J("{'message':'USER_NOT_FOUND'}") << none << "login_userNotFound"
                                             << false; // "message" is not a list: not an envelope
         QTest::newRow("500 other") << 500 << J("{'message':'X','status':false}") << none << "error_errorInternalServer"
@@ -167,11 +169,12 @@ private Q_SLOTS:
                                         << true;
         QTest::newRow("malformed 200") << 200 << QByteArray() << int(Fault::MalformedJson)
                                        << "error_errorConnectFailedStr" << false;
-        QTest::newRow("cut body") << 200 << QByteArray() << int(Fault::CutBody) << "error_errorConnectFailedStr" << false;
+        QTest::newRow("cut body") << 200 << QByteArray() << int(Fault::CutBody) << "error_errorConnectFailedStr"
+                                  << false;
         QTest::newRow("dropped") << 0 << QByteArray() << int(Fault::DropConnection) << "error_errorConnectFailedStr"
                                  << false;
-        QTest::newRow("no answer in time") << 0 << QByteArray() << int(Fault::NeverAnswer) << "error_errorConnectTimeOut"
-                                           << false;
+        QTest::newRow("no answer in time")
+            << 0 << QByteArray() << int(Fault::NeverAnswer) << "error_errorConnectTimeOut" << false;
     }
     void failures()
     {

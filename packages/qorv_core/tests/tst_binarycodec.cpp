@@ -26,7 +26,7 @@ struct Note
     static constexpr auto storedFields()
     {
         return std::tuple{stored::field(0, &Note::id), stored::field(1, &Note::text), stored::field(2, &Note::tags),
-                          stored::field(3, &Note::amount)};
+            stored::field(3, &Note::amount)};
     }
 };
 
@@ -84,15 +84,18 @@ private Q_SLOTS:
         QTest::newRow("double tiny") << QVariant(5e-324) << QVariant(5e-324);
         QTest::newRow("infinity") << QVariant(std::numeric_limits<double>::infinity())
                                   << QVariant(std::numeric_limits<double>::infinity());
-        QTest::newRow("text") << QVariant(QStringLiteral("Thanh toán hóa đơn ₫")) << QVariant(QStringLiteral("Thanh toán hóa đơn ₫"));
+        QTest::newRow("text") << QVariant(QStringLiteral("Thanh toán hóa đơn ₫"))
+                              << QVariant(QStringLiteral("Thanh toán hóa đơn ₫"));
         QTest::newRow("empty text") << QVariant(QString()) << QVariant(QString());
         QTest::newRow("bytes") << QVariant(QByteArray("\x00\x7f\x80", 3)) << QVariant(QByteArray("\x00\x7f\x80", 3));
         QTest::newRow("string list") << QVariant(QStringList{QStringLiteral("1101"), QStringLiteral("1301")})
                                      << QVariant(QVariantList{QStringLiteral("1101"), QStringLiteral("1301")});
         QTest::newRow("list") << QVariant(QVariantList{1, QStringLiteral("a"), QVariant(), QVariantList{false}})
-                              << QVariant(QVariantList{qint64(1), QStringLiteral("a"), QVariant(), QVariantList{false}});
+                              << QVariant(
+                                     QVariantList{qint64(1), QStringLiteral("a"), QVariant(), QVariantList{false}});
         QTest::newRow("map") << QVariant(QVariantMap{{QStringLiteral("mã"), 1}, {QString(), QStringLiteral("x")}})
-                             << QVariant(QVariantMap{{QStringLiteral("mã"), qint64(1)}, {QString(), QStringLiteral("x")}});
+                             << QVariant(
+                                    QVariantMap{{QStringLiteral("mã"), qint64(1)}, {QString(), QStringLiteral("x")}});
     }
     void roundTrip()
     {
@@ -223,14 +226,15 @@ private Q_SLOTS:
         QTest::newRow("list count lie") << QByteArray::fromHex("06ffffffff00") << QStringLiteral("list of 4294967295");
         QTest::newRow("map count lie") << QByteArray::fromHex("0710000000") << QStringLiteral("map of 16");
         QTest::newRow("bad utf-8") << QByteArray::fromHex("0402000000c328") << QStringLiteral("not UTF-8");
-        QTest::newRow("bad date kind") << QByteArray::fromHex("05000000000000000009") << QStringLiteral("date-time kind");
-        QTest::newRow("offset out of range") << QByteArray::fromHex("05000000000000000002ffffff7f")
-                                             << QStringLiteral("offset out of range");
+        QTest::newRow("bad date kind") << QByteArray::fromHex("05000000000000000009")
+                                       << QStringLiteral("date-time kind");
+        QTest::newRow("offset out of range")
+            << QByteArray::fromHex("05000000000000000002ffffff7f") << QStringLiteral("offset out of range");
         QTest::newRow("record length lie") << QByteArray::fromHex("0907ff00000001") << QStringLiteral("truncated");
-        QTest::newRow("record short inside") << QByteArray::fromHex("0907020000000100")
-                                             << QStringLiteral("record of type 7");
+        QTest::newRow("record short inside")
+            << QByteArray::fromHex("0907020000000100") << QStringLiteral("record of type 7");
         QTest::newRow("record wrong kind") << QByteArray::fromHex("09070900000001000402000000"
-                                                                                "4142")
+                                                                  "4142")
                                            << QStringLiteral("record of type 7");
         QByteArray deep;
         for (int i = 0; i < 100; ++i)

@@ -1,7 +1,7 @@
 #include "platform/store/localstore.h"
 #include "platform/store/recordadapter.h"
-#include "session/model/sessionadapters.h"
 #include "session/model/lastcompany.h"
+#include "session/model/sessionadapters.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -25,7 +25,9 @@ class UnregisteredAdapter final : public RecordAdapter<Unregistered, 120>
 
 int modeOf(const QString &path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return -1;
     return int(st.st_mode & 0777);
@@ -158,7 +160,7 @@ private Q_SLOTS:
         QVERIFY(!box->get("key_ref_id", 0).isValid()); // an empty value, stored as such
         QCOMPARE(box->get("key_shift_management"), QVariant(true));
         QCOMPARE(box->get("key_permission_list").toStringList(),
-                 (QStringList{QStringLiteral("1101"), QStringLiteral("1301")}));
+            (QStringList{QStringLiteral("1101"), QStringLiteral("1301")}));
         QCOMPARE(box->get("key_login_firsttime_sesion").toDateTime(), saved);
         QCOMPARE(box->get("key_login_firsttime_sesion").toDateTime().timeSpec(), Qt::LocalTime);
         const auto read = box->getRecord<LastCompany>("key_last_company");
@@ -326,8 +328,9 @@ private Q_SLOTS:
         QCOMPARE(modeOf(folder + QLatin1Char('/') + QLatin1String(LocalStore::FileName)), 0600);
         // A folder that existed with looser permissions is tightened.
         store.close();
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                          | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        QFile::setPermissions(folder,
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                | QFileDevice::ExeOther);
         QCOMPARE(modeOf(folder), 0705);
         QVERIFY(store.open(folder));
         QCOMPARE(modeOf(folder), 0700);

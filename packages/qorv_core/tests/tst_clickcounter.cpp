@@ -1,7 +1,7 @@
 // The tap counter of the hidden gestures, on the fake clock: seven taps within two seconds of the
 // first fire once; a window that ran out starts again from the next tap.
-#include "platform/clock/clock.h"
 #include "env/clickcounter.h"
+#include "platform/clock/clock.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "utils/appconfig.h"
 #include "connectivity/configtillora.h"
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "platform/uibus/uibus.h"
+#include "utils/appconfig.h"
 
 #include <QTest>
 

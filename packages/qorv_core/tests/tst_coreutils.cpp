@@ -17,8 +17,8 @@ using namespace qorv;
 namespace {
 struct Target
 {
-    void save() {}
-    void print() {}
+    void save() { }
+    void print() { }
 };
 } // namespace
 
@@ -111,8 +111,8 @@ private Q_SLOTS:
         QCOMPARE(AppDimens::mulSF(AppDimens::fontSmall()), 14.0); // renders at 14
         AppDimens::setTextScaleFactor(1);
         const QList<double> sizes{AppDimens::fontSize8(), AppDimens::fontSize10(), AppDimens::fontSmallest(),
-                                  AppDimens::fontSmall(), AppDimens::fontMedium(), AppDimens::fontBig(),
-                                  AppDimens::fontBiggest(), AppDimens::fontSize24(), AppDimens::fontSize32()};
+            AppDimens::fontSmall(), AppDimens::fontMedium(), AppDimens::fontBig(), AppDimens::fontBiggest(),
+            AppDimens::fontSize24(), AppDimens::fontSize32()};
         QCOMPARE(sizes, (QList<double>{8, 10, 12, 14, 16, 18, 20, 24, 32}));
     }
 
@@ -196,9 +196,10 @@ private Q_SLOTS:
         QCOMPARE(int(got), outcome);
         QCOMPARE(ran, got == BasicFunction::Outcome::Ran);
         QCOMPARE(noInternet, got == BasicFunction::Outcome::NoInternet ? 1 : 0);
-        QCOMPARE(errors, got == BasicFunction::Outcome::Refused
-                     ? QStringList{QStringLiteral("Bạn không có quyền truy cập chức năng này")}
-                     : QStringList{});
+        QCOMPARE(errors,
+            got == BasicFunction::Outcome::Refused
+                ? QStringList{QStringLiteral("Bạn không có quyền truy cập chức năng này")}
+                : QStringList{});
     }
 
     void blankTexts()
@@ -215,12 +216,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("name") << "Đặng Thị Hồng Nhung" << "Dang Thi Hong Nhung";
-        QTest::newRow("drink") << "Cà phê sữa đá" << "Ca phe sua da";
-        QTest::newRow("every a") << "àáạảãâầấậẩẫăằắặẳẵ" << "aaaaaaaaaaaaaaaaa";
-        QTest::newRow("capitals") << "ƯỚC ĐỊNH" << "UOC DINH";
-        QTest::newRow("other letters") << "Øre Łódź Straße" << "Ore Lodz Strasse";
-        QTest::newRow("plain stays") << "Bánh mì 20k #1" << "Banh mi 20k #1";
+        QTest::newRow("name") << "Đặng Thị Hồng Nhung"
+                              << "Dang Thi Hong Nhung";
+        QTest::newRow("drink") << "Cà phê sữa đá"
+                               << "Ca phe sua da";
+        QTest::newRow("every a") << "àáạảãâầấậẩẫăằắặẳẵ"
+                                 << "aaaaaaaaaaaaaaaaa";
+        QTest::newRow("capitals") << "ƯỚC ĐỊNH"
+                                  << "UOC DINH";
+        QTest::newRow("other letters") << "Øre Łódź Straße"
+                                       << "Ore Lodz Strasse";
+        QTest::newRow("plain stays") << "Bánh mì 20k #1"
+                                     << "Banh mi 20k #1";
     }
     void diacritics()
     {

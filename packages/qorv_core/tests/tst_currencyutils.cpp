@@ -71,15 +71,15 @@ private Q_SLOTS:
         QTest::newRow("whole at 0") << QVariant(1500) << 0 << kNoCap << "1,500";
 
         // Caps.
-        QTest::newRow("capped, fraction dropped") << QVariant(2000000000000.75) << kNoScale << kNoCap
-                                                  << "1,000,000,000,000";
+        QTest::newRow("capped, fraction dropped")
+            << QVariant(2000000000000.75) << kNoScale << kNoCap << "1,000,000,000,000";
         QTest::newRow("custom cap keeps the fraction") << QVariant(750.5) << kNoScale << 500.0 << "500.5";
         QTest::newRow("negative capped") << QVariant(-2000000000000.0) << kNoScale << kNoCap << "-1,000,000,000,000";
         QTest::newRow("negative beyond cap by a fraction")
             << QVariant(-1000000000000.5) << kNoScale << kNoCap << "-1,000,000,000,000";
         QTest::newRow("-10^12 stays") << QVariant(-1000000000000.0) << kNoScale << kNoCap << "-1,000,000,000,000";
-        QTest::newRow("huge whole number") << QVariant(qint64(5000000000000)) << kNoScale << kNoCap
-                                           << "1,000,000,000,000";
+        QTest::newRow("huge whole number")
+            << QVariant(qint64(5000000000000)) << kNoScale << kNoCap << "1,000,000,000,000";
         QTest::newRow("1e22") << QVariant(1e22) << kNoScale << kNoCap << "1,000,000,000,000";
 
         // Binary noise: the decimal value the double stands for is cut, not its noise.
@@ -148,8 +148,7 @@ private Q_SLOTS:
         QTest::newRow("custom cap") << QVariant(750) << false << 500.0 << "500";
         QTest::newRow("custom cap rounds") << QVariant(750) << false << 499.5 << "500";
         QTest::newRow("custom cap, no 10^12 cap") << QVariant(5e12) << false << 1e13 << "5,000,000,000,000";
-        QTest::newRow("custom cap bounds the top only") << QVariant(-5e13) << false << 500.0
-                                                        << "-50,000,000,000,000";
+        QTest::newRow("custom cap bounds the top only") << QVariant(-5e13) << false << 500.0 << "-50,000,000,000,000";
         QTest::newRow("noise before the half") << QVariant(1.15 * 100 - 0.5) << false << kNoCap << "115";
     }
     void formatCurrency()

@@ -30,8 +30,8 @@ struct Fixture
     }
     DateFilterModel preset(const QString &name)
     {
-        for (const auto &list : {manager->pastModels(), manager->suggestModels(), manager->quarterModels(),
-                                 manager->monthModels()}) {
+        for (const auto &list :
+            {manager->pastModels(), manager->suggestModels(), manager->quarterModels(), manager->monthModels()}) {
             for (const DateFilterModel &m : list) {
                 if (m.name == name)
                     return m;
@@ -39,10 +39,7 @@ struct Fixture
         }
         return {};
     }
-    QVariantMap argsWith(const DateFilterModel &m)
-    {
-        return {{DateFilterManager::kResultKey, QVariant::fromValue(m)}};
-    }
+    QVariantMap argsWith(const DateFilterModel &m) { return {{DateFilterManager::kResultKey, QVariant::fromValue(m)}}; }
 
     FakeClock clock;
     std::unique_ptr<DateFilterManager> manager;
@@ -68,29 +65,72 @@ private Q_SLOTS:
         QTest::addColumn<QString>("to");
 
         const QDate wednesday(2024, 5, 15);
-        QTest::newRow("today") << wednesday << "Hôm nay" << "15/05/2024" << "15/05/2024";
-        QTest::newRow("week from a Wednesday") << wednesday << "Tuần này" << "13/05/2024" << "19/05/2024";
-        QTest::newRow("week from its Monday") << QDate(2024, 5, 13) << "Tuần này" << "13/05/2024" << "19/05/2024";
-        QTest::newRow("week from its Sunday") << QDate(2024, 5, 19) << "Tuần này" << "13/05/2024" << "19/05/2024";
-        QTest::newRow("week across a year end") << QDate(2025, 1, 1) << "Tuần này" << "30/12/2024" << "05/01/2025";
-        QTest::newRow("month of a leap February") << QDate(2024, 2, 10) << "Tháng này" << "01/02/2024" << "29/02/2024";
-        QTest::newRow("February of 2023") << QDate(2023, 6, 1) << "Tháng 2" << "01/02/2023" << "28/02/2023";
-        QTest::newRow("February of 2000") << QDate(2000, 6, 1) << "Tháng 2" << "01/02/2000" << "29/02/2000";
-        QTest::newRow("February of 1900") << QDate(1900, 6, 1) << "Tháng 2" << "01/02/1900" << "28/02/1900";
-        QTest::newRow("December") << wednesday << "Tháng 12" << "01/12/2024" << "31/12/2024";
-        QTest::newRow("month of 31 days") << QDate(2024, 7, 31) << "Tháng này" << "01/07/2024" << "31/07/2024";
-        QTest::newRow("year") << wednesday << "Năm nay" << "01/01/2024" << "31/12/2024";
-        QTest::newRow("quarter 1") << wednesday << "Quý 1" << "01/01/2024" << "31/03/2024";
-        QTest::newRow("quarter 2") << wednesday << "Quý 2" << "01/04/2024" << "30/06/2024";
-        QTest::newRow("quarter 3") << wednesday << "Quý 3" << "01/07/2024" << "30/09/2024";
-        QTest::newRow("quarter 4") << wednesday << "Quý 4" << "01/10/2024" << "31/12/2024";
-        QTest::newRow("yesterday") << wednesday << "Hôm qua" << "14/05/2024" << "14/05/2024";
-        QTest::newRow("7 days: eight calendar days") << wednesday << "7 ngày trước" << "08/05/2024" << "15/05/2024";
-        QTest::newRow("30 days: thirty-one") << wednesday << "30 ngày trước" << "15/04/2024" << "15/05/2024";
-        QTest::newRow("1 January: yesterday") << QDate(2024, 1, 1) << "Hôm qua" << "31/12/2023" << "31/12/2023";
-        QTest::newRow("1 January: 30 days") << QDate(2024, 1, 1) << "30 ngày trước" << "02/12/2023" << "01/01/2024";
-        QTest::newRow("1 March of a leap year: yesterday")
-            << QDate(2024, 3, 1) << "Hôm qua" << "29/02/2024" << "29/02/2024";
+        QTest::newRow("today") << wednesday << "Hôm nay"
+                               << "15/05/2024"
+                               << "15/05/2024";
+        QTest::newRow("week from a Wednesday") << wednesday << "Tuần này"
+                                               << "13/05/2024"
+                                               << "19/05/2024";
+        QTest::newRow("week from its Monday") << QDate(2024, 5, 13) << "Tuần này"
+                                              << "13/05/2024"
+                                              << "19/05/2024";
+        QTest::newRow("week from its Sunday") << QDate(2024, 5, 19) << "Tuần này"
+                                              << "13/05/2024"
+                                              << "19/05/2024";
+        QTest::newRow("week across a year end") << QDate(2025, 1, 1) << "Tuần này"
+                                                << "30/12/2024"
+                                                << "05/01/2025";
+        QTest::newRow("month of a leap February") << QDate(2024, 2, 10) << "Tháng này"
+                                                  << "01/02/2024"
+                                                  << "29/02/2024";
+        QTest::newRow("February of 2023") << QDate(2023, 6, 1) << "Tháng 2"
+                                          << "01/02/2023"
+                                          << "28/02/2023";
+        QTest::newRow("February of 2000") << QDate(2000, 6, 1) << "Tháng 2"
+                                          << "01/02/2000"
+                                          << "29/02/2000";
+        QTest::newRow("February of 1900") << QDate(1900, 6, 1) << "Tháng 2"
+                                          << "01/02/1900"
+                                          << "28/02/1900";
+        QTest::newRow("December") << wednesday << "Tháng 12"
+                                  << "01/12/2024"
+                                  << "31/12/2024";
+        QTest::newRow("month of 31 days") << QDate(2024, 7, 31) << "Tháng này"
+                                          << "01/07/2024"
+                                          << "31/07/2024";
+        QTest::newRow("year") << wednesday << "Năm nay"
+                              << "01/01/2024"
+                              << "31/12/2024";
+        QTest::newRow("quarter 1") << wednesday << "Quý 1"
+                                   << "01/01/2024"
+                                   << "31/03/2024";
+        QTest::newRow("quarter 2") << wednesday << "Quý 2"
+                                   << "01/04/2024"
+                                   << "30/06/2024";
+        QTest::newRow("quarter 3") << wednesday << "Quý 3"
+                                   << "01/07/2024"
+                                   << "30/09/2024";
+        QTest::newRow("quarter 4") << wednesday << "Quý 4"
+                                   << "01/10/2024"
+                                   << "31/12/2024";
+        QTest::newRow("yesterday") << wednesday << "Hôm qua"
+                                   << "14/05/2024"
+                                   << "14/05/2024";
+        QTest::newRow("7 days: eight calendar days") << wednesday << "7 ngày trước"
+                                                     << "08/05/2024"
+                                                     << "15/05/2024";
+        QTest::newRow("30 days: thirty-one") << wednesday << "30 ngày trước"
+                                             << "15/04/2024"
+                                             << "15/05/2024";
+        QTest::newRow("1 January: yesterday") << QDate(2024, 1, 1) << "Hôm qua"
+                                              << "31/12/2023"
+                                              << "31/12/2023";
+        QTest::newRow("1 January: 30 days") << QDate(2024, 1, 1) << "30 ngày trước"
+                                            << "02/12/2023"
+                                            << "01/01/2024";
+        QTest::newRow("1 March of a leap year: yesterday") << QDate(2024, 3, 1) << "Hôm qua"
+                                                           << "29/02/2024"
+                                                           << "29/02/2024";
     }
     void presets()
     {
@@ -239,8 +279,8 @@ private Q_SLOTS:
         QVERIFY(!c.hasSelectedModel());
         c.apply();
         QCOMPARE(finished.count(), 1);
-        const auto model =
-            finished.first().first().toMap().value(DateFilterManager::kResultKey).value<DateFilterModel>();
+        const auto model
+            = finished.first().first().toMap().value(DateFilterManager::kResultKey).value<DateFilterModel>();
         QCOMPARE(model.name, QStringLiteral("Tùy chọn"));
         QCOMPARE(model.displayName(), QStringLiteral("Tùy chọn"));
         QCOMPARE(model.fromDate, QStringLiteral("03/05/2024"));
@@ -282,8 +322,8 @@ private Q_SLOTS:
         QSignalSpy finished(&c, &DateFilterController::finished);
         c.dropFilter();
         QCOMPARE(finished.count(), 1);
-        QCOMPARE(finished.first().first().toMap().value(DateFilterManager::kResultKey).toString(),
-                 QStringLiteral("reset"));
+        QCOMPARE(
+            finished.first().first().toMap().value(DateFilterManager::kResultKey).toString(), QStringLiteral("reset"));
     }
 
     void pickTimeHandsTheResultToItsCaller()
@@ -299,10 +339,10 @@ private Q_SLOTS:
 
     void toStrUsesTheDayPattern()
     {
-        QCOMPARE(TimeFilterDateTimeExt::toStr(QDateTime(QDate(2024, 3, 5), QTime(23, 59))),
-                 QStringLiteral("05/03/2024"));
+        QCOMPARE(
+            TimeFilterDateTimeExt::toStr(QDateTime(QDate(2024, 3, 5), QTime(23, 59))), QStringLiteral("05/03/2024"));
         QCOMPARE(TimeFilterDateTimeExt::toStr(QDate(2024, 3, 5), QStringLiteral("yyyy-MM-dd")),
-                 QStringLiteral("2024-03-05"));
+            QStringLiteral("2024-03-05"));
     }
 };
 

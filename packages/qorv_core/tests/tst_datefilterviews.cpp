@@ -18,8 +18,8 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQuickTest/quicktest.h>
 #include <QtQml/QQmlExtensionPlugin>
+#include <QtQuickTest/quicktest.h>
 
 #include <functional>
 
@@ -53,10 +53,10 @@ class TestDateFilterViews : public QObject
         QQuickItem *found = nullptr;
         // Popups (the day picker) live in the window's overlay, which is under the content item's parent.
         walk(m_window->contentItem()->parentItem() ? m_window->contentItem()->parentItem() : m_window->contentItem(),
-             [&](QQuickItem *i) {
-                 if (!found && i->objectName() == name && i->isVisible())
-                     found = i;
-             });
+            [&](QQuickItem *i) {
+                if (!found && i->objectName() == name && i->isVisible())
+                    found = i;
+            });
         return found;
     }
     void click(const QString &name)
@@ -102,13 +102,13 @@ private Q_SLOTS:
         DateFilterViews::install(DateFilterManager::instance());
         m_engine.addImportPath(QStringLiteral("qrc:/"));
         connect(&m_engine, &QQmlEngine::warnings, this,
-                [](const QList<QQmlError> &e) { qorvtest::qmlWarningCount() += int(e.size()); });
+            [](const QList<QQmlError> &e) { qorvtest::qmlWarningCount() += int(e.size()); });
         QQmlComponent c(&m_engine);
         c.setData("import QtQuick\nimport QtQuick.Window\nimport Qorv.Shared\n"
                   "Window { width: 375; height: 812; visible: true\n"
                   "  Item { id: page; anchors.fill: parent; focus: true }\n"
                   "  QORVOverlay { focusReturnTarget: page } }",
-                  QUrl(QStringLiteral("qrc:/datefiltertest/Window.qml")));
+            QUrl(QStringLiteral("qrc:/datefiltertest/Window.qml")));
         m_window = qobject_cast<QQuickWindow *>(c.create());
         QVERIFY2(m_window, qPrintable(c.errorString()));
         AppConfig::instance().setViewSize(QSizeF(375, 812));
@@ -139,9 +139,11 @@ private Q_SLOTS:
         const auto month = preset(DateFilterManager::instance().suggestModels(), QStringLiteral("Tháng này"));
         ask(with(month));
         QCOMPARE(controller()->fromDate(), QStringLiteral("01/05/2024"));
-        QCOMPARE(find(QStringLiteral("dateFilter_from"))->findChild<QObject *>(QStringLiteral("buttonDateOptionText"))
-                     ->property("text").toString(),
-                 QStringLiteral("01/05/2024"));
+        QCOMPARE(find(QStringLiteral("dateFilter_from"))
+                     ->findChild<QObject *>(QStringLiteral("buttonDateOptionText"))
+                     ->property("text")
+                     .toString(),
+            QStringLiteral("01/05/2024"));
         click(QStringLiteral("dateFilter_apply"));
         QTRY_COMPARE(m_results, 1);
         QVERIFY(!m_result.isValid());
@@ -246,12 +248,13 @@ private Q_SLOTS:
         click(QStringLiteral("dateFilter_customise"));
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 2);
         UiBus::instance().closeTopSheet();
-        QTRY_VERIFY(!DateFilterViews::instance().monthModels().at(1).toMap().value(QStringLiteral("isSelect")).toBool());
+        QTRY_VERIFY(
+            !DateFilterViews::instance().monthModels().at(1).toMap().value(QStringLiteral("isSelect")).toBool());
         QCOMPARE(controller()->fromDate(), QStringLiteral("01/02/2024"));
         click(QStringLiteral("dateFilter_apply"));
         QTRY_COMPARE(m_results, 1);
         QCOMPARE(m_result.toMap().value(DateFilterManager::kResultKey).value<DateFilterModel>().name,
-                 QStringLiteral("Tháng 2"));
+            QStringLiteral("Tháng 2"));
     }
 
     void pickerBounds_data()

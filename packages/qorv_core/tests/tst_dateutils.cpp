@@ -1,6 +1,6 @@
 #include "platform/clock/clock.h"
-#include "utils/dateutils.h"
 #include "platform/tr/tr.h"
+#include "utils/dateutils.h"
 
 #include <QTest>
 
@@ -35,18 +35,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("expected");
         const QDateTime wed(QDate(2024, 5, 15), QTime(9, 0));
-        QTest::newRow("today") << wed << "2024-05-15" << "home_today";
-        QTest::newRow("yesterday") << wed << "2024-05-14" << "home_yesterday";
+        QTest::newRow("today") << wed << "2024-05-15"
+                               << "home_today";
+        QTest::newRow("yesterday") << wed << "2024-05-14"
+                                   << "home_yesterday";
         QTest::newRow("2 days") << wed << "2024-05-13" << daysAgo(2);
         QTest::newRow("6 days") << wed << "2024-05-09" << daysAgo(6);
-        QTest::newRow("7 days: the date") << wed << "2024-05-08" << "08/05/2024";
-        QTest::newRow("tomorrow truncates to today") << wed << "2024-05-16" << "home_today";
-        QTest::newRow("two days ahead: the date") << wed << "2024-05-17" << "17/05/2024";
+        QTest::newRow("7 days: the date") << wed << "2024-05-08"
+                                          << "08/05/2024";
+        QTest::newRow("tomorrow truncates to today") << wed << "2024-05-16"
+                                                     << "home_today";
+        QTest::newRow("two days ahead: the date") << wed << "2024-05-17"
+                                                  << "17/05/2024";
         QTest::newRow("just after midnight") << QDateTime(QDate(2024, 5, 15), QTime(0, 30)) << "2024-05-14"
                                              << "home_yesterday";
-        QTest::newRow("across a year end") << QDateTime(QDate(2024, 1, 2), QTime(8, 0)) << "2023-12-31"
-                                           << daysAgo(2);
-        QTest::newRow("unreadable stays") << wed << "15/05/2024" << "15/05/2024";
+        QTest::newRow("across a year end") << QDateTime(QDate(2024, 1, 2), QTime(8, 0)) << "2023-12-31" << daysAgo(2);
+        QTest::newRow("unreadable stays") << wed << "15/05/2024"
+                                          << "15/05/2024";
     }
     void convertDateVN()
     {
@@ -91,9 +96,9 @@ private Q_SLOTS:
         QVERIFY(!convertPatternDefaultToPattern1(QString()).isNull());
         QCOMPARE(convertPattern1ToPatternDefault(QStringLiteral("05/03/2024")), QStringLiteral("2024-03-05"));
         QVERIFY(convertPattern1ToPatternDefault(QStringLiteral("2024-03-05")).isNull()); // wrong form: no text
-        QCOMPARE(convertPatternDefaultToPatternOther(QStringLiteral("05/03/2024"), QStringLiteral("dd/MM/yyyy"),
-                                                     QStringLiteral("yyyyMMdd")),
-                 QStringLiteral("20240305"));
+        QCOMPARE(convertPatternDefaultToPatternOther(
+                     QStringLiteral("05/03/2024"), QStringLiteral("dd/MM/yyyy"), QStringLiteral("yyyyMMdd")),
+            QStringLiteral("20240305"));
         QCOMPARE(convertPatternDefaultToPatternOther(QString()), QStringLiteral(""));
     }
 
@@ -102,15 +107,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("slashes") << "2024/03/05" << "dd/MM/yyyy" << "05/03/2024";
-        QTest::newRow("dashes") << "2024-03-05" << "dd/MM/yyyy" << "05/03/2024";
-        QTest::newRow("compact") << "20240305" << "dd/MM/yyyy" << "05/03/2024";
-        QTest::newRow("with a time") << "2024-03-05T10:20:30" << "dd/MM/yyyy HH:mm" << "05/03/2024 10:20";
-        QTest::newRow("space and fraction") << "2024-03-05 10:20:30.123" << "HH:mm:ss" << "10:20:30";
-        QTest::newRow("UTC") << "2024-03-05T23:30:00Z" << "dd/MM/yyyy HH:mm" << "05/03/2024 23:30";
-        QTest::newRow("offset is written in UTC") << "2024-03-05T10:00:00+07:00" << "HH:mm" << "03:00";
-        QTest::newRow("not a date") << "hôm qua" << "dd/MM/yyyy" << QString();
-        QTest::newRow("no such day") << "2023-02-29" << "dd/MM/yyyy" << QString();
+        QTest::newRow("slashes") << "2024/03/05"
+                                 << "dd/MM/yyyy"
+                                 << "05/03/2024";
+        QTest::newRow("dashes") << "2024-03-05"
+                                << "dd/MM/yyyy"
+                                << "05/03/2024";
+        QTest::newRow("compact") << "20240305"
+                                 << "dd/MM/yyyy"
+                                 << "05/03/2024";
+        QTest::newRow("with a time") << "2024-03-05T10:20:30"
+                                     << "dd/MM/yyyy HH:mm"
+                                     << "05/03/2024 10:20";
+        QTest::newRow("space and fraction") << "2024-03-05 10:20:30.123"
+                                            << "HH:mm:ss"
+                                            << "10:20:30";
+        QTest::newRow("UTC") << "2024-03-05T23:30:00Z"
+                             << "dd/MM/yyyy HH:mm"
+                             << "05/03/2024 23:30";
+        QTest::newRow("offset is written in UTC") << "2024-03-05T10:00:00+07:00"
+                                                  << "HH:mm"
+                                                  << "03:00";
+        QTest::newRow("not a date") << "hôm qua"
+                                    << "dd/MM/yyyy" << QString();
+        QTest::newRow("no such day") << "2023-02-29"
+                                     << "dd/MM/yyyy" << QString();
     }
     void changeDateString()
     {
@@ -133,11 +154,12 @@ private Q_SLOTS:
         QCOMPARE(convertDateToStringDefault(t), QStringLiteral("2024-03-05"));
 
         QCOMPARE(convertStringToDate(QStringLiteral("05/03/2024 07:08"), QStringLiteral("dd/MM/yyyy HH:mm")),
-                 QDateTime(QDate(2024, 3, 5), QTime(7, 8)));
+            QDateTime(QDate(2024, 3, 5), QTime(7, 8)));
         QVERIFY(!convertStringToDate(QStringLiteral("2024-03-05"), QStringLiteral("dd/MM/yyyy")).isValid());
         // The day pattern round-trips.
-        QCOMPARE(formatDateTimeToString(convertStringToDate(QStringLiteral("29/02/2024"), QStringLiteral("dd/MM/yyyy"))),
-                 QStringLiteral("29/02/2024"));
+        QCOMPARE(
+            formatDateTimeToString(convertStringToDate(QStringLiteral("29/02/2024"), QStringLiteral("dd/MM/yyyy"))),
+            QStringLiteral("29/02/2024"));
     }
 };
 

@@ -96,8 +96,8 @@ class TestEncryptedBox : public QObject
         QVERIFY(secret->isEncrypted());
         QVERIFY(secret->put("key_token", Token));
         QVERIFY(secret->put("key_last_user",
-                            QVariant::fromValue(std::make_shared<LastUser>(LastUser{
-                                7, 1024, QStringLiteral("Đỗ Thùy Linh"), QStringLiteral("linh"), Token, {}, {}}))));
+            QVariant::fromValue(std::make_shared<LastUser>(
+                LastUser{7, 1024, QStringLiteral("Đỗ Thùy Linh"), QStringLiteral("linh"), Token, {}, {}}))));
         QVERIFY(secret->put("key_other", QStringLiteral("khác")));
         auto plain = store->openBox(QStringLiteral("Plain"));
         QVERIFY(plain->put("marker", Marker));
@@ -183,8 +183,8 @@ private Q_SLOTS:
         fill();
         // A sealed value copied over another key's value is refused: it is bound to its key.
         QVERIFY(tamper(m_dir->path(),
-                       "UPDATE entries SET value = (SELECT value FROM entries WHERE box = 'Tillora' AND key = "
-                       "'key_other') WHERE box = 'Tillora' AND key = 'key_token'"));
+            "UPDATE entries SET value = (SELECT value FROM entries WHERE box = 'Tillora' AND key = "
+            "'key_other') WHERE box = 'Tillora' AND key = 'key_token'"));
         auto store = openStore();
         QVERIFY(!store->openBox(QStringLiteral("Tillora"), KeyA));
         QCOMPARE(store->lastErrorCode(), StoreError::Corrupt);

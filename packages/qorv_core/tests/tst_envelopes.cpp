@@ -54,7 +54,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, json);
         QFETCH(bool, ok);
         QFETCH(bool, status);
-        const auto r = BaseResponsePos<Item>::fromJson(parse(json), [](const QJsonObject &o) { return rec::fromJson<Item>(o); });
+        const auto r
+            = BaseResponsePos<Item>::fromJson(parse(json), [](const QJsonObject &o) { return rec::fromJson<Item>(o); });
         QCOMPARE(bool(r), ok);
         if (r)
             QCOMPARE(r->status, status);
@@ -62,7 +63,8 @@ private Q_SLOTS:
 
     void rawDataKeptUnchanged()
     {
-        const auto r = BaseResponsePos<>::fromJson(parse(J("{'status':true,'data':[1,2],'message':[{'code':'A','message':'Lỗi'}]}")));
+        const auto r = BaseResponsePos<>::fromJson(
+            parse(J("{'status':true,'data':[1,2],'message':[{'code':'A','message':'Lỗi'}]}")));
         QVERIFY(r);
         QCOMPARE(r->data->toArray().size(), 2);
         QCOMPARE(r->firstMessage(), QStringLiteral("Lỗi"));
@@ -71,7 +73,8 @@ private Q_SLOTS:
 
     void pageEnvelope()
     {
-        auto r = BaseResponseBoList<Item>::fromJson(parse(J("{'status':true,'reason':'ok','data':[{'id':1},{'id':2,'name':'Bánh'}]}")));
+        auto r = BaseResponseBoList<Item>::fromJson(
+            parse(J("{'status':true,'reason':'ok','data':[{'id':1},{'id':2,'name':'Bánh'}]}")));
         QVERIFY(r);
         QCOMPARE(r->count, 0);
         QCOMPARE(r->data.size(), 2);

@@ -131,7 +131,10 @@ public:
         , m_events(events)
     {
     }
-    void onRequest(const HttpRequest &r) override { m_events->append(QStringLiteral("%1:request:%2").arg(m_tag).arg(r.id)); }
+    void onRequest(const HttpRequest &r) override
+    {
+        m_events->append(QStringLiteral("%1:request:%2").arg(m_tag).arg(r.id));
+    }
     void onResponse(const HttpRequest &r, const HttpResponse &) override
     {
         m_events->append(QStringLiteral("%1:response:%2").arg(m_tag).arg(r.id));
@@ -189,8 +192,7 @@ private Q_SLOTS:
         });
         m_server.route("/answer", [this](const QHttpServerRequest &req) {
             record(req);
-            QHttpServerResponse resp(m_answer.mime, m_answer.body,
-                                     QHttpServerResponse::StatusCode(m_answer.status));
+            QHttpServerResponse resp(m_answer.mime, m_answer.body, QHttpServerResponse::StatusCode(m_answer.status));
             for (const auto &h : m_answer.headers)
                 resp.addHeader(h.first, h.second);
             return resp;
@@ -221,8 +223,8 @@ private Q_SLOTS:
                                                         << QByteArray("page=0&size=10") << QByteArray();
         // The record writer's key order (b before a) must survive byte for byte.
         QTest::newRow("POST sends JSON text as it is")
-            << HttpMethod::Post << QJsonObject() << HttpBody::jsonText(J("{'b':1,'a':'Cà phê'}"))
-            << QByteArray("POST") << QByteArray() << J("{'b':1,'a':'Cà phê'}");
+            << HttpMethod::Post << QJsonObject() << HttpBody::jsonText(J("{'b':1,'a':'Cà phê'}")) << QByteArray("POST")
+            << QByteArray() << J("{'b':1,'a':'Cà phê'}");
         QTest::newRow("POST with query parameters and no body")
             << HttpMethod::Post << paging << HttpBody() << QByteArray("POST") << QByteArray("page=0&size=10")
             << QByteArray();
@@ -273,10 +275,9 @@ private Q_SLOTS:
         req.method = HttpMethod::Post;
         req.url = url(QStringLiteral("/echo"));
         req.headers = {{QStringLiteral("Content-Type"), QStringLiteral("application/json")},
-                       {QStringLiteral("Authorization"), QStringLiteral("Bearer ")},
-                       {QStringLiteral("x-platform"), QStringLiteral("linux")},
-                       {QStringLiteral("X-Dup"), QStringLiteral("1")},
-                       {QStringLiteral("X-Dup"), QStringLiteral("2")}};
+            {QStringLiteral("Authorization"), QStringLiteral("Bearer ")},
+            {QStringLiteral("x-platform"), QStringLiteral("linux")}, {QStringLiteral("X-Dup"), QStringLiteral("1")},
+            {QStringLiteral("X-Dup"), QStringLiteral("2")}};
         req.body = HttpBody::jsonText("{}");
         QVERIFY(run(client, req).ok());
         const Received &got = m_received.first();
@@ -309,20 +310,21 @@ private Q_SLOTS:
             << QByteArray("keyword=C%C3%A0%20ph%C3%AA%20s%E1%BB%AFa%20%C4%91%C3%A1");
         QTest::newRow("plus, ampersand and equals are data")
             << QJsonObject{{QStringLiteral("q"), QStringLiteral("a+b&c=d e")}} << QByteArray("q=a%2Bb%26c%3Dd%20e");
-        QTest::newRow("truth values") << QJsonObject{{QStringLiteral("active"), true}, {QStringLiteral("deleted"), false}}
+        QTest::newRow("truth values") << QJsonObject{{QStringLiteral("active"), true},
+            {QStringLiteral("deleted"), false}}
                                       << QByteArray("active=true&deleted=false");
         QTest::newRow("a list repeats its key")
             << QJsonObject{{QStringLiteral("ids"), QJsonArray{1, 2, 3}}} << QByteArray("ids=1&ids=2&ids=3");
         QTest::newRow("numbers") << QJsonObject{{QStringLiteral("page"), 0}, {QStringLiteral("size"), 10.0},
-                                                {QStringLiteral("rate"), 0.5}, {QStringLiteral("n"), -3}}
+            {QStringLiteral("rate"), 0.5}, {QStringLiteral("n"), -3}}
                                  << QByteArray("n=-3&page=0&rate=0.5&size=10");
-        QTest::newRow("null sends an empty value") << QJsonObject{{QStringLiteral("x"), QJsonValue()}}
-                                                   << QByteArray("x=");
+        QTest::newRow("null sends an empty value")
+            << QJsonObject{{QStringLiteral("x"), QJsonValue()}} << QByteArray("x=");
         QTest::newRow("an object goes as JSON text")
             << QJsonObject{{QStringLiteral("f"), QJsonObject{{QStringLiteral("a"), 1}}}}
             << QByteArray("f=%7B%22a%22%3A1%7D");
-        QTest::newRow("keys are encoded too") << QJsonObject{{QStringLiteral("tên món"), QStringLiteral("x")}}
-                                              << QByteArray("t%C3%AAn%20m%C3%B3n=x");
+        QTest::newRow("keys are encoded too")
+            << QJsonObject{{QStringLiteral("tên món"), QStringLiteral("x")}} << QByteArray("t%C3%AAn%20m%C3%B3n=x");
     }
 
     void queryEncoding()
@@ -366,7 +368,7 @@ private Q_SLOTS:
         HttpMultipart form;
         form.addText(QStringLiteral("name"), QStringLiteral("Trà sữa"))
             .addFile(QStringLiteral("image"), QStringLiteral("ảnh.png"), QByteArray("\x89PNG\r\n\x1a\n", 8),
-                     QStringLiteral("image/png"))
+                QStringLiteral("image/png"))
             .addFileFromPath(QStringLiteral("doc"), file.fileName(), QStringLiteral("doc.txt"));
         HttpClient client;
         HttpRequest req;
@@ -422,26 +424,26 @@ private Q_SLOTS:
         using B = HttpResponse::BodyKind;
         const QByteArray json = "application/json";
         const QByteArray html = "text/html";
-        QTest::newRow("200 JSON") << 200 << json << J("{'status':true,'data':{'name':'Bánh mì'}}") << true << Kind::Other
-                                  << B::Json;
+        QTest::newRow("200 JSON") << 200 << json << J("{'status':true,'data':{'name':'Bánh mì'}}") << true
+                                  << Kind::Other << B::Json;
         QTest::newRow("200 JSON scalar") << 200 << json << J("'chuỗi'") << true << Kind::Other << B::Json;
         QTest::newRow("204 no content") << 204 << json << QByteArray() << true << Kind::Other << B::None;
-        QTest::newRow("200 HTML stays text") << 200 << html << QByteArray("<html>ok</html>") << true << Kind::Other
-                                             << B::Text;
-        QTest::newRow("200 malformed JSON") << 200 << json << QByteArray("{\"status\":tru") << false << Kind::Other
-                                            << B::Text;
+        QTest::newRow("200 HTML stays text")
+            << 200 << html << QByteArray("<html>ok</html>") << true << Kind::Other << B::Text;
+        QTest::newRow("200 malformed JSON")
+            << 200 << json << QByteArray("{\"status\":tru") << false << Kind::Other << B::Text;
         QTest::newRow("400 with an envelope")
             << 400 << json << J("{'status':false,'reason':'Dữ liệu sai','message':[{'code':'E1','message':'Sai'}]}")
             << false << Kind::BadResponse << B::Json;
         QTest::newRow("401") << 401 << json << J("{'status':false}") << false << Kind::BadResponse << B::Json;
         QTest::newRow("404 empty") << 404 << json << QByteArray() << false << Kind::BadResponse << B::None;
-        QTest::newRow("500 BAD_CREDENTIALS") << 500 << json << J("{'message':'BAD_CREDENTIALS'}") << false
-                                             << Kind::BadResponse << B::Json;
+        QTest::newRow("500 BAD_CREDENTIALS")
+            << 500 << json << J("{'message':'BAD_CREDENTIALS'}") << false << Kind::BadResponse << B::Json;
         QTest::newRow("500 HTML page") << 500 << html << QByteArray("<html>Lỗi</html>") << false << Kind::BadResponse
                                        << B::Text;
         QTest::newRow("502") << 502 << html << QByteArray("Bad gateway") << false << Kind::BadResponse << B::Text;
-        QTest::newRow("503 malformed JSON stays text") << 503 << json << QByteArray("{oops") << false
-                                                       << Kind::BadResponse << B::Text;
+        QTest::newRow("503 malformed JSON stays text")
+            << 503 << json << QByteArray("{oops") << false << Kind::BadResponse << B::Text;
     }
 
     void statusToOutcome()
@@ -494,7 +496,8 @@ private Q_SLOTS:
         QVERIFY(!res.ok());
         QCOMPARE(res.failure().kind, Kind::BadResponse);
         QCOMPARE(res.failure().status(), 302);
-        QCOMPARE(res.failure().response->headerValue(QStringLiteral("location")), url(QStringLiteral("/echo")).toString());
+        QCOMPARE(
+            res.failure().response->headerValue(QStringLiteral("location")), url(QStringLiteral("/echo")).toString());
         QCOMPARE(m_received.size(), 1); // "/echo" was never asked
     }
 
@@ -546,9 +549,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<bool>("abort");
         QTest::newRow("body cut short of its length")
-            << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n{\"a\":") << false;
-        QTest::newRow("chunked body cut") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nabcde\r\n")
-                                          << false;
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n{\"a\":")
+            << false;
+        QTest::newRow("chunked body cut")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nabcde\r\n") << false;
         QTest::newRow("connection dropped before any answer") << QByteArray() << true;
         QTest::newRow("closed before any answer") << QByteArray() << false;
     }
@@ -602,7 +606,7 @@ private Q_SLOTS:
             const HttpResult res = run(client, req);
             QVERIFY(!res.ok());
             QVERIFY2(!res.failure().description().contains(QLatin1String("918273")),
-                     qPrintable(res.failure().description()));
+                qPrintable(res.failure().description()));
         }
     }
 
@@ -713,10 +717,12 @@ private Q_SLOTS:
         req.url = silent.url();
         req.connectTimeoutMs = 0;
         auto out2 = start(client, req);
-        QVERIFY(QTest::qWaitFor([&] {
-            clock.advance(1000);
-            return out2->result.has_value();
-        }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                clock.advance(1000);
+                return out2->result.has_value();
+            },
+            10000));
         QCOMPARE(out2->result->failure().kind, Kind::ReceiveTimeout);
         QCOMPARE(out2->completions, 1);
     }
@@ -737,10 +743,12 @@ private Q_SLOTS:
         req.connectTimeoutMs = 0;
         req.receiveTimeoutMs = 300;
         auto out = start(client, req);
-        QVERIFY(QTest::qWaitFor([&] {
-            clock.advance(1000);
-            return out->result.has_value();
-        }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                clock.advance(1000);
+                return out->result.has_value();
+            },
+            10000));
         QCOMPARE(out->result->failure().kind, Kind::SendTimeout);
     }
 
@@ -814,8 +822,9 @@ private Q_SLOTS:
         QVERIFY(r1.requestId() != 0 && r1.requestId() != r2.requestId());
         const QString i1 = QString::number(r1.requestId());
         const QString i2 = QString::number(r2.requestId());
-        QCOMPARE(events, (QStringList{"A:request:" + i1, "B:request:" + i1, "A:response:" + i1, "B:response:" + i1,
-                                      "A:request:" + i2, "B:request:" + i2, "A:error:" + i2, "B:error:" + i2}));
+        QCOMPARE(events,
+            (QStringList{"A:request:" + i1, "B:request:" + i1, "A:response:" + i1, "B:response:" + i1,
+                "A:request:" + i2, "B:request:" + i2, "A:error:" + i2, "B:error:" + i2}));
     }
 
     void interceptorsSeeLocalFailuresToo()

@@ -44,36 +44,33 @@ private Q_SLOTS:
         QTest::newRow("then 000 groups") << "" << false << none << none << "" << QStringList{"5", "000"} << "5,000";
         QTest::newRow("digits regroup") << "" << false << none << none << ""
                                         << QStringList{"7", "6", "5", "4", "3", "2", "1"} << "7,654,321";
-        QTest::newRow("percent with 2 decimals") << "" << true << 2 << 1 << "" << QStringList{"1", ".", "2", "5"}
-                                                 << "1.25";
-        QTest::newRow("a third decimal is refused") << "" << true << 2 << 1 << ""
-                                                    << QStringList{"1", ".", "2", "5", "7"} << "1.25";
-        QTest::newRow("default of 3 decimals") << "" << true << none << none << ""
-                                               << QStringList{"1", ".", "2", "3", "4", "5"} << "1.234";
-        QTest::newRow("a second point is refused") << "" << true << none << none << ""
-                                                   << QStringList{"1", ".", "2", "."} << "1.2";
-        QTest::newRow("point in whole money is dropped") << "" << true << none << 0 << ""
-                                                         << QStringList{"1", "2", "."} << "12";
+        QTest::newRow("percent with 2 decimals")
+            << "" << true << 2 << 1 << "" << QStringList{"1", ".", "2", "5"} << "1.25";
+        QTest::newRow("a third decimal is refused")
+            << "" << true << 2 << 1 << "" << QStringList{"1", ".", "2", "5", "7"} << "1.25";
+        QTest::newRow("default of 3 decimals")
+            << "" << true << none << none << "" << QStringList{"1", ".", "2", "3", "4", "5"} << "1.234";
+        QTest::newRow("a second point is refused")
+            << "" << true << none << none << "" << QStringList{"1", ".", "2", "."} << "1.2";
+        QTest::newRow("point in whole money is dropped")
+            << "" << true << none << 0 << "" << QStringList{"1", "2", "."} << "12";
         QTest::newRow("CE empties the field") << "5,000" << false << none << none << "" << QStringList{"CE"} << "";
-        QTest::newRow("backspace on one character") << "5" << false << none << none << "" << QStringList{"<"}
-                                                    << "0";
-        QTest::newRow("backspace regroups") << "12,345" << false << none << none << "" << QStringList{"<"}
-                                            << "1,234";
+        QTest::newRow("backspace on one character") << "5" << false << none << none << "" << QStringList{"<"} << "0";
+        QTest::newRow("backspace regroups") << "12,345" << false << none << none << "" << QStringList{"<"} << "1,234";
         QTest::newRow("at the cap a digit changes nothing")
             << "1,000,000" << false << none << none << "1,000,000" << QStringList{"0"} << "1,000,000";
         QTest::newRow("cap holds for whole money too")
             << "1,000,000" << false << none << 0 << "1,000,000" << QStringList{"0"} << "1,000,000";
-        QTest::newRow("money 10^12 cap") << "1,000,000,000,000" << false << none << none << ""
-                                         << QStringList{"0"} << "1,000,000,000,000";
+        QTest::newRow("money 10^12 cap") << "1,000,000,000,000" << false << none << none << "" << QStringList{"0"}
+                                         << "1,000,000,000,000";
         QTest::newRow("a lone minus stays") << "" << false << none << none << "" << QStringList{"-"} << "-";
         QTest::newRow("negative amount") << "" << false << none << none << "" << QStringList{"-", "5", "000"}
                                          << "-5,000";
-        QTest::newRow("a trailing minus is refused") << "5" << false << none << none << "" << QStringList{"-"}
-                                                     << "5";
+        QTest::newRow("a trailing minus is refused") << "5" << false << none << none << "" << QStringList{"-"} << "5";
         QTest::newRow("a letter is refused") << "5" << false << none << none << "" << QStringList{"a"} << "5";
         QTest::newRow("a blank key changes nothing") << "5" << false << none << none << "" << QStringList{""} << "5";
-        QTest::newRow("suggestion replaces the text") << "5" << false << none << none << "" << QStringList{"S1"}
-                                                      << "500";
+        QTest::newRow("suggestion replaces the text")
+            << "5" << false << none << none << "" << QStringList{"S1"} << "500";
         QTest::newRow("default suggestion") << "" << false << none << none << "" << QStringList{"S2"} << "500,000";
     }
     void keys()

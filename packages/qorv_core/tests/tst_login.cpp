@@ -23,16 +23,16 @@ const QString kCompanyConfigs101 = QStringLiteral("/api/client/page/config/get-c
 /// A login answer with two stores, as the back-end lists them for an owner.
 LoginResponse twoCompanies()
 {
-    const auto r = rec::fromJsonText<LoginResponse>(J(
-        "{'id_token':'tok-2','fullName':'Trần Minh Khoa','userName':'minhkhoa','role':'OWNER',"
-        "'companyName':'Cà phê Gió Biển','companyId':999,'taxCode':'8888000001','permissions':'0302,0701','id':77,"
-        "'companies':[{'id':101,'name':'Cà phê Gió Biển','phone':'0203','address':'12 Trần Hưng Đạo',"
-        "'companyOwnerId':501,'companyOwnerName':'Trần Minh Khoa','companyOwnerAddress':'25 Lê Thánh Tông',"
-        "'companyOwnerTaxMachineCode':'M1-23-GB001','taxCode':'8888000001-001','isParent':false,'service':'BILLEXA'},"
-        "{'id':202,'name':'Xăng dầu Bãi Cháy','phone':'0203 9','address':'Bãi Cháy','companyOwnerId':501,"
-        "'companyOwnerName':'Trần Minh Khoa','companyOwnerTaxMachineCode':'M1-23-BC002','taxCode':'8888000001-002',"
-        "'isParent':true,'service':null}],"
-        "'activate':true,'permissionList':['0302','0701'],'isParent':false,'shiftManagement':true,'ownerId':501}"));
+    const auto r = rec::fromJsonText<LoginResponse>(
+        J("{'id_token':'tok-2','fullName':'Trần Minh Khoa','userName':'minhkhoa','role':'OWNER',"
+          "'companyName':'Cà phê Gió Biển','companyId':999,'taxCode':'8888000001','permissions':'0302,0701','id':77,"
+          "'companies':[{'id':101,'name':'Cà phê Gió Biển','phone':'0203','address':'12 Trần Hưng Đạo',"
+          "'companyOwnerId':501,'companyOwnerName':'Trần Minh Khoa','companyOwnerAddress':'25 Lê Thánh Tông',"
+          "'companyOwnerTaxMachineCode':'M1-23-GB001','taxCode':'8888000001-001','isParent':false,'service':'BILLEXA'},"
+          "{'id':202,'name':'Xăng dầu Bãi Cháy','phone':'0203 9','address':'Bãi Cháy','companyOwnerId':501,"
+          "'companyOwnerName':'Trần Minh Khoa','companyOwnerTaxMachineCode':'M1-23-BC002','taxCode':'8888000001-002',"
+          "'isParent':true,'service':null}],"
+          "'activate':true,'permissionList':['0302','0701'],'isParent':false,'shiftManagement':true,'ownerId':501}"));
     if (!r)
         qFatal("fixture does not read");
     return *r;
@@ -51,15 +51,15 @@ class TestLogin : public QObject
     /// the session and finish it (with the default-password check).
     bool manualLogin(const QString &user, const QString &password, std::optional<qint64> companyId = std::nullopt)
     {
-        auto answer = finish(Login::login().loginRepository().getAuthenticate({user, password, std::nullopt}, companyId));
+        auto answer
+            = finish(Login::login().loginRepository().getAuthenticate({user, password, std::nullopt}, companyId));
         if (!answer || !answer->data || !answer->status)
             return false;
         finish(SecureStorage::instance().saveData(SessionKeys::loginUserName, user));
         finish(SecureStorage::instance().saveData(SessionKeys::loginPassword, password));
         Login::login().getPermission(answer->data->permissionList);
-        return finish(Login::login().saveData(*answer->data, companyId, []() -> QCoro::Task<> {
-            co_await Login::login().loginSuccess();
-        }));
+        return finish(Login::login().saveData(
+            *answer->data, companyId, []() -> QCoro::Task<> { co_await Login::login().loginSuccess(); }));
     }
 
     /// A restart: the store is opened again and memory starts afresh.
@@ -117,7 +117,8 @@ private Q_SLOTS:
         QFETCH(std::optional<qint64>, modelCompany);
         QFETCH(std::optional<qint64>, argument);
         QFETCH(QByteArray, body);
-        QCOMPARE(LoginRepository::authenticateBody({QStringLiteral("a"), QStringLiteral("b"), modelCompany}, argument), body);
+        QCOMPARE(LoginRepository::authenticateBody({QStringLiteral("a"), QStringLiteral("b"), modelCompany}, argument),
+            body);
     }
 
     void authenticateSendsChosenStoreAsText()
@@ -216,10 +217,12 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("company");
         QTest::addColumn<QString>("defaultPassword"); // empty: the shipped setting
         QTest::addColumn<QString>("route");
-        QTest::newRow("default password: forced change") << "thungan.giobien" << "Kant@907" << qint64(101) << QString()
-                                                         << "/changePassword";
-        QTest::newRow("own password") << "minhkhoa" << "GioBien@2024" << qint64(101) << QString() << "/page_builder";
-        QTest::newRow("the setting decides") << "minhkhoa" << "GioBien@2024" << qint64(101) << "GioBien@2024"
+        QTest::newRow("default password: forced change") << "thungan.giobien"
+                                                         << "Kant@907" << qint64(101) << QString() << "/changePassword";
+        QTest::newRow("own password") << "minhkhoa"
+                                      << "GioBien@2024" << qint64(101) << QString() << "/page_builder";
+        QTest::newRow("the setting decides") << "minhkhoa"
+                                             << "GioBien@2024" << qint64(101) << "GioBien@2024"
                                              << "/changePassword";
     }
     void manualLoginRoutes()
@@ -258,12 +261,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("authenticateCalls");
         QTest::addColumn<QString>("defaultPassword");
         // The installation's default password decides whether an accepted re-login must change it.
-        QTest::newRow("network, accepted") << true << "Kant@907" << "/page_builder" << 1 << "Khac@123";
+        QTest::newRow("network, accepted") << true << "Kant@907"
+                                           << "/page_builder" << 1 << "Khac@123";
         // A forced change left unfinished (the application was closed on it) is not skipped.
-        QTest::newRow("network, still the default password") << true << "Kant@907" << "/changePassword" << 1
-                                                             << "Kant@907";
-        QTest::newRow("network, refused") << true << "DaDoi@2025" << "/login" << 1 << "Kant@907";
-        QTest::newRow("no network: the stored session") << false << "DaDoi@2025" << "/page_builder" << 0 << "Kant@907";
+        QTest::newRow("network, still the default password") << true << "Kant@907"
+                                                             << "/changePassword" << 1 << "Kant@907";
+        QTest::newRow("network, refused") << true << "DaDoi@2025"
+                                          << "/login" << 1 << "Kant@907";
+        QTest::newRow("no network: the stored session") << false << "DaDoi@2025"
+                                                        << "/page_builder" << 0 << "Kant@907";
     }
     void silentRelogin()
     {
@@ -367,7 +373,7 @@ private Q_SLOTS:
         QVERIFY(!messages.isEmpty());
         for (const QString &m : std::as_const(messages)) {
             QVERIFY2(!m.contains(QLatin1String("GioBien@2024")) && !m.contains(QLatin1String("SaiMatKhau@1")),
-                     qPrintable(m));
+                qPrintable(m));
             QVERIFY2(token.isEmpty() || !m.contains(token), qPrintable(m));
         }
     }

@@ -26,11 +26,10 @@ public:
     }
 };
 
-const QStringList kDeleted{SessionKeys::token,           SessionKeys::lastCompany,     SessionKeys::shiftManagement,
-                           SessionKeys::ownerId,         SessionKeys::permissionList, SessionKeys::loginFirstTime,
-                           SessionKeys::buyerDefaultId};
-const QStringList kKept{SessionKeys::comId, SessionKeys::refId, SessionKeys::lastUser, QStringLiteral("key_device_name"),
-                        QStringLiteral("key_print_preference")};
+const QStringList kDeleted{SessionKeys::token, SessionKeys::lastCompany, SessionKeys::shiftManagement,
+    SessionKeys::ownerId, SessionKeys::permissionList, SessionKeys::loginFirstTime, SessionKeys::buyerDefaultId};
+const QStringList kKept{SessionKeys::comId, SessionKeys::refId, SessionKeys::lastUser,
+    QStringLiteral("key_device_name"), QStringLiteral("key_print_preference")};
 
 } // namespace
 

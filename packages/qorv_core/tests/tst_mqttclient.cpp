@@ -20,13 +20,11 @@ using qorv::test::MosquittoBroker;
 namespace {
 
 /// Runs one of the client's operations to its end (20 s of real time guard a hang only).
-template<class T>
-std::optional<T> run(QCoro::Task<T> task)
+template<class T> std::optional<T> run(QCoro::Task<T> task)
 {
     auto out = std::make_shared<std::optional<T>>();
-    [](QCoro::Task<T> t, std::shared_ptr<std::optional<T>> o) -> QCoro::Task<> {
-        *o = co_await t;
-    }(std::move(task), out);
+    [](QCoro::Task<T> t, std::shared_ptr<std::optional<T>> o) -> QCoro::Task<> { *o = co_await t; }(
+                                                                  std::move(task), out);
     if (!QTest::qWaitFor([&] { return out->has_value(); }, 20000))
         return std::nullopt;
     return *out;
@@ -72,8 +70,8 @@ private Q_SLOTS:
         QCOMPARE(run(client.subscribe(QStringLiteral("tillora/test/utf8"), 2)), std::optional<bool>(true));
 
         QThread *deliveredOn = nullptr;
-        QObject::connect(&client, &MqttClient::messageReceived, &client,
-                         [&] { deliveredOn = QThread::currentThread(); });
+        QObject::connect(
+            &client, &MqttClient::messageReceived, &client, [&] { deliveredOn = QThread::currentThread(); });
         QSignalSpy received(&client, &MqttClient::messageReceived);
 
         // WHEN a Vietnamese text is published
@@ -132,7 +130,8 @@ private Q_SLOTS:
         QTest::newRow("plain tcp") << QUrl(QStringLiteral("tcp://127.0.0.1:1883")) << QStringLiteral("tillora1");
         QTest::newRow("no host") << QUrl(QStringLiteral("ws:///mqtt")) << QStringLiteral("tillora1");
         QTest::newRow("empty id") << QUrl(QStringLiteral("ws://127.0.0.1:1/mqtt")) << QString();
-        QTest::newRow("24 characters") << QUrl(QStringLiteral("ws://127.0.0.1:1/mqtt")) << QString(24, QLatin1Char('a'));
+        QTest::newRow("24 characters") << QUrl(QStringLiteral("ws://127.0.0.1:1/mqtt"))
+                                       << QString(24, QLatin1Char('a'));
     }
     void refusesBadOptions()
     {
@@ -198,7 +197,8 @@ private Q_SLOTS:
     void tlsRefusesAnUntrustedBroker()
     {
         MosquittoBroker tlsBroker;
-        const MosquittoBroker::Tls tls{QFINDTESTDATA("data/tls/selfsigned.pem"), QFINDTESTDATA("data/tls/selfsigned.key")};
+        const MosquittoBroker::Tls tls{
+            QFINDTESTDATA("data/tls/selfsigned.pem"), QFINDTESTDATA("data/tls/selfsigned.key")};
         QVERIFY(!tls.certFile.isEmpty() && !tls.keyFile.isEmpty());
         QVERIFY(tlsBroker.start(tls));
 

@@ -20,13 +20,11 @@ using namespace qorv;
 
 namespace {
 
-template<class T>
-std::optional<T> run(QCoro::Task<T> task)
+template<class T> std::optional<T> run(QCoro::Task<T> task)
 {
     auto out = std::make_shared<std::optional<T>>();
-    [](QCoro::Task<T> t, std::shared_ptr<std::optional<T>> o) -> QCoro::Task<> {
-        *o = co_await t;
-    }(std::move(task), out);
+    [](QCoro::Task<T> t, std::shared_ptr<std::optional<T>> o) -> QCoro::Task<> { *o = co_await t; }(
+                                                                  std::move(task), out);
     if (!QTest::qWaitFor([&] { return out->has_value(); }, 20000))
         return std::nullopt;
     return *out;
@@ -57,7 +55,7 @@ public:
     bool start()
     {
         return m_bus.registerObject(QLatin1String(DbusNotifier::Path), this, QDBusConnection::ExportAllSlots)
-               && m_bus.registerService(QLatin1String(DbusNotifier::Service));
+            && m_bus.registerService(QLatin1String(DbusNotifier::Service));
     }
     void stop()
     {
@@ -66,15 +64,15 @@ public:
     }
     void emitSignal(const QString &name, const QVariantList &args)
     {
-        QDBusMessage s = QDBusMessage::createSignal(QLatin1String(DbusNotifier::Path),
-                                                    QLatin1String(DbusNotifier::Interface), name);
+        QDBusMessage s = QDBusMessage::createSignal(
+            QLatin1String(DbusNotifier::Path), QLatin1String(DbusNotifier::Interface), name);
         s.setArguments(args);
         m_bus.send(s);
     }
 
 public Q_SLOTS:
     uint Notify(const QString &appName, uint replacesId, const QString &icon, const QString &summary,
-                const QString &body, const QStringList &actions, const QVariantMap &hints, int expireTimeout)
+        const QString &body, const QStringList &actions, const QVariantMap &hints, int expireTimeout)
     {
         Q_UNUSED(hints)
         calls.append({appName, icon, summary, body, replacesId, actions, expireTimeout});
@@ -96,13 +94,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("max");
         QTest::addColumn<QString>("expected");
         QTest::newRow("unchanged") << QStringLiteral("Đơn hàng mới") << 200 << QStringLiteral("Đơn hàng mới");
-        QTest::newRow("line breaks and tabs") << QStringLiteral(" Bàn 5\n\tCà phê\r\n") << 200 << QStringLiteral("Bàn 5 Cà phê");
+        QTest::newRow("line breaks and tabs")
+            << QStringLiteral(" Bàn 5\n\tCà phê\r\n") << 200 << QStringLiteral("Bàn 5 Cà phê");
         QTest::newRow("control characters") << QStringLiteral("a\u0007b\u001bc") << 200 << QStringLiteral("a b c");
         QTest::newRow("cut with an ellipsis") << QStringLiteral("abcdefghij") << 5 << QStringLiteral("abcd…");
         QTest::newRow("exactly the limit") << QStringLiteral("abcde") << 5 << QStringLiteral("abcde");
-        QTest::newRow("no half emoji") << (QStringLiteral("abc") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("xyz"))
-                                       << 5 << QStringLiteral("abc…");
-        QTest::newRow("markup stays text") << QStringLiteral("<b>Hủy</b> & xong") << 200 << QStringLiteral("<b>Hủy</b> & xong");
+        QTest::newRow("no half emoji") << (QStringLiteral("abc") + QString::fromUcs4(U"\U0001F600")
+            + QStringLiteral("xyz")) << 5
+                                       << QStringLiteral("abc…");
+        QTest::newRow("markup stays text")
+            << QStringLiteral("<b>Hủy</b> & xong") << 200 << QStringLiteral("<b>Hủy</b> & xong");
     }
     void plainLine()
     {
@@ -122,7 +123,7 @@ private Q_SLOTS:
     void escapeMarkup()
     {
         QCOMPARE(NotificationText::escapeMarkup(QStringLiteral("<a href=\"x\">Bàn 5</a> & <img src=y>")),
-                 QStringLiteral("&lt;a href=\"x\"&gt;Bàn 5&lt;/a&gt; &amp; &lt;img src=y&gt;"));
+            QStringLiteral("&lt;a href=\"x\"&gt;Bàn 5&lt;/a&gt; &amp; &lt;img src=y&gt;"));
         QCOMPARE(NotificationText::escapeMarkup(QStringLiteral("&amp;")), QStringLiteral("&amp;amp;"));
     }
 
@@ -131,7 +132,8 @@ private Q_SLOTS:
         RecordingNotifier n;
         n.setup(QStringLiteral("Tillora"));
         QSignalSpy recorded(&n, &RecordingNotifier::recorded);
-        QCOMPARE(run(n.show({QStringLiteral("Đơn mới"), QString(), QStringLiteral("id-1")})), std::optional<bool>(true));
+        QCOMPARE(
+            run(n.show({QStringLiteral("Đơn mới"), QString(), QStringLiteral("id-1")})), std::optional<bool>(true));
         QCOMPARE(recorded.count(), 1);
         QCOMPARE(n.appName(), QStringLiteral("Tillora"));
         QCOMPARE(n.shown().size(), 1);
@@ -154,13 +156,14 @@ private Q_SLOTS:
     void dbusSendsTheFreedesktopCall()
     {
         QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run this test under dbus-run-session");
-        FakeNotificationServer server(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-server")));
+        FakeNotificationServer server(
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-server")));
         QVERIFY(server.start());
 
         DbusNotifier notifier;
         notifier.setup(QStringLiteral("Tillora"));
-        const DesktopNotification n{QStringLiteral("Đơn hàng mới <b>Bàn 5</b>"), QStringLiteral("Cà phê <i>sữa</i> & trà"),
-                                    QStringLiteral("0b0e4d1c-uuid")};
+        const DesktopNotification n{QStringLiteral("Đơn hàng mới <b>Bàn 5</b>"),
+            QStringLiteral("Cà phê <i>sữa</i> & trà"), QStringLiteral("0b0e4d1c-uuid")};
         QCOMPARE(run(notifier.show(n)), std::optional<bool>(true));
 
         QCOMPARE(server.calls.size(), 1);
@@ -207,10 +210,11 @@ private Q_SLOTS:
 
     void dbusWithoutBusShowsNothing()
     {
-        DbusNotifier notifier(QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/tillora-bus"),
-                                                            QStringLiteral("no-bus")));
+        DbusNotifier notifier(QDBusConnection::connectToBus(
+            QStringLiteral("unix:path=/nonexistent/tillora-bus"), QStringLiteral("no-bus")));
         notifier.setup(QStringLiteral("Tillora"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no desktop notification service.*no session bus")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("no desktop notification service.*no session bus")));
         QCOMPARE(run(notifier.show({QStringLiteral("a"), {}, QStringLiteral("1")})), std::optional<bool>(false));
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         QCOMPARE(run(notifier.show({QStringLiteral("b"), {}, QStringLiteral("2")})), std::optional<bool>(false));

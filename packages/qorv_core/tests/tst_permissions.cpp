@@ -73,7 +73,7 @@ private Q_SLOTS:
         // Form 1, the action guard: refused with the pop-up.
         bool ran = false;
         QCOMPARE(BasicFunction::basicComponentFunction([&ran] { ran = true; }, p.value(QStringLiteral("0302"))),
-                 BasicFunction::Outcome::Refused);
+            BasicFunction::Outcome::Refused);
         QVERIFY(!ran);
         QCOMPARE(refusals, QStringList{QStringLiteral("Bạn không có quyền truy cập chức năng này")});
         // Form 2 hides, form 3 refuses.
@@ -81,7 +81,7 @@ private Q_SLOTS:
         QVERIFY(!p.isGranted(QStringLiteral("0302")));
         // A code outside the map passes forms 1 and 2, not form 3.
         QCOMPARE(BasicFunction::basicComponentFunction([&ran] { ran = true; }, p.value(QStringLiteral("9999"))),
-                 BasicFunction::Outcome::Ran);
+            BasicFunction::Outcome::Ran);
         QVERIFY(p.shows(QStringLiteral("9999")));
         QVERIFY(!p.isGranted(QStringLiteral("9999")));
     }

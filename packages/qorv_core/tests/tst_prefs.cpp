@@ -25,8 +25,8 @@ private Q_SLOTS:
         {
             Prefs prefs(file());
             QVERIFY(prefs.setValue(QStringLiteral("key_chart_order"), QVariantList{3, 1, 2}));
-            QVERIFY(prefs.setValue(QStringLiteral("last_product_names"),
-                                   QStringList{QStringLiteral("Trà đá"), QStringLiteral("a, b")}));
+            QVERIFY(prefs.setValue(
+                QStringLiteral("last_product_names"), QStringList{QStringLiteral("Trà đá"), QStringLiteral("a, b")}));
             QVERIFY(prefs.setValue(QStringLiteral("count"), 5));
             QVERIFY(prefs.setValue(QStringLiteral("flag"), true));
             QVERIFY(prefs.setValue(QStringLiteral("ratio"), 2.5));
@@ -50,7 +50,7 @@ private Q_SLOTS:
         Prefs prefs(file());
         QCOMPARE(prefs.value(QStringLiteral("key_chart_order")).toList().size(), 3);
         QCOMPARE(prefs.value(QStringLiteral("last_product_names")).toStringList(),
-                 (QStringList{QStringLiteral("Trà đá"), QStringLiteral("a, b")}));
+            (QStringList{QStringLiteral("Trà đá"), QStringLiteral("a, b")}));
         QCOMPARE(prefs.value(QStringLiteral("count")).toLongLong(), 5);
         QCOMPARE(prefs.value(QStringLiteral("flag")), QVariant(true));
         QCOMPARE(prefs.value(QStringLiteral("ratio")), QVariant(2.5));

@@ -20,8 +20,8 @@ struct Topping
 
 struct Line
 {
-    qint64 comId = 1;            // constructor default differs from the read default
-    int vatRate = -4;            // read default below is also -4
+    qint64 comId = 1; // constructor default differs from the read default
+    int vatRate = -4; // read default below is also -4
     QString name;
     double quantity = 1;
     std::optional<double> returnQuantity;
@@ -30,8 +30,8 @@ struct Line
     QList<std::shared_ptr<Topping>> shared;
     QStringList tags;
     QJsonValue extra;
-    double discountPercent = 0;  // read, never written
-    bool selected = false;       // memory only: not in the table
+    double discountPercent = 0; // read, never written
+    bool selected = false;      // memory only: not in the table
 
     static constexpr auto fields()
     {
@@ -54,11 +54,11 @@ struct Line
 struct Strict
 {
     static constexpr bool strictListElements = true;
-    QString name;                        // required
-    QDateTime when;                      // a text that is not a date reads as no date
-    std::optional<QList<qint64>> ids;    // absent reads as a present empty list
-    QList<QJsonValue> anything;          // null elements stay null even here
-    QList<std::optional<qint64>> maybe;  // null elements stay absent even here
+    QString name;                       // required
+    QDateTime when;                     // a text that is not a date reads as no date
+    std::optional<QList<qint64>> ids;   // absent reads as a present empty list
+    QList<QJsonValue> anything;         // null elements stay null even here
+    QList<std::optional<qint64>> maybe; // null elements stay absent even here
     QList<Topping> toppings;
     static constexpr auto fields()
     {
@@ -75,8 +75,8 @@ struct Strict
 
 struct HoldsStrict
 {
-    QList<Strict> inner;   // the inner record's rule holds inside a lenient holder
-    QList<qint64> ids;     // lenient here: null gives 0
+    QList<Strict> inner; // the inner record's rule holds inside a lenient holder
+    QList<qint64> ids;   // lenient here: null gives 0
     static constexpr auto fields()
     {
         return std::tuple{rec::field("inner", &HoldsStrict::inner), rec::field("ids", &HoldsStrict::ids)};
@@ -106,7 +106,8 @@ private Q_SLOTS:
 
     void nullIsAbsent()
     {
-        const auto read = rec::fromJsonText<Line>(J("{'comId':null,'name':null,'toppings':null,'returnQuantity':null}"));
+        const auto read
+            = rec::fromJsonText<Line>(J("{'comId':null,'name':null,'toppings':null,'returnQuantity':null}"));
         QVERIFY(read);
         QCOMPARE(read->comId, 0);
         QCOMPARE(read->name, QStringLiteral("Khách lẻ"));
@@ -159,9 +160,9 @@ private Q_SLOTS:
         l.tags = {QStringLiteral("a")};
         l.discountPercent = 10;
         QCOMPARE(rec::toJsonText(l),
-                 J("{'comId':1,'vatRate':-4,'name':'Trà \\\"đá\\\"\\n','quantity':50000.0,"
-                   "'returnQuantity':2.0999999999999996,'kitchen':true,'toppings':[{'id':3,'price':5000.0}],"
-                   "'shared':[{'id':4,'price':0.5}],'tags':['a'],'extra':null}"));
+            J("{'comId':1,'vatRate':-4,'name':'Trà \\\"đá\\\"\\n','quantity':50000.0,"
+              "'returnQuantity':2.0999999999999996,'kitchen':true,'toppings':[{'id':3,'price':5000.0}],"
+              "'shared':[{'id':4,'price':0.5}],'tags':['a'],'extra':null}"));
     }
 
     void roundTripAndCopy()
@@ -172,7 +173,7 @@ private Q_SLOTS:
         l.discountPercent = 5;
         const Line c = rec::copyOf(l);
         QVERIFY(rec::sameJson(l, c));
-        QCOMPARE(c.selected, false); // memory-only field starts again
+        QCOMPARE(c.selected, false);      // memory-only field starts again
         QCOMPARE(c.discountPercent, 0.0); // read-only field is not written, so not copied
         QCOMPARE(rec::toJsonText(c), rec::toJsonText(l));
     }
@@ -189,8 +190,8 @@ private Q_SLOTS:
         QTest::newRow("lenient empty date") << J("{'name':'a','when':''}") << true << QString();
         QTest::newRow("lenient keeps kind") << J("{'name':'a','when':5}") << false << QStringLiteral("when");
         QTest::newRow("strict null id") << J("{'name':'a','ids':[1,null]}") << false << QStringLiteral("ids.[1]");
-        QTest::newRow("strict null record") << J("{'name':'a','toppings':[null]}") << false
-                                            << QStringLiteral("toppings.[0]");
+        QTest::newRow("strict null record")
+            << J("{'name':'a','toppings':[null]}") << false << QStringLiteral("toppings.[0]");
         QTest::newRow("null any value") << J("{'name':'a','anything':[null,1]}") << true << QString();
         QTest::newRow("null optional") << J("{'name':'a','maybe':[null,1]}") << true << QString();
     }
@@ -208,16 +209,19 @@ private Q_SLOTS:
 
     void extensionValues()
     {
-        const auto read = rec::fromJsonText<Strict>(J("{'name':'a','when':'x','anything':[null,'b'],'maybe':[null,2]}"));
+        const auto read
+            = rec::fromJsonText<Strict>(J("{'name':'a','when':'x','anything':[null,'b'],'maybe':[null,2]}"));
         QVERIFY(read);
         QVERIFY(!read->when.isValid());
         QVERIFY(read->ids.has_value());
         QVERIFY(read->ids->isEmpty());
         QCOMPARE(read->maybe, (QList<std::optional<qint64>>{std::nullopt, 2}));
-        QCOMPARE(rec::toJsonText(*read), J("{'name':'a','when':null,'ids':[],'anything':[null,'b'],'maybe':[null,2],'toppings':[]}"));
+        QCOMPARE(rec::toJsonText(*read),
+            J("{'name':'a','when':null,'ids':[],'anything':[null,'b'],'maybe':[null,2],'toppings':[]}"));
         const Strict constructed;
         QVERIFY(!constructed.ids.has_value());
-        QCOMPARE(rec::toJsonText(constructed), J("{'name':'','when':null,'ids':null,'anything':[],'maybe':[],'toppings':[]}"));
+        QCOMPARE(rec::toJsonText(constructed),
+            J("{'name':'','when':null,'ids':null,'anything':[],'maybe':[],'toppings':[]}"));
     }
 
     void strictnessBelongsToTheRecord()

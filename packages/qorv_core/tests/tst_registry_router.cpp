@@ -142,13 +142,15 @@ private Q_SLOTS:
     {
         auto &router = Router::instance();
         router.addRoutes({
-            {QStringLiteral("/a"), {}, [&](const QVariant &) {
-                 return Registry::instance().put(makeShared<Probe>(&log, QStringLiteral("A")));
-             }},
-            {QStringLiteral("/b"), {}, [&](const QVariant &args) {
-                 return Registry::instance().put(makeShared<Probe>(&log, QStringLiteral("B") + args.toString()),
-                                                 QStringLiteral("b"));
-             }},
+            {QStringLiteral("/a"), {},
+                [&](const QVariant &) {
+                    return Registry::instance().put(makeShared<Probe>(&log, QStringLiteral("A")));
+                }},
+            {QStringLiteral("/b"), {},
+                [&](const QVariant &args) {
+                    return Registry::instance().put(
+                        makeShared<Probe>(&log, QStringLiteral("B") + args.toString()), QStringLiteral("b"));
+                }},
         });
         router.push(QStringLiteral("/a"));
         QVariant result;

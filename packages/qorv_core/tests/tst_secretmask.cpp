@@ -18,12 +18,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("secret");
         const std::pair<const char *, bool> rows[] = {
-            {"password", true},    {"newPassword", true},  {"PASSWORD", true},   {"token", true},
-            {"id_token", true},    {"refreshToken", true}, {"Authorization", true}, {"authorization", true},
-            {"otp", true},         {"OTP", true},          {"hash", true},       {"hashCode", true},
-            {"HASHCODE", true},    {"jwt", true},          {"secret", true},     {"billexaPass", true},
-            {"otpCode", false},    {"hashtag", false},     {"secretary", false}, {"userName", false},
-            {"phone", false},      {"pass", false},
+            {"password", true},
+            {"newPassword", true},
+            {"PASSWORD", true},
+            {"token", true},
+            {"id_token", true},
+            {"refreshToken", true},
+            {"Authorization", true},
+            {"authorization", true},
+            {"otp", true},
+            {"OTP", true},
+            {"hash", true},
+            {"hashCode", true},
+            {"HASHCODE", true},
+            {"jwt", true},
+            {"secret", true},
+            {"billexaPass", true},
+            {"otpCode", false},
+            {"hashtag", false},
+            {"secretary", false},
+            {"userName", false},
+            {"phone", false},
+            {"pass", false},
         };
         for (const auto &[name, secret] : rows)
             QTest::newRow(name) << QString::fromLatin1(name) << secret;
@@ -41,19 +57,22 @@ private Q_SLOTS:
         QCOMPARE(SecretMask::maskAuthorization(QStringLiteral("Bearer ")), QStringLiteral("***"));
         QCOMPARE(SecretMask::maskAuthorization(QStringLiteral("abc")), QStringLiteral("***"));
         QCOMPARE(SecretMask::maskHeader(QStringLiteral("authorization"), QStringLiteral("Basic dXNlcjpwdw==")),
-                 QStringLiteral("Basic ***"));
+            QStringLiteral("Basic ***"));
         QCOMPARE(SecretMask::maskHeader(QStringLiteral("x-access-token"), QStringLiteral("t")), QStringLiteral("***"));
-        QCOMPARE(SecretMask::maskHeader(QStringLiteral("x-platform"), QStringLiteral("linux")), QStringLiteral("linux"));
+        QCOMPARE(
+            SecretMask::maskHeader(QStringLiteral("x-platform"), QStringLiteral("linux")), QStringLiteral("linux"));
     }
 
     void jsonAtAnyDepth()
     {
         const QJsonValue in = QJsonDocument::fromJson(
             J("{'user':{'PASSWORD':'p1','profile':{'otp':'1234'}},'list':[{'token':'t'},{'name':'Tea'}],"
-              "'password':{'nested':'object'},'name':'Trà'}")).object();
+              "'password':{'nested':'object'},'name':'Trà'}"))
+                                  .object();
         const QJsonValue want = QJsonDocument::fromJson(
             J("{'user':{'PASSWORD':'***','profile':{'otp':'***'}},'list':[{'token':'***'},{'name':'Tea'}],"
-              "'password':'***','name':'Trà'}")).object();
+              "'password':'***','name':'Trà'}"))
+                                    .object();
         QCOMPARE(SecretMask::maskJson(in), want);
         const QJsonValue arr = QJsonDocument::fromJson(J("[[{'jwt':'x'}],1]")).array();
         QCOMPARE(SecretMask::maskJson(arr), QJsonDocument::fromJson(J("[[{'jwt':'***'}],1]")).array());

@@ -14,7 +14,9 @@ using namespace qorv;
 namespace {
 int modeOf(const QString &path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return -1;
     return int(st.st_mode & 0777);
@@ -59,16 +61,16 @@ private Q_SLOTS:
     void memoryStore()
     {
         MemorySecureStore store;
-        QCOMPARE(QCoro::waitFor(store.read(QStringLiteral("key_login_user_name"))).status,
-                 SecretResult::Status::NotFound);
+        QCOMPARE(
+            QCoro::waitFor(store.read(QStringLiteral("key_login_user_name"))).status, SecretResult::Status::NotFound);
         QVERIFY(QCoro::waitFor(store.write(QStringLiteral("key_login_user_name"), QStringLiteral("thu.ngan"))).ok());
         const SecretResult r = QCoro::waitFor(store.read(QStringLiteral("key_login_user_name")));
         QVERIFY(r.ok());
         QCOMPARE(r.value, QStringLiteral("thu.ngan"));
         QVERIFY(QCoro::waitFor(store.remove(QStringLiteral("key_login_user_name"))).ok());
         QVERIFY(QCoro::waitFor(store.remove(QStringLiteral("never written"))).ok());
-        QCOMPARE(QCoro::waitFor(store.read(QStringLiteral("key_login_user_name"))).status,
-                 SecretResult::Status::NotFound);
+        QCOMPARE(
+            QCoro::waitFor(store.read(QStringLiteral("key_login_user_name"))).status, SecretResult::Status::NotFound);
     }
 
     void fallbackStaysOnAWorkingService()
@@ -91,14 +93,14 @@ private Q_SLOTS:
         QVERIFY(QCoro::waitFor(store->write(QStringLiteral("key_login_password"), QStringLiteral("pw"))).ok());
         QCOMPARE(QCoro::waitFor(store->read(QStringLiteral("key_login_user_name"))).value, QStringLiteral("linh"));
         QVERIFY(QCoro::waitFor(store->remove(QStringLiteral("key_login_password"))).ok());
-        QCOMPARE(QCoro::waitFor(store->read(QStringLiteral("key_login_password"))).status,
-                 SecretResult::Status::NotFound);
+        QCOMPARE(
+            QCoro::waitFor(store->read(QStringLiteral("key_login_password"))).status, SecretResult::Status::NotFound);
         QCOMPARE(g_secureWarnings, 1);
 
         // A new run (a new store) remembers nothing.
         auto nextRun = bareMachine();
         QCOMPARE(QCoro::waitFor(nextRun->read(QStringLiteral("key_login_user_name"))).status,
-                 SecretResult::Status::NotFound);
+            SecretResult::Status::NotFound);
     }
 
     void boxKeyInTheSecureStore()

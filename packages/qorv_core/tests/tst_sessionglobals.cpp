@@ -53,11 +53,11 @@ private Q_SLOTS:
         // A change in memory is seen by every reader of the box at once, and lasts once put again.
         AppInfor::instance().lastCompany()->invoicePattern = QStringLiteral("1C24TAA");
         QCOMPARE(fx->box->getRecord<LastCompany>(SessionKeys::lastCompany)->invoicePattern,
-                 std::optional<QString>(QStringLiteral("1C24TAA")));
+            std::optional<QString>(QStringLiteral("1C24TAA")));
         QVERIFY(AppInfor::instance().saveLastCompany());
         fx->openStore();
         QCOMPARE(fx->box->getRecord<LastCompany>(SessionKeys::lastCompany)->invoicePattern,
-                 std::optional<QString>(QStringLiteral("1C24TAA")));
+            std::optional<QString>(QStringLiteral("1C24TAA")));
     }
 
     void initDataWithoutASession()
@@ -108,8 +108,8 @@ private Q_SLOTS:
         QCOMPARE(d->active, false);
         QCOMPARE(d->displayName, QString());
         QVERIFY(!d->parentCode);
-        const DisplayConfigModel renamed = entry(QStringLiteral("QLB"), true, QStringLiteral("Bàn"), 4)
-                                               .copyWith(false, QStringLiteral("Sơ đồ bàn"));
+        const DisplayConfigModel renamed
+            = entry(QStringLiteral("QLB"), true, QStringLiteral("Bàn"), 4).copyWith(false, QStringLiteral("Sơ đồ bàn"));
         QCOMPARE(renamed.position, 4);
         QCOMPARE(renamed.active, false);
         QCOMPARE(renamed.displayName, QStringLiteral("Sơ đồ bàn"));
@@ -145,16 +145,16 @@ private Q_SLOTS:
         const auto company = session(std::nullopt);
         QVERIFY(AppInfor::instance().updateDisplayConfig(
             {entry(QStringLiteral("HOME"), true, QStringLiteral("Trang chủ"), 1),
-             entry(QStringLiteral("BILL"), false, QStringLiteral("Đơn hàng"), 2),
-             entry(QStringLiteral("KITCHEN"), true, QStringLiteral("Bếp"), 3)}));
+                entry(QStringLiteral("BILL"), false, QStringLiteral("Đơn hàng"), 2),
+                entry(QStringLiteral("KITCHEN"), true, QStringLiteral("Bếp"), 3)}));
         // Seven keys per entry, in their order.
         QCOMPARE(company->displayConfig->toUtf8(),
-                 J("[{'code':'HOME','displayName':'Trang chủ','position':1,'active':true,'isHiddenAble':false,"
-                   "'isRenameAble':false,'parentCode':null},"
-                   "{'code':'BILL','displayName':'Đơn hàng','position':2,'active':false,'isHiddenAble':false,"
-                   "'isRenameAble':false,'parentCode':null},"
-                   "{'code':'KITCHEN','displayName':'Bếp','position':3,'active':true,'isHiddenAble':false,"
-                   "'isRenameAble':false,'parentCode':null}]"));
+            J("[{'code':'HOME','displayName':'Trang chủ','position':1,'active':true,'isHiddenAble':false,"
+              "'isRenameAble':false,'parentCode':null},"
+              "{'code':'BILL','displayName':'Đơn hàng','position':2,'active':false,'isHiddenAble':false,"
+              "'isRenameAble':false,'parentCode':null},"
+              "{'code':'KITCHEN','displayName':'Bếp','position':3,'active':true,'isHiddenAble':false,"
+              "'isRenameAble':false,'parentCode':null}]"));
 
         // A restart without a network shows the same configuration.
         const QVariantMap before = AppInfor::instance().displayConfigMap();

@@ -170,8 +170,8 @@ private Q_SLOTS:
         QList<int> order;
         for (const auto &p : pieces(payload))
             order.append(p.number);
-        const QList<int> expected{0,  21, 1,  2,  3,  4,  5,  6,  9,  10, 11, 12, 7,  8,  13, 14, 15, 16, 17,
-                                  18, 19, 20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37};
+        const QList<int> expected{0, 21, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 7, 8, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23,
+            24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37};
         QCOMPARE(order, expected);
 
         const auto back = readCompany(payload);
@@ -222,7 +222,10 @@ private Q_SLOTS:
         QList<Piece> list = pieces(w.data());
         // Fields of a later version: a text, a list holding a record of an unregistered type id 200.
         list.insert(3, {99, QByteArray(1, char(99)) + text("tương lai")});
-        list.append({200, QByteArray::fromHex("c8" "0601000000" "09c8020000000000")});
+        list.append({200,
+            QByteArray::fromHex("c8"
+                                "0601000000"
+                                "09c8020000000000")});
         const auto back = readCompany(join(list));
         QVERIFY(back);
         QVERIFY(*back == fullCompany());
@@ -243,13 +246,16 @@ private Q_SLOTS:
     {
         // count 8; then number + value; field 5 null; an unknown field 12 between 2 and 3.
         const QByteArray payload = QByteArray::fromHex("08")
-            + QByteArray::fromHex("00" "022a00000000000000") // 0 id: int 42
-            + QByteArray::fromHex("01" "020004000000000000") // 1 comId: int 1024
+            + QByteArray::fromHex("00"
+                                  "022a00000000000000") // 0 id: int 42
+            + QByteArray::fromHex("01"
+                                  "020004000000000000") // 1 comId: int 1024
             + QByteArray(1, '\x02') + text("Nguyễn Văn An")
-            + QByteArray::fromHex("0c" "0101")                // 12: unknown, a truth value
-            + QByteArray(1, '\x03') + text("an.nguyen")
-            + QByteArray(1, '\x04') + text("eyJhbGciOi.x.y")
-            + QByteArray::fromHex("05" "00")                  // 5 role: null
+            + QByteArray::fromHex("0c"
+                                  "0101") // 12: unknown, a truth value
+            + QByteArray(1, '\x03') + text("an.nguyen") + QByteArray(1, '\x04') + text("eyJhbGciOi.x.y")
+            + QByteArray::fromHex("05"
+                                  "00") // 5 role: null
             + QByteArray(1, '\x06') + text("1101,1301");
         BinaryReader r(payload, &m_adapters);
         QVariant v;
@@ -279,7 +285,7 @@ private Q_SLOTS:
     void userRecordInsideAStoreValue()
     {
         auto user = std::make_shared<LastUser>(LastUser{1, 2, QStringLiteral("Lê Văn Cường"), QStringLiteral("cuong"),
-                                                        QStringLiteral("jwt"), QStringLiteral("ADMIN"), std::nullopt});
+            QStringLiteral("jwt"), QStringLiteral("ADMIN"), std::nullopt});
         const QByteArray bytes = writeRecord(QVariant::fromValue(user), m_adapters);
         QCOMPARE(quint8(bytes[1]), quint8(50));
         BinaryReader r(bytes, &m_adapters);
@@ -291,22 +297,23 @@ private Q_SLOTS:
     void companyJsonKeyOrderAndNullDate()
     {
         QCOMPARE(rec::toJsonText(LastCompany()),
-                 J("{'id':null,'name':null,'phone':null,'address':null,'taxcode':null,'device_code':null,"
-                   "'owner_name':null,'owner_id':null,'tax_auth_code_prefix':null,'invoice_pattern':null,"
-                   "'invoice_type':null,'discount_type':null,'invoice_method':null,'create_time':null,"
-                   "'update_time':null,'deviceName':'','roundScaleAmount':0,'roundScaleUnitPrice':6,"
-                   "'roundScaleQuantity':6,'billexaUrl':null,'billexaAccount':null,'billexaPass':null,"
-                   "'overStock':0,'discountVat':0,'isBuyer':0,'taxReductionType':0,'invDynamicDiscountName':0,"
-                   "'voucherApply':0,'combineVoucherApply':0,'businessType':0,'printWhenDishReady':null,"
-                   "'printWhenError':null,'printByArea':null,'displayConfig':null,'isParent':null,"
-                   "'defaultUser':null,'refId':null,'service':null}"));
+            J("{'id':null,'name':null,'phone':null,'address':null,'taxcode':null,'device_code':null,"
+              "'owner_name':null,'owner_id':null,'tax_auth_code_prefix':null,'invoice_pattern':null,"
+              "'invoice_type':null,'discount_type':null,'invoice_method':null,'create_time':null,"
+              "'update_time':null,'deviceName':'','roundScaleAmount':0,'roundScaleUnitPrice':6,"
+              "'roundScaleQuantity':6,'billexaUrl':null,'billexaAccount':null,'billexaPass':null,"
+              "'overStock':0,'discountVat':0,'isBuyer':0,'taxReductionType':0,'invDynamicDiscountName':0,"
+              "'voucherApply':0,'combineVoucherApply':0,'businessType':0,'printWhenDishReady':null,"
+              "'printWhenError':null,'printByArea':null,'displayConfig':null,'isParent':null,"
+              "'defaultUser':null,'refId':null,'service':null}"));
     }
 
     void companyJsonWithValues()
     {
         const QByteArray json = rec::toJsonText(fullCompany());
         QVERIFY(json.startsWith(J("{'id':1024,'name':'Cà phê Phố Cổ','phone':'0901234567',")));
-        QVERIFY(json.contains(J("'create_time':'2024-05-07T09:00:00.000+07:00','update_time':'2024-06-01T18:30:05.000Z'")));
+        QVERIFY(
+            json.contains(J("'create_time':'2024-05-07T09:00:00.000+07:00','update_time':'2024-06-01T18:30:05.000Z'")));
         QVERIFY(json.contains(J("'businessType':4,'printWhenDishReady':true,'printWhenError':false")));
         QVERIFY(json.endsWith(J("'isParent':false,'defaultUser':1,'refId':9001,'service':'SINVOICE'}")));
         // The JSON form reads back to the same record.
@@ -318,9 +325,10 @@ private Q_SLOTS:
     void userJsonKeyOrder()
     {
         const LastUser u{7, 1024, QStringLiteral("Phạm Minh"), QStringLiteral("minh"), QStringLiteral("t"),
-                         std::nullopt, QStringLiteral("1101")};
-        QCOMPARE(rec::toJsonText(u), J("{'id':7,'com_id':1024,'fullname':'Phạm Minh','username':'minh','jwt':'t',"
-                                       "'role':null,'permissions':'1101'}"));
+            std::nullopt, QStringLiteral("1101")};
+        QCOMPARE(rec::toJsonText(u),
+            J("{'id':7,'com_id':1024,'fullname':'Phạm Minh','username':'minh','jwt':'t',"
+              "'role':null,'permissions':'1101'}"));
     }
 
     void registerAdaptersOnceOnly()

@@ -73,8 +73,9 @@ private Q_SLOTS:
         const auto closeSent = server.lastRequest();
         QCOMPARE(closeSent->method, QByteArray("POST"));
         QCOMPARE(closeSent->path, QStringLiteral("/api/client/page/shift/close"));
-        QCOMPARE(closeSent->body, J("{'id':2,'money':21340000.0,'comId':102,'description':'Thiếu 10.000',"
-                                    "'expectedCash':21350000.0}"));
+        QCOMPARE(closeSent->body,
+            J("{'id':2,'money':21340000.0,'comId':102,'description':'Thiếu 10.000',"
+              "'expectedCash':21350000.0}"));
 
         check = finish(repo.checkShiftStatus());
         QVERIFY(check->data->canOpenShift);
@@ -98,10 +99,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("taxCode");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("code"); // empty: no device answered
-        QTest::newRow("code 7 of store 102") << "8888000001-002" << "Máy bán hàng cột 1" << "007";
-        QTest::newRow("code 2 of store 101") << "8888000001-001" << "Quầy thu ngân 2" << "002";
-        QTest::newRow("a name not registered") << "8888000001-001" << "Quầy mới" << QString();
-        QTest::newRow("the name under another tax code") << "8888000001-002" << "Quầy thu ngân 1" << QString();
+        QTest::newRow("code 7 of store 102") << "8888000001-002"
+                                             << "Máy bán hàng cột 1"
+                                             << "007";
+        QTest::newRow("code 2 of store 101") << "8888000001-001"
+                                             << "Quầy thu ngân 2"
+                                             << "002";
+        QTest::newRow("a name not registered") << "8888000001-001"
+                                               << "Quầy mới" << QString();
+        QTest::newRow("the name under another tax code") << "8888000001-002"
+                                                         << "Quầy thu ngân 1" << QString();
     }
     void deviceCode()
     {
@@ -179,8 +186,8 @@ private Q_SLOTS:
                                    << "CREATE_ORDER" << std::optional<qint64>(5012);
         QTest::newRow("without data") << J("{'action':'PING'}") << true << "PING" << std::optional<qint64>();
         QTest::newRow("data without refId") << J("{'data':{}}") << true << "" << std::optional<qint64>(0);
-        QTest::newRow("data of another kind") << J("{'action':'X','data':'5012'}") << false << ""
-                                              << std::optional<qint64>();
+        QTest::newRow("data of another kind")
+            << J("{'action':'X','data':'5012'}") << false << "" << std::optional<qint64>();
     }
     void mqttMessage()
     {

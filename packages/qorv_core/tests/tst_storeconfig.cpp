@@ -91,7 +91,8 @@ private Q_SLOTS:
     {
         const auto config = rec::fromJsonText<StoreConfigResponse>(J(
             "{'comId':7,'taxCode':'999','invoiceType':2,'invoicePattern':'1C24TAA','typeDiscount':3,'invoiceMethod':0,"
-            "'overStock':1,'discountVat':1,'isBuyer':1,'taxReductionType':1,'invDynamicDiscountName':1,'voucherApply':1,"
+            "'overStock':1,'discountVat':1,'isBuyer':1,'taxReductionType':1,'invDynamicDiscountName':1,'voucherApply':"
+            "1,"
             "'combineVoucherApply':1,'businessType':4,'displayConfig':'[]','defaultUser':1,'refId':9002}"));
         QVERIFY(config);
         LastCompany company = *loggedInCompany();
@@ -132,8 +133,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("patterns");
         QTest::newRow("unit price null, amount absent, no patterns")
             << J("{'taxRegisterCode':'M1','roundScaleUnitPrice':null,'roundScaleQuantity':3}") << 0 << 6 << 3 << 0;
-        QTest::newRow("all given") << J("{'taxRegisterCode':'M1','roundScaleAmount':2,'roundScaleUnitPrice':4,"
-                                        "'roundScaleQuantity':0,'patterns':[{'pattern':'1C24TAA','startDate':'2024-01-01'}]}")
+        QTest::newRow("all given") << J(
+            "{'taxRegisterCode':'M1','roundScaleAmount':2,'roundScaleUnitPrice':4,"
+            "'roundScaleQuantity':0,'patterns':[{'pattern':'1C24TAA','startDate':'2024-01-01'}]}")
                                    << 2 << 4 << 0 << 1;
     }
     void ownerInfo()
@@ -173,10 +175,11 @@ private Q_SLOTS:
         QCOMPARE(sent->method, QByteArray("PUT"));
         QCOMPARE(sent->path, QStringLiteral("/api/client/page/config/update-invoice-config"));
         // All seventeen keys, in order, those at their defaults too.
-        QCOMPARE(sent->body, J("{'comId':101,'taxCode':'','invoiceType':0,'invoicePattern':'1C24MGB','typeDiscount':1,"
-                               "'invoiceMethod':1,'overStock':0,'discountVat':0,'isBuyer':0,'taxReductionType':0,"
-                               "'invDynamicDiscountName':0,'voucherApply':0,'combineVoucherApply':0,'businessType':0,"
-                               "'displayConfig':'','defaultUser':0,'refId':null}"));
+        QCOMPARE(sent->body,
+            J("{'comId':101,'taxCode':'','invoiceType':0,'invoicePattern':'1C24MGB','typeDiscount':1,"
+              "'invoiceMethod':1,'overStock':0,'discountVat':0,'isBuyer':0,'taxReductionType':0,"
+              "'invDynamicDiscountName':0,'voucherApply':0,'combineVoucherApply':0,'businessType':0,"
+              "'displayConfig':'','defaultUser':0,'refId':null}"));
     }
 
     void loadersCopyIntoTheSession()
@@ -201,8 +204,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("malformed");
-        QTest::newRow("status false") << 200 << J("{'status':false,'reason':'x','data':{'invoicePattern':'NO'}}") << false;
-        QTest::newRow("unreadable data") << 200 << J("{'status':true,'data':{'invoicePattern':12,'taxRegisterCode':12}}") << false;
+        QTest::newRow("status false") << 200 << J("{'status':false,'reason':'x','data':{'invoicePattern':'NO'}}")
+                                      << false;
+        QTest::newRow("unreadable data") << 200
+                                         << J("{'status':true,'data':{'invoicePattern':12,'taxRegisterCode':12}}")
+                                         << false;
         QTest::newRow("not JSON") << 200 << QByteArray() << true;
     }
     void loadersLeaveTheRecordOnFailure()
@@ -213,7 +219,7 @@ private Q_SLOTS:
         const auto company = session();
         const QByteArray before = rec::toJsonText(*company);
         for (const QString &path : {QStringLiteral("/api/client/page/config/get-company-configs/101"),
-                                    QStringLiteral("/api/client/common/get-owner-info/101")}) {
+                 QStringLiteral("/api/client/common/get-owner-info/101")}) {
             if (malformed)
                 server.addScript(Script::on("GET", path).fault(Fault::MalformedJson));
             else

@@ -1,7 +1,7 @@
+#include "platform/tr/tr.h"
 #include "theme/appcolors.h"
 #include "theme/appstr.h"
 #include "theme/theme.h"
-#include "platform/tr/tr.h"
 
 #include <QFont>
 #include <QTest>
@@ -15,9 +15,9 @@ private Q_SLOTS:
     void fixedTexts()
     {
         QCOMPARE(AppStr::noteDeleteBillOffline(QStringLiteral("DH000000042")),
-                 QStringLiteral("Đơn hàng DH000000042 sẽ bị xoá vĩnh viễn và không thể khôi phục. Bạn có tiếp tục?"));
+            QStringLiteral("Đơn hàng DH000000042 sẽ bị xoá vĩnh viễn và không thể khôi phục. Bạn có tiếp tục?"));
         QCOMPARE(AppStr::deviceCodeSuccess(QStringLiteral("007")),
-                 QStringLiteral("Đăng ký thành công. Mã thiết bị của bạn là 007"));
+            QStringLiteral("Đăng ký thành công. Mã thiết bị của bạn là 007"));
         QCOMPARE(AppStr::percentExt(), QStringLiteral(" (") + tr_(QStringLiteral("tag_default")) + QStringLiteral(")"));
         QCOMPARE(Theme::getThemeByAppTheme().exitToastText(), QStringLiteral("Chạm lần nữa để thoát"));
     }

@@ -42,10 +42,7 @@ private Q_SLOTS:
         QCOMPARE(Tr::instance().t(key, params), text);
     }
 
-    void linkKeysComeFromSettings()
-    {
-        QVERIFY(Tr::instance().contains(QStringLiteral("login_fbLink")));
-    }
+    void linkKeysComeFromSettings() { QVERIFY(Tr::instance().contains(QStringLiteral("login_fbLink"))); }
 
     void dialogClosesBeforeItsActionRuns()
     {
@@ -56,7 +53,7 @@ private Q_SLOTS:
         req.kind = QStringLiteral("confirm");
         req.message = QStringLiteral("label_appName");
         req.buttons = {{QStringLiteral("ok"), QStringLiteral("label_close"), QStringLiteral("confirm"), true,
-                        [&] { countSeenByAction = bus.openDialogCount(); }}};
+            [&] { countSeenByAction = bus.openDialogCount(); }}};
         const auto id = bus.openDialog(req);
         QCOMPARE(bus.openDialogCount(), 1);
         QCOMPARE(bus.dialogs().first().toMap().value("message").toString(), QStringLiteral("Tillora"));

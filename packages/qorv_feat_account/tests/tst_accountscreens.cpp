@@ -108,7 +108,7 @@ private Q_SLOTS:
             std::nullopt);
         OtpArgument reset;
         reset.userName = QStringLiteral("minhkhoa@giobien.vn");
-        const QVariant setPass = QVariant::fromValue(SetPassArg {QStringLiteral("minhkhoa"), QStringLiteral("246810")});
+        const QVariant setPass = QVariant::fromValue(SetPassArg{QStringLiteral("minhkhoa"), QStringLiteral("246810")});
         const struct
         {
             const char *route;

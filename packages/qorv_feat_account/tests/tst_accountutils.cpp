@@ -269,14 +269,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<int>>("tapsAtMs");
         QTest::addColumn<int>("reached");
-        QTest::newRow("seven quick taps") << QList<int> {0, 200, 400, 600, 800, 1000, 1200} << 1;
-        QTest::newRow("six taps") << QList<int> {0, 200, 400, 600, 800, 1000} << 0;
-        QTest::newRow("seven spread over more than 2 s") << QList<int> {0, 300, 600, 900, 1200, 1500, 2100} << 0;
+        QTest::newRow("seven quick taps") << QList<int>{0, 200, 400, 600, 800, 1000, 1200} << 1;
+        QTest::newRow("six taps") << QList<int>{0, 200, 400, 600, 800, 1000} << 0;
+        QTest::newRow("seven spread over more than 2 s") << QList<int>{0, 300, 600, 900, 1200, 1500, 2100} << 0;
         // Six within the window and a seventh after 2.5 s: it starts a new window.
         QTest::newRow("seventh after 2.5 s, then six more quick ones")
-            << QList<int> {0, 100, 200, 300, 400, 500, 2500, 2600, 2700, 2800, 2900, 3000, 3100} << 1;
+            << QList<int>{0, 100, 200, 300, 400, 500, 2500, 2600, 2700, 2800, 2900, 3000, 3100} << 1;
         QTest::newRow("fourteen quick taps")
-            << QList<int> {0, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200, 1300} << 2;
+            << QList<int>{0, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200, 1300} << 2;
     }
     void clickCounter()
     {

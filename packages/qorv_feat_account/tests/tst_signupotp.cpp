@@ -111,14 +111,14 @@ private Q_SLOTS:
                                    << ""
                                    << ""
                                    << " "
-                                   << QVariantMap {{"fullName", "Họ và tên không được để trống!"},
+                                   << QVariantMap{{"fullName", "Họ và tên không được để trống!"},
                                           {"storeName", "Tên cửa hàng không được để trống!"},
                                           {"phone", "Số điện thoại không được để trống!"}};
         QTest::newRow("short tax code, bad e-mail")
             << "Lê Thu Hà"
             << "01098"
             << "thuha@" << kPhone
-            << QVariantMap {{"storeName", "Tên cửa hàng không được để trống!"},
+            << QVariantMap{{"storeName", "Tên cửa hàng không được để trống!"},
                    {"taxCode", "Mã số thuế gồm 10-13 chữ số"}, {"email", "Email không hợp lệ"}};
     }
     void formChecks()

@@ -40,8 +40,7 @@ bool login(const QString &user, const QString &password, qint64 companyId)
     return finish(Login::login().saveData(data, companyId)) && finish(AppInfor::instance().initData());
 }
 
-template<class F>
-bool waitFor(F done)
+template<class F> bool waitFor(F done)
 {
     return QTest::qWaitFor(done, 10000);
 }
@@ -60,7 +59,8 @@ class TestNotificationList : public QObject
     {
         auto *c = static_cast<NotificationListCtrlImp *>(
             Registry::instance().put<NotificationListCtrl>(makeShared<NotificationListCtrlImp>()));
-        if (!waitFor([this] { return server.requestsTo(kPage).size() == 1; }) || !waitFor([c] { return c->items().size() == 20; }))
+        if (!waitFor([this] { return server.requestsTo(kPage).size() == 1; })
+            || !waitFor([c] { return c->items().size() == 20; }))
             qWarning("the first page did not arrive");
         return c;
     }
@@ -190,9 +190,9 @@ private Q_SLOTS:
         auto *c = open();
         finish(c->onLoadMore());
         QCOMPARE(c->items().size(), 25);
-        server.collection(QStringLiteral("notification"))->insert(QJsonObject{
-            {"comId", 101}, {"subject", "PROCESSING"}, {"content", "Bàn 7 - Bạc xỉu x1"}, {"type", 0},
-            {"isRead", false}, {"createTime", "2024-05-07 08:59:30"}});
+        server.collection(QStringLiteral("notification"))
+            ->insert(QJsonObject{{"comId", 101}, {"subject", "PROCESSING"}, {"content", "Bàn 7 - Bạc xỉu x1"},
+                {"type", 0}, {"isRead", false}, {"createTime", "2024-05-07 08:59:30"}});
         finish(c->onRefresh());
         QCOMPARE(c->page, 0);
         QCOMPARE(c->items().size(), 20);
@@ -273,8 +273,9 @@ private Q_SLOTS:
     void tappingAReadItemDoesNothing()
     {
         auto *c = open();
-        const int read = int(std::find_if(c->items().cbegin(), c->items().cend(), [](const NotificationModel &n) { return n.isRead; })
-                             - c->items().cbegin());
+        const int read = int(std::find_if(c->items().cbegin(), c->items().cend(), [](const NotificationModel &n) {
+            return n.isRead;
+        }) - c->items().cbegin());
         finish(c->notificationUpdateStatus(c->items().at(read)));
         QVERIFY(server.requestsTo(kUpdate).isEmpty());
         QVERIFY(server.requestsTo(kCount).isEmpty());
@@ -307,12 +308,14 @@ private Q_SLOTS:
         auto *c = open();
         finish(c->readAllNotification());
         QCOMPARE(server.requestsTo(kUpdate).first().body, J("{'id':null,'readAll':true}"));
-        QVERIFY(std::all_of(c->items().cbegin(), c->items().cend(), [](const NotificationModel &n) { return n.isRead; }));
+        QVERIFY(
+            std::all_of(c->items().cbegin(), c->items().cend(), [](const NotificationModel &n) { return n.isRead; }));
         QCOMPARE(c->items().size(), 20);
         QCOMPARE(AppInfor::instance().countNoti(), 0);
         // Loaded again, the items bring the back-end's flags.
         finish(c->changeIndexTab(1));
-        QVERIFY(std::all_of(c->items().cbegin(), c->items().cend(), [](const NotificationModel &n) { return n.isRead; }));
+        QVERIFY(
+            std::all_of(c->items().cbegin(), c->items().cend(), [](const NotificationModel &n) { return n.isRead; }));
     }
 
     void refusedReadAllChangesNothing()
@@ -372,11 +375,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("subject");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("processing") << "PROCESSING" << "notification_processing" << "processing";
-        QTest::newRow("processed") << "PROCESSED" << "notification_processed" << "processed";
-        QTest::newRow("cancel") << "CANCEL" << "notification_cancel" << "cancel";
-        QTest::newRow("lower case") << "processing" << "" << "Layer_1";
-        QTest::newRow("another subject") << "CREATE_ORDER" << "" << "Layer_1";
+        QTest::newRow("processing") << "PROCESSING"
+                                    << "notification_processing"
+                                    << "processing";
+        QTest::newRow("processed") << "PROCESSED"
+                                   << "notification_processed"
+                                   << "processed";
+        QTest::newRow("cancel") << "CANCEL"
+                                << "notification_cancel"
+                                << "cancel";
+        QTest::newRow("lower case") << "processing"
+                                    << ""
+                                    << "Layer_1";
+        QTest::newRow("another subject") << "CREATE_ORDER"
+                                         << ""
+                                         << "Layer_1";
     }
     void titleAndIconOfASubject()
     {
@@ -403,7 +416,8 @@ private Q_SLOTS:
         QFETCH(qint64, agoMs);
         QFETCH(QString, text);
         const QDateTime created(QDate(2024, 5, 7), QTime(8, 0));
-        QCOMPARE(NotificationComponent::convertDatetime(QStringLiteral("2024-05-07 08:00:00"), created.addMSecs(agoMs)), text);
+        QCOMPARE(NotificationComponent::convertDatetime(QStringLiteral("2024-05-07 08:00:00"), created.addMSecs(agoMs)),
+            text);
     }
 
     void ageOnTheProcessClock()

@@ -102,15 +102,16 @@ private Q_SLOTS:
         QTRY_VERIFY(ui->isShown(QStringLiteral("notification_item_1")));
         QQuickItem *first = ui->item(QStringLiteral("notification_item_1"));
         QCOMPARE(PageHarness::inside(first, QStringLiteral("notification_title"))->property("text").toString(),
-                 QStringLiteral("Hủy món"));
+            QStringLiteral("Hủy món"));
         QCOMPARE(PageHarness::inside(first, QStringLiteral("notification_age"))->property("text").toString(),
-                 QStringLiteral("5 phút trước"));
+            QStringLiteral("5 phút trước"));
         QCOMPARE(first->property("color").value<QColor>(), QColor(QStringLiteral("#EAF4FB"))); // unread
         QVERIFY(!ui->isShown(QStringLiteral("notification_empty")));
 
         QVERIFY(ui->click(QStringLiteral("notification_item_1_tap")));
         QTRY_COMPARE(AppInfor::instance().countNoti(), 2);
-        QTRY_COMPARE(ui->item(QStringLiteral("notification_item_1"))->property("color").value<QColor>(), QColor(Qt::white));
+        QTRY_COMPARE(
+            ui->item(QStringLiteral("notification_item_1"))->property("color").value<QColor>(), QColor(Qt::white));
 
         QVERIFY(ui->click(QStringLiteral("notification_tab_1_tap")));
         QTRY_COMPARE(controller()->items().size(), 17);
@@ -128,7 +129,8 @@ private Q_SLOTS:
         QTRY_COMPARE(controller()->items().size(), 20);
         QVERIFY(ui->click(QStringLiteral("notification_readAll_tap")));
         QTRY_COMPARE(AppInfor::instance().countNoti(), 0);
-        QTRY_COMPARE(ui->item(QStringLiteral("notification_item_2"))->property("color").value<QColor>(), QColor(Qt::white));
+        QTRY_COMPARE(
+            ui->item(QStringLiteral("notification_item_2"))->property("color").value<QColor>(), QColor(Qt::white));
         noWarnings();
     }
 

@@ -46,8 +46,7 @@ inline QList<std::pair<QString, QVariant>> snackBars()
 }
 
 /// Waits until `done` holds (at most 10 s of real time: a guard against a hang).
-template<class F>
-bool waitFor(F done)
+template<class F> bool waitFor(F done)
 {
     return QTest::qWaitFor(done, 10000);
 }

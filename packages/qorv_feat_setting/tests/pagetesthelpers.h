@@ -52,7 +52,8 @@ public:
         m_entry = props.value(QStringLiteral("routeEntry")).value<RouteEntry *>();
         window->resize(size);
         AppConfig::instance().setViewSize(size);
-        QMetaObject::invokeMethod(window, "open", Q_ARG(QVariant, QVariant(QUrl(url))), Q_ARG(QVariant, QVariant(props)));
+        QMetaObject::invokeMethod(
+            window, "open", Q_ARG(QVariant, QVariant(QUrl(url))), Q_ARG(QVariant, QVariant(props)));
         if (!QTest::qWaitForWindowExposed(window))
             return nullptr;
         QTest::qWait(20);
@@ -132,8 +133,8 @@ public:
         for (const QChar c : text) {
             // ASCII keys by their code, anything else (Vietnamese letters) by its text alone.
             const auto code = c == QLatin1Char(' ') ? Qt::Key_Space
-                              : c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode())
-                                                   : Qt::Key_unknown;
+                : c.unicode() < 0x80                ? Qt::Key(c.toUpper().unicode())
+                                                    : Qt::Key_unknown;
             QTest::sendKeyEvent(QTest::Click, window, code, QString(c), Qt::NoModifier);
         }
         QTest::qWait(10);

@@ -71,11 +71,11 @@ private Q_SLOTS:
         // 24 more suppliers of store 101, one customer-and-supplier, and a supplier of store 102.
         auto *book = server.collection(QStringLiteral("customer"));
         for (int i = 1; i <= 24; ++i)
-            book->insert(QJsonObject {{"comId", 101}, {"code", QStringLiteral("NCC%1").arg(i + 1)},
+            book->insert(QJsonObject{{"comId", 101}, {"code", QStringLiteral("NCC%1").arg(i + 1)},
                 {"name", QStringLiteral("Nhà cung cấp số %1").arg(i, 2, 10, QLatin1Char('0'))},
                 {"phoneNumber", QStringLiteral("09000000%1").arg(i, 2, 10, QLatin1Char('0'))}, {"type", 3}});
-        book->insert(QJsonObject {{"comId", 101}, {"code", "KH9"}, {"name", "Trà Sữa Biển Xanh"}, {"type", 2}});
-        book->insert(QJsonObject {{"comId", 102}, {"code", "NCC1"}, {"name", "Xăng dầu Miền Bắc"}, {"type", 3}});
+        book->insert(QJsonObject{{"comId", 101}, {"code", "KH9"}, {"name", "Trà Sữa Biển Xanh"}, {"type", 2}});
+        book->insert(QJsonObject{{"comId", 102}, {"code", "NCC1"}, {"name", "Xăng dầu Miền Bắc"}, {"type", 3}});
     }
     void cleanup()
     {
@@ -141,7 +141,7 @@ private Q_SLOTS:
         finish(c->onLoadMoreCustomer());
         c->search(QStringLiteral("  tra sua "));
         QVERIFY(c->hasSearchText());
-        QTRY_COMPARE(namesOf(c), QStringList {QStringLiteral("Trà Sữa Biển Xanh")});
+        QTRY_COMPARE(namesOf(c), QStringList{QStringLiteral("Trà Sữa Biển Xanh")});
         QCOMPARE(asked("page"), QStringLiteral("0"));
         QCOMPARE(asked("keyword"), QStringLiteral("tra sua"));
         QCOMPARE(c->customerParam().keyword, QStringLiteral("tra sua"));
@@ -207,7 +207,7 @@ private Q_SLOTS:
         c->search(QStringLiteral("Trà sữa"));
         QTRY_COMPARE(server.requestsTo(kPath).size(), 3);
         QTest::qWait(450);
-        QCOMPARE(namesOf(c), QStringList {QStringLiteral("Trà Sữa Biển Xanh")});
+        QCOMPARE(namesOf(c), QStringList{QStringLiteral("Trà Sữa Biển Xanh")});
     }
 
     void aTapHandsTheRecordBack()

@@ -44,7 +44,10 @@ class TestChangePassword : public QObject
         c->setNewPassword(fresh);
         c->setConfirmPassword(confirm);
     }
-    QString storedPassword() { return finish(SecureStorage::instance().readData(SessionKeys::loginPassword)).value_or(QString()); }
+    QString storedPassword()
+    {
+        return finish(SecureStorage::instance().readData(SessionKeys::loginPassword)).value_or(QString());
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -96,8 +99,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("confirm");
         QTest::addColumn<QString>("error");
         QTest::newRow("same") << QStringLiteral("MoiMoi@1") << QString();
-        QTest::newRow("letter case differs") << QStringLiteral("moimoi@1")
-                                             << QStringLiteral("changePassword_errorPasswordConfirmIsNotCorrect");
+        QTest::newRow("letter case differs")
+            << QStringLiteral("moimoi@1") << QStringLiteral("changePassword_errorPasswordConfirmIsNotCorrect");
         QTest::newRow("too short first") << QStringLiteral("Moi") << QStringLiteral("login_errorPassword");
     }
     void confirmationRule()
@@ -112,16 +115,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("text");
-        QTest::newRow("duplicate") << "changePassword_PASSWORD_DUPLICATE_CODE" << "changePassword_reasonDuplicate"
+        QTest::newRow("duplicate") << "changePassword_PASSWORD_DUPLICATE_CODE"
+                                   << "changePassword_reasonDuplicate"
                                    << "Mật khẩu mới không trùng mật khẩu cũ";
-        QTest::newRow("exception") << "changePassword_EXCEPTION_ERROR" << "changePassword_reasonException"
+        QTest::newRow("exception") << "changePassword_EXCEPTION_ERROR"
+                                   << "changePassword_reasonException"
                                    << "Lỗi hệ thống";
-        QTest::newRow("success") << "changePassword_SUCCESS" << "changePassword_success"
+        QTest::newRow("success") << "changePassword_SUCCESS"
+                                 << "changePassword_success"
                                  << "Thay đổi mật khẩu thành công!";
         QTest::newRow("other reason as it came") << "Mật khẩu hiện tại không chính xác"
                                                  << "Mật khẩu hiện tại không chính xác"
                                                  << "Mật khẩu hiện tại không chính xác";
-        QTest::newRow("lower case is not mapped") << "changepassword_SUCCESS" << "changepassword_SUCCESS"
+        QTest::newRow("lower case is not mapped") << "changepassword_SUCCESS"
+                                                  << "changepassword_SUCCESS"
                                                   << "changepassword_SUCCESS";
     }
     void reasonTable()
@@ -136,7 +143,8 @@ private Q_SLOTS:
     void requestBody()
     {
         const ChangePasswordRequest r{QStringLiteral("cu"), QStringLiteral("moi"), QStringLiteral("moi"), true};
-        QCOMPARE(rec::toJsonText(r), J("{'oldPassword':'cu','newPassword':'moi','confirmPassword':'moi','isLogoutAll':true}"));
+        QCOMPARE(rec::toJsonText(r),
+            J("{'oldPassword':'cu','newPassword':'moi','confirmPassword':'moi','isLogoutAll':true}"));
     }
 
     // GIVEN the forced change after a login with the default password, WHEN valid inputs are
@@ -153,8 +161,9 @@ private Q_SLOTS:
 
         const auto sent = server.requestsTo(kChange);
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().body, J("{'oldPassword':'Kant@907','newPassword':'CaPhe@2024',"
-                                      "'confirmPassword':'CaPhe@2024','isLogoutAll':true}"));
+        QCOMPARE(sent.first().body,
+            J("{'oldPassword':'Kant@907','newPassword':'CaPhe@2024',"
+              "'confirmPassword':'CaPhe@2024','isLogoutAll':true}"));
         QCOMPARE(server.store().user(kCashier)->password, QStringLiteral("CaPhe@2024"));
         QCOMPARE(storedPassword(), QStringLiteral("CaPhe@2024"));
         const auto logins = server.requestsTo(kAuthenticate);
@@ -189,9 +198,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("confirmError");
         const QString rule = QStringLiteral("login_errorPassword");
         const QString mismatch = QStringLiteral("changePassword_errorPasswordConfirmIsNotCorrect");
-        QTest::newRow("all empty") << "" << "" << "" << rule << rule << rule;
-        QTest::newRow("short new") << kDefault << "Moi@1" << "Moi@1" << "" << rule << rule;
-        QTest::newRow("confirmation differs") << kDefault << "CaPhe@2024" << "CaPhe@2025" << "" << "" << mismatch;
+        QTest::newRow("all empty") << ""
+                                   << ""
+                                   << "" << rule << rule << rule;
+        QTest::newRow("short new") << kDefault << "Moi@1"
+                                   << "Moi@1"
+                                   << "" << rule << rule;
+        QTest::newRow("confirmation differs") << kDefault << "CaPhe@2024"
+                                              << "CaPhe@2025"
+                                              << ""
+                                              << "" << mismatch;
     }
     void invalidInputsSendNothing()
     {
@@ -244,8 +260,8 @@ private Q_SLOTS:
     // and the page stays.
     void refusedLoginAfterChange()
     {
-        server.addScript(Script::on("POST", kAuthenticate)
-                             .json(J("{'message':[],'reason':'Tài khoản đã bị khoá','status':false}")));
+        server.addScript(
+            Script::on("POST", kAuthenticate).json(J("{'message':[],'reason':'Tài khoản đã bị khoá','status':false}")));
         auto *c = open(true);
         fill(c, kDefault, QStringLiteral("CaPhe@2024"), QStringLiteral("CaPhe@2024"));
         finish(c->confirm());
@@ -323,7 +339,7 @@ private Q_SLOTS:
         fill(c, kDefault, QStringLiteral("CaPhe@2024"), QStringLiteral("CaPhe@2024"));
         finish(c->confirm());
         QCOMPARE(server.requestsTo(kChange).first().jsonObject().value("newPassword").toString(),
-                 QStringLiteral("CaPhe@2024"));
+            QStringLiteral("CaPhe@2024"));
         bool found = false;
         for (const QString &key : pool.keys()) {
             const ReqOptions &r = pool.entry(key)->reqOptions;
@@ -340,7 +356,7 @@ private Q_SLOTS:
         for (const QString &key : pool.keys()) {
             const auto entry = pool.entry(key);
             const QByteArray all = QJsonDocument::fromVariant(entry->reqOptions.data).toJson()
-                                   + QJsonDocument::fromVariant(entry->resOptions ? entry->resOptions->data : QVariant()).toJson();
+                + QJsonDocument::fromVariant(entry->resOptions ? entry->resOptions->data : QVariant()).toJson();
             QVERIFY2(!all.contains("CaPhe@2024") && !all.contains("Kant@907"), qPrintable(entry->reqOptions.url));
         }
     }

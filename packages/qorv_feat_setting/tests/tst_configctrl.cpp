@@ -65,18 +65,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<DisplayConfigModel>>("entries");
         QTest::addColumn<QList<int>>("types");
-        QTest::newRow("none active") << QList<DisplayConfigModel> {section("HD/CD", 1, false),
+        QTest::newRow("none active") << QList<DisplayConfigModel>{section("HD/CD", 1, false),
             section("BH/CD", 2, false)}
-                                     << QList<int> {};
-        QTest::newRow("by position") << QList<DisplayConfigModel> {section("CI/CD", 1), section("HD/CD", 3),
-            section("BH/CD", 2)} << QList<int> {3, 2, 1};
-        QTest::newRow("selling above invoice") << QList<DisplayConfigModel> {section("BH/CD", 1), section("HD/CD", 2),
-            section("CI/CD", 3)} << QList<int> {2, 1, 3};
+                                     << QList<int>{};
+        QTest::newRow("by position") << QList<DisplayConfigModel>{section("CI/CD", 1), section("HD/CD", 3),
+            section("BH/CD", 2)} << QList<int>{3, 2, 1};
+        QTest::newRow("selling above invoice") << QList<DisplayConfigModel>{section("BH/CD", 1), section("HD/CD", 2),
+            section("CI/CD", 3)} << QList<int>{2, 1, 3};
         QTest::newRow("equal positions keep invoice, selling, printer")
-            << QList<DisplayConfigModel> {section("CI/CD", 5), section("BH/CD", 5), section("HD/CD", 5)}
-            << QList<int> {1, 2, 3};
-        QTest::newRow("inactive or missing left out") << QList<DisplayConfigModel> {section("HD/CD", 1, false),
-            section("CI/CD", 0), section("HOME", 0)} << QList<int> {3};
+            << QList<DisplayConfigModel>{section("CI/CD", 5), section("BH/CD", 5), section("HD/CD", 5)}
+            << QList<int>{1, 2, 3};
+        QTest::newRow("inactive or missing left out") << QList<DisplayConfigModel>{section("HD/CD", 1, false),
+            section("CI/CD", 0), section("HOME", 0)} << QList<int>{3};
     }
     void sectionOrder()
     {
@@ -111,7 +111,7 @@ private Q_SLOTS:
         // The owner information came first, then the configuration.
         QCOMPARE(server.requests().at(0).path, kOwnerPath);
         QCOMPARE(server.requests().at(1).path, kConfigPath);
-        QCOMPARE(patternsOf(c), (QStringList {"1C24MGB", "2C24MGB"}));
+        QCOMPARE(patternsOf(c), (QStringList{"1C24MGB", "2C24MGB"}));
         const auto session = AppInfor::instance().lastCompany();
         QCOMPARE(session->billexaUrl, std::optional<QString>(QStringLiteral("https://einvoice.example.vn")));
         QCOMPARE(session->billexaAccount, std::optional<QString>(QStringLiteral("8888000001-001")));
@@ -176,8 +176,8 @@ private Q_SLOTS:
 
     void aLockingPatternThatDoesNotStartWith2KeepsTheType()
     {
-        server.store().company(101)->ownerInfo.insert(QStringLiteral("patterns"),
-            QJsonArray {QJsonObject {{"pattern", "1K24GTTT"}, {"startDate", "2024-01-01"}}});
+        server.store().company(101)->ownerInfo.insert(
+            QStringLiteral("patterns"), QJsonArray{QJsonObject{{"pattern", "1K24GTTT"}, {"startDate", "2024-01-01"}}});
         auto *c = started();
         c->selectInvoiceType(2);
         c->selectPattern(0);
@@ -189,12 +189,12 @@ private Q_SLOTS:
     {
         QJsonArray patterns;
         for (const char *p : {"1C23TAA", "1C24TBB", "2C23TCC", "1c23tdd"})
-            patterns.append(QJsonObject {{"pattern", p}, {"startDate", "2024-01-01"}, {"status", 1}});
+            patterns.append(QJsonObject{{"pattern", p}, {"startDate", "2024-01-01"}, {"status", 1}});
         server.store().company(101)->ownerInfo.insert(QStringLiteral("patterns"), patterns);
         auto *c = started();
         QAbstractItemModelTester tester(c->patterns());
         c->searchPatterns(QStringLiteral("c23"));
-        QCOMPARE(patternsOf(c), (QStringList {"1C23TAA", "2C23TCC", "1c23tdd"}));
+        QCOMPARE(patternsOf(c), (QStringList{"1C23TAA", "2C23TCC", "1c23tdd"}));
         QVERIFY(c->hasSearchText());
         // Clearing the search does not bring the others back ...
         c->searchPatterns(QString());

@@ -107,7 +107,7 @@ class TestConfigPages : public QObject
     void show(const QUrl &url, QObject *controller, QObject *routeEntry = nullptr)
     {
         QQmlComponent c(&m_engine, url);
-        QVariantMap props {{QStringLiteral("controller"), QVariant::fromValue(controller)}};
+        QVariantMap props{{QStringLiteral("controller"), QVariant::fromValue(controller)}};
         if (routeEntry)
             props.insert(QStringLiteral("routeEntry"), QVariant::fromValue(routeEntry));
         QObject *made = c.createWithInitialProperties(props, m_engine.rootContext());

@@ -34,7 +34,10 @@ class TestDeviceName : public QObject
             Registry::instance().put<DeviceNameCtrl>(makeShared<DeviceNameCtrlImp>(openedByRoute)));
     }
     static const DialogRequest *dialog() { return UiBus::instance().topDialog(); }
-    static void press(const QString &button) { UiBus::instance().pressDialogButton(UiBus::instance().topDialogId(), button); }
+    static void press(const QString &button)
+    {
+        UiBus::instance().pressDialogButton(UiBus::instance().topDialogId(), button);
+    }
     /// Runs the look-up, and the registration the confirmation starts, to their ends.
     void submitAndConfirm(DeviceNameCtrlImp *c, const QString &expectedMessage)
     {
@@ -119,7 +122,8 @@ private Q_SLOTS:
         QCOMPARE(lookups.first().queryValue("name"), QStringLiteral("Quầy thu ngân 2"));
 
         QCOMPARE(AppInfor::instance().lastCompany()->deviceCode, std::optional<QString>(QStringLiteral("002")));
-        QCOMPARE(AppInfor::instance().lastCompany()->deviceName, std::optional<QString>(QStringLiteral("Quầy thu ngân 2")));
+        QCOMPARE(
+            AppInfor::instance().lastCompany()->deviceName, std::optional<QString>(QStringLiteral("Quầy thu ngân 2")));
         const auto stored = fx->box->getRecord<LastCompany>(SessionKeys::lastCompany);
         QVERIFY(stored);
         QCOMPARE(stored->deviceCode, std::optional<QString>(QStringLiteral("002")));
@@ -134,7 +138,8 @@ private Q_SLOTS:
     void freeNameIsRegistered()
     {
         // Store 101 already has devices 1, 2 and 4: the new one gets 5.
-        server.store().devices().append(QJsonObject{{"taxCode", kTaxCode}, {"name", "Máy tính bảng"}, {"deviceCode", 4}});
+        server.store().devices().append(
+            QJsonObject{{"taxCode", kTaxCode}, {"name", "Máy tính bảng"}, {"deviceCode", 4}});
         auto *c = open();
         c->setName(QStringLiteral("  Quầy bar  ")); // sent as typed
         submitAndConfirm(c, QStringLiteral("device_newDeviceNoti"));
@@ -150,7 +155,8 @@ private Q_SLOTS:
     // A name the back-end knows without a code (data with a null code) is registered too.
     void nameWithoutCodeIsRegistered()
     {
-        server.store().devices().append(QJsonObject{{"taxCode", kTaxCode}, {"name", "Quầy 3"}, {"deviceCode", QJsonValue::Null}});
+        server.store().devices().append(
+            QJsonObject{{"taxCode", kTaxCode}, {"name", "Quầy 3"}, {"deviceCode", QJsonValue::Null}});
         auto *c = open();
         c->setName(QStringLiteral("Quầy 3"));
         submitAndConfirm(c, QStringLiteral("device_newDeviceNoti"));
@@ -162,9 +168,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("code");
-        QTest::newRow("5") << J("{'status':true,'data':{'taxCode':'8888000001-001','name':'Quầy 9','deviceCode':5}}") << "005";
-        QTest::newRow("'42'") << J("{'status':true,'data':{'taxCode':'8888000001-001','name':'Quầy 9','deviceCode':'42'}}") << "042";
-        QTest::newRow("1234") << J("{'status':true,'data':{'taxCode':'8888000001-001','name':'Quầy 9','deviceCode':1234}}") << "1234";
+        QTest::newRow("5") << J("{'status':true,'data':{'taxCode':'8888000001-001','name':'Quầy 9','deviceCode':5}}")
+                           << "005";
+        QTest::newRow("'42'") << J(
+            "{'status':true,'data':{'taxCode':'8888000001-001','name':'Quầy 9','deviceCode':'42'}}")
+                              << "042";
+        QTest::newRow("1234") << J(
+            "{'status':true,'data':{'taxCode':'8888000001-001','name':'Quầy 9','deviceCode':1234}}")
+                              << "1234";
     }
     void codeFromTheBackEndIsPadded()
     {
@@ -197,7 +208,8 @@ private Q_SLOTS:
             << J("{'status':false,'reason':'Tên thiết bị đã được đăng ký'}") << "Tên thiết bị đã được đăng ký";
         QTest::newRow("refused without a reason") << J("{'status':false}") << "error_errorSystem1";
         // A success that brings no device has nothing to store: a plain message, no failure.
-        QTest::newRow("success without a device") << J("{'status':true,'message':[],'reason':''}") << "error_errorSystem1";
+        QTest::newRow("success without a device")
+            << J("{'status':true,'message':[],'reason':''}") << "error_errorSystem1";
     }
     void refusedRegistrationStoresNothing()
     {

@@ -25,10 +25,10 @@ const QString kGet = QStringLiteral("/api/client/page/config/get-display_config"
 const QString kUpdate = QStringLiteral("/api/client/page/config/update-display_config");
 
 DisplayConfigModel entry(const char *code, const char *name, int position, bool active = true, bool hiddenAble = true,
-                         bool renameAble = true, const char *parentCode = nullptr)
+    bool renameAble = true, const char *parentCode = nullptr)
 {
     return {QString::fromUtf8(code), QString::fromUtf8(name), position, active, hiddenAble, renameAble,
-            parentCode ? std::optional<QString>(QString::fromUtf8(parentCode)) : std::nullopt};
+        parentCode ? std::optional<QString>(QString::fromUtf8(parentCode)) : std::nullopt};
 }
 
 /// Two top-level functions; the first has sub-functions at positions 3, 5 and 9, stored out of
@@ -124,7 +124,8 @@ private Q_SLOTS:
         QString error;
         const QByteArray entries = J("[{'code':'HOME','displayName':'Trang chủ','position':1,'active':true,"
                                      "'isHiddenAble':false,'isRenameAble':true,'parentCode':null}]");
-        const QJsonObject wire{{"id", 9101}, {"companyId", 101}, {"description", "d"}, {"value", QString::fromUtf8(entries)}};
+        const QJsonObject wire{
+            {"id", 9101}, {"companyId", 101}, {"description", "d"}, {"value", QString::fromUtf8(entries)}};
         const auto r = rec::fromJson<DisplayConfigInfo>(wire, &error);
         QVERIFY2(r, qPrintable(error));
         QCOMPARE(r->entries().size(), 1);
@@ -142,8 +143,8 @@ private Q_SLOTS:
         QCOMPARE(o.keys(), (QStringList{"companyId", "description", "id", "value"}));
         QVERIFY(o.value("value").isString());
         QCOMPARE(o.value("value").toString().toUtf8(),
-                 J("[{'code':'BILL','displayName':'Đơn hàng','position':2,'active':false,'isHiddenAble':true,"
-                   "'isRenameAble':false,'parentCode':'HOME'}]"));
+            J("[{'code':'BILL','displayName':'Đơn hàng','position':2,'active':false,'isHiddenAble':true,"
+              "'isRenameAble':false,'parentCode':'HOME'}]"));
     }
 
     void recordValueVariants_data()
@@ -174,7 +175,8 @@ private Q_SLOTS:
     {
         const DisplayConfigInfo r = sampleRecord();
         QCOMPARE(codes(r.parents()), (QStringList{"HOME", "BILL"}));
-        QCOMPARE(codes(r.getSortedChildren(QStringLiteral("HOME"))), (QStringList{"BILL_ORDER", "INVOICE", "CUSTOMER"}));
+        QCOMPARE(
+            codes(r.getSortedChildren(QStringLiteral("HOME"))), (QStringList{"BILL_ORDER", "INVOICE", "CUSTOMER"}));
         QCOMPARE(codes(r.getSortedChildren(QStringLiteral("BILL"))), (QStringList{"DC/DH"}));
         QVERIFY(r.getSortedChildren(QStringLiteral("DC/DH")).isEmpty());
     }
@@ -239,7 +241,7 @@ private Q_SLOTS:
         d->setParentName(QStringLiteral(" Trang chính "));
         d->setChildName(2, QStringLiteral("  Khách quen  "));
         const DisplayConfigInfo out = d->getRequest();
-        QCOMPARE(find(out, QStringLiteral("HOME"))->displayName, QStringLiteral(" Trang chính ")); // as typed
+        QCOMPARE(find(out, QStringLiteral("HOME"))->displayName, QStringLiteral(" Trang chính "));  // as typed
         QCOMPARE(find(out, QStringLiteral("CUSTOMER"))->displayName, QStringLiteral("Khách quen")); // trimmed
         QCOMPARE(find(out, QStringLiteral("BILL"))->displayName, QStringLiteral("Đơn hàng"));
     }
@@ -269,20 +271,20 @@ private Q_SLOTS:
     void switchRules_data()
     {
         QTest::addColumn<bool>("parentHiddenAble");
-        QTest::addColumn<QList<bool>>("start");     // the children's switches (all may be hidden but INVOICE)
+        QTest::addColumn<QList<bool>>("start"); // the children's switches (all may be hidden but INVOICE)
         QTest::addColumn<bool>("parentStart");
-        QTest::addColumn<int>("index");             // -1: the parent's switch
+        QTest::addColumn<int>("index"); // -1: the parent's switch
         QTest::addColumn<bool>("on");
         QTest::addColumn<bool>("parentAfter");
         QTest::addColumn<QList<bool>>("after");
-        QTest::newRow("last child off, parent may not hide")
-            << false << QList<bool>{false, false, true} << true << 2 << false << true << QList<bool>{false, false, false};
-        QTest::newRow("last child off, parent may hide")
-            << true << QList<bool>{false, false, true} << true << 2 << false << false << QList<bool>{false, false, false};
+        QTest::newRow("last child off, parent may not hide") << false << QList<bool>{false, false, true} << true << 2
+                                                             << false << true << QList<bool>{false, false, false};
+        QTest::newRow("last child off, parent may hide") << true << QList<bool>{false, false, true} << true << 2
+                                                         << false << false << QList<bool>{false, false, false};
         QTest::newRow("one child off, another still on")
             << true << QList<bool>{true, false, true} << true << 0 << false << true << QList<bool>{false, false, true};
-        QTest::newRow("a child on switches the parent on")
-            << true << QList<bool>{false, false, false} << false << 1 << true << true << QList<bool>{false, true, false};
+        QTest::newRow("a child on switches the parent on") << true << QList<bool>{false, false, false} << false << 1
+                                                           << true << true << QList<bool>{false, true, false};
         // INVOICE (index 1) may not be hidden: the parent's switch leaves it.
         QTest::newRow("parent off keeps the child that may not hide")
             << true << QList<bool>{true, true, true} << true << -1 << false << false << QList<bool>{false, true, false};
@@ -331,7 +333,8 @@ private Q_SLOTS:
         QCOMPARE(d->editingIndex(), 0);
         d->setChildName(0, QString());
         QVERIFY(!d->isDataValid()); // the row being edited is empty
-        QCOMPARE(DisplayConfigDetailCtrl::validateName(QStringLiteral("  ")), QStringLiteral("config_errorEmptyContent"));
+        QCOMPARE(
+            DisplayConfigDetailCtrl::validateName(QStringLiteral("  ")), QStringLiteral("config_errorEmptyContent"));
         QCOMPARE(DisplayConfigDetailCtrl::validateName(QStringLiteral("Tạo  đơn")), QString());
         d->finishEditing(0);
         QCOMPARE(d->children().names().at(0), QStringLiteral("Tạo đơn")); // the loaded name again
@@ -366,7 +369,8 @@ private Q_SLOTS:
         QCOMPARE(AppInfor::instance().listDisplayConfig(), list->record().entries());
         QVERIFY(AppInfor::instance().displayConfig(QStringLiteral("KITCHEN")));
         const auto stored = fx->box->getRecord<LastCompany>(SessionKeys::lastCompany);
-        QCOMPARE(stored->displayConfig, std::optional<QString>(QString::fromUtf8(rec::listToJsonText(list->record().entries()))));
+        QCOMPARE(stored->displayConfig,
+            std::optional<QString>(QString::fromUtf8(rec::listToJsonText(list->record().entries()))));
     }
 
     void offlineListFetchesNothing()
@@ -504,8 +508,8 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QFETCH(bool, sent);
         QString seen;
-        BasicFunction::setPresenter({[&seen] { seen = QStringLiteral("noInternet"); },
-                                     [&seen](const QString &message) { seen = message; }});
+        BasicFunction::setPresenter(
+            {[&seen] { seen = QStringLiteral("noInternet"); }, [&seen](const QString &message) { seen = message; }});
         Permissions::instance().apply(granted ? QStringList{QStringLiteral("3002")} : QStringList{});
         QCOMPARE(Permissions::instance().value(QStringLiteral("3002")), std::optional<bool>(granted));
         const auto d = detailFor(sampleRecord(), QStringLiteral("HOME"));

@@ -49,7 +49,7 @@ QByteArray objectText(const QList<std::pair<QString, QString>> &members)
 QByteArray page(const QByteArray &scriptText, const QByteArray &id = "shoebox-media-api-cache-apps")
 {
     return "<html><head><title>t</title></head><body><script type=\"fastboot/shoebox\" id=\"" + id + "\">" + scriptText
-           + "</script></body></html>";
+        + "</script></body></html>";
 }
 } // namespace
 
@@ -90,7 +90,7 @@ private Q_SLOTS:
         QCOMPARE(versions->at(0).releaseDate, QStringLiteral("2024-04-18"));
         QCOMPARE(versions->at(0).releaseTimestamp, QStringLiteral("2024-04-18T09:12:00Z"));
         QCOMPARE(VersionCtrl::displayNotes(versions->at(0).releaseNotes),
-                 QStringLiteral("- Đồng bộ đơn hàng ngoại tuyến nhanh hơn\n- Sửa lỗi in hoá đơn khi mất kết nối"));
+            QStringLiteral("- Đồng bộ đơn hàng ngoại tuyến nhanh hơn\n- Sửa lỗi in hoá đơn khi mất kết nối"));
         QCOMPARE(versions->at(2).versionDisplay, QStringLiteral("2.6.5"));
         QCOMPARE(versions->at(2).releaseNotes, QString()); // no notes in the page
         QCOMPARE(versions->at(3).releaseDate, QStringLiteral("2023-01-15"));
@@ -99,9 +99,11 @@ private Q_SLOTS:
     void valuesAreJoinedInTheOrderWritten()
     {
         // Decoded, the object sorts its keys ("a" before "z"): joined that way the data breaks.
-        const QByteArray split = objectText({{QStringLiteral("z"), QString::fromUtf8(J("{'d':[{'attributes':{'platformAttributes':"))},
-                                             {QStringLiteral("a"), QString::fromUtf8(J("{'ios':{'versionHistory':"
-                                                                                       "[{'versionDisplay':'1.0'}]}}}}]}"))}});
+        const QByteArray split
+            = objectText({{QStringLiteral("z"), QString::fromUtf8(J("{'d':[{'attributes':{'platformAttributes':"))},
+                {QStringLiteral("a"),
+                    QString::fromUtf8(J("{'ios':{'versionHistory':"
+                                        "[{'versionDisplay':'1.0'}]}}}}]}"))}});
         const auto values = VersionPageParser::valuesInOrder(split);
         QVERIFY(values);
         QCOMPARE(values->size(), 2);
@@ -138,7 +140,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("html");
         QTest::newRow("no such script") << page(J("{'a':'{}'}"), "another-id");
         QTest::newRow("not an object") << page("[1,2]");
-        QTest::newRow("joined text is not JSON") << page(objectText({{QStringLiteral("a"), QStringLiteral("{\"d\":")}}));
+        QTest::newRow("joined text is not JSON")
+            << page(objectText({{QStringLiteral("a"), QStringLiteral("{\"d\":")}}));
         QTest::newRow("no version list") << page(objectText({{QStringLiteral("a"), QStringLiteral("{\"d\":[]}")}}));
         QTest::newRow("not HTML at all") << QByteArray("\x00\x01", 2);
         QTest::newRow("empty") << QByteArray();
@@ -165,10 +168,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("ISO date") << "2023-05-10" << "10/05/2023";
-        QTest::newRow("with slashes dropped") << "2023/05/10" << "10/05/2023";
-        QTest::newRow("not a date") << "soon" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("ISO date") << "2023-05-10"
+                                  << "10/05/2023";
+        QTest::newRow("with slashes dropped") << "2023/05/10"
+                                              << "10/05/2023";
+        QTest::newRow("not a date") << "soon"
+                                    << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void releaseDates()
     {
@@ -215,7 +222,8 @@ private Q_SLOTS:
 
     void unreachablePageShowsTheError()
     {
-        AppSettings::instance().setOverride(QStringLiteral("links/versionPage"), QStringLiteral("http://127.0.0.1:1/x"));
+        AppSettings::instance().setOverride(
+            QStringLiteral("links/versionPage"), QStringLiteral("http://127.0.0.1:1/x"));
         auto *c = Registry::instance().put<VersionCtrl>(makeShared<VersionCtrlImp>());
         QVERIFY(waitFor([c] { return !c->isLoading(); }));
         QCOMPARE(snackBars().size(), 1);

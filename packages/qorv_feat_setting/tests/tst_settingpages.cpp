@@ -15,8 +15,8 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
-#include "pagetesthelpers.h"
 #include "loggedinsession.h"
+#include "pagetesthelpers.h"
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
@@ -30,7 +30,8 @@ const QString kChangePasswordPage = QStringLiteral("qrc:/Qorv/Setting/qml/change
 const QString kDeviceNameSheet = QStringLiteral("qrc:/Qorv/Setting/qml/devicename/DeviceNameSheet.qml");
 const QString kDeviceNamePage = QStringLiteral("qrc:/Qorv/Setting/qml/devicename/DeviceNamePage.qml");
 const QString kDisplayConfigPage = QStringLiteral("qrc:/Qorv/Setting/qml/displayconfig/DisplayConfigPage.qml");
-const QString kDisplayConfigDetailPage = QStringLiteral("qrc:/Qorv/Setting/qml/displayconfig/DisplayConfigDetailPage.qml");
+const QString kDisplayConfigDetailPage
+    = QStringLiteral("qrc:/Qorv/Setting/qml/displayconfig/DisplayConfigDetailPage.qml");
 const QString kHistoryVersionPage = QStringLiteral("qrc:/Qorv/Setting/qml/historyversion/HistoryVersionPage.qml");
 const QString kPasswordRule = QStringLiteral("Mật khẩu phải từ 6 đến 50 ký tự");
 } // namespace
@@ -47,12 +48,16 @@ class TestSettingPages : public QObject
     QQuickItem *openRoute(const QString &url, QSize size = kPhone)
     {
         RouteEntry *top = Router::instance().top();
-        return ui->open(url, {{QStringLiteral("controller"), QVariant::fromValue(top->controller())},
-                              {QStringLiteral("routeEntry"), QVariant::fromValue(top)}},
-                        size);
+        return ui->open(url,
+            {{QStringLiteral("controller"), QVariant::fromValue(top->controller())},
+                {QStringLiteral("routeEntry"), QVariant::fromValue(top)}},
+            size);
     }
     static const DialogRequest *dialog() { return UiBus::instance().topDialog(); }
-    static void press(const QString &button) { UiBus::instance().pressDialogButton(UiBus::instance().topDialogId(), button); }
+    static void press(const QString &button)
+    {
+        UiBus::instance().pressDialogButton(UiBus::instance().topDialogId(), button);
+    }
     void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
 
 private Q_SLOTS:
@@ -100,7 +105,7 @@ private Q_SLOTS:
         QVERIFY(!ui->isShown(QStringLiteral("changePassword_appBar")));
         QVERIFY(ui->isShown(QStringLiteral("changePassword_cancel")));
         QCOMPARE(ui->item(QStringLiteral("changePassword_account"))->property("text").toString(),
-                 QStringLiteral("Tài khoản : thungan.giobien"));
+            QStringLiteral("Tài khoản : thungan.giobien"));
 
         QVERIFY(ui->type(QStringLiteral("changePassword_current"), QStringLiteral("Kant@907")));
         QVERIFY(ui->type(QStringLiteral("changePassword_new"), QStringLiteral("Ca Phe@2024")));
@@ -132,7 +137,7 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("changePassword_submit_button")));
         QCOMPARE(ui->fieldError(QStringLiteral("changePassword_current")), kPasswordRule);
         QCOMPARE(ui->fieldError(QStringLiteral("changePassword_confirm")),
-                 QStringLiteral("Mật khẩu xác nhận không trùng khớp với mật khẩu mới"));
+            QStringLiteral("Mật khẩu xác nhận không trùng khớp với mật khẩu mới"));
         QTest::qWait(50);
         QVERIFY(server.requestsTo(QStringLiteral("/api/client/user/change-password")).isEmpty());
         noWarnings();
@@ -145,7 +150,8 @@ private Q_SLOTS:
         QVERIFY(openRoute(kChangePasswordPage));
         QVERIFY(ui->click(QStringLiteral("changePassword_cancel_button")));
         QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/login"));
-        QVERIFY(server.requests().isEmpty() || server.requestsTo(QStringLiteral("/api/client/user/change-password")).isEmpty());
+        QVERIFY(server.requests().isEmpty()
+            || server.requestsTo(QStringLiteral("/api/client/user/change-password")).isEmpty());
         noWarnings();
     }
 
@@ -177,7 +183,8 @@ private Q_SLOTS:
         QTRY_VERIFY(ui->isShown(QStringLiteral("deviceNameContent")));
         QVERIFY(ui->isShown(QStringLiteral("deviceName_help")));
         QVERIFY(!ui->isShown(QStringLiteral("deviceName_exit")));
-        QCOMPARE(ui->item(QStringLiteral("bottomSheet_title"))->property("text").toString(), QStringLiteral("Thông tin thiết bị"));
+        QCOMPARE(ui->item(QStringLiteral("bottomSheet_title"))->property("text").toString(),
+            QStringLiteral("Thông tin thiết bị"));
         QVERIFY(ui->type(QStringLiteral("deviceName_name"), QStringLiteral("Quầy thu ngân 2")));
         QVERIFY(ui->click(QStringLiteral("deviceName_submit_button")));
         QTRY_VERIFY(dialog() && dialog()->message == QLatin1String("device_usedDeviceNoti"));
@@ -202,7 +209,8 @@ private Q_SLOTS:
         QVERIFY(ui->isShown(QStringLiteral("deviceName_registered")));
         QVERIFY(!ui->isShown(QStringLiteral("deviceName_help")));
         QVERIFY(ui->isShown(QStringLiteral("deviceName_exit")));
-        QCOMPARE(ui->item(QStringLiteral("deviceName_submit_label"))->property("text").toString(), QStringLiteral("Cập nhật"));
+        QCOMPARE(ui->item(QStringLiteral("deviceName_submit_label"))->property("text").toString(),
+            QStringLiteral("Cập nhật"));
         QCOMPARE(ui->fieldText(QStringLiteral("deviceName_name")), QStringLiteral("Quầy thu ngân 1"));
         QVERIFY(ui->click(QStringLiteral("deviceName_exit")));
         QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/page_builder"));
@@ -286,18 +294,21 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         QFETCH(QString, layout);
-        AppSettings::instance().setOverride(QStringLiteral("links/versionPage"),
-                                            server.url(QStringLiteral("/store/apps/tillora-pos")).toString());
+        AppSettings::instance().setOverride(
+            QStringLiteral("links/versionPage"), server.url(QStringLiteral("/store/apps/tillora-pos")).toString());
         QVERIFY(ui->open(kHistoryVersionPage, {}, size));
         QVERIFY(ui->isShown(layout));
         QTRY_VERIFY(ui->isShown(QStringLiteral("historyVersion_2.6.5")));
         QQuickItem *entry = ui->item(QStringLiteral("historyVersion_2.6.5"));
         QCOMPARE(PageHarness::inside(entry, QStringLiteral("historyVersion_date"))->property("text").toString(),
-                 QStringLiteral("10/05/2023"));
-        QCOMPARE(PageHarness::inside(entry, QStringLiteral("historyVersion_notes"))->property("text").toString(), QString());
+            QStringLiteral("10/05/2023"));
+        QCOMPARE(
+            PageHarness::inside(entry, QStringLiteral("historyVersion_notes"))->property("text").toString(), QString());
         QQuickItem *first = ui->item(QStringLiteral("historyVersion_2.7.2"));
         QVERIFY(PageHarness::inside(first, QStringLiteral("historyVersion_notes"))
-                    ->property("text").toString().startsWith(QStringLiteral("- Đồng bộ")));
+                    ->property("text")
+                    .toString()
+                    .startsWith(QStringLiteral("- Đồng bộ")));
         QVERIFY(!ui->isShown(QStringLiteral("historyVersionList_empty")));
         noWarnings();
     }

@@ -21,8 +21,8 @@ private Q_SLOTS:
         QCOMPARE(t->areaUnitId, std::optional<qint64>(12));
         QCOMPARE(t->areaUnitName, std::optional<QString>(QStringLiteral("Bàn 1")));
         QCOMPARE(rec::toJsonText(*t),
-                 J("{'areaId':null,'areaName':null,'id':12,'name':'Bàn 1','reservationId':null,"
-                   "'productProductUnitId':0,'product':null,'createTime':null,'updateTime':null}"));
+            J("{'areaId':null,'areaName':null,'id':12,'name':'Bàn 1','reservationId':null,"
+              "'productProductUnitId':0,'product':null,'createTime':null,'updateTime':null}"));
     }
 
     void times_data()
@@ -57,8 +57,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("errorPart");
         QTest::newRow("name as a number") << J("{'units':[{'name':1}]}") << QStringLiteral("units.[0].name");
         QTest::newRow("null table") << J("{'units':[null]}") << QStringLiteral("units.[0]");
-        QTest::newRow("hose product not an object") << J("{'units':[{'product':'Xăng'}]}")
-                                                    << QStringLiteral("units.[0].product");
+        QTest::newRow("hose product not an object")
+            << J("{'units':[{'product':'Xăng'}]}") << QStringLiteral("units.[0].product");
         QTest::newRow("area id as text") << J("{'id':'2'}") << QStringLiteral("id");
     }
     void kindFailures()

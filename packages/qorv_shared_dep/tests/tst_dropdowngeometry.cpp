@@ -74,7 +74,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("rtl");
         QTest::addColumn<QRectF>("menu");
         QTest::newRow("16 before, 24 after") << QRectF(100, 200, 200, 48) << false << QRectF(84, 144, 240, 208);
-        QTest::newRow("right to left: 24 before, 16 after") << QRectF(100, 200, 200, 48) << true << QRectF(76, 144, 240, 208);
+        QTest::newRow("right to left: 24 before, 16 after")
+            << QRectF(100, 200, 200, 48) << true << QRectF(76, 144, 240, 208);
         QTest::newRow("wider than the window") << QRectF(-30, 200, 500, 48) << false << QRectF(0, 144, 400, 208);
         QTest::newRow("held inside the right edge") << QRectF(300, 200, 200, 48) << false << QRectF(160, 144, 240, 208);
         QTest::newRow("held inside the left edge") << QRectF(4, 200, 100, 48) << false << QRectF(0, 144, 140, 208);
@@ -114,13 +115,14 @@ private Q_SLOTS:
     void selection()
     {
         const QVariantList items{QVariantMap{{"value", 1}, {"text", "Một"}}, QVariantMap{{"value", 2}, {"text", "Hai"}},
-                                 QVariantMap{{"value", 2}, {"text", "Hai nữa"}}};
+            QVariantMap{{"value", 2}, {"text", "Hai nữa"}}};
         QCOMPARE(DropdownGeometryBridge::selectedIndex(items, 2), 1); // the first of equal values
         QCOMPARE(DropdownGeometryBridge::selectedIndex(items, 2.0), 1);
         QCOMPARE(DropdownGeometryBridge::selectedIndex(items, 9), -1);
         QCOMPARE(DropdownGeometryBridge::selectedIndex(items, QVariant()), -1);
         QCOMPARE(DropdownGeometryBridge::selectedIndex({}, 1), -1);
-        QCOMPARE(DropdownGeometryBridge::selectedIndex({QStringLiteral("a"), QStringLiteral("b")}, QStringLiteral("b")), 1);
+        QCOMPARE(
+            DropdownGeometryBridge::selectedIndex({QStringLiteral("a"), QStringLiteral("b")}, QStringLiteral("b")), 1);
     }
 };
 

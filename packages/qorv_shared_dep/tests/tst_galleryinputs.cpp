@@ -20,10 +20,7 @@ class TestGalleryInputs : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(qorv::Assets::loadTranslations());
-    }
+    void initTestCase() { QVERIFY(qorv::Assets::loadTranslations()); }
 
     void pages_data()
     {
@@ -42,7 +39,7 @@ private Q_SLOTS:
         QQuickView view;
         view.engine()->addImportPath(QStringLiteral("qrc:/"));
         QObject::connect(view.engine(), &QQmlEngine::warnings, &view,
-                         [](const QList<QQmlError> &errors) { qorvtest::qmlWarningCount() += int(errors.size()); });
+            [](const QList<QQmlError> &errors) { qorvtest::qmlWarningCount() += int(errors.size()); });
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.resize(size);
         view.setSource(QUrl::fromLocalFile(QStringLiteral(TILLORA_GALLERY_FILE)));

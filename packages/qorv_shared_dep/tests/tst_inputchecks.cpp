@@ -24,24 +24,41 @@ private Q_SLOTS:
         const QString empty = QStringLiteral("Tên khách hàng không được để trống!");
         QTest::newRow("required, empty") << 0 << true << "" << empty;
         QTest::newRow("required, blank") << 0 << true << "   " << empty;
-        QTest::newRow("required, filled") << 0 << true << "An" << "";
-        QTest::newRow("required phone skips the phone check") << 8 << true << "123" << "";
-        QTest::newRow("required e-mail skips the e-mail check") << 9 << true << "x" << "";
-        QTest::newRow("optional, empty") << 8 << false << "" << "";
-        QTest::newRow("optional, blank") << 9 << false << "  " << "";
-        QTest::newRow("phone, three digits") << 8 << false << "123" << "Số điện thoại là số có 10-20 chữ số";
-        QTest::newRow("phone, +84 and nine digits") << 8 << false << "+84912345678" << "";
-        QTest::newRow("e-mail without a dot") << 9 << false << "an@cuahang" << "Email không hợp lệ";
-        QTest::newRow("e-mail in capitals") << 9 << false << "AN@CUAHANG.VN" << "";
-        QTest::newRow("identity card, eight digits") << 7 << false << "12345678" << "Căn cước công dân là số có 9-12 chữ số";
-        QTest::newRow("identity card, twelve digits") << 7 << false << "012345678901" << "";
-        QTest::newRow("tax code, nine characters") << 2 << false << "012345678" << "Mã số thuế gồm 10-13 chữ số";
-        QTest::newRow("tax code, ten characters") << 2 << false << "0123456789" << "";
+        QTest::newRow("required, filled") << 0 << true << "An"
+                                          << "";
+        QTest::newRow("required phone skips the phone check") << 8 << true << "123"
+                                                              << "";
+        QTest::newRow("required e-mail skips the e-mail check") << 9 << true << "x"
+                                                                << "";
+        QTest::newRow("optional, empty") << 8 << false << ""
+                                         << "";
+        QTest::newRow("optional, blank") << 9 << false << "  "
+                                         << "";
+        QTest::newRow("phone, three digits") << 8 << false << "123"
+                                             << "Số điện thoại là số có 10-20 chữ số";
+        QTest::newRow("phone, +84 and nine digits") << 8 << false << "+84912345678"
+                                                    << "";
+        QTest::newRow("e-mail without a dot") << 9 << false << "an@cuahang"
+                                              << "Email không hợp lệ";
+        QTest::newRow("e-mail in capitals") << 9 << false << "AN@CUAHANG.VN"
+                                            << "";
+        QTest::newRow("identity card, eight digits") << 7 << false << "12345678"
+                                                     << "Căn cước công dân là số có 9-12 chữ số";
+        QTest::newRow("identity card, twelve digits") << 7 << false << "012345678901"
+                                                      << "";
+        QTest::newRow("tax code, nine characters") << 2 << false << "012345678"
+                                                   << "Mã số thuế gồm 10-13 chữ số";
+        QTest::newRow("tax code, ten characters") << 2 << false << "0123456789"
+                                                  << "";
         // The dash counts: "012345678-" is ten characters.
-        QTest::newRow("tax code counts the dash") << 2 << false << "012345678-" << "";
-        QTest::newRow("whole numbers: no check") << 1 << false << "abc" << "";
-        QTest::newRow("password: no check") << 10 << false << "a" << "";
-        QTest::newRow("unknown code: no check") << 42 << false << "x" << "";
+        QTest::newRow("tax code counts the dash") << 2 << false << "012345678-"
+                                                  << "";
+        QTest::newRow("whole numbers: no check") << 1 << false << "abc"
+                                                 << "";
+        QTest::newRow("password: no check") << 10 << false << "a"
+                                            << "";
+        QTest::newRow("unknown code: no check") << 42 << false << "x"
+                                                << "";
     }
     void defaultError()
     {
@@ -55,9 +72,9 @@ private Q_SLOTS:
     void emptyMessageTranslatesTheLabel()
     {
         QCOMPARE(InputCheck::emptyMessage(QStringLiteral("shift_openingCash")),
-                 QStringLiteral("Tiền mặt đầu ca không được để trống!"));
+            QStringLiteral("Tiền mặt đầu ca không được để trống!"));
         QCOMPARE(InputFormatterBridge::emptyMessage(QStringLiteral("Số tiền")),
-                 QStringLiteral("Số tiền không được để trống!"));
+            QStringLiteral("Số tiền không được để trống!"));
     }
 
     void fieldLimitFollowsTheChain()
@@ -107,15 +124,15 @@ private Q_SLOTS:
         QFETCH(double, max);
         QFETCH(QString, text);
         QFETCH(int, caretAfter);
-        const auto got = NumberText::regroup({typed, caret, caret},
-                                             decimals < 0 ? std::nullopt : std::optional<int>(decimals),
-                                             max < 0 ? std::nullopt : std::optional<double>(max));
+        const auto got
+            = NumberText::regroup({typed, caret, caret}, decimals < 0 ? std::nullopt : std::optional<int>(decimals),
+                max < 0 ? std::nullopt : std::optional<double>(max));
         QCOMPARE(got.text, text);
         QCOMPARE(got.selectionEnd, caretAfter);
         QCOMPARE(got.selectionStart, caretAfter);
         // QML's door gives the same.
-        const QVariantMap viaBridge = InputFormatterBridge::regroup(typed, caret, decimals,
-                                                                    max < 0 ? QVariant() : QVariant(max));
+        const QVariantMap viaBridge
+            = InputFormatterBridge::regroup(typed, caret, decimals, max < 0 ? QVariant() : QVariant(max));
         QCOMPARE(viaBridge.value("text").toString(), text);
         QCOMPARE(viaBridge.value("cursor").toInt(), caretAfter);
     }

@@ -78,12 +78,12 @@ private Q_SLOTS:
         QCOMPARE(t.quantity, 3.0);
         QCOMPARE(t.displayQuantity, 0.0);
         QCOMPARE(rec::toJsonText(t),
-                 J("{'id':null,'productProductUnitId':1401,'productId':401,'productName':'Trân châu trắng',"
-                   "'productCode':'TP01','quantity':3.0,'displayQuantity':0.0,'unitId':2,'unit':'Phần',"
-                   "'unitPrice':5000.0,'amount':15000.0,'discountAmount':500.0,'totalPreTax':14500.0,'vatRate':8,"
-                   "'discountVatRate':20,'totalDiscount':-232.0,'vatAmount':1160.0,'totalAmount':15660.0,'feature':2,"
-                   "'position':4,'imageUrl':'https://img.example.vn/tc.png','isTopping':true,'parentProductId':1201,"
-                   "'inventoryTracking':true,'inventoryCount':40.5}"));
+            J("{'id':null,'productProductUnitId':1401,'productId':401,'productName':'Trân châu trắng',"
+              "'productCode':'TP01','quantity':3.0,'displayQuantity':0.0,'unitId':2,'unit':'Phần',"
+              "'unitPrice':5000.0,'amount':15000.0,'discountAmount':500.0,'totalPreTax':14500.0,'vatRate':8,"
+              "'discountVatRate':20,'totalDiscount':-232.0,'vatAmount':1160.0,'totalAmount':15660.0,'feature':2,"
+              "'position':4,'imageUrl':'https://img.example.vn/tc.png','isTopping':true,'parentProductId':1201,"
+              "'inventoryTracking':true,'inventoryCount':40.5}"));
     }
 
     void toppingToLine_data()
@@ -92,8 +92,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("unitPrice");
         QTest::addColumn<double>("salePrice");
         QTest::addColumn<double>("quantity");
-        QTest::newRow("priced, shown twice") << J("{'id':5,'unitPrice':5000,'quantity':1,'displayQuantity':2}")
-                                             << QByteArray("5000.0") << 5000.0 << 1.0;
+        QTest::newRow("priced, shown twice")
+            << J("{'id':5,'unitPrice':5000,'quantity':1,'displayQuantity':2}") << QByteArray("5000.0") << 5000.0 << 1.0;
         QTest::newRow("no price") << J("{'quantity':2}") << QByteArray("null") << 0.0 << 2.0;
     }
     void toppingToLine()
@@ -151,7 +151,7 @@ private Q_SLOTS:
         QVERIFY(!vp.isTopping);
         QVERIFY(vp.isPromotion);
         QCOMPARE(vp.voucherId, std::optional<qint64>(71));
-        QVERIFY(!vp.processingArea); // a gift with a processing area loses it
+        QVERIFY(!vp.processingArea);   // a gift with a processing area loses it
         QVERIFY(gift->processingArea); // the source keeps its own
 
         const auto line = vp.mapToOrderProductMB();
@@ -183,13 +183,13 @@ private Q_SLOTS:
         QTest::addColumn<QList<qint64>>("keys");
         QTest::addColumn<QList<double>>("quantities");
         QTest::newRow("empty cart") << 0 << QList<qint64>{} << QList<double>{};
-        QTest::newRow("goods without area left out, its gift with area in") << 1 << QList<qint64>{20} << QList<double>{1};
+        QTest::newRow("goods without area left out, its gift with area in")
+            << 1 << QList<qint64>{20} << QList<double>{1};
         QTest::newRow("same unit with different toppings sums") << 2 << QList<qint64>{10} << QList<double>{3.5};
         QTest::newRow("gift and goods of one unit add up") << 3 << QList<qint64>{10, 30} << QList<double>{3, 1};
-        QTest::newRow("kinds 3 and 4 never, zero quantities kept") << 4 << QList<qint64>{10, 11}
-                                                                   << QList<double>{0, 2};
-        QTest::newRow("toppings not counted, keys in first-met order") << 5 << QList<qint64>{12, 10}
-                                                                       << QList<double>{1, 2};
+        QTest::newRow("kinds 3 and 4 never, zero quantities kept") << 4 << QList<qint64>{10, 11} << QList<double>{0, 2};
+        QTest::newRow("toppings not counted, keys in first-met order")
+            << 5 << QList<qint64>{12, 10} << QList<double>{1, 2};
     }
     void kitchenMap()
     {
@@ -204,9 +204,7 @@ private Q_SLOTS:
             lines = {goods};
             break;
         }
-        case 2:
-            lines = {kitchenLine(10, 1, 1, true), kitchenLine(10, 2.5, 1, true)};
-            break;
+        case 2: lines = {kitchenLine(10, 1, 1, true), kitchenLine(10, 2.5, 1, true)}; break;
         case 3: {
             auto goods = kitchenLine(10, 2, 1, true);
             goods->voucherProducts = {kitchenLine(10, 1, 2, true)};
@@ -215,7 +213,7 @@ private Q_SLOTS:
         }
         case 4:
             lines = {kitchenLine(10, 0, 1, true), kitchenLine(1, 1, 3, true), kitchenLine(2, 0, 4, true),
-                     kitchenLine(11, 2, 2, true)};
+                kitchenLine(11, 2, 2, true)};
             break;
         case 5: {
             auto withTopping = kitchenLine(12, 1, 1, true);
@@ -226,8 +224,7 @@ private Q_SLOTS:
             lines = {withTopping, kitchenLine(10, 2, 1, true)};
             break;
         }
-        default:
-            break;
+        default: break;
         }
         const QuantityMap map = ListOrderProductMB::toMapQuantity(lines);
         QCOMPARE(map.keys(), keys);

@@ -18,8 +18,7 @@ using namespace qorv;
 namespace {
 
 // Reads `text` as the record of `family` and writes it back; empty with `error` set on failure.
-template<class T>
-QByteArray roundTrip(const QByteArray &text, QString *error)
+template<class T> QByteArray roundTrip(const QByteArray &text, QString *error)
 {
     const auto r = rec::fromJsonText<T>(text, error);
     return r ? rec::toJsonText(*r) : QByteArray();
@@ -114,25 +113,38 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<QList<QByteArray>>("keys");
-        QTest::newRow("order, 39 keys") << QStringLiteral("order") << splitKeys(
-            "id,payment,products,code,code2,comId,createTime,areaId,areaUnitId,reservationId,customerId,customerName,"
-            "buyerName,taxAuthorityCode,billDate,deliveryType,discountAmount,totalPreTax,totalHaveTax,vatRate,vatAmount,"
-            "amount,quantity,totalAmount,status,statusInvoice,invoiceErrorMessage,userId,typeInv,productDiscountAmount,"
-            "areaName,areaUnitName,description,isReprint,keyFromTablePage,haveDiscountVat,discountVatRate,"
-            "discountVatAmount,vouchers");
-        QTest::newRow("line, 62 keys") << QStringLiteral("line") << splitKeys(
-            "id,productProductUnitId,productId,comId,productCode,code2,productName,unitId,groupId,unitPrice,unit,"
-            "purchasePrice,salePrice,barcode,barcode2,vatRate,discountVatRate,totalDiscount,displayTotalDiscount,"
-            "inventoryCount,description,active,imageUrl,groups,inventoryTracking,feature,haveDiscountVat,isSelected,"
-            "quantity,totalQuantity,amount,totalAmount,totalPreTax,discountAmount,vatAmount,position,"
-            "totalAmountTopping,totalAmountMax,amountTopping,haveTopping,parentProductId,idUpdateTopping,isTopping,"
-            "isPromotion,requiredOptional,toppings,notifiedQuantity,processingQuantity,processedQuantity,"
-            "canceledQuantity,deliveredQuantity,processingArea,conditions,listCondition,idAddPromotion,idOld,"
-            "voucherProducts,isDefault,isPrimary,voucherId,returnQuantity,originalQuantity");
-        QTest::newRow("topping, 25 keys") << QStringLiteral("topping") << splitKeys(
-            "id,productProductUnitId,productId,productName,productCode,quantity,displayQuantity,unitId,unit,unitPrice,"
-            "amount,discountAmount,totalPreTax,vatRate,discountVatRate,totalDiscount,vatAmount,totalAmount,feature,"
-            "position,imageUrl,isTopping,parentProductId,inventoryTracking,inventoryCount");
+        QTest::newRow("order, 39 keys")
+            << QStringLiteral("order")
+            << splitKeys("id,payment,products,code,code2,comId,createTime,areaId,areaUnitId,reservationId,customerId,"
+                         "customerName,"
+                         "buyerName,taxAuthorityCode,billDate,deliveryType,discountAmount,totalPreTax,totalHaveTax,"
+                         "vatRate,vatAmount,"
+                         "amount,quantity,totalAmount,status,statusInvoice,invoiceErrorMessage,userId,typeInv,"
+                         "productDiscountAmount,"
+                         "areaName,areaUnitName,description,isReprint,keyFromTablePage,haveDiscountVat,discountVatRate,"
+                         "discountVatAmount,vouchers");
+        QTest::newRow("line, 62 keys")
+            << QStringLiteral("line")
+            << splitKeys(
+                   "id,productProductUnitId,productId,comId,productCode,code2,productName,unitId,groupId,unitPrice,"
+                   "unit,"
+                   "purchasePrice,salePrice,barcode,barcode2,vatRate,discountVatRate,totalDiscount,"
+                   "displayTotalDiscount,"
+                   "inventoryCount,description,active,imageUrl,groups,inventoryTracking,feature,haveDiscountVat,"
+                   "isSelected,"
+                   "quantity,totalQuantity,amount,totalAmount,totalPreTax,discountAmount,vatAmount,position,"
+                   "totalAmountTopping,totalAmountMax,amountTopping,haveTopping,parentProductId,idUpdateTopping,"
+                   "isTopping,"
+                   "isPromotion,requiredOptional,toppings,notifiedQuantity,processingQuantity,processedQuantity,"
+                   "canceledQuantity,deliveredQuantity,processingArea,conditions,listCondition,idAddPromotion,idOld,"
+                   "voucherProducts,isDefault,isPrimary,voucherId,returnQuantity,originalQuantity");
+        QTest::newRow("topping, 25 keys")
+            << QStringLiteral("topping")
+            << splitKeys("id,productProductUnitId,productId,productName,productCode,quantity,displayQuantity,unitId,"
+                         "unit,unitPrice,"
+                         "amount,discountAmount,totalPreTax,vatRate,discountVatRate,totalDiscount,vatAmount,"
+                         "totalAmount,feature,"
+                         "position,imageUrl,isTopping,parentProductId,inventoryTracking,inventoryCount");
         QTest::newRow("group, 5 keys") << QStringLiteral("group") << splitKeys("id,comId,name,code,description");
     }
     void keyOrder()
@@ -152,8 +164,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("constructed");
         QTest::addColumn<QByteArray>("read");
         const auto row = [](const char *family, const char *key, const char *made, const char *read) {
-            QTest::addRow("%s.%s", family, key) << QString::fromLatin1(family) << QByteArray(key) << QByteArray(made)
-                                                << QByteArray(read);
+            QTest::addRow("%s.%s", family, key)
+                << QString::fromLatin1(family) << QByteArray(key) << QByteArray(made) << QByteArray(read);
         };
         row("order", "id", "null", "null");
         row("order", "payment", "null", "null");
@@ -253,30 +265,48 @@ private Q_SLOTS:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("errorPart");
-        QTest::newRow("text where a whole number") << QStringLiteral("order") << J("{'comId':'12'}") << QStringLiteral("comId");
-        QTest::newRow("fraction where a whole number") << QStringLiteral("order") << J("{'vatRate':8.5}") << QStringLiteral("vatRate");
-        QTest::newRow("object where a list") << QStringLiteral("order") << J("{'products':{}}") << QStringLiteral("products");
-        QTest::newRow("line not an object") << QStringLiteral("order") << J("{'products':[1]}") << QStringLiteral("products.[0]");
-        QTest::newRow("null line") << QStringLiteral("order") << J("{'products':[{},null]}") << QStringLiteral("products.[1]");
-        QTest::newRow("null voucher") << QStringLiteral("order") << J("{'vouchers':[null]}") << QStringLiteral("vouchers.[0]");
-        QTest::newRow("bad creation time") << QStringLiteral("order") << J("{'createTime':'07/05/2024'}") << QStringLiteral("createTime");
-        QTest::newRow("empty creation time") << QStringLiteral("order") << J("{'createTime':''}") << QStringLiteral("createTime");
-        QTest::newRow("payment not an object") << QStringLiteral("order") << J("{'payment':[]}") << QStringLiteral("payment");
-        QTest::newRow("bad payment time") << QStringLiteral("order") << J("{'payment':{'createTime':'hôm nay'}}") << QStringLiteral("payment.createTime");
-        QTest::newRow("deep: a line's topping") << QStringLiteral("order") << J("{'products':[{'toppings':[{'quantity':'1'}]}]}")
-                                                << QStringLiteral("products.[0].toppings.[0].quantity");
+        QTest::newRow("text where a whole number")
+            << QStringLiteral("order") << J("{'comId':'12'}") << QStringLiteral("comId");
+        QTest::newRow("fraction where a whole number")
+            << QStringLiteral("order") << J("{'vatRate':8.5}") << QStringLiteral("vatRate");
+        QTest::newRow("object where a list")
+            << QStringLiteral("order") << J("{'products':{}}") << QStringLiteral("products");
+        QTest::newRow("line not an object")
+            << QStringLiteral("order") << J("{'products':[1]}") << QStringLiteral("products.[0]");
+        QTest::newRow("null line") << QStringLiteral("order") << J("{'products':[{},null]}")
+                                   << QStringLiteral("products.[1]");
+        QTest::newRow("null voucher") << QStringLiteral("order") << J("{'vouchers':[null]}")
+                                      << QStringLiteral("vouchers.[0]");
+        QTest::newRow("bad creation time")
+            << QStringLiteral("order") << J("{'createTime':'07/05/2024'}") << QStringLiteral("createTime");
+        QTest::newRow("empty creation time")
+            << QStringLiteral("order") << J("{'createTime':''}") << QStringLiteral("createTime");
+        QTest::newRow("payment not an object")
+            << QStringLiteral("order") << J("{'payment':[]}") << QStringLiteral("payment");
+        QTest::newRow("bad payment time") << QStringLiteral("order") << J("{'payment':{'createTime':'hôm nay'}}")
+                                          << QStringLiteral("payment.createTime");
+        QTest::newRow("deep: a line's topping")
+            << QStringLiteral("order") << J("{'products':[{'toppings':[{'quantity':'1'}]}]}")
+            << QStringLiteral("products.[0].toppings.[0].quantity");
         QTest::newRow("deep: a gift line") << QStringLiteral("line") << J("{'voucherProducts':[{'productName':5}]}")
                                            << QStringLiteral("voucherProducts.[0].productName");
-        QTest::newRow("text unit price") << QStringLiteral("line") << J("{'unitPrice':'25000'}") << QStringLiteral("unitPrice");
-        QTest::newRow("bool as number") << QStringLiteral("line") << J("{'isSelected':1}") << QStringLiteral("isSelected");
-        QTest::newRow("processing area not an object") << QStringLiteral("line") << J("{'processingArea':3}") << QStringLiteral("processingArea");
-        QTest::newRow("discount percent with fraction") << QStringLiteral("line") << J("{'discount_percent':2.5}") << QStringLiteral("discount_percent");
-        QTest::newRow("condition id not whole") << QStringLiteral("line") << J("{'conditions':{'getProductGroupId':[1,'2']}}")
-                                                << QStringLiteral("conditions.getProductGroupId.[1]");
-        QTest::newRow("condition id null") << QStringLiteral("line") << J("{'listCondition':[{'buyProductGroupId':[null]}]}")
-                                           << QStringLiteral("listCondition.[0].buyProductGroupId.[0]");
+        QTest::newRow("text unit price") << QStringLiteral("line") << J("{'unitPrice':'25000'}")
+                                         << QStringLiteral("unitPrice");
+        QTest::newRow("bool as number") << QStringLiteral("line") << J("{'isSelected':1}")
+                                        << QStringLiteral("isSelected");
+        QTest::newRow("processing area not an object")
+            << QStringLiteral("line") << J("{'processingArea':3}") << QStringLiteral("processingArea");
+        QTest::newRow("discount percent with fraction")
+            << QStringLiteral("line") << J("{'discount_percent':2.5}") << QStringLiteral("discount_percent");
+        QTest::newRow("condition id not whole")
+            << QStringLiteral("line") << J("{'conditions':{'getProductGroupId':[1,'2']}}")
+            << QStringLiteral("conditions.getProductGroupId.[1]");
+        QTest::newRow("condition id null")
+            << QStringLiteral("line") << J("{'listCondition':[{'buyProductGroupId':[null]}]}")
+            << QStringLiteral("listCondition.[0].buyProductGroupId.[0]");
         QTest::newRow("group id text") << QStringLiteral("group") << J("{'id':'31'}") << QStringLiteral("id");
-        QTest::newRow("topping price text") << QStringLiteral("topping") << J("{'unitPrice':'5000'}") << QStringLiteral("unitPrice");
+        QTest::newRow("topping price text")
+            << QStringLiteral("topping") << J("{'unitPrice':'5000'}") << QStringLiteral("unitPrice");
     }
     void kindFailures()
     {

@@ -8,15 +8,15 @@
 #include "utils/appconfig.h"
 #include "utils/tapguard.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QPointer>
 #include <QTest>
-#include <QtQuickTest/quicktest.h>
 #include <QtQml/QQmlExtensionPlugin>
+#include <QtQuickTest/quicktest.h>
 
 #include <functional>
 
@@ -85,13 +85,13 @@ private Q_SLOTS:
         QVERIFY(Assets::loadTranslations());
         m_engine.addImportPath(QStringLiteral("qrc:/"));
         connect(&m_engine, &QQmlEngine::warnings, this,
-                [](const QList<QQmlError> &e) { qorvtest::qmlWarningCount() += int(e.size()); });
+            [](const QList<QQmlError> &e) { qorvtest::qmlWarningCount() += int(e.size()); });
         QQmlComponent c(&m_engine);
         c.setData("import QtQuick\nimport QtQuick.Window\nimport Qorv.Shared\n"
                   "Window { width: 390; height: 844; visible: true\n"
                   "  Item { id: page; objectName: 'page'; anchors.fill: parent; focus: true }\n"
                   "  QORVOverlay { objectName: 'overlay'; focusReturnTarget: page } }",
-                  QUrl::fromLocalFile(QStringLiteral(QORV_TEST_DATA_DIR "/overlaytest.qml")));
+            QUrl::fromLocalFile(QStringLiteral(QORV_TEST_DATA_DIR "/overlaytest.qml")));
         m_window = qobject_cast<QQuickWindow *>(c.create());
         QVERIFY2(m_window, qPrintable(c.errorString()));
         AppConfig::instance().setViewSize(QSizeF(390, 844));
@@ -129,8 +129,9 @@ private Q_SLOTS:
     void enterConfirms()
     {
         int confirmed = 0, cancelled = 0;
-        ShowPopup::showDialogConfirm(QStringLiteral("Xóa đơn hàng?"), QStringLiteral("label_confirm"),
-                                     [&] { ++confirmed; }, [&] { ++cancelled; });
+        ShowPopup::showDialogConfirm(
+            QStringLiteral("Xóa đơn hàng?"), QStringLiteral("label_confirm"), [&] { ++confirmed; },
+            [&] { ++cancelled; });
         QTRY_COMPARE(dialogHosts().size(), 1);
         QTest::keyClick(m_window, Qt::Key_Return);
         QCOMPARE(confirmed, 1);
@@ -167,7 +168,8 @@ private Q_SLOTS:
     void backClosesOnlyWhatMayClose()
     {
         int cancelled = 0;
-        ShowPopup::showDialogConfirm(QStringLiteral("m"), QStringLiteral("label_confirm"), [] {}, [&] { ++cancelled; });
+        ShowPopup::showDialogConfirm(
+            QStringLiteral("m"), QStringLiteral("label_confirm"), [] {}, [&] { ++cancelled; });
         QTRY_COMPARE(dialogHosts().size(), 1);
         QTest::keyClick(m_window, Qt::Key_Escape);
         QTRY_COMPARE(dialogHosts().size(), 0);
@@ -197,10 +199,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("401") << "error_error401" << "warning" << "warning.svg" << "";
-        QTest::newRow("time-out") << "error_errorConnectTimeOut" << "timeout" << "alarm_off.svg" << "";
-        QTest::newRow("no connection") << "error_errorConnectFailedStr" << "noWifi" << "wifi_off.svg" << "";
-        QTest::newRow("any text") << "Không tìm thấy máy in" << "bell" << "notifications_none.svg"
+        QTest::newRow("401") << "error_error401"
+                             << "warning"
+                             << "warning.svg"
+                             << "";
+        QTest::newRow("time-out") << "error_errorConnectTimeOut"
+                                  << "timeout"
+                                  << "alarm_off.svg"
+                                  << "";
+        QTest::newRow("no connection") << "error_errorConnectFailedStr"
+                                       << "noWifi"
+                                       << "wifi_off.svg"
+                                       << "";
+        QTest::newRow("any text") << "Không tìm thấy máy in"
+                                  << "bell"
+                                  << "notifications_none.svg"
                                   << "Không tìm thấy máy in";
     }
     void iconPerMessageKey()
@@ -212,7 +225,8 @@ private Q_SLOTS:
         QVERIFY(icon);
         QTEST(icon->property("kind").toString(), "icon");
         QFETCH(QString, file);
-        QVERIFY2(icon->property("source").toUrl().toString().endsWith(file), qPrintable(icon->property("source").toString()));
+        QVERIFY2(icon->property("source").toUrl().toString().endsWith(file),
+            qPrintable(icon->property("source").toString()));
         QFETCH(QString, shown);
         const QString text = inTop(QStringLiteral("dialogMessage"))->property("text").toString();
         if (shown.isEmpty())
@@ -226,7 +240,7 @@ private Q_SLOTS:
         // The dialog is gone from the count before its button's action runs, so the error the
         // action reports opens its own dialog instead of being dropped.
         ShowPopup::showDialogConfirm(QStringLiteral("Lưu đơn?"), QStringLiteral("label_confirm"),
-                                     [] { ShowPopup::showErrorMessage(QStringLiteral("error_error400")); });
+            [] { ShowPopup::showErrorMessage(QStringLiteral("error_error400")); });
         QTRY_COMPARE(dialogHosts().size(), 1);
         click(inTop(QStringLiteral("dialogButton_confirm")));
         QCOMPARE(UiBus::instance().openDialogCount(), 1);
@@ -238,8 +252,7 @@ private Q_SLOTS:
     void customAndNoInternetDialogs()
     {
         ShowPopup::showDialogCustom(QUrl::fromLocalFile(QStringLiteral(QORV_TEST_DATA_DIR "/TestBody.qml")),
-                                    {{QStringLiteral("shown"), QStringLiteral("Nội dung riêng")}},
-                                    QStringLiteral("label_confirm"), [] {});
+            {{QStringLiteral("shown"), QStringLiteral("Nội dung riêng")}}, QStringLiteral("label_confirm"), [] {});
         QTRY_VERIFY(inTop(QStringLiteral("testBody")));
         QCOMPARE(inTop(QStringLiteral("testBody"))->property("text").toString(), QStringLiteral("Nội dung riêng"));
         QTest::keyClick(m_window, Qt::Key_Return); // the custom dialog's confirm takes no focus
@@ -261,10 +274,9 @@ private Q_SLOTS:
         QTest::addColumn<double>("fraction");
         QTest::addColumn<QRectF>("box");
         QTest::newRow("phone") << QSize(390, 844) << 0.0 << QRectF(0, 844 - 844 / 1.1, 390, 844 / 1.1);
-        QTest::newRow("tablet") << QSize(800, 1280) << 0.0
-                                << QRectF(200, (1280 - 1280 / 1.2) / 2, 400, 1280 / 1.2);
-        QTest::newRow("desktop, a third") << QSize(1280, 800) << 1 / 3.0
-                                          << QRectF(1280 / 3.0, (800 - 800 / 1.2) / 2, 1280 / 3.0, 800 / 1.2);
+        QTest::newRow("tablet") << QSize(800, 1280) << 0.0 << QRectF(200, (1280 - 1280 / 1.2) / 2, 400, 1280 / 1.2);
+        QTest::newRow("desktop, a third")
+            << QSize(1280, 800) << 1 / 3.0 << QRectF(1280 / 3.0, (800 - 800 / 1.2) / 2, 1280 / 3.0, 800 / 1.2);
         QTest::newRow("desktop") << QSize(1280, 800) << 0.0 << QRectF(320, (800 - 800 / 1.2) / 2, 640, 800 / 1.2);
     }
     void sheetPlacement()
@@ -361,7 +373,7 @@ private Q_SLOTS:
         QFETCH(QString, color);
         BaseGetxController controller;
         controller.showSnackBar(QStringLiteral("label_confirm"), 2000,
-                                success.isValid() ? std::optional<bool>(success.toBool()) : std::nullopt);
+            success.isValid() ? std::optional<bool>(success.toBool()) : std::nullopt);
         QQuickItem *bar = find(QStringLiteral("snackBar"));
         QTRY_VERIFY(bar->isVisible());
         QCOMPARE(bar->property("color").value<QColor>().name(QColor::HexArgb), color);

@@ -110,7 +110,7 @@ private Q_SLOTS:
         bridge.setStoreScale(std::nullopt);
         QCOMPARE(bridge.storeScale(), -1);
         QCOMPARE(QuantityRulesBridge::typed(QStringLiteral("1.23456"), 100, 3).value("text").toString(),
-                 QStringLiteral("1.234"));
+            QStringLiteral("1.234"));
     }
 };
 

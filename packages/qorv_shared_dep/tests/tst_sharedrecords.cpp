@@ -41,8 +41,8 @@ private Q_SLOTS:
         QVERIFY(p);
         QVERIFY(!p->createTime.isValid() && !p->updateTime.isValid() && !p->paymentMethod);
         QCOMPARE(rec::toJsonText(*p),
-                 J("{'creator':0,'createTime':null,'updater':0,'updateTime':null,'id':0,'billId':0,"
-                   "'paymentMethod':null,'amount':0.0,'cardAmount':0.0,'refund':0.0,'debtType':0,'debt':0.0}"));
+            J("{'creator':0,'createTime':null,'updater':0,'updateTime':null,'id':0,'billId':0,"
+              "'paymentMethod':null,'amount':0.0,'cardAmount':0.0,'refund':0.0,'debtType':0,'debt':0.0}"));
         PaymentMB made;
         made.amount = 200000;
         made.paymentMethod = QStringLiteral("Chuyển khoản");
@@ -71,13 +71,13 @@ private Q_SLOTS:
         using A = AreaStatusEnum;
         QTest::newRow("printer, active") << J("{'setting':0,'active':1}") << std::optional(S::printer)
                                          << std::optional(A::active);
-        QTest::newRow("kitchen, inactive") << J("{'setting':1,'active':0}") << std::optional(S::kitchen)
-                                           << std::optional(A::inactive);
+        QTest::newRow("kitchen, inactive")
+            << J("{'setting':1,'active':0}") << std::optional(S::kitchen) << std::optional(A::inactive);
         QTest::newRow("both, deleted") << J("{'setting':2,'active':-1}") << std::optional(S::printerAndKitchen)
                                        << std::optional(A::deleted);
         QTest::newRow("unknown codes") << J("{'setting':3,'active':2}") << std::optional<S>() << std::optional<A>();
-        QTest::newRow("not whole numbers") << J("{'setting':'1','active':true}") << std::optional<S>()
-                                           << std::optional<A>();
+        QTest::newRow("not whole numbers")
+            << J("{'setting':'1','active':true}") << std::optional<S>() << std::optional<A>();
         QTest::newRow("fractions") << J("{'setting':1.5,'active':0.5}") << std::optional<S>() << std::optional<A>();
         QTest::newRow("absent") << J("{}") << std::optional<S>() << std::optional<A>();
     }
@@ -114,7 +114,8 @@ private Q_SLOTS:
         QTest::newRow("status") << toString(AreaStatusEnum::active) << QStringLiteral("AreaStatusEnum.active");
         QTest::newRow("setting") << toString(AreaSettingEnum::printerAndKitchen)
                                  << QStringLiteral("AreaSettingEnum.printerAndKitchen");
-        QTest::newRow("shift status") << toString(ShiftStatusEnum::inProgress) << QStringLiteral("ShiftStatusEnum.inProgress");
+        QTest::newRow("shift status") << toString(ShiftStatusEnum::inProgress)
+                                      << QStringLiteral("ShiftStatusEnum.inProgress");
         QTest::newRow("shift action") << toString(ShiftActionEnum::close) << QStringLiteral("ShiftActionEnum.close");
     }
     void enumsPrint()
@@ -210,7 +211,7 @@ private Q_SLOTS:
                                     << J("{'page':0,'size':20,'fromDate':'2024-05-01','toDate':null,'isStart':true}");
         QTest::newRow("employee list") << rec::toJsonText(ListEmployeeRequest{1, 10}) << J("{'page':1,'size':10}");
         LoginBillexa login{QStringLiteral("0101234567"), QStringLiteral("mật khẩu"), QStringLiteral("hddt"),
-                           QStringLiteral("https://hd.example.vn")};
+            QStringLiteral("https://hd.example.vn")};
         QTest::newRow("e-invoice login") << rec::toJsonText(login)
                                          << J("{'username':'0101234567','password':'mật khẩu',"
                                               "'url':'https://hd.example.vn','service':'hddt'}");
@@ -226,10 +227,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QStringList>("roles");
-        QTest::newRow("own store's entry") << J("{'id':1,'comId':12,'name':'An','havePermission':true,'companies':["
-                                                "{'comId':11,'roles':[{'roleName':'Kế toán'}]},"
-                                                "{'comId':12,'roles':[{'roleName':'Thu ngân'},{'roleName':'Phục vụ'}]}]}")
-                                           << QStringList{QStringLiteral("Thu ngân"), QStringLiteral("Phục vụ")};
+        QTest::newRow("own store's entry")
+            << J("{'id':1,'comId':12,'name':'An','havePermission':true,'companies':["
+                 "{'comId':11,'roles':[{'roleName':'Kế toán'}]},"
+                 "{'comId':12,'roles':[{'roleName':'Thu ngân'},{'roleName':'Phục vụ'}]}]}")
+            << QStringList{QStringLiteral("Thu ngân"), QStringLiteral("Phục vụ")};
         QTest::newRow("no entry for the store") << J("{'id':1,'comId':12,'name':'An','havePermission':false,"
                                                      "'companies':[{'comId':11,'roles':[{'roleName':'Kế toán'}]}]}")
                                                 << QStringList{};
@@ -252,7 +254,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("errorPart");
-        QTest::newRow("no name") << J("{'id':1,'comId':12,'havePermission':true,'companies':[]}") << QStringLiteral("name");
+        QTest::newRow("no name") << J("{'id':1,'comId':12,'havePermission':true,'companies':[]}")
+                                 << QStringLiteral("name");
         QTest::newRow("null permission") << J("{'id':1,'comId':12,'name':'An','havePermission':null,'companies':[]}")
                                          << QStringLiteral("havePermission");
         QTest::newRow("no companies") << J("{'id':1,'comId':12,'name':'An','havePermission':true}")
@@ -275,8 +278,9 @@ private Q_SLOTS:
 
     void employeePermission()
     {
-        const auto e = rec::fromJsonText<EmployeeModel>(
-            J("{'id':5,'comId':12,'name':'An','havePermission':false,'companies':[{'comId':12,'roles':[{'roleName':'Thu ngân'}]}]}"));
+        const auto e
+            = rec::fromJsonText<EmployeeModel>(J("{'id':5,'comId':12,'name':'An','havePermission':false,'companies':[{'"
+                                                 "comId':12,'roles':[{'roleName':'Thu ngân'}]}]}"));
         QVERIFY(e);
         const EmployeeModel granted = e->copyWith(true);
         QVERIFY(granted.havePermission && !e->havePermission);
@@ -287,10 +291,11 @@ private Q_SLOTS:
     void vatAndChips()
     {
         VatModel kct{VatModel::NotSubjectToVat, QStringLiteral("productDetail_noApplyTax"),
-                     QStringLiteral("productDetail_noApplyTaxDetail")};
+            QStringLiteral("productDetail_noApplyTaxDetail")};
         QCOMPARE(rec::toVariantMap(kct).value(QStringLiteral("rate")).toInt(), -1);
         ChipFilterModel chip{QStringLiteral("Hôm nay"), 0, QStringLiteral("07/05/2024"), QStringLiteral("07/05/2024")};
-        QCOMPARE(rec::toJsonText(chip), J("{'label':'Hôm nay','value':0,'fromDate':'07/05/2024','toDate':'07/05/2024'}"));
+        QCOMPARE(
+            rec::toJsonText(chip), J("{'label':'Hôm nay','value':0,'fromDate':'07/05/2024','toDate':'07/05/2024'}"));
     }
 };
 

@@ -76,7 +76,8 @@ private Q_SLOTS:
         QTest::newRow("phone 812") << QSizeF(375, 812) << 0.0 << false << false << 375.0 << 812 / 1.1;
         QTest::newRow("tablet") << QSizeF(800, 1280) << 0.0 << false << true << 400.0 << 1280 / 1.2;
         QTest::newRow("desktop") << QSizeF(1280, 800) << 0.0 << false << true << 640.0 << 800 / 1.2;
-        QTest::newRow("desktop, a third") << QSizeF(1280, 800) << 1280 / 3.0 << false << true << 1280 / 3.0 << 800 / 1.2;
+        QTest::newRow("desktop, a third")
+            << QSizeF(1280, 800) << 1280 / 3.0 << false << true << 1280 / 3.0 << 800 / 1.2;
         QTest::newRow("1200 wide") << QSizeF(1200, 900) << 0.0 << false << true << 600.0 << 900 / 1.2;
         QTest::newRow("1200 wide, a third") << QSizeF(1200, 900) << 400.0 << false << true << 400.0 << 900 / 1.2;
     }
@@ -157,9 +158,9 @@ private Q_SLOTS:
         QCOMPARE(TapGuard::keyOfValue(QVariant::fromValue(&a)), TapGuard::keyOfValue(QVariant::fromValue(&a)));
         QVERIFY(TapGuard::keyOfValue(QVariant::fromValue(&a)) != TapGuard::keyOfValue(QVariant::fromValue(&b)));
         QCOMPARE(TapGuard::keyOfValue(QStringLiteral("dialog/3/confirm")),
-                 TapGuard::keyOfValue(QStringLiteral("dialog/3/confirm")));
+            TapGuard::keyOfValue(QStringLiteral("dialog/3/confirm")));
         QVERIFY(TapGuard::keyOfValue(QStringLiteral("dialog/3/confirm"))
-                != TapGuard::keyOfValue(QStringLiteral("dialog/4/confirm")));
+            != TapGuard::keyOfValue(QStringLiteral("dialog/4/confirm")));
         TapGuard g;
         QVERIFY(g.accept(QVariant::fromValue(&a)));
         QVERIFY(!g.accept(QVariant::fromValue(&a))); // a double tap runs once

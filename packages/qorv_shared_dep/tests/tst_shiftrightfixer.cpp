@@ -1,7 +1,7 @@
 // The key guard around shared text fields: a right Shift key event stops at the guard, a left
 // Shift and every other key go on to the page.
-#include "qmlwarningguard.h"
 #include "inputs/rightshiftkey.h"
+#include "qmlwarningguard.h"
 
 #include <QKeyEvent>
 #include <QQmlComponent>

@@ -16,7 +16,7 @@ class TestViewBuilders : public QObject
 {
     Q_OBJECT
 
-    FakeClock m_clock {QDateTime(QDate(2024, 5, 7), QTime(9, 0))};
+    FakeClock m_clock{QDateTime(QDate(2024, 5, 7), QTime(9, 0))};
 
 private Q_SLOTS:
     void init()
@@ -129,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(s.lastDate(), QStringLiteral("2024-06-10"));
         QCOMPARE(s.monthTitle(), u"Tháng 5 2024"_qs);
         QCOMPARE(s.headline(), u"Th 3, 7 thg 5"_qs);
-        QCOMPARE(s.dayNames(), (QStringList {u"T2"_qs, u"T3"_qs, u"T4"_qs, u"T5"_qs, u"T6"_qs, u"T7"_qs, u"CN"_qs}));
+        QCOMPARE(s.dayNames(), (QStringList{u"T2"_qs, u"T3"_qs, u"T4"_qs, u"T5"_qs, u"T6"_qs, u"T7"_qs, u"CN"_qs}));
 
         // 1 May 2024 is a Wednesday: two blank cells before it, the week starting on Monday.
         const QVariantList cells = s.cells();
@@ -139,7 +139,7 @@ private Q_SLOTS:
         const QVariantMap first = cells.at(2).toMap();
         QCOMPARE(first.value(QStringLiteral("day")).toInt(), 1);
         QCOMPARE(first.value(QStringLiteral("date")).toString(), QStringLiteral("2024-05-01"));
-        QVERIFY(!first.value(QStringLiteral("enabled")).toBool()); // before the first day
+        QVERIFY(!first.value(QStringLiteral("enabled")).toBool());              // before the first day
         QVERIFY(cells.at(4).toMap().value(QStringLiteral("enabled")).toBool()); // 3 May
         const QVariantMap seventh = cells.at(8).toMap();
         QVERIFY(seventh.value(QStringLiteral("selected")).toBool());

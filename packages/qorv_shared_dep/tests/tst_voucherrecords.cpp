@@ -25,9 +25,9 @@ private Q_SLOTS:
         QVERIFY(v->conditions.isEmpty() && v->historyUsage.isEmpty() && v->extTimeConditions.isEmpty());
         QVERIFY(!v->differentExtConditions);
         QCOMPARE(rec::toJsonText(*v),
-                 J("{'id':0,'code':'','name':'','startTime':'','endTime':'','applyType':'','status':0,'type':0,"
-                   "'voucherValue':0.0,'conditions':[],'historyUsage':[],'extTimeConditions':[],"
-                   "'differentExtConditions':null}"));
+            J("{'id':0,'code':'','name':'','startTime':'','endTime':'','applyType':'','status':0,'type':0,"
+              "'voucherValue':0.0,'conditions':[],'historyUsage':[],'extTimeConditions':[],"
+              "'differentExtConditions':null}"));
     }
 
     void kindFailures_data()
@@ -41,14 +41,14 @@ private Q_SLOTS:
                                              << QStringLiteral("conditions.[0].getProductProductUnitId.[1]");
         QTest::newRow("id list with a fraction") << J("{'conditions':[{'buyProductProductUnitId':[1.5]}]}")
                                                  << QStringLiteral("conditions.[0].buyProductProductUnitId.[0]");
-        QTest::newRow("money value with a fraction") << J("{'conditions':[{'discountValue':1000.5}]}")
-                                                     << QStringLiteral("conditions.[0].discountValue");
-        QTest::newRow("rules not an object") << J("{'differentExtConditions':true}")
-                                             << QStringLiteral("differentExtConditions");
-        QTest::newRow("history value text") << J("{'historyUsage':[{'voucherValue':'5'}]}")
-                                            << QStringLiteral("historyUsage.[0].voucherValue");
-        QTest::newRow("time rule values not a list") << J("{'extTimeConditions':[{'values':'2,4'}]}")
-                                                     << QStringLiteral("extTimeConditions.[0].values");
+        QTest::newRow("money value with a fraction")
+            << J("{'conditions':[{'discountValue':1000.5}]}") << QStringLiteral("conditions.[0].discountValue");
+        QTest::newRow("rules not an object")
+            << J("{'differentExtConditions':true}") << QStringLiteral("differentExtConditions");
+        QTest::newRow("history value text")
+            << J("{'historyUsage':[{'voucherValue':'5'}]}") << QStringLiteral("historyUsage.[0].voucherValue");
+        QTest::newRow("time rule values not a list")
+            << J("{'extTimeConditions':[{'values':'2,4'}]}") << QStringLiteral("extTimeConditions.[0].values");
     }
     void kindFailures()
     {
@@ -62,8 +62,10 @@ private Q_SLOTS:
     void timeRuleValuesKeptAsRead_data()
     {
         QTest::addColumn<QByteArray>("json");
-        QTest::newRow("texts") << J("{'type':'days','values':['01','15'],'birthday':false,'priority':null,'desc':null}");
-        QTest::newRow("numbers") << J("{'type':'months','values':[1,12,2.5],'birthday':true,'priority':2,'desc':'Tết'}");
+        QTest::newRow("texts") << J(
+            "{'type':'days','values':['01','15'],'birthday':false,'priority':null,'desc':null}");
+        QTest::newRow("numbers") << J(
+            "{'type':'months','values':[1,12,2.5],'birthday':true,'priority':2,'desc':'Tết'}");
         QTest::newRow("a mix with null and objects")
             << J("{'type':'time_slots','values':['08:00',{'from':'08:00'},null,[1]],'birthday':false,"
                  "'priority':{'a':1},'desc':['x']}");
@@ -94,10 +96,10 @@ private Q_SLOTS:
     {
         Conditions c;
         QCOMPARE(rec::toJsonText(c),
-                 J("{'idVoucher':null,'type':0,'desc':'','discountPercent':0,'discountValue':0,'minValue':0.0,"
-                   "'maxValue':0.0,'getQuantity':0,'getProductProductUnitId':[],'getProductGroupId':[],"
-                   "'buyQuantity':0,'buyProductProductUnitId':[],'buyProductGroupId':[],'totalAmount':0.0,"
-                   "'isFixedQuantity':null,'primaryQuantity':0.0,'customerId':null}"));
+            J("{'idVoucher':null,'type':0,'desc':'','discountPercent':0,'discountValue':0,'minValue':0.0,"
+              "'maxValue':0.0,'getQuantity':0,'getProductProductUnitId':[],'getProductGroupId':[],"
+              "'buyQuantity':0,'buyProductProductUnitId':[],'buyProductGroupId':[],'totalAmount':0.0,"
+              "'isFixedQuantity':null,'primaryQuantity':0.0,'customerId':null}"));
         c.idVoucher = 71;
         c.getProductGroupId = {31, 32};
         c.isFixedQuantity = false;
@@ -194,7 +196,8 @@ private Q_SLOTS:
 
     void productGroupReadsLines()
     {
-        const auto group = rec::fromJsonText<VoucherProdGroup>(J("{'id':31,'name':'Trà','products':[{'productName':'Trà đào'}]}"));
+        const auto group
+            = rec::fromJsonText<VoucherProdGroup>(J("{'id':31,'name':'Trà','products':[{'productName':'Trà đào'}]}"));
         QVERIFY(group);
         QCOMPARE(group->products.size(), 1);
         const OrderProductMB &p = *group->products[0];

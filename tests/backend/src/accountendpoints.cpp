@@ -28,7 +28,7 @@ void AccountEndpoints::add(RouteTable &routes, DemoStore &store, const BackendOp
 
 QJsonObject AccountEndpoints::companyEntry(const DemoCompany &c)
 {
-    return QJsonObject {
+    return QJsonObject{
         {"id", c.id},
         {"name", c.name},
         {"phone", c.phone},
@@ -51,7 +51,7 @@ QJsonObject AccountEndpoints::loginData(DemoStore &store, const DemoUser &user, 
         if (const DemoCompany *c = store.company(id))
             entries.append(companyEntry(*c));
     }
-    return QJsonObject {
+    return QJsonObject{
         {"id_token", token},
         {"message", QJsonValue::Null},
         {"fullName", user.fullName},
@@ -146,7 +146,7 @@ Reply AccountEndpoints::deviceCode(DemoStore &store, const Call &call)
     for (const QJsonObject &device : std::as_const(store.devices())) {
         if (device.value(QLatin1String("taxCode")).toString() == taxCode
             && device.value(QLatin1String("name")).toString() == name) {
-            return Reply::json(Envelope::ok(QJsonObject {
+            return Reply::json(Envelope::ok(QJsonObject{
                 {"taxCode", taxCode}, {"name", name}, {"deviceCode", device.value(QLatin1String("deviceCode"))}}));
         }
     }

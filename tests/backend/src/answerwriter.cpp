@@ -17,7 +17,7 @@ QByteArray someEnvelope()
 {
     QJsonArray data;
     for (int i = 1; i <= 20; ++i)
-        data.append(QJsonObject {{"id", i}, {"name", QStringLiteral("Bản ghi số %1").arg(i)}});
+        data.append(QJsonObject{{"id", i}, {"name", QStringLiteral("Bản ghi số %1").arg(i)}});
     return QJsonDocument(Envelope::page(data, data.size())).toJson(QJsonDocument::Compact);
 }
 } // namespace
@@ -39,11 +39,8 @@ QByteArray AnswerWriter::head(int status, const QByteArray &contentType, qint64 
 void AnswerWriter::send(QTcpSocket *socket, const Reply &reply, Fault fault)
 {
     switch (fault) {
-    case Fault::NeverAnswer:
-        return; // the connection stays open until the client gives up
-    case Fault::DropConnection:
-        socket->abort();
-        return;
+    case Fault::NeverAnswer: return; // the connection stays open until the client gives up
+    case Fault::DropConnection: socket->abort(); return;
     case Fault::CutBody: {
         const QByteArray body = reply.body.isEmpty() ? someEnvelope() : reply.body;
         socket->write(head(reply.status, reply.contentType, body.size(), reply.headers));
@@ -69,8 +66,7 @@ void AnswerWriter::send(QTcpSocket *socket, const Reply &reply, Fault fault)
         socket->write(body);
         return;
     }
-    case Fault::None:
-        break;
+    case Fault::None: break;
     }
     socket->write(head(reply.status, reply.body.isEmpty() && reply.status == 204 ? QByteArray() : reply.contentType,
                       reply.body.size(), reply.headers)
@@ -89,7 +85,7 @@ const QByteArray &AnswerWriter::hugeBody()
                 out += ',';
             ++n;
             out += QJsonDocument(
-                QJsonObject {{"id", n}, {"name", QStringLiteral("Sản phẩm số %1").arg(n)}, {"description", filler}})
+                QJsonObject{{"id", n}, {"name", QStringLiteral("Sản phẩm số %1").arg(n)}, {"description", filler}})
                        .toJson(QJsonDocument::Compact);
         }
         out += "],\"count\":" + QByteArray::number(n) + "}";

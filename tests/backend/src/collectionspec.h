@@ -10,9 +10,9 @@ namespace qorv::backend {
 
 /// The operations a collection answers.
 enum class CollectionOp {
-    List, ///< one page: the paging request in, the page envelope out
+    List,    ///< one page: the paging request in, the page envelope out
     ListAll, ///< every record of the store in the page envelope (the offline copies)
-    Get, ///< one record by id
+    Get,     ///< one record by id
     Create,
     Update,
     Delete,
@@ -38,18 +38,18 @@ struct CollectionEndpoint
 /// Records carry "id" and "comId"; a user sees only the records of the store of the token.
 struct CollectionSpec
 {
-    QString name; ///< how tests find it: backend.collection("product_group")
+    QString name;     ///< how tests find it: backend.collection("product_group")
     QString basePath; ///< "/api/client/page/product-group"
     QString seedFile; ///< a JSON array of records, ":/backend/data/..."; empty: starts empty
-    QStringList keywordKeys {QStringLiteral("name"), QStringLiteral("code")}; ///< searched by "keyword"
-    QString createTimeKey {QStringLiteral("createTime")}; ///< stamped on create; empty: not stamped
-    QString updateTimeKey {QStringLiteral("updateTime")}; ///< stamped on create and update
+    QStringList keywordKeys{QStringLiteral("name"), QStringLiteral("code")}; ///< searched by "keyword"
+    QString createTimeKey{QStringLiteral("createTime")};                     ///< stamped on create; empty: not stamped
+    QString updateTimeKey{QStringLiteral("updateTime")};                     ///< stamped on create and update
     std::map<CollectionOp, CollectionEndpoint> endpoints = defaultEndpoints();
 
     /// Moves one operation to another method or path.
     CollectionSpec &route(CollectionOp op, const QByteArray &method, const QString &path)
     {
-        endpoints[op] = CollectionEndpoint {method.toUpper(), path};
+        endpoints[op] = CollectionEndpoint{method.toUpper(), path};
         return *this;
     }
     /// Leaves one operation out.

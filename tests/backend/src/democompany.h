@@ -18,12 +18,12 @@ struct DemoCompany
     QString address;
     QString taxCode;
     bool isParent = false;
-    QJsonValue service; ///< e-invoice service code, or null
-    QString taxMachineCode; ///< the cash-register code the login's company entry carries
-    std::optional<qint64> refId; ///< absent for a store without a reference id
+    QJsonValue service;           ///< e-invoice service code, or null
+    QString taxMachineCode;       ///< the cash-register code the login's company entry carries
+    std::optional<qint64> refId;  ///< absent for a store without a reference id
     bool shiftManagement = false; ///< the store works with cash shifts
     qint64 unreadNotifications = 0;
-    QJsonObject config; ///< the store configuration, on the wire's keys ("displayConfig" as JSON text)
+    QJsonObject config;    ///< the store configuration, on the wire's keys ("displayConfig" as JSON text)
     QJsonObject ownerInfo; ///< the owner information, on the wire's keys
     qint64 ownerId = 0;
     QString ownerName;

@@ -160,7 +160,7 @@ QString DemoStore::issueToken(qint64 userId, qint64 companyId)
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
     const QString token
         = QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-    m_sessions.insert(token, Session {token, userId, companyId});
+    m_sessions.insert(token, Session{token, userId, companyId});
     return token;
 }
 

@@ -16,7 +16,7 @@ struct DemoUser
     QString role;
     bool activate = true;
     QList<qint64> companyIds; ///< the stores the user may log into; the first is the user's own
-    QStringList permissions; ///< granted permission codes
+    QStringList permissions;  ///< granted permission codes
 
     [[nodiscard]] bool belongsTo(qint64 companyId) const { return companyIds.contains(companyId); }
 };

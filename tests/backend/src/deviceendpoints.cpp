@@ -15,8 +15,8 @@ Reply DeviceEndpoints::registerDevice(DemoStore &store, const Call &call)
 {
     const QJsonValue json = call.request.json();
     if (!json.isObject())
-        return Envelope::httpErrorReply(400, QStringLiteral("Required request body is missing"), call.request.path,
-            store.now());
+        return Envelope::httpErrorReply(
+            400, QStringLiteral("Required request body is missing"), call.request.path, store.now());
     RequestBody body(json.toObject());
     const QString taxCode = body.text(QStringLiteral("taxCode")).value_or(QString());
     const QString name = body.text(QStringLiteral("name")).value_or(QString());
@@ -29,8 +29,8 @@ Reply DeviceEndpoints::registerDevice(DemoStore &store, const Call &call)
     for (const DemoCompany &c : std::as_const(store.companies()))
         knownStore = knownStore || c.taxCode == taxCode;
     if (!knownStore)
-        return Reply::json(
-            Envelope::refused(QStringLiteral("Không tìm thấy cửa hàng của mã số thuế"), QStringLiteral("COMPANY_NOT_FOUND")));
+        return Reply::json(Envelope::refused(
+            QStringLiteral("Không tìm thấy cửa hàng của mã số thuế"), QStringLiteral("COMPANY_NOT_FOUND")));
 
     QList<QJsonObject> &devices = store.devices();
     qint64 highest = 0;
@@ -47,7 +47,7 @@ Reply DeviceEndpoints::registerDevice(DemoStore &store, const Call &call)
         return Reply::json(
             Envelope::refused(QStringLiteral("Tên thiết bị đã được đăng ký"), QStringLiteral("DEVICE_NAME_EXISTED")));
 
-    const QJsonObject device {{"taxCode", taxCode}, {"name", name}, {"deviceCode", highest + 1}};
+    const QJsonObject device{{"taxCode", taxCode}, {"name", name}, {"deviceCode", highest + 1}};
     if (existing >= 0)
         devices[existing] = device; // a name kept without a code gets one
     else

@@ -40,7 +40,7 @@ Reply DisplayConfigEndpoints::get(DemoStore &store, const Call &call)
     const DemoCompany *company = store.company(call.session->companyId);
     if (!company)
         return Reply::json(Envelope::refused(kNotFound, QStringLiteral("COMPANY_NOT_FOUND")));
-    return Reply::json(Envelope::ok(QJsonObject {
+    return Reply::json(Envelope::ok(QJsonObject{
         {"id", recordId(company->id)},
         {"companyId", company->id},
         {"value", company->config.value(QLatin1String("displayConfig")).toString()},
@@ -52,8 +52,8 @@ Reply DisplayConfigEndpoints::update(DemoStore &store, const Call &call)
 {
     const QJsonValue json = call.request.json();
     if (!json.isObject())
-        return Envelope::httpErrorReply(400, QStringLiteral("Required request body is missing"), call.request.path,
-            store.now());
+        return Envelope::httpErrorReply(
+            400, QStringLiteral("Required request body is missing"), call.request.path, store.now());
     RequestBody body(json.toObject());
     const std::optional<qint64> id = body.integer(QStringLiteral("id"));
     const std::optional<qint64> companyId = body.integer(QStringLiteral("companyId"));
@@ -71,7 +71,7 @@ Reply DisplayConfigEndpoints::update(DemoStore &store, const Call &call)
     company->config.insert(QStringLiteral("displayConfig"), *value);
     QJsonObject answer = Envelope::ok(QJsonValue(QJsonValue::Undefined));
     answer.insert(QStringLiteral("message"),
-        QJsonArray {QJsonObject {{"code", "SUCCESS"}, {"message", "Cập nhật cấu hình hiển thị thành công"}}});
+        QJsonArray{QJsonObject{{"code", "SUCCESS"}, {"message", "Cập nhật cấu hình hiển thị thành công"}}});
     return Reply::json(answer);
 }
 

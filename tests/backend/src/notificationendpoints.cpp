@@ -77,10 +77,12 @@ Reply NotificationEndpoints::page(DemoStore &store, const Call &call)
 {
     const RecordedRequest &r = call.request;
     bool ok = true;
-    const qint64 pageNo = r.hasQueryItem(QStringLiteral("page")) ? whole(r.queryValue(QStringLiteral("page")), &ok).value_or(0) : 0;
+    const qint64 pageNo
+        = r.hasQueryItem(QStringLiteral("page")) ? whole(r.queryValue(QStringLiteral("page")), &ok).value_or(0) : 0;
     if (!ok || pageNo < 0)
         return badRequest(store, call, QStringLiteral("page must be a whole number"));
-    const qint64 size = r.hasQueryItem(QStringLiteral("size")) ? whole(r.queryValue(QStringLiteral("size")), &ok).value_or(0) : 20;
+    const qint64 size
+        = r.hasQueryItem(QStringLiteral("size")) ? whole(r.queryValue(QStringLiteral("size")), &ok).value_or(0) : 20;
     if (!ok || size <= 0)
         return badRequest(store, call, QStringLiteral("size must be a whole number above 0"));
     const QString unreadText = r.queryValue(QStringLiteral("isUnRead"));
@@ -135,12 +137,14 @@ Reply NotificationEndpoints::updateStatus(DemoStore &store, const Call &call)
     const qint64 companyId = call.session->companyId;
     if (readAll.toBool()) {
         for (const QJsonObject &n : notifications->records(companyId))
-            notifications->update(companyId, QJsonObject {{"id", n.value(QLatin1String("id"))}, {"isRead", true}}, store.now());
+            notifications->update(
+                companyId, QJsonObject{{"id", n.value(QLatin1String("id"))}, {"isRead", true}}, store.now());
     } else {
         if (!id)
             return badRequest(store, call, QStringLiteral("id must not be null"));
-        if (!notifications->update(companyId, QJsonObject {{"id", *id}, {"isRead", true}}, store.now()))
-            return Reply::json(Envelope::refused(QStringLiteral("Không tìm thấy thông báo"), QStringLiteral("NOT_FOUND")));
+        if (!notifications->update(companyId, QJsonObject{{"id", *id}, {"isRead", true}}, store.now()))
+            return Reply::json(
+                Envelope::refused(QStringLiteral("Không tìm thấy thông báo"), QStringLiteral("NOT_FOUND")));
     }
     recount(store, *notifications, companyId);
     return Reply::json(Envelope::ok(QJsonValue(QJsonValue::Undefined)));

@@ -85,7 +85,7 @@ void OtpEndpoints::acceptContactsAtLogin(RouteTable &routes, DemoStore &store)
         body.insert(QStringLiteral("username"), user->username);
         RecordedRequest named = call.request;
         named.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
-        return authenticate(Call {named, call.args, call.session});
+        return authenticate(Call{named, call.args, call.session});
     });
 }
 
@@ -187,7 +187,7 @@ Reply OtpEndpoints::createAccount(DemoStore &store, const Call &call)
     user.permissions = store.permissionCodes();
     company.ownerId = user.id;
     company.ownerInfo
-        = QJsonObject {{"comId", company.id}, {"name", fullName}, {"taxCode", taxCode}, {"patterns", QJsonArray()}};
+        = QJsonObject{{"comId", company.id}, {"name", fullName}, {"taxCode", taxCode}, {"patterns", QJsonArray()}};
     store.companies().append(company);
     store.users().append(user);
     return Reply::json(Envelope::ok(QJsonValue(QJsonValue::Undefined), QStringLiteral("Đăng ký tài khoản thành công")));

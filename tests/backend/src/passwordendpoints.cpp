@@ -21,8 +21,8 @@ Reply PasswordEndpoints::changePassword(DemoStore &store, const Call &call)
             call.request.path, store.now());
     const QJsonValue json = call.request.json();
     if (!json.isObject())
-        return Envelope::httpErrorReply(400, QStringLiteral("Required request body is missing"), call.request.path,
-            store.now());
+        return Envelope::httpErrorReply(
+            400, QStringLiteral("Required request body is missing"), call.request.path, store.now());
     RequestBody body(json.toObject());
     const std::optional<QString> oldPassword = body.text(QStringLiteral("oldPassword"));
     const std::optional<QString> newPassword = body.text(QStringLiteral("newPassword"));
@@ -31,19 +31,21 @@ Reply PasswordEndpoints::changePassword(DemoStore &store, const Call &call)
     if (!body.ok())
         return Envelope::httpErrorReply(400, body.error(), call.request.path, store.now());
     if (!oldPassword || !newPassword || !confirmPassword || !(logoutAll.isBool() || logoutAll.isUndefined()))
-        return Envelope::httpErrorReply(400, QStringLiteral("oldPassword, newPassword and confirmPassword are required"),
-            call.request.path, store.now());
+        return Envelope::httpErrorReply(400,
+            QStringLiteral("oldPassword, newPassword and confirmPassword are required"), call.request.path,
+            store.now());
 
     DemoUser *user = store.userById(session->userId);
     const DemoCompany *company = store.company(session->companyId);
     if (!user || !company)
-        return Reply::json(Envelope::refused(QStringLiteral("changePassword_EXCEPTION_ERROR"), QStringLiteral("EXCEPTION_ERROR")));
-    if (*oldPassword != user->password)
         return Reply::json(
-            Envelope::refused(QStringLiteral("Mật khẩu hiện tại không chính xác"), QStringLiteral("OLD_PASSWORD_INVALID")));
-    if (*newPassword != *confirmPassword)
+            Envelope::refused(QStringLiteral("changePassword_EXCEPTION_ERROR"), QStringLiteral("EXCEPTION_ERROR")));
+    if (*oldPassword != user->password)
         return Reply::json(Envelope::refused(
-            QStringLiteral("Mật khẩu xác nhận không trùng khớp với mật khẩu mới"), QStringLiteral("CONFIRM_PASSWORD_INVALID")));
+            QStringLiteral("Mật khẩu hiện tại không chính xác"), QStringLiteral("OLD_PASSWORD_INVALID")));
+    if (*newPassword != *confirmPassword)
+        return Reply::json(Envelope::refused(QStringLiteral("Mật khẩu xác nhận không trùng khớp với mật khẩu mới"),
+            QStringLiteral("CONFIRM_PASSWORD_INVALID")));
     if (*newPassword == *oldPassword)
         return Reply::json(Envelope::refused(
             QStringLiteral("changePassword_PASSWORD_DUPLICATE_CODE"), QStringLiteral("PASSWORD_DUPLICATE_CODE")));
@@ -52,8 +54,7 @@ Reply PasswordEndpoints::changePassword(DemoStore &store, const Call &call)
             Envelope::refused(QStringLiteral("Mật khẩu phải từ 6 đến 50 ký tự"), QStringLiteral("PASSWORD_INVALID")));
 
     user->password = *newPassword;
-    return Reply::json(Envelope::ok(
-        AccountEndpoints::loginData(store, *user, *company, {company->id}, session->token),
+    return Reply::json(Envelope::ok(AccountEndpoints::loginData(store, *user, *company, {company->id}, session->token),
         QStringLiteral("changePassword_SUCCESS")));
 }
 

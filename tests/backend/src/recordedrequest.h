@@ -15,8 +15,8 @@ namespace qorv::backend {
 struct RecordedRequest
 {
     QByteArray method; ///< upper case: "GET", "POST", "PUT", "DELETE", ...
-    QString path; ///< decoded path, without the query
-    QUrlQuery query; ///< the query as sent; read values through queryValue()
+    QString path;      ///< decoded path, without the query
+    QUrlQuery query;   ///< the query as sent; read values through queryValue()
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
 

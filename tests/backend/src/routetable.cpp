@@ -28,7 +28,7 @@ bool isDecimal(const QString &s)
 void RouteTable::add(const QByteArray &method, const QString &pattern, Handler handler)
 {
     remove(method, pattern);
-    m_routes.append(Route {method.toUpper(), pattern, splitPath(pattern), std::move(handler)});
+    m_routes.append(Route{method.toUpper(), pattern, splitPath(pattern), std::move(handler)});
 }
 
 bool RouteTable::remove(const QByteArray &method, const QString &pattern)

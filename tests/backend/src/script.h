@@ -10,13 +10,13 @@ namespace qorv::backend {
 
 /// How a scripted answer misbehaves, for the failures a client must survive.
 enum class Fault {
-    None, ///< a well-formed HTTP answer with the script's status and body
-    MalformedJson, ///< a complete HTTP answer whose JSON body is broken
-    CutBody, ///< Content-Length announces the whole body, half of it is sent, then the connection closes
+    None,           ///< a well-formed HTTP answer with the script's status and body
+    MalformedJson,  ///< a complete HTTP answer whose JSON body is broken
+    CutBody,        ///< Content-Length announces the whole body, half of it is sent, then the connection closes
     DropConnection, ///< the connection is closed without a single byte of answer
-    HtmlErrorPage, ///< an HTML error page, as a proxy in front of the back-end sends (status 502 unless set)
-    HugeBody, ///< a valid JSON envelope of at least 10 MiB
-    NeverAnswer, ///< the request is held open without an answer until the client gives up
+    HtmlErrorPage,  ///< an HTML error page, as a proxy in front of the back-end sends (status 502 unless set)
+    HugeBody,       ///< a valid JSON envelope of at least 10 MiB
+    NeverAnswer,    ///< the request is held open without an answer until the client gives up
 };
 
 /// Whether a script's path must equal the request path or only start it.

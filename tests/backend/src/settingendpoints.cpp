@@ -16,7 +16,7 @@ namespace {
 const QString kAccounts = QStringLiteral("einvoice_account");
 const QString kCustomers = QStringLiteral("customer");
 const QString kCompanyNotFound = QStringLiteral("Không tìm thấy thông tin công ty của bạn. Vui lòng liên hệ hỗ trợ!");
-const QStringList kServices {QStringLiteral("BILLEXA"), QStringLiteral("NGP"), QStringLiteral("VTE")};
+const QStringList kServices{QStringLiteral("BILLEXA"), QStringLiteral("NGP"), QStringLiteral("VTE")};
 // The back-end's copy of the installation's key text and IV text (the shipped defaults).
 const QByteArray kKeyText("5be1f07c3d9e4a12");
 const QByteArray kIvText("e7a41d0c83f6b259");

@@ -57,7 +57,7 @@ Reply ShiftEndpoints::checkOpen(DemoStore &store, const Call &call)
         if (overtime.isNull() && start.isValid() && start.secsTo(now) > overdueHours * 3600)
             overtime = shift.value(QLatin1String("id"));
     }
-    return Reply::json(Envelope::ok(QJsonObject {{"overtimeShiftId", overtime}, {"canOpenShift", !hasOpen}}));
+    return Reply::json(Envelope::ok(QJsonObject{{"overtimeShiftId", overtime}, {"canOpenShift", !hasOpen}}));
 }
 
 Reply ShiftEndpoints::open(DemoStore &store, const Call &call)
@@ -85,7 +85,7 @@ Reply ShiftEndpoints::open(DemoStore &store, const Call &call)
     }
     const DemoUser *user = store.userById(call.session->userId);
     const QJsonObject shift = shifts->create(call.session->companyId,
-        QJsonObject {
+        QJsonObject{
             {"startTime", Collection::timeText(store.now())},
             {"endTime", QJsonValue::Null},
             {"status", kInProgress},
@@ -133,7 +133,7 @@ Reply ShiftEndpoints::close(DemoStore &store, const Call &call)
     // The back-end's own expected cash wins; the client's is used only when it has none.
     const QJsonValue stored = shift->value(QLatin1String("expectedCash"));
     const double expected = stored.isDouble() ? stored.toDouble() : expectedByClient.value_or(0.0);
-    QJsonObject changes {
+    QJsonObject changes{
         {"id", *id},
         {"endTime", Collection::timeText(store.now())},
         {"status", kFinished},

@@ -26,26 +26,16 @@ namespace {
 QByteArray methodName(QHttpServerRequest::Method method)
 {
     switch (method) {
-    case QHttpServerRequest::Method::Get:
-        return "GET";
-    case QHttpServerRequest::Method::Put:
-        return "PUT";
-    case QHttpServerRequest::Method::Delete:
-        return "DELETE";
-    case QHttpServerRequest::Method::Post:
-        return "POST";
-    case QHttpServerRequest::Method::Head:
-        return "HEAD";
-    case QHttpServerRequest::Method::Options:
-        return "OPTIONS";
-    case QHttpServerRequest::Method::Patch:
-        return "PATCH";
-    case QHttpServerRequest::Method::Connect:
-        return "CONNECT";
-    case QHttpServerRequest::Method::Trace:
-        return "TRACE";
-    default:
-        return "UNKNOWN";
+    case QHttpServerRequest::Method::Get: return "GET";
+    case QHttpServerRequest::Method::Put: return "PUT";
+    case QHttpServerRequest::Method::Delete: return "DELETE";
+    case QHttpServerRequest::Method::Post: return "POST";
+    case QHttpServerRequest::Method::Head: return "HEAD";
+    case QHttpServerRequest::Method::Options: return "OPTIONS";
+    case QHttpServerRequest::Method::Patch: return "PATCH";
+    case QHttpServerRequest::Method::Connect: return "CONNECT";
+    case QHttpServerRequest::Method::Trace: return "TRACE";
+    default: return "UNKNOWN";
     }
 }
 
@@ -135,7 +125,7 @@ QString StandInBackend::baseUrl() const
 int StandInBackend::addScript(const Script &script)
 {
     const int id = m_nextScriptId++;
-    m_scripts.append(ScriptEntry {id, script});
+    m_scripts.append(ScriptEntry{id, script});
     return id;
 }
 
@@ -235,10 +225,9 @@ Reply StandInBackend::builtIn(const RecordedRequest &request)
         return Envelope::httpErrorReply(405,
             QStringLiteral("Request method '%1' is not supported").arg(QString::fromLatin1(request.method)),
             request.path, m_store.now());
-    case RouteTable::Outcome::Found:
-        break;
+    case RouteTable::Outcome::Found: break;
     }
-    const Call call {request, match.args, session ? &*session : nullptr};
+    const Call call{request, match.args, session ? &*session : nullptr};
     return (*match.handler)(call);
 }
 

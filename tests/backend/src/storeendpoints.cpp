@@ -46,12 +46,12 @@ Reply StoreEndpoints::updateInvoiceConfig(DemoStore &store, const Call &call)
     const std::optional<qint64> comId = body.integer(QStringLiteral("comId"));
 
     // Every key of the configuration is checked for its kind before anything changes.
-    static const QStringList integerKeys {QStringLiteral("invoiceType"), QStringLiteral("typeDiscount"),
+    static const QStringList integerKeys{QStringLiteral("invoiceType"), QStringLiteral("typeDiscount"),
         QStringLiteral("invoiceMethod"), QStringLiteral("overStock"), QStringLiteral("discountVat"),
         QStringLiteral("isBuyer"), QStringLiteral("taxReductionType"), QStringLiteral("invDynamicDiscountName"),
         QStringLiteral("voucherApply"), QStringLiteral("combineVoucherApply"), QStringLiteral("businessType"),
         QStringLiteral("defaultUser"), QStringLiteral("refId")};
-    static const QStringList textKeys {
+    static const QStringList textKeys{
         QStringLiteral("taxCode"), QStringLiteral("invoicePattern"), QStringLiteral("displayConfig")};
     QJsonObject changes;
     for (const QString &key : integerKeys) {

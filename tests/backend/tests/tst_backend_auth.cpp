@@ -38,30 +38,30 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("httpStatus");
         QTest::addColumn<bool>("status");
-        QTest::addColumn<QString>("code"); // first message code, or the 500 body's message
+        QTest::addColumn<QString>("code");         // first message code, or the 500 body's message
         QTest::addColumn<QList<int>>("companies"); // empty: no data
         QTest::addColumn<bool>("token");
 
         QTest::newRow("one store") << J("{'username':'thungan.giobien','password':'Kant@907','companyId':null}") << 200
-                                   << true << QString() << QList<int> {101} << true;
+                                   << true << QString() << QList<int>{101} << true;
         QTest::newRow("several stores, none chosen")
             << J("{'username':'minhkhoa','password':'GioBien@2024','companyId':null}") << 200 << false << QString()
-            << QList<int> {101, 102} << false;
+            << QList<int>{101, 102} << false;
         QTest::newRow("several stores, chosen as text")
             << J("{'username':'minhkhoa','password':'GioBien@2024','companyId':'102'}") << 200 << true << QString()
-            << QList<int> {102} << true;
+            << QList<int>{102} << true;
         QTest::newRow("chosen as a number") << J("{'username':'minhkhoa','password':'GioBien@2024','companyId':101}")
-                                            << 200 << true << QString() << QList<int> {101} << true;
+                                            << 200 << true << QString() << QList<int>{101} << true;
         QTest::newRow("chosen store not the user's")
             << J("{'username':'thungan.giobien','password':'Kant@907','companyId':'102'}") << 200 << false
-            << QStringLiteral("COMPANY_NOT_FOUND") << QList<int> {} << false;
+            << QStringLiteral("COMPANY_NOT_FOUND") << QList<int>{} << false;
         QTest::newRow("wrong password") << J("{'username':'minhkhoa','password':'giobien@2024','companyId':null}")
-                                        << 500 << false << QStringLiteral("BAD_CREDENTIALS") << QList<int> {} << false;
+                                        << 500 << false << QStringLiteral("BAD_CREDENTIALS") << QList<int>{} << false;
         QTest::newRow("unknown user") << J("{'username':'khongco','password':'x','companyId':null}") << 500 << false
-                                      << QStringLiteral("USER_NOT_FOUND") << QList<int> {} << false;
+                                      << QStringLiteral("USER_NOT_FOUND") << QList<int>{} << false;
         QTest::newRow("account not active")
             << J("{'username':'nghiviec.giobien','password':'NghiViec@2024','companyId':null}") << 200 << false
-            << QStringLiteral("ACCOUNT_NOT_ACTIVE") << QList<int> {} << false;
+            << QStringLiteral("ACCOUNT_NOT_ACTIVE") << QList<int>{} << false;
     }
 
     void outcomes()
@@ -112,7 +112,7 @@ private Q_SLOTS:
         QVERIFY(data.value("activate").toBool());
         const QJsonObject company = data.value("companies").toArray().first().toObject();
         QCOMPARE(company.keys(),
-            (QStringList {"address", "companyOwnerAddress", "companyOwnerId", "companyOwnerName",
+            (QStringList{"address", "companyOwnerAddress", "companyOwnerId", "companyOwnerName",
                 "companyOwnerTaxMachineCode", "id", "isParent", "name", "phone", "service", "taxCode"}));
         QCOMPARE(company.value("name").toString(), QStringLiteral("Cửa hàng xăng dầu Bãi Cháy"));
         QCOMPARE(company.value("companyOwnerTaxMachineCode").toString(), QStringLiteral("M1-23-BC002"));

@@ -55,24 +55,24 @@ private Q_SLOTS:
 
         const qint64 cafe = 101;
         QTest::newRow("first page") << cafe << 0 << 4 << QString() << QString()
-                                    << QStringList {"Cà phê", "Trà & Trà sữa", "Sinh tố - Nước ép", "Bánh ngọt"} << 6;
-        QTest::newRow("last page") << cafe << 1 << 4 << QString() << QString() << QStringList {"Đồ ăn nhẹ", "Topping"}
+                                    << QStringList{"Cà phê", "Trà & Trà sữa", "Sinh tố - Nước ép", "Bánh ngọt"} << 6;
+        QTest::newRow("last page") << cafe << 1 << 4 << QString() << QString() << QStringList{"Đồ ăn nhẹ", "Topping"}
                                    << 6;
-        QTest::newRow("past the end") << cafe << 5 << 4 << QString() << QString() << QStringList {} << 6;
+        QTest::newRow("past the end") << cafe << 5 << 4 << QString() << QString() << QStringList{} << 6;
         QTest::newRow("other store") << qint64(102) << 0 << 10 << QString() << QString()
-                                     << QStringList {"Xăng", "Dầu diesel", "Dầu nhớt"} << 3;
+                                     << QStringList{"Xăng", "Dầu diesel", "Dầu nhớt"} << 3;
         QTest::newRow("keyword without accents")
-            << cafe << 0 << 10 << QString() << QStringLiteral("tra sua") << QStringList {"Trà & Trà sữa"} << 1;
+            << cafe << 0 << 10 << QString() << QStringLiteral("tra sua") << QStringList{"Trà & Trà sữa"} << 1;
         QTest::newRow("keyword with spaces and capitals")
-            << cafe << 0 << 10 << QString() << QStringLiteral("  CÀ PHÊ ") << QStringList {"Cà phê"} << 1;
+            << cafe << 0 << 10 << QString() << QStringLiteral("  CÀ PHÊ ") << QStringList{"Cà phê"} << 1;
         QTest::newRow("keyword đ") << cafe << 0 << 10 << QString() << QStringLiteral("do an")
-                                   << QStringList {"Đồ ăn nhẹ"} << 1;
+                                   << QStringList{"Đồ ăn nhẹ"} << 1;
         QTest::newRow("keyword of another store's group")
-            << cafe << 0 << 10 << QString() << QStringLiteral("xăng") << QStringList {} << 0;
+            << cafe << 0 << 10 << QString() << QStringLiteral("xăng") << QStringList{} << 0;
         QTest::newRow("sort by name, descending") << qint64(102) << 0 << 10 << QStringLiteral("name,desc") << QString()
-                                                  << QStringList {"Xăng", "Dầu nhớt", "Dầu diesel"} << 3;
+                                                  << QStringList{"Xăng", "Dầu nhớt", "Dầu diesel"} << 3;
         QTest::newRow("page of one, sorted")
-            << cafe << 1 << 1 << QStringLiteral("name") << QString() << QStringList {"Cà phê"} << 6;
+            << cafe << 1 << 1 << QStringLiteral("name") << QString() << QStringList{"Cà phê"} << 6;
     }
 
     void listPaging()
@@ -169,9 +169,9 @@ private Q_SLOTS:
             .route(CollectionOp::List, "POST", QStringLiteral("/get-with-paging"))
             .without(CollectionOp::ListAll);
         Collection &areas = m_backend.addCollection(shape);
-        areas.insert(QJsonObject {{"comId", 101}, {"name", "Tầng 1"}});
-        areas.insert(QJsonObject {{"comId", 101}, {"name", "Sân vườn"}});
-        areas.insert(QJsonObject {{"comId", 102}, {"name", "Khu bơm A"}});
+        areas.insert(QJsonObject{{"comId", 101}, {"name", "Tầng 1"}});
+        areas.insert(QJsonObject{{"comId", 101}, {"name", "Sân vườn"}});
+        areas.insert(QJsonObject{{"comId", 102}, {"name", "Khu bơm A"}});
 
         BackendClient client(m_backend.baseUrl());
         client.setToken(m_backend.login(QStringLiteral("minhkhoa"), 101));
@@ -179,7 +179,7 @@ private Q_SLOTS:
                                .post(shape.basePath + QStringLiteral("/get-with-paging"),
                                    J("{'page':0,'size':1,'sort':'','keyword':''}"))
                                .json();
-        QCOMPARE(names(page.value("data").toArray()), QStringList {"Tầng 1"});
+        QCOMPARE(names(page.value("data").toArray()), QStringList{"Tầng 1"});
         QCOMPARE(page.value("count").toInt(), 2);
         QCOMPARE(
             client.send("DELETE", shape.basePath + QStringLiteral("/delete/2")).json().value("status").toBool(), true);
@@ -188,7 +188,7 @@ private Q_SLOTS:
         QCOMPARE(areas.records(101).size(), 1);
 
         // Ids go on from the largest one.
-        QCOMPARE(areas.insert(QJsonObject {{"name", "Tầng 2"}}).value("id").toInt(), 4);
+        QCOMPARE(areas.insert(QJsonObject{{"name", "Tầng 2"}}).value("id").toInt(), 4);
     }
 
 private:

@@ -94,7 +94,7 @@ private Q_SLOTS:
         QVERIFY(post(kCheck, obj({{"username", phone}, {"otp", seed.otpCode}})).value("status").toBool());
         QCOMPARE(firstCode(post(kCheck, obj({{"username", phone}, {"otp", "000000"}}))), QStringLiteral("OTP_INVALID"));
 
-        QJsonObject form {{"companyName", "Tiệm bánh Hoa Sữa"}, {"companyTaxCode", "0109876543"},
+        QJsonObject form{{"companyName", "Tiệm bánh Hoa Sữa"}, {"companyTaxCode", "0109876543"},
             {"fullName", "Lê Thu Hà"}, {"username", phone}, {"email", "thuha@hoasua.vn"}, {"phoneNumber", phone},
             {"hashCode", "0123456789abcdef0123456789abcdef"}};
         QCOMPARE(firstCode(post(kRegister, obj(form))), QStringLiteral("HASH_INVALID"));

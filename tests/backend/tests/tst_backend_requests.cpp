@@ -32,7 +32,7 @@ private Q_SLOTS:
         const RecordedRequest r = m_backend.requests().first();
         QCOMPARE(r.method, QByteArray("GET"));
         QCOMPARE(r.path, QStringLiteral("/api/client/common/get-device-code/by-name"));
-        QCOMPARE(r.queryKeys(), (QStringList {"taxCode", "name"}));
+        QCOMPARE(r.queryKeys(), (QStringList{"taxCode", "name"}));
         QCOMPARE(r.queryValue("name"), QStringLiteral("Quầy thu ngân 1 & 2"));
         QCOMPARE(r.queryValue("taxCode"), QStringLiteral("8888000001-001"));
         QVERIFY(!r.hasQueryItem("companyId"));
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QStringList paths;
         for (const RecordedRequest &r : m_backend.requests())
             paths << r.path;
-        QCOMPARE(paths, (QStringList {"/api/client/common/authenticate", "/no/such/path", "/scripted"}));
+        QCOMPARE(paths, (QStringList{"/api/client/common/authenticate", "/no/such/path", "/scripted"}));
         QCOMPARE(seen.size(), 3);
         QCOMPARE(m_backend.requestsTo(QStringLiteral("/no/such/path")).size(), 1);
         m_backend.clearRequests();

@@ -66,8 +66,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("http");
         QTest::addColumn<QString>("code");
-        QTest::newRow("a name with a code") << J("{'taxCode':'8888000001-001','name':'Quầy thu ngân 1'}") << 200
-                                            << "DEVICE_NAME_EXISTED";
+        QTest::newRow("a name with a code")
+            << J("{'taxCode':'8888000001-001','name':'Quầy thu ngân 1'}") << 200 << "DEVICE_NAME_EXISTED";
         QTest::newRow("blank name") << J("{'taxCode':'8888000001-001','name':'  '}") << 200 << "NAME_REQUIRED";
         QTest::newRow("unknown tax code") << J("{'taxCode':'0000','name':'Quầy'}") << 200 << "COMPANY_NOT_FOUND";
         QTest::newRow("a name of the wrong kind") << J("{'taxCode':'8888000001-001','name':5}") << 400 << "";
@@ -88,7 +88,8 @@ private Q_SLOTS:
 
     void nameKeptWithoutACodeGetsOne()
     {
-        m_backend.store().devices().append(QJsonObject{{"taxCode", "8888000001-001"}, {"name", "Quầy 3"}, {"deviceCode", QJsonValue::Null}});
+        m_backend.store().devices().append(
+            QJsonObject{{"taxCode", "8888000001-001"}, {"name", "Quầy 3"}, {"deviceCode", QJsonValue::Null}});
         const QJsonObject o = client()->post(kRegister, J("{'taxCode':'8888000001-001','name':'Quầy 3'}")).json();
         QCOMPARE(o.value("data").toObject().value("deviceCode").toInt(), 3);
         int named = 0;
@@ -109,14 +110,18 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("status");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("changed") << J("{'oldPassword':'PhucVu@2024','newPassword':'PhucVu@2025','confirmPassword':'PhucVu@2025','isLogoutAll':true}")
+        QTest::newRow("changed") << J("{'oldPassword':'PhucVu@2024','newPassword':'PhucVu@2025','confirmPassword':'"
+                                      "PhucVu@2025','isLogoutAll':true}")
                                  << true << "changePassword_SUCCESS";
-        QTest::newRow("same as the old one") << J("{'oldPassword':'PhucVu@2024','newPassword':'PhucVu@2024','confirmPassword':'PhucVu@2024'}")
-                                             << false << "changePassword_PASSWORD_DUPLICATE_CODE";
-        QTest::newRow("wrong current") << J("{'oldPassword':'x','newPassword':'PhucVu@2025','confirmPassword':'PhucVu@2025'}")
+        QTest::newRow("same as the old one")
+            << J("{'oldPassword':'PhucVu@2024','newPassword':'PhucVu@2024','confirmPassword':'PhucVu@2024'}") << false
+            << "changePassword_PASSWORD_DUPLICATE_CODE";
+        QTest::newRow("wrong current") << J(
+            "{'oldPassword':'x','newPassword':'PhucVu@2025','confirmPassword':'PhucVu@2025'}")
                                        << false << "Mật khẩu hiện tại không chính xác";
-        QTest::newRow("confirmation differs") << J("{'oldPassword':'PhucVu@2024','newPassword':'PhucVu@2025','confirmPassword':'PhucVu@2026'}")
-                                              << false << "Mật khẩu xác nhận không trùng khớp với mật khẩu mới";
+        QTest::newRow("confirmation differs")
+            << J("{'oldPassword':'PhucVu@2024','newPassword':'PhucVu@2025','confirmPassword':'PhucVu@2026'}") << false
+            << "Mật khẩu xác nhận không trùng khớp với mật khẩu mới";
         QTest::newRow("too short") << J("{'oldPassword':'PhucVu@2024','newPassword':'Ab1','confirmPassword':'Ab1'}")
                                    << false << "Mật khẩu phải từ 6 đến 50 ký tự";
     }
@@ -129,17 +134,20 @@ private Q_SLOTS:
         QCOMPARE(o.value("status").toBool(), status);
         QCOMPARE(o.value("reason").toString(), reason);
         QCOMPARE(m_backend.store().user(QStringLiteral("phucvu.giobien"))->password,
-                 status ? QStringLiteral("PhucVu@2025") : QStringLiteral("PhucVu@2024"));
+            status ? QStringLiteral("PhucVu@2025") : QStringLiteral("PhucVu@2024"));
         if (status)
             QCOMPARE(o.value("data").toObject().value("userName").toString(), QStringLiteral("phucvu.giobien"));
     }
 
     void passwordChangeBodyKinds()
     {
-        QCOMPARE(client(QStringLiteral("phucvu.giobien"))->post(kChange, J("{'oldPassword':'PhucVu@2024'}")).status, 400);
-        QCOMPARE(client(QStringLiteral("phucvu.giobien"))->post(kChange, J("{'oldPassword':'PhucVu@2024','newPassword':'a','confirmPassword':'a','isLogoutAll':'yes'}"))
+        QCOMPARE(
+            client(QStringLiteral("phucvu.giobien"))->post(kChange, J("{'oldPassword':'PhucVu@2024'}")).status, 400);
+        QCOMPARE(client(QStringLiteral("phucvu.giobien"))
+                     ->post(kChange,
+                         J("{'oldPassword':'PhucVu@2024','newPassword':'a','confirmPassword':'a','isLogoutAll':'yes'}"))
                      .status,
-                 400);
+            400);
     }
 
     // ---- display configuration ----
@@ -155,23 +163,34 @@ private Q_SLOTS:
         QCOMPARE(record.value("value").toString(), configText);
 
         QJsonObject changed = record;
-        changed.insert(QStringLiteral("value"), QString::fromUtf8(J("[{'code':'HOME','displayName':'Trang chính','position':1,"
-                                                                      "'active':true,'isHiddenAble':false,'isRenameAble':true,'parentCode':null}]")));
+        changed.insert(QStringLiteral("value"),
+            QString::fromUtf8(J("[{'code':'HOME','displayName':'Trang chính','position':1,"
+                                "'active':true,'isHiddenAble':false,'isRenameAble':true,'parentCode':null}]")));
         const QJsonObject answer = c->put(kUpdateDisplay, QJsonDocument(changed).toJson()).json();
         QVERIFY(answer.value("status").toBool());
         QCOMPARE(answer.value("message").toArray().first().toObject().value("message").toString(),
-                 QStringLiteral("Cập nhật cấu hình hiển thị thành công"));
-        QVERIFY(c->get(kConfigs).json().value("data").toObject().value("displayConfig").toString().contains(QStringLiteral("Trang chính")));
+            QStringLiteral("Cập nhật cấu hình hiển thị thành công"));
+        QVERIFY(c->get(kConfigs)
+                    .json()
+                    .value("data")
+                    .toObject()
+                    .value("displayConfig")
+                    .toString()
+                    .contains(QStringLiteral("Trang chính")));
     }
 
     void displayConfigUpdateRefusals_data()
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("code");
-        QTest::newRow("another store") << J("{'id':9102,'companyId':102,'value':'[]','description':''}") << "DISPLAY_CONFIG_NOT_FOUND";
-        QTest::newRow("another record") << J("{'id':1,'companyId':101,'value':'[]','description':''}") << "DISPLAY_CONFIG_NOT_FOUND";
-        QTest::newRow("not a list") << J("{'id':9101,'companyId':101,'value':'{}','description':''}") << "DISPLAY_CONFIG_INVALID";
-        QTest::newRow("an entry without code") << J("{'id':9101,'companyId':101,'value':'[{}]','description':''}") << "DISPLAY_CONFIG_INVALID";
+        QTest::newRow("another store") << J("{'id':9102,'companyId':102,'value':'[]','description':''}")
+                                       << "DISPLAY_CONFIG_NOT_FOUND";
+        QTest::newRow("another record") << J("{'id':1,'companyId':101,'value':'[]','description':''}")
+                                        << "DISPLAY_CONFIG_NOT_FOUND";
+        QTest::newRow("not a list") << J("{'id':9101,'companyId':101,'value':'{}','description':''}")
+                                    << "DISPLAY_CONFIG_INVALID";
+        QTest::newRow("an entry without code")
+            << J("{'id':9101,'companyId':101,'value':'[{}]','description':''}") << "DISPLAY_CONFIG_INVALID";
     }
     void displayConfigUpdateRefusals()
     {
@@ -196,7 +215,8 @@ private Q_SLOTS:
         QCOMPARE(o.value("data").toArray().size(), 5);
         QVERIFY(!o.value("data").toArray().first().toObject().contains("comId"));
         QCOMPARE(c->get(kPage, QUrlQuery(QStringLiteral("page=0&size=20&type=1"))).json().value("count").toInt(), 8);
-        QCOMPARE(c->get(kPage, QUrlQuery(QStringLiteral("page=0&size=20&isUnRead=true"))).json().value("count").toInt(), 3);
+        QCOMPARE(
+            c->get(kPage, QUrlQuery(QStringLiteral("page=0&size=20&isUnRead=true"))).json().value("count").toInt(), 3);
         QCOMPARE(c->get(kPage, QUrlQuery(QStringLiteral("page=x"))).status, 400);
         // Each store sees its own.
         QCOMPARE(client(QStringLiteral("minhkhoa"), 102)->get(kPage).json().value("count").toInt(), 2);

@@ -147,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(info.value("roundScaleQuantity").toInt(), 2);
         QCOMPARE(info.value("patterns").toArray().size(), 2);
         QCOMPARE(info.value("patterns").toArray().first().toObject().keys(),
-            (QStringList {"pattern", "startDate", "status"}));
+            (QStringList{"pattern", "startDate", "status"}));
 
         const QJsonObject unknown = client.get(kOwnerInfo + QStringLiteral("999")).json();
         QCOMPARE(unknown.value("status").toBool(), false);
@@ -301,7 +301,7 @@ private Q_SLOTS:
         QCOMPARE(store.permissionCodes().size(), 121);
         QCOMPARE(store.company(102)->businessType(), 4);
         QVERIFY(store.company(101)->businessType() != 4);
-        QCOMPARE(store.user(QStringLiteral("minhkhoa"))->companyIds, (QList<qint64> {101, 102}));
+        QCOMPARE(store.user(QStringLiteral("minhkhoa"))->companyIds, (QList<qint64>{101, 102}));
         QCOMPARE(store.user(QStringLiteral("thungan.giobien"))->password, QStringLiteral("Kant@907"));
 
         // Products and customers wait for their features; their records already fit the stores.

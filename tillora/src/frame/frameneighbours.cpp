@@ -12,12 +12,12 @@ namespace {
 class AppNeighbours final : public FrameNeighbours
 {
 public:
-    void findOrRegisterOrderView() override {}
+    void findOrRegisterOrderView() override { }
     [[nodiscard]] bool isOrderViewRegistered() const override { return false; }
-    void refreshOfflineOrders() override {}
-    void fetchOfflineOrderCount() override {}
+    void refreshOfflineOrders() override { }
+    void fetchOfflineOrderCount() override { }
     QCoro::Task<> refreshOrders() override { co_return; }
-    void changeOrderTab(int) override {}
+    void changeOrderTab(int) override { }
     bool refreshNotificationList() override
     {
         auto *list = Registry::instance().find<NotificationListCtrl>();

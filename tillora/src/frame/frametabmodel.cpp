@@ -9,18 +9,12 @@ QVariant FrameTabModel::data(const QModelIndex &index, int role) const
     const Item &item = m_items.at(index.row());
     const FrameTabs::Def &def = FrameTabs::def(item.tab);
     switch (role) {
-    case KeyRole:
-        return def.key;
-    case LabelRole:
-        return item.label;
-    case IconRole:
-        return def.icon;
-    case BadgeRole:
-        return item.badge;
-    case PageRole:
-        return FrameTabs::pageUrl(item.tab);
-    default:
-        return {};
+    case KeyRole: return def.key;
+    case LabelRole: return item.label;
+    case IconRole: return def.icon;
+    case BadgeRole: return item.badge;
+    case PageRole: return FrameTabs::pageUrl(item.tab);
+    default: return {};
     }
 }
 

@@ -8,13 +8,14 @@ const QList<FrameTabs::Def> &FrameTabs::all()
 {
     static const QList<Def> tabs{
         {Tab::Home, QStringLiteral("home"), QStringLiteral("HOME"), QStringLiteral("label_home"),
-         QStringLiteral("storefront"), QStringLiteral("qrc:/Tillora/App/qml/home/HomePage.qml")},
+            QStringLiteral("storefront"), QStringLiteral("qrc:/Tillora/App/qml/home/HomePage.qml")},
         {Tab::Bill, QStringLiteral("bill"), QStringLiteral("BILL"), QStringLiteral("label_bill"),
-         QStringLiteral("assignment"), QStringLiteral("qrc:/Qorv/Bill/qml/order/OrderPage.qml")},
+            QStringLiteral("assignment"), QStringLiteral("qrc:/Qorv/Bill/qml/order/OrderPage.qml")},
         {Tab::Notification, QStringLiteral("notification"), QString(), QStringLiteral("label_notification"),
-         QStringLiteral("notifications"), QStringLiteral("qrc:/Qorv/Notification/qml/notification/NotificationPage.qml")},
+            QStringLiteral("notifications"),
+            QStringLiteral("qrc:/Qorv/Notification/qml/notification/NotificationPage.qml")},
         {Tab::Settings, QStringLiteral("settings"), QStringLiteral("INVOICE_CONFIG"), QStringLiteral("label_setting"),
-         QStringLiteral("settings"), QStringLiteral("qrc:/Tillora/App/qml/setting/SettingPage.qml")},
+            QStringLiteral("settings"), QStringLiteral("qrc:/Tillora/App/qml/setting/SettingPage.qml")},
     };
     return tabs;
 }

@@ -1,15 +1,15 @@
 #include "pagebuildercontroller.h"
 
-#include "frameneighbours.h"
 #include "framelog.h"
+#include "frameneighbours.h"
 #include "home/homepagectrlimp.h"
 #include "mqtt/mqttnotificationservice.h"
 #include "platform/router/pendingscreen.h"
 #include "print/printsetting.h"
-#include "setting/settingctrlimp.h"
 #include "session/appinfor/appinfor.h"
 #include "session/permission/permissionmodule.h"
 #include "session/permission/permissions.h"
+#include "setting/settingctrlimp.h"
 #include "utils/appconfig.h"
 #include "utils/basicfunction.h"
 
@@ -123,7 +123,8 @@ void PageBuilderController::rebuildTabs()
 {
     QList<FrameTabModel::Item> items;
     for (const FrameTabs::Tab tab : presentTabs()) {
-        const QString badge = tab == FrameTabs::Tab::Notification ? badgeText(AppInfor::instance().countNoti()) : QString();
+        const QString badge
+            = tab == FrameTabs::Tab::Notification ? badgeText(AppInfor::instance().countNoti()) : QString();
         items.append({tab, labelOf(tab), badge});
     }
     m_tabs->sync(items);
@@ -138,7 +139,7 @@ void PageBuilderController::listenDisplayConfig()
         return;
     m_listening = true;
     connect(&AppInfor::instance(), &AppInfor::displayConfigMapChanged, this,
-            &PageBuilderController::onDisplayConfigChanged);
+        &PageBuilderController::onDisplayConfigChanged);
 }
 
 void PageBuilderController::onDisplayConfigChanged()
@@ -171,7 +172,8 @@ QCoro::Task<> PageBuilderController::notificationCount()
     // No envelope, or the server's refusal: the badge keeps what it showed.
     if (!answer || !answer->status)
         co_return;
-    AppInfor::instance().setCountNoti(int(std::clamp<qint64>(answer->data.value_or(0), 0, std::numeric_limits<int>::max())));
+    AppInfor::instance().setCountNoti(
+        int(std::clamp<qint64>(answer->data.value_or(0), 0, std::numeric_limits<int>::max())));
 }
 
 void PageBuilderController::bottomTapped(int index)
@@ -187,14 +189,12 @@ QCoro::Task<> PageBuilderController::tapTab(int index)
         co_return;
     const std::shared_ptr<FrameNeighbours> neighbours = FrameNeighbours::current();
     switch (tabs.at(index)) {
-    case FrameTabs::Tab::Home:
-        changePage(index);
-        break;
+    case FrameTabs::Tab::Home: changePage(index); break;
     case FrameTabs::Tab::Bill: {
         // The bills open offline too: selling goes on without the network.
         bool allowed = false;
-        BasicFunction::basicComponentFunction([&allowed] { allowed = true; },
-                                              Permissions::instance().value(QStringLiteral("0702")), true);
+        BasicFunction::basicComponentFunction(
+            [&allowed] { allowed = true; }, Permissions::instance().value(QStringLiteral("0702")), true);
         if (!allowed)
             co_return;
         neighbours->findOrRegisterOrderView();
@@ -259,7 +259,7 @@ QVariantMap PageBuilderController::pageProperties(int row)
         tag, [&def] { return makeShared<PendingScreen>(def.defaultLabel); }, tag);
     const QVariantMap entry{{QStringLiteral("name"), QFileInfo(def.page).completeBaseName()}};
     return {{QStringLiteral("controller"), QVariant::fromValue(static_cast<QObject *>(screen))},
-            {QStringLiteral("routeEntry"), entry}};
+        {QStringLiteral("routeEntry"), entry}};
 }
 
 void PageBuilderController::pageShown()

@@ -96,8 +96,7 @@ private:
     void rebuildTabs();
     void onDisplayConfigChanged();
     /// Puts `object` as T in the frame's scope.
-    template<class T>
-    T *putInScope(std::shared_ptr<T> object, const QString &tag = {})
+    template<class T> T *putInScope(std::shared_ptr<T> object, const QString &tag = {})
     {
         auto &registry = Registry::instance();
         const auto previous = registry.currentScope();
@@ -110,8 +109,7 @@ private:
 
     /// The frame's own T under `key`, put in its scope on first use. Never one that another frame
     /// left registered: a new frame (another store) is made while the old one still stands.
-    template<class T, class Make>
-    T *own(const QString &key, Make make, const QString &tag = {})
+    template<class T, class Make> T *own(const QString &key, Make make, const QString &tag = {})
     {
         QPointer<QObject> &slot = m_own[key];
         if (!slot)

@@ -30,7 +30,7 @@ HomeCtrl::HomeCtrl(QObject *parent)
     , m_tiles(new ServiceTileModel(this))
 {
     m_chartCallback = new ChartCallback([this](OnReportCallback callback) { m_chartRefresh = std::move(callback); },
-                                        [this] { gotoCreateBill(); }, this);
+        [this] { gotoCreateBill(); }, this);
     connect(&AppInfor::instance(), &AppInfor::displayConfigMapChanged, this, &HomeCtrl::viewChanged);
     connect(&AppInfor::instance(), &AppInfor::showOpenShiftChanged, this, &HomeCtrl::viewChanged);
 }
@@ -130,8 +130,8 @@ std::optional<QUrl> HomeCtrl::supportLink(const QString &linkKey)
         return std::nullopt; // not configured in this installation
     const QUrl url(text, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")
-                           && scheme != QLatin1String("tel")))
+    if (!url.isValid()
+        || (scheme != QLatin1String("https") && scheme != QLatin1String("http") && scheme != QLatin1String("tel")))
         return std::nullopt;
     return url;
 }
@@ -143,14 +143,14 @@ void HomeCtrl::tapTile(int row)
 
 void HomeCtrl::tapCreateOrder()
 {
-    BasicFunction::basicComponentFunction([this] { gotoCreateBill(); },
-                                          Permissions::instance().value(QStringLiteral("0701")));
+    BasicFunction::basicComponentFunction(
+        [this] { gotoCreateBill(); }, Permissions::instance().value(QStringLiteral("0701")));
 }
 
 void HomeCtrl::tapInvoice()
 {
     BasicFunction::basicComponentFunction([] { Router::instance().push(QStringLiteral("/invoices")); },
-                                          Permissions::instance().value(QStringLiteral("0802")));
+        Permissions::instance().value(QStringLiteral("0802")));
 }
 
 void HomeCtrl::tapTodoTask()

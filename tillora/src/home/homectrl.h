@@ -86,8 +86,8 @@ public:
     virtual QCoro::Task<> openShift(QString note, qint64 amount) = 0;
     virtual QCoro::Task<> closeShift(QString note, double expectedCash, qint64 amount, qint64 shiftId) = 0;
     [[nodiscard]] virtual OpenShiftRequest getOpenShiftRequest(const QString &note, qint64 amount) const = 0;
-    [[nodiscard]] virtual CloseShiftRequest getCloseShiftRequest(const QString &note, double expectedCash, qint64 amount,
-                                                                 qint64 shiftId) const = 0;
+    [[nodiscard]] virtual CloseShiftRequest getCloseShiftRequest(
+        const QString &note, double expectedCash, qint64 amount, qint64 shiftId) const = 0;
     Q_INVOKABLE virtual void gotoCreateBill() = 0;
     virtual void funcCreateBill() = 0;
     [[nodiscard]] virtual bool isConfigSuccess() const = 0;

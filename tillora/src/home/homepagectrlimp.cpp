@@ -1,7 +1,7 @@
 #include "homepagectrlimp.h"
 
-#include "frame/frameneighbours.h"
 #include "frame/framelog.h"
+#include "frame/frameneighbours.h"
 #include "frame/frametabs.h"
 #include "frame/pagebuildercontroller.h"
 #include "platform/clock/clock.h"
@@ -83,44 +83,48 @@ QList<Choice> HomePageCtrlImp::getListService(const DisplayConfigMap &map)
     const QString svg = QStringLiteral("packages/qorv_assets/icons/icon_svg/");
     QList<Tile> table;
     table << Tile{QStringLiteral("PRODUCT_GROUP"), QStringLiteral("home_product"),
-                  figma + QStringLiteral("teenyicons_box-solid.svg"), QStringLiteral("/product_management"),
-                  code(QStringLiteral("0602"))}
+        figma + QStringLiteral("teenyicons_box-solid.svg"), QStringLiteral("/product_management"),
+        code(QStringLiteral("0602"))}
           << Tile{QStringLiteral("CUSTOMER"), QStringLiteral("home_customer"),
-                  figma + QStringLiteral("fluent_person-12-filled.svg"), QStringLiteral("/customer"),
-                  code(QStringLiteral("0302"))}
+                 figma + QStringLiteral("fluent_person-12-filled.svg"), QStringLiteral("/customer"),
+                 code(QStringLiteral("0302"))}
           << Tile{QStringLiteral("QLB"), QStringLiteral("home_table"),
-                  figma + (gas ? QStringLiteral("ic_gas-cylinder.svg") : QStringLiteral("material-symbols_table-restaurant.svg")),
-                  QStringLiteral("/table"), code(QStringLiteral("1402")), true};
+                 figma
+                     + (gas ? QStringLiteral("ic_gas-cylinder.svg")
+                            : QStringLiteral("material-symbols_table-restaurant.svg")),
+                 QStringLiteral("/table"), code(QStringLiteral("1402")), true};
     if (!gas) {
-        table << Tile{std::nullopt, QStringLiteral("home_labelTableBooking"), figma + QStringLiteral("ic_round-add-box.svg"),
-                      QStringLiteral("/reservation"), code(QStringLiteral("1602"))};
+        table << Tile{std::nullopt, QStringLiteral("home_labelTableBooking"),
+            figma + QStringLiteral("ic_round-add-box.svg"), QStringLiteral("/reservation"),
+            code(QStringLiteral("1602"))};
     }
     table << Tile{QStringLiteral("RECEIPT_PAYMENT"), QStringLiteral("receiptPayment_receiptPayment"),
-                  figma + QStringLiteral("uil_exchange.svg"), QStringLiteral("/receipt_payment"),
-                  code(QStringLiteral("2402"))}
-          << Tile{QStringLiteral("REPORT"), QStringLiteral("home_report"), figma + QStringLiteral("ph_file-text-fill.svg"),
-                  QStringLiteral("/report"), code(QStringLiteral("2701"))}
+        figma + QStringLiteral("uil_exchange.svg"), QStringLiteral("/receipt_payment"), code(QStringLiteral("2402"))}
+          << Tile{QStringLiteral("REPORT"), QStringLiteral("home_report"),
+                 figma + QStringLiteral("ph_file-text-fill.svg"), QStringLiteral("/report"),
+                 code(QStringLiteral("2701"))}
           << Tile{QStringLiteral("RS_INOUT_WARD"), QStringLiteral("wareHouse_warehouse"),
-                  svg + QStringLiteral("ph_warehouse-fill.svg"), QStringLiteral("/warehouse"),
-                  either(QStringLiteral("2202"), QStringLiteral("2302"))}
-          << Tile{QStringLiteral("KITCHEN"), QStringLiteral("home_kitchen"), svg + QStringLiteral("Icon_processing_area.svg"),
-                  QStringLiteral("/kitchen_processing"), code(QStringLiteral("1301")), true}
+                 svg + QStringLiteral("ph_warehouse-fill.svg"), QStringLiteral("/warehouse"),
+                 either(QStringLiteral("2202"), QStringLiteral("2302"))}
+          << Tile{QStringLiteral("KITCHEN"), QStringLiteral("home_kitchen"),
+                 svg + QStringLiteral("Icon_processing_area.svg"), QStringLiteral("/kitchen_processing"),
+                 code(QStringLiteral("1301")), true}
           << Tile{QStringLiteral("PROCESSING_AREA"), QStringLiteral("home_processing_area"),
-                  svg + QStringLiteral("Icon_kitchen.svg"), QStringLiteral("/processing_area_list"),
-                  code(QStringLiteral("1202"))}
+                 svg + QStringLiteral("Icon_kitchen.svg"), QStringLiteral("/processing_area_list"),
+                 code(QStringLiteral("1202"))}
           << Tile{QStringLiteral("NV/US"), QStringLiteral("home_staff"),
-                  figma + QStringLiteral("fluent_notepad-person-24-filled.svg"), QStringLiteral("/staff"),
-                  code(QStringLiteral("0102"))}
+                 figma + QStringLiteral("fluent_notepad-person-24-filled.svg"), QStringLiteral("/staff"),
+                 code(QStringLiteral("0102"))}
           << Tile{QStringLiteral("CARD"), QStringLiteral("home_tagManager"),
-                  figma + QStringLiteral("fluent_card-ui-20-filled.svg"), QStringLiteral("/tag_setting"),
-                  either(QStringLiteral("1002"), QStringLiteral("1101"))}
+                 figma + QStringLiteral("fluent_card-ui-20-filled.svg"), QStringLiteral("/tag_setting"),
+                 either(QStringLiteral("1002"), QStringLiteral("1101"))}
           << Tile{QStringLiteral("VOUCHER"), QStringLiteral("home_voucher"),
-                  figma + QStringLiteral("mingcute_coupon-fill.svg"), QStringLiteral("/voucher_management"),
-                  code(QStringLiteral("0902")), false, true};
+                 figma + QStringLiteral("mingcute_coupon-fill.svg"), QStringLiteral("/voucher_management"),
+                 code(QStringLiteral("0902")), false, true};
     if (gas) {
         // Shift management is the store's own switch, not a permission: off refuses the tile.
         table << Tile{std::nullopt, QStringLiteral("home_manageShift"), svg + QStringLiteral("ic_shift.svg"),
-                      QStringLiteral("/shiftManagement"), [] { return std::optional<bool>(shiftManagement()); }};
+            QStringLiteral("/shiftManagement"), [] { return std::optional<bool>(shiftManagement()); }};
     }
 
     QList<Choice> tiles;
@@ -137,17 +141,19 @@ QList<Choice> HomePageCtrlImp::getListService(const DisplayConfigMap &map)
     return tiles;
 }
 
-std::function<void()> HomePageCtrlImp::tileAction(const QString &route,
-                                                  const std::function<std::optional<bool>()> &access, bool refreshAfter)
+std::function<void()> HomePageCtrlImp::tileAction(
+    const QString &route, const std::function<std::optional<bool>()> &access, bool refreshAfter)
 {
     const QPointer<HomePageCtrlImp> self(this);
     return [self, route, access, refreshAfter] {
         if (!self)
             return;
-        BasicFunction::basicComponentFunction([self, route, refreshAfter] {
-            if (self)
-                self->openTile(route, refreshAfter);
-        }, access());
+        BasicFunction::basicComponentFunction(
+            [self, route, refreshAfter] {
+                if (self)
+                    self->openTile(route, refreshAfter);
+            },
+            access());
     };
 }
 
@@ -162,7 +168,7 @@ QCoro::Task<> HomePageCtrlImp::openTile(QString route, bool refreshAfter)
 void HomePageCtrlImp::listenDisplayConfig()
 {
     connect(&AppInfor::instance(), &AppInfor::displayConfigMapChanged, this, &HomePageCtrlImp::onDisplayConfigChanged,
-            Qt::UniqueConnection);
+        Qt::UniqueConnection);
 }
 
 void HomePageCtrlImp::onDisplayConfigChanged()
@@ -208,8 +214,8 @@ void HomePageCtrlImp::navToDeviceName()
     SheetRequest request;
     request.component = deviceNameSheet();
     request.title = QStringLiteral("device_deviceInfo");
-    request.properties = {{QStringLiteral("page"),
-                           FrameTabs::resourceExists(deviceNamePage()) ? deviceNamePage() : QString()}};
+    request.properties
+        = {{QStringLiteral("page"), FrameTabs::resourceExists(deviceNamePage()) ? deviceNamePage() : QString()}};
     UiBus::instance().showSheet(std::move(request));
 }
 
@@ -244,12 +250,13 @@ QCoro::Task<> HomePageCtrlImp::checkShiftStatus(bool checkOvertimeShift)
 void HomePageCtrlImp::showOvertimeShiftDialog(qint64 shiftId)
 {
     const QPointer<HomePageCtrlImp> self(this);
-    ShowPopup::showDialogConfirm(QStringLiteral("shift_longShiftWarningMessage"), QStringLiteral("shift_closeShift"),
-                                 [self, shiftId] {
-                                     if (self)
-                                         self->closeOvertimeShift(shiftId);
-                                 },
-                                 {}, QStringLiteral("shift_later"), QStringLiteral("label_notification"));
+    ShowPopup::showDialogConfirm(
+        QStringLiteral("shift_longShiftWarningMessage"), QStringLiteral("shift_closeShift"),
+        [self, shiftId] {
+            if (self)
+                self->closeOvertimeShift(shiftId);
+        },
+        {}, QStringLiteral("shift_later"), QStringLiteral("label_notification"));
 }
 
 QCoro::Task<> HomePageCtrlImp::closeOvertimeShift(qint64 shiftId)
@@ -270,7 +277,8 @@ QCoro::Task<> HomePageCtrlImp::closeShift(QString note, double expectedCash, qin
     const QPointer<HomePageCtrlImp> self(this);
     if (AppConfig::instance().isOffline())
         co_return;
-    const auto answer = co_await m_shiftRepository->closeShift(getCloseShiftRequest(note, expectedCash, amount, shiftId));
+    const auto answer
+        = co_await m_shiftRepository->closeShift(getCloseShiftRequest(note, expectedCash, amount, shiftId));
     if (!self || !answer)
         co_return;
     if (answer->status)
@@ -310,8 +318,8 @@ OpenShiftRequest HomePageCtrlImp::getOpenShiftRequest(const QString &note, qint6
     return OpenShiftRequest{double(amount), AppBox::comId().value_or(0), note};
 }
 
-CloseShiftRequest HomePageCtrlImp::getCloseShiftRequest(const QString &note, double expectedCash, qint64 amount,
-                                                        qint64 shiftId) const
+CloseShiftRequest HomePageCtrlImp::getCloseShiftRequest(
+    const QString &note, double expectedCash, qint64 amount, qint64 shiftId) const
 {
     return CloseShiftRequest{shiftId, double(amount), AppBox::comId().value_or(0), note, expectedCash};
 }
@@ -334,7 +342,7 @@ bool HomePageCtrlImp::isConfigSuccess() const
 {
     const auto company = AppInfor::instance().lastCompany();
     return company && filled(company->invoicePattern) && filled(company->deviceName)
-           && filled(company->taxAuthCodePrefix);
+        && filled(company->taxAuthCodePrefix);
 }
 
 void HomePageCtrlImp::gotoCreateBill()
@@ -344,13 +352,14 @@ void HomePageCtrlImp::gotoCreateBill()
         return;
     }
     const QPointer<HomePageCtrlImp> self(this);
-    ShowPopup::showDialogConfirm(QStringLiteral("home_configNotSelectPattern"), QStringLiteral("home_createBill"),
-                                 [self] {
-                                     if (self)
-                                         self->funcCreateBill();
-                                 },
-                                 [] { ConfigAccount::gotoStoreConfig(); }, QStringLiteral("home_btnLabelSetup"),
-                                 QStringLiteral("label_notification"));
+    ShowPopup::showDialogConfirm(
+        QStringLiteral("home_configNotSelectPattern"), QStringLiteral("home_createBill"),
+        [self] {
+            if (self)
+                self->funcCreateBill();
+        },
+        [] { ConfigAccount::gotoStoreConfig(); }, QStringLiteral("home_btnLabelSetup"),
+        QStringLiteral("label_notification"));
 }
 
 void HomePageCtrlImp::funcCreateBill()

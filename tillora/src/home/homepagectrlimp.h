@@ -36,8 +36,8 @@ public:
     QCoro::Task<> openShift(QString note, qint64 amount) override;
     QCoro::Task<> closeShift(QString note, double expectedCash, qint64 amount, qint64 shiftId) override;
     [[nodiscard]] OpenShiftRequest getOpenShiftRequest(const QString &note, qint64 amount) const override;
-    [[nodiscard]] CloseShiftRequest getCloseShiftRequest(const QString &note, double expectedCash, qint64 amount,
-                                                         qint64 shiftId) const override;
+    [[nodiscard]] CloseShiftRequest getCloseShiftRequest(
+        const QString &note, double expectedCash, qint64 amount, qint64 shiftId) const override;
     void gotoCreateBill() override;
     void funcCreateBill() override;
     [[nodiscard]] bool isConfigSuccess() const override;
@@ -56,15 +56,22 @@ public:
     QCoro::Task<> openShiftFromBanner();
 
     /// The sheet page that holds the device-name page.
-    [[nodiscard]] static QUrl deviceNameSheet() { return QUrl(QStringLiteral("qrc:/Tillora/App/qml/home/DeviceNameSheet.qml")); }
+    [[nodiscard]] static QUrl deviceNameSheet()
+    {
+        return QUrl(QStringLiteral("qrc:/Tillora/App/qml/home/DeviceNameSheet.qml"));
+    }
     /// The device-name page of the settings package (shown in the sheet once it is built).
-    [[nodiscard]] static QString deviceNamePage() { return QStringLiteral("qrc:/Qorv/Setting/qml/devicename/DeviceNamePage.qml"); }
+    [[nodiscard]] static QString deviceNamePage()
+    {
+        return QStringLiteral("qrc:/Qorv/Setting/qml/devicename/DeviceNamePage.qml");
+    }
 
 private:
     void onDisplayConfigChanged();
     /// A tile's action: the guard with the tile's access value, then its route (and the unread
     /// count after the table and kitchen pages).
-    std::function<void()> tileAction(const QString &route, const std::function<std::optional<bool>()> &access, bool refreshAfter);
+    std::function<void()> tileAction(
+        const QString &route, const std::function<std::optional<bool>()> &access, bool refreshAfter);
     QCoro::Task<> openTile(QString route, bool refreshAfter);
     /// What the snack bar says of a shift reply: its reason, else its first message, else (on a
     /// refusal) the generic error.

@@ -10,16 +10,11 @@ QVariant ServiceTileModel::data(const QModelIndex &index, int role) const
         return {};
     const Choice &tile = m_items.at(index.row());
     switch (role) {
-    case CodeRole:
-        return tile.code.value_or(QString());
-    case LabelRole:
-        return tile.label;
-    case IconRole:
-        return HomeImageUtils::svgPicture(tile.icon);
-    case IsNewRole:
-        return tile.isNew;
-    default:
-        return {};
+    case CodeRole: return tile.code.value_or(QString());
+    case LabelRole: return tile.label;
+    case IconRole: return HomeImageUtils::svgPicture(tile.icon);
+    case IsNewRole: return tile.isNew;
+    default: return {};
     }
 }
 

@@ -104,7 +104,8 @@ std::optional<ShiftInputModel> ShiftInputMoneyCtrl::fromVariant(const QVariant &
     const QVariantMap map = value.toMap();
     if (!map.contains(QStringLiteral("amount")))
         return std::nullopt;
-    return ShiftInputModel{map.value(QStringLiteral("amount")).toLongLong(), map.value(QStringLiteral("note")).toString()};
+    return ShiftInputModel{
+        map.value(QStringLiteral("amount")).toLongLong(), map.value(QStringLiteral("note")).toString()};
 }
 
 } // namespace qorv

@@ -23,7 +23,10 @@ public:
     QCoro::Task<std::optional<ShiftInputModel>> showMoneyInput(ShiftActionEnum action);
 
     /// The sheet's page.
-    [[nodiscard]] static QUrl sheetPage() { return QUrl(QStringLiteral("qrc:/Tillora/App/qml/home/ShiftInputMoneySheet.qml")); }
+    [[nodiscard]] static QUrl sheetPage()
+    {
+        return QUrl(QStringLiteral("qrc:/Tillora/App/qml/home/ShiftInputMoneySheet.qml"));
+    }
 };
 
 } // namespace qorv

@@ -39,8 +39,8 @@ bool isLoopback(const QString &host)
 }
 } // namespace
 
-MqttNotificationService::MqttNotificationService(MqttClient *client, ShowNotificationsMqtt *notifications,
-                                                 QString clientId, QObject *parent)
+MqttNotificationService::MqttNotificationService(
+    MqttClient *client, ShowNotificationsMqtt *notifications, QString clientId, QObject *parent)
     : QObject(parent)
     , m_client(client)
     , m_notifications(notifications)
@@ -167,8 +167,9 @@ void MqttNotificationService::onMessage(const QString &topic, const QByteArray &
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(payload, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        qCWarning(lcMqttService).noquote() << "message on" << topic << "dropped: not a JSON object"
-                                           << (error.error != QJsonParseError::NoError ? error.errorString() : QString());
+        qCWarning(lcMqttService).noquote()
+            << "message on" << topic << "dropped: not a JSON object"
+            << (error.error != QJsonParseError::NoError ? error.errorString() : QString());
         Q_EMIT messageDropped(topic);
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "repository/notification/mqttresponse.h"
 #include "platform/mqtt/mqttconnectoptions.h"
+#include "repository/notification/mqttresponse.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -32,8 +32,8 @@ public:
 
     /// `client` and `notifications` are the run's (the registry's); `clientId` is the
     /// installation's MQTT client identifier.
-    MqttNotificationService(MqttClient *client, ShowNotificationsMqtt *notifications, QString clientId,
-                            QObject *parent = nullptr);
+    MqttNotificationService(
+        MqttClient *client, ShowNotificationsMqtt *notifications, QString clientId, QObject *parent = nullptr);
 
     void setStoreIdProvider(StoreIdProvider provider) { m_storeId = std::move(provider); }
 

@@ -9,9 +9,8 @@
 
 namespace qorv {
 
-MqttNotificationService *registerMqttNotifications(Registry &registry,
-                                                   MqttNotificationService::StoreIdProvider storeId,
-                                                   std::shared_ptr<Notifier> notifier, QString clientId)
+MqttNotificationService *registerMqttNotifications(Registry &registry, MqttNotificationService::StoreIdProvider storeId,
+    std::shared_ptr<Notifier> notifier, QString clientId)
 {
     if (!notifier)
         notifier = Notifier::createDefault();

@@ -13,8 +13,7 @@ class Registry;
 /// desktop notifier (`notifier`, or this platform's), ShowNotificationsMqtt, the MQTT client and
 /// MqttNotificationService, which takes the store id from `storeId`. The client identifier is
 /// the installation's (kept in the preferences) unless `clientId` is given.
-MqttNotificationService *registerMqttNotifications(Registry &registry,
-                                                   MqttNotificationService::StoreIdProvider storeId,
-                                                   std::shared_ptr<Notifier> notifier = {}, QString clientId = {});
+MqttNotificationService *registerMqttNotifications(Registry &registry, MqttNotificationService::StoreIdProvider storeId,
+    std::shared_ptr<Notifier> notifier = {}, QString clientId = {});
 
 } // namespace qorv

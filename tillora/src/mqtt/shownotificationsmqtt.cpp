@@ -13,7 +13,7 @@ ShowNotificationsMqtt::ShowNotificationsMqtt(std::shared_ptr<Notifier> notifier,
 {
     // Nothing opens on a click: the message only informs.
     QObject::connect(m_notifier.get(), &Notifier::clicked, this,
-                     [](const QString &id) { qCDebug(lcMqttService).noquote() << "onClick" << id; });
+        [](const QString &id) { qCDebug(lcMqttService).noquote() << "onClick" << id; });
     QObject::connect(m_notifier.get(), &Notifier::actionClicked, this, [](const QString &id, int index) {
         qCDebug(lcMqttService).noquote() << "onClickAction" << id << "-" << index;
     });
@@ -36,7 +36,7 @@ QCoro::Task<> ShowNotificationsMqtt::showNotiDesktop(MqttResponse message)
     // Outside text: one plain line of bounded length, whatever the sender put in it.
     n.title = NotificationText::plainLine(message.reason);
     n.id = QUuid::createUuid().toString(QUuid::WithoutBraces); // version 4, random
-    const std::shared_ptr<Notifier> notifier = m_notifier; // lives through the wait
+    const std::shared_ptr<Notifier> notifier = m_notifier;     // lives through the wait
     co_await notifier->show(std::move(n));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "repository/notification/mqttresponse.h"
 #include "platform/notifier/notifier.h"
+#include "repository/notification/mqttresponse.h"
 
 #include <QObject>
 

@@ -1,12 +1,12 @@
 #include "routepage.h"
 
 #include "frame/frameroute.h"
+#include "platform/registry/registry.h"
 #include "platform/router/pendingscreen.h"
 #include "routepageaccount.h"
 #include "routepagesetting.h"
 #include "routes/routepagediolog.h"
 #include "splash/splashcontroller.h"
-#include "platform/registry/registry.h"
 
 namespace qorv {
 
@@ -19,7 +19,6 @@ struct PendingRoute
     /// The screen's name (a translation key or a text).
     const char *screen;
 };
-
 
 // Each package's list, in the table's order. The pages of the screens to come say which
 // screen they stand for.
@@ -111,10 +110,10 @@ const QList<RouteDef> &RoutePage::route()
         QList<RouteDef> t;
         t.append(FrameRoute::route());
         t.append({QStringLiteral("/splash_app"), QUrl(QStringLiteral("qrc:/Tillora/App/qml/splash/SplashPage.qml")),
-                  [](const QVariant &) -> QObject * {
-                      // Lives for the run, like the services it registers.
-                      return Registry::instance().put(makeShared<SplashController>(), {}, true);
-                  }});
+            [](const QVariant &) -> QObject * {
+                // Lives for the run, like the services it registers.
+                return Registry::instance().put(makeShared<SplashController>(), {}, true);
+            }});
         for (const auto &r : kPackages) {
             // Packages that are built give their own lists, in their place in the table.
             if (qstrcmp(r.name, "@account") == 0)

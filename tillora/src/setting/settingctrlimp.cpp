@@ -6,19 +6,19 @@
 
 #include "frame/pagebuildercontroller.h"
 
+#include "configaccount/controller/configaccountctl.h"
 #include "platform/clock/clock.h"
 #include "platform/router/router.h"
 #include "platform/settings/appsettings.h"
 #include "platform/tr/tr.h"
 #include "popup/showpopup.h"
 #include "routepagesetting.h"
-#include "configaccount/controller/configaccountctl.h"
-#include "storeconfig/controller/configctl.h"
 #include "session/appinfor/appinfor.h"
 #include "session/login/login.h"
 #include "session/login/routelogin.h"
 #include "session/logout/configaccount.h"
 #include "session/permission/permissions.h"
+#include "storeconfig/controller/configctl.h"
 #include "utils/appconfig.h"
 #include "utils/basicfunction.h"
 
@@ -60,9 +60,9 @@ bool isActive(const QString &code)
 
 QVariantMap row(const QString &id, const QString &title, const QString &icon, int pane, bool chevron, bool highlighted)
 {
-    return {{QStringLiteral("id"), id},          {QStringLiteral("title"), title},
-            {QStringLiteral("icon"), icon},      {QStringLiteral("pane"), pane},
-            {QStringLiteral("chevron"), chevron}, {QStringLiteral("highlighted"), highlighted}};
+    return {{QStringLiteral("id"), id}, {QStringLiteral("title"), title}, {QStringLiteral("icon"), icon},
+        {QStringLiteral("pane"), pane}, {QStringLiteral("chevron"), chevron},
+        {QStringLiteral("highlighted"), highlighted}};
 }
 
 } // namespace
@@ -103,9 +103,8 @@ SettingCtrlImp::Platform SettingCtrlImp::defaultPlatform()
 #endif
     const QString os = p.os;
     // A desktop has no telephone: a "tel:" link only opens on a phone.
-    p.canLaunch = [os](const QUrl &url) {
-        return url.scheme() != QLatin1String("tel") || os != QLatin1String("other");
-    };
+    p.canLaunch
+        = [os](const QUrl &url) { return url.scheme() != QLatin1String("tel") || os != QLatin1String("other"); };
     p.launch = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     // The store review of phone platforms has no counterpart here.
     p.storeReviewAvailable = [] { return false; };
@@ -235,14 +234,15 @@ QVariantList SettingCtrlImp::storeRows() const
     };
     QVariantList rows;
     rows << paneRow(QStringLiteral("configAccount"),
-                    linked ? QStringLiteral("profile_connectingSuccess") : QStringLiteral("profile_linkBillexa"),
-                    QStringLiteral("add_link"), 1);
-    rows << row(QStringLiteral("changeCompany"), QStringLiteral("profile_changeCompany"), QStringLiteral("rotate_left"), 0,
-                true, false);
+        linked ? QStringLiteral("profile_connectingSuccess") : QStringLiteral("profile_linkBillexa"),
+        QStringLiteral("add_link"), 1);
+    rows << row(QStringLiteral("changeCompany"), QStringLiteral("profile_changeCompany"), QStringLiteral("rotate_left"),
+        0, true, false);
     rows << paneRow(QStringLiteral("changePassword"), QStringLiteral("Đổi mật khẩu"), QStringLiteral("key"), 2);
     if (enableConfigPage())
         rows << paneRow(QStringLiteral("storeConfig"), QStringLiteral("config_config"), QStringLiteral("ticket"), 3);
-    rows << paneRow(QStringLiteral("displaySetting"), QStringLiteral("config_displaySetting"), QStringLiteral("settings"), 4);
+    rows << paneRow(
+        QStringLiteral("displaySetting"), QStringLiteral("config_displaySetting"), QStringLiteral("settings"), 4);
     return rows;
 }
 
@@ -253,9 +253,11 @@ QVariantList SettingCtrlImp::appRows() const
     rows << row(QStringLiteral("hotline"), hotlineTitle(), QStringLiteral("phone"), 0, true, false);
     if (!wide) {
         rows << row(QStringLiteral("rateUs"), QStringLiteral("profile_rateUs"), QStringLiteral("star"), 0, true, false);
-        rows << row(QStringLiteral("shareApp"), QStringLiteral("profile_shareApp"), QStringLiteral("share"), 0, true, false);
+        rows << row(
+            QStringLiteral("shareApp"), QStringLiteral("profile_shareApp"), QStringLiteral("share"), 0, true, false);
     }
-    rows << row(QStringLiteral("history"), QStringLiteral("profile_history"), QStringLiteral("history"), 5, true, false);
+    rows << row(
+        QStringLiteral("history"), QStringLiteral("profile_history"), QStringLiteral("history"), 5, true, false);
     return rows;
 }
 
@@ -395,7 +397,7 @@ QCoro::Task<> SettingCtrlImp::selectCompany()
         co_return; // no answer: the request framework said so, the screen stays as it was
     if (!answer->data) {
         ShowPopup::showDialogNotification(QStringLiteral("config_messageNotiLogin"),
-                                          [] { Router::instance().offAllNamed(QStringLiteral("/login")); });
+            [] { Router::instance().offAllNamed(QStringLiteral("/login")); });
         co_return;
     }
     Login::login().getPermission(answer->data->permissionList);
@@ -487,9 +489,8 @@ void SettingCtrlImp::updatePane(bool force)
                 route = &def;
         }
         const QUrl url = paneUrlOverrides().value(pane->index, route ? route->page : QUrl());
-        m_paneEntry = {{QStringLiteral("name"), pane->route},
-                       {QStringLiteral("arguments"), QVariant()},
-                       {QStringLiteral("entryId"), 0}};
+        m_paneEntry = {{QStringLiteral("name"), pane->route}, {QStringLiteral("arguments"), QVariant()},
+            {QStringLiteral("entryId"), 0}};
         // A page not built yet shows the pending pane, so nothing fails to load.
         if (url.isEmpty() || !QFile::exists(QLatin1Char(':') + url.path())) {
             m_paneUrl = kPendingPane;

@@ -9,8 +9,8 @@ QCoro::Task<std::optional<BaseResponsePos<LoginResponse>>> SettingRepository::ge
 {
     RequestOptions options;
     options.jsonMap = RequestData::text(LoginRepository::authenticateBody(model, std::nullopt));
-    const auto answer = co_await baseSendRequest(QStringLiteral("/api/client/common/authenticate"), RequestMethod::POST,
-                                                 std::move(options));
+    const auto answer = co_await baseSendRequest(
+        QStringLiteral("/api/client/common/authenticate"), RequestMethod::POST, std::move(options));
     co_return EnvelopeReader::pos<LoginResponse>(answer, "authenticate (settings)");
 }
 

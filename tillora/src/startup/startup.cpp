@@ -4,7 +4,6 @@
 #include "datefilter/datefiltermanager.h"
 #include "datefilter/datefilterviews.h"
 #include "env/envswitcher.h"
-#include "tools/envswitchersheet.h"
 #include "interceptor/qorvdiologinterceptor.h"
 #include "mqtt/mqttregistration.h"
 #include "platform/notifier/notifier.h"
@@ -16,6 +15,7 @@
 #include "session/appinfor/appinfor.h"
 #include "session/logout/configaccount.h"
 #include "session/model/lastcompany.h"
+#include "tools/envswitchersheet.h"
 #include "utils/logpoolmanager.h"
 
 #include <QLocale>
@@ -46,12 +46,16 @@ void Startup::registerApplication()
     // A page asking for a date range gets the filter sheet; the login logo's gesture gets the
     // environment selector.
     DateFilterViews::install(DateFilterManager::instance());
-    EnvSwitcher::setSheetOpener([](std::function<void()> afterChoice) { EnvSwitcherSheet::open(std::move(afterChoice)); });
+    EnvSwitcher::setSheetOpener(
+        [](std::function<void()> afterChoice) { EnvSwitcherSheet::open(std::move(afterChoice)); });
 
-    MqttNotificationService *mqtt = registerMqttNotifications(Registry::instance(), []() -> std::optional<qint64> {
-        const auto company = AppInfor::instance().lastCompany();
-        return company ? company->id : std::nullopt;
-    }, chosenNotifier());
+    MqttNotificationService *mqtt = registerMqttNotifications(
+        Registry::instance(),
+        []() -> std::optional<qint64> {
+            const auto company = AppInfor::instance().lastCompany();
+            return company ? company->id : std::nullopt;
+        },
+        chosenNotifier());
     // One store's events never reach the next user.
     ConfigAccount::addLogoutHook([mqtt] { mqtt->stop(); });
 
@@ -62,8 +66,7 @@ void Startup::registerApplication()
         sheetsFollowPages = true;
         QObject::connect(&Router::instance(), &Router::pushed, &UiBus::instance(), [](RouteEntry *, int replaced) {
             if (replaced > 0 && Router::instance().depth() == 1) {
-                while (UiBus::instance().closeTopSheet()) {
-                }
+                while (UiBus::instance().closeTopSheet()) { }
             }
         });
     }

@@ -93,11 +93,8 @@ bool UnfocusTap::eventFilter(QObject *watched, QEvent *event)
             released(e, e->point(0).scenePosition());
         break;
     }
-    case QEvent::TouchCancel:
-        m_pressed = false;
-        break;
-    default:
-        break;
+    case QEvent::TouchCancel: m_pressed = false; break;
+    default: break;
     }
     return false; // only watching: the event goes on to the items
 }

@@ -12,7 +12,7 @@ WindowOptions WindowSetup::optionsFor(const QSizeF &viewSize)
 {
     const QSize size(
         int(std::lround(viewSize.width())) + kFrameWidth, int(std::lround(viewSize.height())) + kFrameHeight);
-    return WindowOptions {size, size, true};
+    return WindowOptions{size, size, true};
 }
 
 bool WindowSetup::appliesHere()

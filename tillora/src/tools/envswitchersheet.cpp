@@ -3,7 +3,6 @@
 #include "env/envswitcher.h"
 #include "platform/uibus/uibus.h"
 
-
 namespace qorv {
 
 EnvSwitcherSheet &EnvSwitcherSheet::instance()

@@ -86,8 +86,8 @@ ReqOptions QORVDioLogInterceptor::recordRequest(const HttpRequest &request, cons
     return r;
 }
 
-ResOptions QORVDioLogInterceptor::recordResponse(const HttpRequest &request, const HttpResponse &response,
-                                                 const QDateTime &at)
+ResOptions QORVDioLogInterceptor::recordResponse(
+    const HttpRequest &request, const HttpResponse &response, const QDateTime &at)
 {
     ResOptions r;
     r.id = qint64(request.id);

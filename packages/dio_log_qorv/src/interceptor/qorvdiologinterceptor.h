@@ -27,8 +27,8 @@ public:
 
     /// The masked records, as the pool receives them.
     [[nodiscard]] static ReqOptions recordRequest(const HttpRequest &request, const QDateTime &at);
-    [[nodiscard]] static ResOptions recordResponse(const HttpRequest &request, const HttpResponse &response,
-                                                   const QDateTime &at);
+    [[nodiscard]] static ResOptions recordResponse(
+        const HttpRequest &request, const HttpResponse &response, const QDateTime &at);
 
 private:
     QPointer<LogPoolManager> m_pool;

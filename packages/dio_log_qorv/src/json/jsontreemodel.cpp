@@ -88,9 +88,8 @@ QVariant JsonTreeModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> JsonTreeModel::roleNames() const
 {
-    return {{KindRole, "kind"},         {DepthRole, "depth"},       {TextRole, "lineText"},
-            {NodeRole, "node"},         {ExpandedRole, "expanded"}, {HeaderRole, "header"},
-            {CopyableRole, "copyable"}, {CopyTextRole, "copyText"}};
+    return {{KindRole, "kind"}, {DepthRole, "depth"}, {TextRole, "lineText"}, {NodeRole, "node"},
+        {ExpandedRole, "expanded"}, {HeaderRole, "header"}, {CopyableRole, "copyable"}, {CopyTextRole, "copyText"}};
 }
 
 void JsonTreeModel::setValue(const QVariant &value)
@@ -162,8 +161,8 @@ void JsonTreeModel::addObject(const QString &key, const QVariant &map, int depth
     const int node = ++counter;
     const bool open = isExpanded(node);
     const QString head = key.isEmpty() ? QString() : key + QLatin1Char(':');
-    m_lines.append({Kind::ObjectHeader, depth, head + (open ? QStringLiteral("{") : QStringLiteral("{...}")), node, open,
-                    false, {}});
+    m_lines.append({Kind::ObjectHeader, depth, head + (open ? QStringLiteral("{") : QStringLiteral("{...}")), node,
+        open, false, {}});
     if (!open)
         return;
     for (const auto &member : membersOf(map)) {

@@ -38,8 +38,16 @@ public:
         QString copyText;
     };
 
-    enum Roles { KindRole = Qt::UserRole + 1, DepthRole, TextRole, NodeRole, ExpandedRole, HeaderRole, CopyableRole,
-                 CopyTextRole };
+    enum Roles {
+        KindRole = Qt::UserRole + 1,
+        DepthRole,
+        TextRole,
+        NodeRole,
+        ExpandedRole,
+        HeaderRole,
+        CopyableRole,
+        CopyTextRole
+    };
 
     explicit JsonTreeModel(QObject *parent = nullptr);
 

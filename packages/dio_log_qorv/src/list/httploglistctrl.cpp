@@ -2,9 +2,9 @@
 
 #include "overlay/diologoverlay.h"
 #include "routes/routepagediolog.h"
+#include "utils/logjsonutils.h"
 #include "utils/logmask.h"
 #include "utils/logtimeutils.h"
-#include "utils/logjsonutils.h"
 
 #include "platform/router/router.h"
 
@@ -33,8 +33,8 @@ QVariant HttpLogListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> HttpLogListModel::roleNames() const
 {
-    return {{KeyRole, "key"},           {UrlRole, "url"},           {StatusRole, "status"},
-            {StatusOkRole, "statusOk"}, {TimeLineRole, "timeLine"}, {TimeLineRedRole, "timeLineRed"}};
+    return {{KeyRole, "key"}, {UrlRole, "url"}, {StatusRole, "status"}, {StatusOkRole, "statusOk"},
+        {TimeLineRole, "timeLine"}, {TimeLineRedRole, "timeLineRed"}};
 }
 
 HttpLogListModel::Row HttpLogListModel::rowOf(const QString &key, const NetOptions &pooled)
@@ -51,7 +51,7 @@ HttpLogListModel::Row HttpLogListModel::rowOf(const QString &key, const NetOptio
         r.status = QStringLiteral("null");
     }
     r.timeLine = QStringLiteral("requestTime: ") + LogTimeUtils::getTimeStr1(entry.reqOptions.requestTime)
-                 + QStringLiteral("    duration: ") + QString::number(duration) + QStringLiteral(" ms");
+        + QStringLiteral("    duration: ") + QString::number(duration) + QStringLiteral(" ms");
     r.timeLineRed = entry.errOptions.has_value() || !entry.resOptions.has_value();
     return r;
 }

@@ -87,8 +87,8 @@ void DioLogOverlay::insert(QPointer<QQuickWindow> window)
         return;
     }
     QObject *made = component.createWithInitialProperties(
-        {{QStringLiteral("text"), kText}, {QStringLiteral("buttonSize"), ButtonSize}, {QStringLiteral("leftPos"), StartLeft},
-         {QStringLiteral("topPos"), StartTop}});
+        {{QStringLiteral("text"), kText}, {QStringLiteral("buttonSize"), ButtonSize},
+            {QStringLiteral("leftPos"), StartLeft}, {QStringLiteral("topPos"), StartTop}});
     auto *item = qobject_cast<QQuickItem *>(made);
     if (!item) {
         qCWarning(lcDioLog) << "cannot make the log button" << component.errorString();

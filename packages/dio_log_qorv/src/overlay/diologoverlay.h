@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QPointF>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 
@@ -25,8 +25,8 @@ public:
     static constexpr double StartLeft = 30;
     static constexpr double StartTop = 100;
     static inline const QString kText = QStringLiteral("Show log");
-    static inline const QString kHint =
-        QStringLiteral("This list holds every HTTP request sent through the application's shared client.");
+    static inline const QString kHint
+        = QStringLiteral("This list holds every HTTP request sent through the application's shared client.");
     static inline const QUrl kButton = QUrl(QStringLiteral("qrc:/Qorv/DioLog/qml/DraggableButtonWidget.qml"));
 
     static DioLogOverlay &instance();

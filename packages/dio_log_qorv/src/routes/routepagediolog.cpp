@@ -21,15 +21,15 @@ QList<RouteDef> RoutePageDioLog::route()
 {
     return {
         {listRoute, QUrl(QStringLiteral("qrc:/Qorv/DioLog/qml/HttpLogListWidget.qml")),
-         [](const QVariant &arguments) -> QObject * {
-             const QString hint = arguments.toMap().value(HttpLogListCtrl::kHintKey).toString();
-             return Registry::instance().put(makeShared<HttpLogListCtrl>(hint), pageTag(listRoute));
-         }},
+            [](const QVariant &arguments) -> QObject * {
+                const QString hint = arguments.toMap().value(HttpLogListCtrl::kHintKey).toString();
+                return Registry::instance().put(makeShared<HttpLogListCtrl>(hint), pageTag(listRoute));
+            }},
         {detailRoute, QUrl(QStringLiteral("qrc:/Qorv/DioLog/qml/page/LogWidget.qml")),
-         [](const QVariant &arguments) -> QObject * {
-             const auto entry = LogPoolManager::getInstance()->entry(arguments.toString());
-             return Registry::instance().put(makeShared<LogDetailCtrl>(entry), pageTag(detailRoute));
-         }},
+            [](const QVariant &arguments) -> QObject * {
+                const auto entry = LogPoolManager::getInstance()->entry(arguments.toString());
+                return Registry::instance().put(makeShared<LogDetailCtrl>(entry), pageTag(detailRoute));
+            }},
     };
 }
 

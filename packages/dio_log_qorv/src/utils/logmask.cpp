@@ -26,8 +26,7 @@ QVariant LogMask::maskedValue(const QVariant &value)
     case QMetaType::QStringList:
     case QMetaType::QJsonValue:
     case QMetaType::QJsonObject:
-    case QMetaType::QJsonArray:
-        return SecretMask::maskJson(QJsonValue::fromVariant(value)).toVariant();
+    case QMetaType::QJsonArray: return SecretMask::maskJson(QJsonValue::fromVariant(value)).toVariant();
     default: return value;
     }
 }

@@ -13,7 +13,7 @@ QString LogTimeUtils::getTimeStr(const QDateTime &t)
     const QTime h = t.time();
     return QStringLiteral("%1.%2.%3-%4:%5:%6:%7")
         .arg(twoNum(d.year()), twoNum(d.month()), twoNum(d.day()), twoNum(h.hour()), twoNum(h.minute()),
-             twoNum(h.second()), QString::number(h.msec()));
+            twoNum(h.second()), QString::number(h.msec()));
 }
 
 QString LogTimeUtils::getTimeStr1(const QDateTime &t)

@@ -1,10 +1,10 @@
 #include "configtillora.h"
 
-#include "utils/appconfig.h"
 #include "platform/router/router.h"
 #include "platform/settings/appsettings.h"
 #include "platform/uibus/uibus.h"
 #include "popup/showpopup.h"
+#include "utils/appconfig.h"
 
 #include <QLoggingCategory>
 
@@ -50,7 +50,7 @@ QCoro::Task<> ConfigTillora::connectTillora()
         co_return;
     m_listening = true;
     connect(&AppConfig::instance(), &AppConfig::isOfflineChanged, this,
-            [this] { onOfflineChanged(AppConfig::instance().isOffline()); });
+        [this] { onOfflineChanged(AppConfig::instance().isOffline()); });
     connect(m_source.get(), &ConnectivitySource::changed, this, &ConfigTillora::checkConnect);
 }
 
@@ -86,8 +86,8 @@ void ConfigTillora::onOfflineChanged(bool offline)
     if (offline) {
         m_backOnline.stop();
         AppConfig::instance().setShowOnline(false);
-        static const QStringList quiet{QStringLiteral("/splash_app"), QStringLiteral("/page_builder"),
-                                       QStringLiteral("/login")};
+        static const QStringList quiet{
+            QStringLiteral("/splash_app"), QStringLiteral("/page_builder"), QStringLiteral("/login")};
         if (quiet.contains(Router::instance().currentRoute()) || m_offlineDialog)
             return;
         m_offlineDialog = ShowPopup::showDialogOfflineMode([this] {
@@ -128,8 +128,8 @@ QCoro::Task<> checkConnectivity(std::function<QCoro::Task<>()> action, bool isSh
         ShowPopup::showErrorMessage(QStringLiteral("Bạn đang không kết nối đến hệ thống Tillora"));
 }
 
-QCoro::Task<> checkConnectivityFunction(std::function<QCoro::Task<>()> action,
-                                        std::function<QCoro::Task<>()> functionNoInternet)
+QCoro::Task<> checkConnectivityFunction(
+    std::function<QCoro::Task<>()> action, std::function<QCoro::Task<>()> functionNoInternet)
 {
     const ConnectivityKind kind = co_await ConfigTillora::instance().source().current();
     if (hasNetwork(kind))

@@ -59,7 +59,7 @@ private:
 /// `isShowNoInternet`.
 QCoro::Task<> checkConnectivity(std::function<QCoro::Task<>()> action, bool isShowNoInternet = false);
 /// Runs `action` with a network, else `functionNoInternet` when given.
-QCoro::Task<> checkConnectivityFunction(std::function<QCoro::Task<>()> action,
-                                        std::function<QCoro::Task<>()> functionNoInternet = {});
+QCoro::Task<> checkConnectivityFunction(
+    std::function<QCoro::Task<>()> action, std::function<QCoro::Task<>()> functionNoInternet = {});
 
 } // namespace qorv

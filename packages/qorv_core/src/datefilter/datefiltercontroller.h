@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datefiltermodel.h"
 #include "controller/basegetxcontroller.h"
+#include "datefiltermodel.h"
 
 #include <QDate>
 #include <QObject>

@@ -228,7 +228,7 @@ QList<DateFilterModel> DateFilterManager::quarterModelsFor(const QDate &today)
 {
     QList<DateFilterModel> out;
     for (int q = 1; q <= 4; ++q) {
-        const QDate first(today.year(), 3 * q - 2, 1); // firstDayOfQuarter
+        const QDate first(today.year(), 3 * q - 2, 1);     // firstDayOfQuarter
         const QDate last = first.addMonths(3).addDays(-1); // lastDayOfQuarter
         out.append({QStringLiteral("Quý %1").arg(q), toStr(first), toStr(last)});
     }
@@ -239,7 +239,7 @@ QList<DateFilterModel> DateFilterManager::monthModelsFor(const QDate &today)
 {
     QList<DateFilterModel> out;
     for (int m = 1; m <= 12; ++m) {
-        const QDate first(today.year(), m, 1); // theFirstOfMonth
+        const QDate first(today.year(), m, 1);             // theFirstOfMonth
         const QDate last = first.addMonths(1).addDays(-1); // theLastOfMonth
         out.append({QStringLiteral("Tháng %1").arg(m), toStr(first), toStr(last)});
     }

@@ -33,9 +33,8 @@ QVariant dayText(const std::optional<QDate> &d)
 
 QVariantMap boundsMap(const DateFilterViews::PickerBounds &b)
 {
-    return {{QStringLiteral("initial"), dayText(b.initial)},
-            {QStringLiteral("first"), dayText(b.first)},
-            {QStringLiteral("last"), dayText(b.last)}};
+    return {{QStringLiteral("initial"), dayText(b.initial)}, {QStringLiteral("first"), dayText(b.first)},
+        {QStringLiteral("last"), dayText(b.last)}};
 }
 
 /// The day a picker gave back ("yyyy-MM-dd"); invalid for null or an unreadable text.
@@ -119,7 +118,7 @@ QCoro::Task<QVariant> DateFilterViews::openFilterSheet(QVariantMap arguments, Da
     // Apply and the drop-filter button close the sheet with their result; the result stays a C++
     // value (never round-tripped through QML).
     const auto connection = connect(controller.data(), &DateFilterController::finished, controller.data(),
-                                    [sheetId](const QVariant &result) { UiBus::instance().closeSheet(sheetId, result); });
+        [sheetId](const QVariant &result) { UiBus::instance().closeSheet(sheetId, result); });
     QVariant result = co_await std::move(shown);
     if (controller) {
         disconnect(connection);
@@ -131,11 +130,9 @@ QCoro::Task<QVariant> DateFilterViews::openFilterSheet(QVariantMap arguments, Da
 
 QVariantMap DateFilterViews::toMap(const DateFilterModel &model)
 {
-    return {{QStringLiteral("name"), model.name},
-            {QStringLiteral("displayName"), model.displayName()},
-            {QStringLiteral("fromDate"), model.fromDate},
-            {QStringLiteral("toDate"), model.toDate},
-            {QStringLiteral("isSelect"), model.isSelect}};
+    return {{QStringLiteral("name"), model.name}, {QStringLiteral("displayName"), model.displayName()},
+        {QStringLiteral("fromDate"), model.fromDate}, {QStringLiteral("toDate"), model.toDate},
+        {QStringLiteral("isSelect"), model.isSelect}};
 }
 
 QVariantList DateFilterViews::pastModels() const
@@ -203,13 +200,13 @@ void DateFilterViews::openCustomize(QObject *controller)
         if (!ctrl)
             co_return;
         const QVariantMap chosen = closed.toMap();
-        ctrl->pickTimeFilterModel(
-            preset(chosen.value(QStringLiteral("group")).toString(), chosen.value(QStringLiteral("index"), -1).toInt()));
+        ctrl->pickTimeFilterModel(preset(
+            chosen.value(QStringLiteral("group")).toString(), chosen.value(QStringLiteral("index"), -1).toInt()));
     }(c);
 }
 
-DateFilterViews::PickerBounds DateFilterViews::fromBounds(const QString &fromDate, const QString &toDate,
-                                                          const QDate &today)
+DateFilterViews::PickerBounds DateFilterViews::fromBounds(
+    const QString &fromDate, const QString &toDate, const QDate &today)
 {
     const QDate from = dayOf(fromDate);
     const QDate to = dayOf(toDate);
@@ -221,8 +218,8 @@ DateFilterViews::PickerBounds DateFilterViews::fromBounds(const QString &fromDat
     return b;
 }
 
-DateFilterViews::PickerBounds DateFilterViews::toBounds(const QString &fromDate, const QString &toDate,
-                                                        const QDate &today)
+DateFilterViews::PickerBounds DateFilterViews::toBounds(
+    const QString &fromDate, const QString &toDate, const QDate &today)
 {
     const QDate from = dayOf(fromDate);
     const QDate to = dayOf(toDate);

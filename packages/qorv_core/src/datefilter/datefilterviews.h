@@ -36,8 +36,8 @@ class DateFilterViews : public QObject
 
 public:
     static inline const QUrl kFilterPage = QUrl(QStringLiteral("qrc:/Qorv/Core/qml/datefilter/DateFilterPage.qml"));
-    static inline const QUrl kCustomizePage =
-        QUrl(QStringLiteral("qrc:/Qorv/Core/qml/datefilter/DateFilterCustomizePage.qml"));
+    static inline const QUrl kCustomizePage
+        = QUrl(QStringLiteral("qrc:/Qorv/Core/qml/datefilter/DateFilterCustomizePage.qml"));
 
     /// The limits a day picker opens with.
     struct PickerBounds

@@ -98,8 +98,7 @@ Q_SIGNALS:
     void confirmed();
 
 private:
-    template<class T>
-    void setOption(T &member, const T &value)
+    template<class T> void setOption(T &member, const T &value)
     {
         if (member == value)
             return;

@@ -36,8 +36,7 @@ protected:
     [[nodiscard]] virtual QVariantMap recordAt(int row) const = 0;
 };
 
-template<class T>
-class RecordListModel : public RecordListModelBase
+template<class T> class RecordListModel : public RecordListModelBase
 {
 public:
     using RecordListModelBase::RecordListModelBase;

@@ -11,11 +11,9 @@ namespace qorv {
 ///   static constexpr const char *typeName;
 ///   static constexpr std::array<std::pair<E, int>, N> codes; // in member order
 ///   static constexpr std::array<const char *, N> names;      // in the same order
-template<class E>
-struct EnumCodes;
+template<class E> struct EnumCodes;
 
-template<class E>
-std::optional<E> enumFromCode(qint64 code)
+template<class E> std::optional<E> enumFromCode(qint64 code)
 {
     for (const auto &[member, c] : EnumCodes<E>::codes) {
         if (c == code)
@@ -24,8 +22,7 @@ std::optional<E> enumFromCode(qint64 code)
     return std::nullopt;
 }
 
-template<class E>
-int enumCode(E member)
+template<class E> int enumCode(E member)
 {
     for (const auto &[m, c] : EnumCodes<E>::codes) {
         if (m == member)
@@ -35,22 +32,20 @@ int enumCode(E member)
 }
 
 /// "TypeName.member", the way enumerations print.
-template<class E>
-QString enumName(E member)
+template<class E> QString enumName(E member)
 {
     const auto &codes = EnumCodes<E>::codes;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         if (codes[i].first == member)
             return QString::fromLatin1(EnumCodes<E>::typeName) + QLatin1Char('.')
-                   + QString::fromLatin1(EnumCodes<E>::names[i]);
+                + QString::fromLatin1(EnumCodes<E>::names[i]);
     }
     return QString::fromLatin1(EnumCodes<E>::typeName);
 }
 
 /// JSON kind of an optional coded member: a code it does not know, or a value that is not a
 /// whole number, reads as no member instead of failing.
-template<class E>
-struct LenientEnumKind
+template<class E> struct LenientEnumKind
 {
     static std::optional<E> empty() { return std::nullopt; }
     static bool read(const QJsonValue &v, std::optional<E> &out, rec::ReadContext &)
@@ -71,8 +66,7 @@ struct LenientEnumKind
 };
 
 /// JSON kind of a coded member that must be one of its codes.
-template<class E>
-struct StrictEnumKind
+template<class E> struct StrictEnumKind
 {
     static E empty() { return EnumCodes<E>::codes[0].first; }
     static bool read(const QJsonValue &v, E &out, rec::ReadContext &ctx)

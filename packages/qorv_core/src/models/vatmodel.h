@@ -8,10 +8,10 @@ namespace qorv {
 /// are the special values below.
 struct VatModel
 {
-    static constexpr int NotSubjectToVat = -1; ///< "KCT"
+    static constexpr int NotSubjectToVat = -1;  ///< "KCT"
     static constexpr int VatNotCalculated = -2; ///< "KTT"
-    static constexpr int TypedRate = -3;       ///< a rate typed by the user
-    static constexpr int NoRateChosen = -4;    ///< the default of a bill
+    static constexpr int TypedRate = -3;        ///< a rate typed by the user
+    static constexpr int NoRateChosen = -4;     ///< the default of a bill
 
     int rate = 0;
     QString title;  ///< short text or translation key ("0%", "productDetail_noApplyTax")

@@ -19,25 +19,25 @@ quint64 ShowPopup::showDialogNotification(const QString &message, Action functio
     r.message = message;
     r.icon = iconFor(message);
     r.backCloses = isActiveBack;
-    r.buttons = {{QStringLiteral("close"), QStringLiteral("label_close"), QStringLiteral("close"), true, std::move(function)}};
+    r.buttons = {
+        {QStringLiteral("close"), QStringLiteral("label_close"), QStringLiteral("close"), true, std::move(function)}};
     return UiBus::instance().openDialog(std::move(r));
 }
 
 quint64 ShowPopup::showDialogConfirm(const QString &message, const QString &confirmText, Action confirm,
-                                     Action cancelFunc, const QString &exitTitle, const QString &title)
+    Action cancelFunc, const QString &exitTitle, const QString &title)
 {
     DialogRequest r;
     r.kind = QStringLiteral("confirm");
     r.title = title;
     r.message = message;
     r.buttons = {{QStringLiteral("cancel"), exitTitle, QStringLiteral("cancel"), false, std::move(cancelFunc)},
-                 {QStringLiteral("confirm"), confirmText, QStringLiteral("confirm"), true, std::move(confirm)}};
+        {QStringLiteral("confirm"), confirmText, QStringLiteral("confirm"), true, std::move(confirm)}};
     return UiBus::instance().openDialog(std::move(r));
 }
 
 quint64 ShowPopup::showDialogCustom(const QUrl &body, const QVariantMap &bodyProperties, const QString &confirmText,
-                                    Action confirm, Action cancelFunc, const QString &exitTitle, const QString &title,
-                                    const QString &titleColor)
+    Action confirm, Action cancelFunc, const QString &exitTitle, const QString &title, const QString &titleColor)
 {
     DialogRequest r;
     r.kind = QStringLiteral("custom");
@@ -46,7 +46,7 @@ quint64 ShowPopup::showDialogCustom(const QUrl &body, const QVariantMap &bodyPro
     r.body = body;
     r.bodyProperties = bodyProperties;
     r.buttons = {{QStringLiteral("cancel"), exitTitle, QStringLiteral("cancel"), false, std::move(cancelFunc)},
-                 {QStringLiteral("confirm"), confirmText, QStringLiteral("confirm"), false, std::move(confirm)}};
+        {QStringLiteral("confirm"), confirmText, QStringLiteral("confirm"), false, std::move(confirm)}};
     return UiBus::instance().openDialog(std::move(r));
 }
 
@@ -58,7 +58,7 @@ quint64 ShowPopup::showDialogOfflineMode(Action action)
     r.message = QStringLiteral("connectInternet_offlineContent");
     r.backCloses = false;
     r.buttons = {{QStringLiteral("offline"), QStringLiteral("connectInternet_offlineMode"), QStringLiteral("close"),
-                  true, std::move(action)}};
+        true, std::move(action)}};
     return UiBus::instance().openDialog(std::move(r));
 }
 
@@ -68,9 +68,10 @@ quint64 ShowPopup::showDialogNoInternet(Action createOrder)
     r.kind = QStringLiteral("noInternet");
     r.title = QStringLiteral("connectInternet_messageUseNoInternet");
     r.message = QStringLiteral("connectInternet_modeNoInternetRecommend");
-    r.buttons = {{QStringLiteral("back"), QStringLiteral("productDetail_backButton"), QStringLiteral("cancel"), false, {}},
-                 {QStringLiteral("createOrder"), QStringLiteral("home_createBill"), QStringLiteral("confirm"), false,
-                  std::move(createOrder)}};
+    r.buttons
+        = {{QStringLiteral("back"), QStringLiteral("productDetail_backButton"), QStringLiteral("cancel"), false, {}},
+            {QStringLiteral("createOrder"), QStringLiteral("home_createBill"), QStringLiteral("confirm"), false,
+                std::move(createOrder)}};
     return UiBus::instance().openDialog(std::move(r));
 }
 
@@ -92,8 +93,8 @@ QString ShowPopup::iconFor(const QString &messageKey)
     if (messageKey == QLatin1String("error_errorConnectTimeOut"))
         return QStringLiteral("timeout");
     static const QStringList warnings{QStringLiteral("error_error400"), QStringLiteral("error_error401"),
-                                      QStringLiteral("error_error404"), QStringLiteral("error_error502"),
-                                      QStringLiteral("error_error503"), QStringLiteral("error_errorInternalServer")};
+        QStringLiteral("error_error404"), QStringLiteral("error_error502"), QStringLiteral("error_error503"),
+        QStringLiteral("error_errorInternalServer")};
     if (warnings.contains(messageKey))
         return QStringLiteral("warning");
     if (messageKey == QLatin1String("error_errorConnectFailedStr"))

@@ -19,14 +19,12 @@ public:
     static void showErrorMessage(const QString &message);
     static quint64 showDialogNotification(const QString &message, Action function = {}, bool isActiveBack = true);
     static quint64 showDialogConfirm(const QString &message, const QString &confirmText, Action confirm,
-                                     Action cancelFunc = {}, const QString &exitTitle = QStringLiteral("label_cancel"),
-                                     const QString &title = QStringLiteral("label_notification"));
+        Action cancelFunc = {}, const QString &exitTitle = QStringLiteral("label_cancel"),
+        const QString &title = QStringLiteral("label_notification"));
     /// The confirmation dialog around a body component of the caller's.
     static quint64 showDialogCustom(const QUrl &body, const QVariantMap &bodyProperties, const QString &confirmText,
-                                    Action confirm, Action cancelFunc = {},
-                                    const QString &exitTitle = QStringLiteral("label_cancel"),
-                                    const QString &title = QStringLiteral("label_notification"),
-                                    const QString &titleColor = {});
+        Action confirm, Action cancelFunc = {}, const QString &exitTitle = QStringLiteral("label_cancel"),
+        const QString &title = QStringLiteral("label_notification"), const QString &titleColor = {});
     /// Offers offline mode; the back action cannot close it.
     static quint64 showDialogOfflineMode(Action action);
     /// The no-internet dialog; its button creates an order (selling works offline).

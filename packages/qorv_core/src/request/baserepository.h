@@ -14,7 +14,8 @@ public:
     explicit BaseRepository(BaseGetxController *controller);
     virtual ~BaseRepository() = default;
 
-    QCoro::Task<std::optional<QJsonValue>> baseSendRequest(QString path, RequestMethod method, RequestOptions options = {});
+    QCoro::Task<std::optional<QJsonValue>> baseSendRequest(
+        QString path, RequestMethod method, RequestOptions options = {});
 
     [[nodiscard]] BaseGetxController *controller() const { return m_controller; }
 

@@ -90,13 +90,12 @@ QList<QPair<QString, QString>> BaseRequest::getBaseHeaderPOS()
 {
     const QString token = g_tokenProvider ? g_tokenProvider() : QString();
     return {{QStringLiteral("Content-Type"), QStringLiteral("application/json")},
-            {QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token},
-            {QStringLiteral("x-platform"), platformName()}};
+        {QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token},
+        {QStringLiteral("x-platform"), platformName()}};
 }
 
-QCoro::Task<std::optional<QJsonValue>> BaseRequest::sendRequest(QString path, RequestMethod method,
-                                                                QPointer<BaseGetxController> controller,
-                                                                RequestOptions options)
+QCoro::Task<std::optional<QJsonValue>> BaseRequest::sendRequest(
+    QString path, RequestMethod method, QPointer<BaseGetxController> controller, RequestOptions options)
 {
     HttpRequest request;
     request.method = toHttp(method);

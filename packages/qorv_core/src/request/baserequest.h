@@ -39,9 +39,8 @@ public:
     BaseRequest() = default;
     virtual ~BaseRequest() = default;
 
-    QCoro::Task<std::optional<QJsonValue>> sendRequest(QString path, RequestMethod method,
-                                                       QPointer<BaseGetxController> controller,
-                                                       RequestOptions options = {});
+    QCoro::Task<std::optional<QJsonValue>> sendRequest(
+        QString path, RequestMethod method, QPointer<BaseGetxController> controller, RequestOptions options = {});
 
     /// The server's error envelope carried by a failure, or nothing.
     static std::optional<QJsonValue> catchErrorBEPos(const HttpFailure &failure);

@@ -36,11 +36,7 @@ public:
         d.m_set = true;
         return d;
     }
-    template<rec::Record T>
-    static RequestData of(const T &record)
-    {
-        return text(rec::toJsonText(record));
-    }
+    template<rec::Record T> static RequestData of(const T &record) { return text(rec::toJsonText(record)); }
 
     [[nodiscard]] bool isSet() const { return m_set; }
     [[nodiscard]] HttpBody body() const

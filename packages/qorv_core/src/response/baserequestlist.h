@@ -15,7 +15,7 @@ struct BaseRequestList
     static constexpr auto fields()
     {
         return std::tuple{rec::field("page", &BaseRequestList::page), rec::field("size", &BaseRequestList::size, 10),
-                          rec::field("sort", &BaseRequestList::sort), rec::field("keyword", &BaseRequestList::keyword)};
+            rec::field("sort", &BaseRequestList::sort), rec::field("keyword", &BaseRequestList::keyword)};
     }
     [[nodiscard]] QByteArray toJson() const
     {
@@ -37,8 +37,8 @@ struct BaseRequestWithItem
     static constexpr auto fields()
     {
         return std::tuple{rec::field("key", &BaseRequestWithItem::key), rec::field("page", &BaseRequestWithItem::page),
-                          rec::field("pageSize", &BaseRequestWithItem::pageSize, 10),
-                          rec::field("groupId", &BaseRequestWithItem::groupId)};
+            rec::field("pageSize", &BaseRequestWithItem::pageSize, 10),
+            rec::field("groupId", &BaseRequestWithItem::groupId)};
     }
 };
 

@@ -8,8 +8,7 @@ namespace qorv {
 
 /// The back-end's envelope around a page of records: messages, status, the records of the page
 /// and the total count over all pages. The JSON's "reason" is checked but not kept.
-template<class T>
-struct BaseResponseBoList
+template<class T> struct BaseResponseBoList
 {
     QList<Message> message;
     bool status = false;
@@ -18,7 +17,8 @@ struct BaseResponseBoList
 
     using Parser = std::function<std::optional<T>(const QJsonValue &)>;
 
-    static std::optional<BaseResponseBoList> fromJson(const QJsonValue &json, Parser parse = {}, QString *error = nullptr)
+    static std::optional<BaseResponseBoList> fromJson(
+        const QJsonValue &json, Parser parse = {}, QString *error = nullptr)
     {
         if (!json.isObject()) {
             if (error)

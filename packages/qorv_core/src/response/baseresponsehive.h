@@ -10,8 +10,7 @@ namespace qorv {
 
 /// The result of a local-store operation: status 2 with "Thành công!" and the data, or status 5
 /// with "Mã lỗi :" followed directly by the failure's text.
-template<class T>
-struct BaseResponseHive
+template<class T> struct BaseResponseHive
 {
     static constexpr int Success = 2;
     static constexpr int Failure = 5;
@@ -50,8 +49,7 @@ struct BaseResponseHive
 };
 
 /// A page of records read from the local store.
-template<class T>
-struct BaseResponseWithTotalRecords
+template<class T> struct BaseResponseWithTotalRecords
 {
     QList<T> listResult;
 };

@@ -8,8 +8,7 @@ namespace qorv {
 
 /// The back-end's envelope around one record: messages, reason, status and the record. `data`
 /// is parsed by the caller's function; without one it keeps the raw JSON value (T = QJsonValue).
-template<class T = QJsonValue>
-struct BaseResponsePos
+template<class T = QJsonValue> struct BaseResponsePos
 {
     QList<Message> message;
     QString reason;

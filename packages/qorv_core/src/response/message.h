@@ -19,8 +19,7 @@ struct Message
 namespace detail {
 /// Reads the optional `key` of an envelope into `member` by its kind; absent and null keep the
 /// default. False (with the reason in `ctx`) on a value of another kind.
-template<class M>
-bool readEnvelopeKey(const QJsonObject &o, const char *key, M &member, rec::ReadContext &ctx)
+template<class M> bool readEnvelopeKey(const QJsonObject &o, const char *key, M &member, rec::ReadContext &ctx)
 {
     const QJsonValue v = o.value(QLatin1String(key));
     if (v.isUndefined() || v.isNull())

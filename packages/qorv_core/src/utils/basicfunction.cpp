@@ -22,8 +22,8 @@ void BasicFunction::setPresenter(Presenter p)
     presenter() = std::move(p);
 }
 
-BasicFunction::Outcome BasicFunction::basicComponentFunction(const std::function<void()> &action,
-                                                             std::optional<bool> isAccess, bool isNotAllowOff)
+BasicFunction::Outcome BasicFunction::basicComponentFunction(
+    const std::function<void()> &action, std::optional<bool> isAccess, bool isNotAllowOff)
 {
     if (AppConfig::instance().isOffline() && !isNotAllowOff) {
         if (presenter().showNoInternet)

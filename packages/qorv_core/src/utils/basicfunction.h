@@ -27,8 +27,8 @@ public:
 
     /// `isAccess` is the permission map's value for the action's code (nullopt when the code is
     /// absent, which lets the action through); `isNotAllowOff` lets it run while offline too.
-    static Outcome basicComponentFunction(const std::function<void()> &action, std::optional<bool> isAccess = true,
-                                          bool isNotAllowOff = false);
+    static Outcome basicComponentFunction(
+        const std::function<void()> &action, std::optional<bool> isAccess = true, bool isNotAllowOff = false);
 };
 
 } // namespace qorv

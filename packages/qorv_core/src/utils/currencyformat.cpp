@@ -12,7 +12,7 @@ QString CurrencyFormat::whole(const QVariant &value, bool isDot)
 QString CurrencyFormat::foreign(const QVariant &value, int lastDecimal, double customMaxValue)
 {
     return CurrencyUtils::formatCurrencyForeign(value, lastDecimal < 0 ? std::nullopt : std::optional<int>(lastDecimal),
-                                                customMaxValue < 0 ? std::nullopt : std::optional<double>(customMaxValue));
+        customMaxValue < 0 ? std::nullopt : std::optional<double>(customMaxValue));
 }
 
 double CurrencyFormat::parse(const QString &text, bool isDot)

@@ -194,8 +194,8 @@ std::string wholeMoneyOfDigits(std::string_view canonical, std::optional<double>
 
 // formatCurrencyForeign on the text of a value; `canonical` when the text was written by
 // decimalText or from an integer (so its whole part needs no reading).
-std::string foreign(std::string_view s, std::optional<int> lastDecimal, std::optional<double> customMax,
-                    bool canonical = false)
+std::string foreign(
+    std::string_view s, std::optional<int> lastDecimal, std::optional<double> customMax, bool canonical = false)
 {
     const auto dot = s.rfind('.');
     const std::string_view wholePart = dot == std::string_view::npos ? s : s.substr(0, dot);
@@ -247,10 +247,8 @@ bool isWholeNumberType(int typeId)
     case QMetaType::UShort:
     case QMetaType::Char:
     case QMetaType::SChar:
-    case QMetaType::UChar:
-        return true;
-    default:
-        return false;
+    case QMetaType::UChar: return true;
+    default: return false;
     }
 }
 
@@ -276,8 +274,8 @@ QString CurrencyUtils::formatCurrency(const QVariant &value, bool isDot, std::op
     return ok ? formatCurrency(d, isDot, customMaxValue) : QStringLiteral("0");
 }
 
-QString CurrencyUtils::formatCurrencyForeign(double value, std::optional<int> lastDecimal,
-                                             std::optional<double> customMaxValue)
+QString CurrencyUtils::formatCurrencyForeign(
+    double value, std::optional<int> lastDecimal, std::optional<double> customMaxValue)
 {
     if (value == 0 || std::isnan(value))
         return QStringLiteral("0");
@@ -286,16 +284,16 @@ QString CurrencyUtils::formatCurrencyForeign(double value, std::optional<int> la
     return latin(foreign(decimalText(value), lastDecimal, customMaxValue, true));
 }
 
-QString CurrencyUtils::formatWholeForeign(qint64 value, std::optional<int> lastDecimal,
-                                          std::optional<double> customMaxValue)
+QString CurrencyUtils::formatWholeForeign(
+    qint64 value, std::optional<int> lastDecimal, std::optional<double> customMaxValue)
 {
     if (value == 0)
         return QStringLiteral("0");
     return latin(foreign(std::to_string(value), lastDecimal, customMaxValue, true));
 }
 
-QString CurrencyUtils::formatCurrencyForeign(const QString &text, std::optional<int> lastDecimal,
-                                             std::optional<double> customMaxValue)
+QString CurrencyUtils::formatCurrencyForeign(
+    const QString &text, std::optional<int> lastDecimal, std::optional<double> customMaxValue)
 {
     if (text.isEmpty() || text == QLatin1String("0"))
         return QStringLiteral("0");
@@ -312,8 +310,8 @@ QString CurrencyUtils::formatCurrencyForeign(const QString &text, std::optional<
     return latin(foreign(s, lastDecimal, customMaxValue));
 }
 
-QString CurrencyUtils::formatCurrencyForeign(const QVariant &value, std::optional<int> lastDecimal,
-                                             std::optional<double> customMaxValue)
+QString CurrencyUtils::formatCurrencyForeign(
+    const QVariant &value, std::optional<int> lastDecimal, std::optional<double> customMaxValue)
 {
     if (!value.isValid() || value.isNull())
         return QStringLiteral("0");

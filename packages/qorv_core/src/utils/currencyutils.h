@@ -25,35 +25,33 @@ public:
 
     /// The value rounded half away from zero to a whole number, capped, grouped by ","
     /// (by "." with `isDot`). A null value, "" and 0 give "0"; -0.4 gives "-0".
-    [[nodiscard]] static QString formatCurrency(double value, bool isDot = false,
-                                                std::optional<double> customMaxValue = std::nullopt);
+    [[nodiscard]] static QString formatCurrency(
+        double value, bool isDot = false, std::optional<double> customMaxValue = std::nullopt);
     /// Same for a number, null or "" held in a variant (a text is read with formatNumberCurrency).
-    [[nodiscard]] static QString formatCurrency(const QVariant &value, bool isDot = false,
-                                                std::optional<double> customMaxValue = std::nullopt);
+    [[nodiscard]] static QString formatCurrency(
+        const QVariant &value, bool isDot = false, std::optional<double> customMaxValue = std::nullopt);
 
     /// The money text of the user interface: grouped and capped whole part, then the fraction cut
     /// to `lastDecimal` digits (6 when absent), or at scale 0 rounded away.
     [[nodiscard]] static QString formatCurrencyForeign(double value, std::optional<int> lastDecimal = std::nullopt,
-                                                       std::optional<double> customMaxValue = std::nullopt);
+        std::optional<double> customMaxValue = std::nullopt);
     template<class I>
-        requires std::integral<I> && (!std::same_as<I, bool>)
-    [[nodiscard]] static QString formatCurrencyForeign(I value, std::optional<int> lastDecimal = std::nullopt,
-                                                       std::optional<double> customMaxValue = std::nullopt)
+    requires std::integral<I> &&(!std::same_as<I, bool>) [[nodiscard]] static QString formatCurrencyForeign(
+        I value, std::optional<int> lastDecimal = std::nullopt, std::optional<double> customMaxValue = std::nullopt)
     {
         return formatWholeForeign(qint64(value), lastDecimal, customMaxValue);
     }
     /// A text is taken as its own text (trailing zeros of its fraction stay: "12.50" gives 12.50).
-    [[nodiscard]] static QString formatCurrencyForeign(const QString &text, std::optional<int> lastDecimal = std::nullopt,
-                                                       std::optional<double> customMaxValue = std::nullopt);
+    [[nodiscard]] static QString formatCurrencyForeign(const QString &text,
+        std::optional<int> lastDecimal = std::nullopt, std::optional<double> customMaxValue = std::nullopt);
     [[nodiscard]] static QString formatCurrencyForeign(const char *text, std::optional<int> lastDecimal = std::nullopt,
-                                                       std::optional<double> customMaxValue = std::nullopt)
+        std::optional<double> customMaxValue = std::nullopt)
     {
         return formatCurrencyForeign(QString::fromUtf8(text), lastDecimal, customMaxValue);
     }
     /// A whole number, a floating value, a text or null held in a variant (QML calls this one).
     [[nodiscard]] static QString formatCurrencyForeign(const QVariant &value,
-                                                       std::optional<int> lastDecimal = std::nullopt,
-                                                       std::optional<double> customMaxValue = std::nullopt);
+        std::optional<int> lastDecimal = std::nullopt, std::optional<double> customMaxValue = std::nullopt);
 
     /// Reads a formatted text back; 0 for "", "-" and anything unreadable (also for a text that
     /// would read as infinity or NaN).
@@ -74,7 +72,8 @@ public:
     [[nodiscard]] static QString convertDoubleToStringSmart(double value);
 
 private:
-    static QString formatWholeForeign(qint64 value, std::optional<int> lastDecimal, std::optional<double> customMaxValue);
+    static QString formatWholeForeign(
+        qint64 value, std::optional<int> lastDecimal, std::optional<double> customMaxValue);
 };
 
 } // namespace qorv

@@ -1,7 +1,7 @@
 #include "dateutils.h"
 
-#include "platform/tr/tr.h"
 #include "platform/clock/clock.h"
+#include "platform/tr/tr.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -22,10 +22,9 @@ constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
 // space or "T" (":" optional, fraction after "." or ","), and an optional "Z" or offset.
 QDateTime parseIso(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral(
-        "\\A([+-]?\\d{4,6})-?(\\d\\d)-?(\\d\\d)"
-        "(?:[ T](\\d\\d)(?::?(\\d\\d)(?::?(\\d\\d)(?:[.,](\\d+))?)?)?"
-        "( ?[zZ]| ?([-+])(\\d\\d)(?::?(\\d\\d))?)?)?\\z"));
+    static const QRegularExpression re(QStringLiteral("\\A([+-]?\\d{4,6})-?(\\d\\d)-?(\\d\\d)"
+                                                      "(?:[ T](\\d\\d)(?::?(\\d\\d)(?::?(\\d\\d)(?:[.,](\\d+))?)?)?"
+                                                      "( ?[zZ]| ?([-+])(\\d\\d)(?::?(\\d\\d))?)?)?\\z"));
     const auto m = re.match(text);
     if (!m.hasMatch())
         return {};
@@ -148,7 +147,7 @@ QString convertWeekdayVN(const QDateTime &date)
     if (day == today.addDays(-1))
         return tr_(QStringLiteral("home_yesterday"));
     static const char *const names[] = {"shift_monday", "shift_tuesday", "shift_wednesday", "shift_thursday",
-                                        "shift_friday", "shift_saturday", "shift_sunday"};
+        "shift_friday", "shift_saturday", "shift_sunday"};
     return tr_(QString::fromLatin1(names[day.dayOfWeek() - 1]));
 }
 

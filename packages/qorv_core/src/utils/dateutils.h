@@ -23,8 +23,8 @@ namespace qorv {
 /// "yyyy-MM-dd".
 [[nodiscard]] QString convertDateToStringDefault(const QDateTime &date);
 /// The date in `pattern`; a null text for no date.
-[[nodiscard]] QString convertDateTimeToStringBE(const QDateTime &date,
-                                                const QString &pattern = QStringLiteral("yyyy-MM-dd"));
+[[nodiscard]] QString convertDateTimeToStringBE(
+    const QDateTime &date, const QString &pattern = QStringLiteral("yyyy-MM-dd"));
 /// "yyyy-MM-dd HH:mm:ss"; a null text for no date.
 [[nodiscard]] QString formatDateTimeToStringBE(const QDateTime &date);
 /// "dd/MM/yyyy" to "yyyy-MM-dd".
@@ -33,8 +33,7 @@ namespace qorv {
 [[nodiscard]] QString convertPatternDefaultToPattern1(const QString &text);
 /// `inPattern` to `outPattern`; "" for "".
 [[nodiscard]] QString convertPatternDefaultToPatternOther(const QString &text,
-                                                          const QString &inPattern = QStringLiteral("yyyy-MM-dd"),
-                                                          const QString &outPattern = QStringLiteral("dd/MM/yyyy"));
+    const QString &inPattern = QStringLiteral("yyyy-MM-dd"), const QString &outPattern = QStringLiteral("dd/MM/yyyy"));
 /// An ISO-8601 date text ("yyyy-MM-dd", "yyyyMMdd", with or without a time and a zone), after every
 /// "/" is removed, written in `pattern`: 2024/03/05 gives 05/03/2024. A text with a zone is
 /// written in UTC.

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QObject>
-#include <QVariant>
 #include <QQmlEngine>
+#include <QVariant>
 
 #include <cstddef>
 #include <cstring>
 #include <functional>
 #include <optional>
-
 
 namespace qorv {
 
@@ -35,8 +34,7 @@ public:
     bool run(ActionKey key, const std::function<void()> &action);
 
     /// The key of a method of an object, the same every time that method of that object is taken.
-    template<class T, class M>
-    static ActionKey keyOf(const T *object, M method)
+    template<class T, class M> static ActionKey keyOf(const T *object, M method)
     {
         return std::hash<const void *>()(object) * 31 + methodHash(method);
     }
@@ -51,8 +49,7 @@ public:
     void reset();
 
 private:
-    template<class M>
-    static std::size_t methodHash(M method)
+    template<class M> static std::size_t methodHash(M method)
     {
         unsigned char bytes[sizeof(M)];
         std::memcpy(bytes, &method, sizeof(M));

@@ -7,12 +7,13 @@ namespace qorv {
 QList<RouteDef> changePasswordRoutes()
 {
     return {
-        {QStringLiteral("/changePassword"), QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/changepassword/ChangePasswordPage.qml")),
-         [](const QVariant &arguments) -> QObject * {
-             // Any argument (the login passes true) is the forced change after a default password.
-             const bool fromLogin = arguments.isValid() && !arguments.isNull();
-             return Registry::instance().put<ChangePasswordCtr>(makeShared<ChangePasswordCtrImp>(fromLogin));
-         }},
+        {QStringLiteral("/changePassword"),
+            QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/changepassword/ChangePasswordPage.qml")),
+            [](const QVariant &arguments) -> QObject * {
+                // Any argument (the login passes true) is the forced change after a default password.
+                const bool fromLogin = arguments.isValid() && !arguments.isNull();
+                return Registry::instance().put<ChangePasswordCtr>(makeShared<ChangePasswordCtrImp>(fromLogin));
+            }},
     };
 }
 

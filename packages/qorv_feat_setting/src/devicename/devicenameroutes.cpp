@@ -8,9 +8,9 @@ QList<RouteDef> deviceNameRoutes()
 {
     return {
         {QStringLiteral("/deviceName"), QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/devicename/DeviceNamePage.qml")),
-         [](const QVariant &) -> QObject * {
-             return Registry::instance().put<DeviceNameCtrl>(makeShared<DeviceNameCtrlImp>(true));
-         }},
+            [](const QVariant &) -> QObject * {
+                return Registry::instance().put<DeviceNameCtrl>(makeShared<DeviceNameCtrlImp>(true));
+            }},
     };
 }
 

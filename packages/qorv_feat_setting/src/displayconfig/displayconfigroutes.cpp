@@ -8,19 +8,20 @@ namespace qorv {
 QList<RouteDef> displayConfigRoutes()
 {
     return {
-        {QStringLiteral("/displayConfig"), QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/displayconfig/DisplayConfigPage.qml")),
-         [](const QVariant &) -> QObject * {
-             return Registry::instance().put<DisplayConfigCtrl>(makeShared<DisplayConfigCtrlImp>());
-         }},
+        {QStringLiteral("/displayConfig"),
+            QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/displayconfig/DisplayConfigPage.qml")),
+            [](const QVariant &) -> QObject * {
+                return Registry::instance().put<DisplayConfigCtrl>(makeShared<DisplayConfigCtrlImp>());
+            }},
         {QStringLiteral("/displayConfigDetail"),
-         QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/displayconfig/DisplayConfigDetailPage.qml")),
-         [](const QVariant &arguments) -> QObject * {
-             std::optional<DisplayConfigArgument> argument;
-             if (arguments.canConvert<DisplayConfigArgument>())
-                 argument = arguments.value<DisplayConfigArgument>();
-             return Registry::instance().put<DisplayConfigDetailCtrl>(
-                 makeShared<DisplayConfigDetailCtrlImp>(std::move(argument), true));
-         }},
+            QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/displayconfig/DisplayConfigDetailPage.qml")),
+            [](const QVariant &arguments) -> QObject * {
+                std::optional<DisplayConfigArgument> argument;
+                if (arguments.canConvert<DisplayConfigArgument>())
+                    argument = arguments.value<DisplayConfigArgument>();
+                return Registry::instance().put<DisplayConfigDetailCtrl>(
+                    makeShared<DisplayConfigDetailCtrlImp>(std::move(argument), true));
+            }},
     };
 }
 

@@ -7,10 +7,11 @@ namespace qorv {
 QList<RouteDef> historyVersionRoutes()
 {
     return {
-        {QStringLiteral("/historyVersion"), QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/historyversion/HistoryVersionPage.qml")),
-         [](const QVariant &) -> QObject * {
-             return Registry::instance().put<VersionCtrl>(makeShared<VersionCtrlImp>());
-         }},
+        {QStringLiteral("/historyVersion"),
+            QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/historyversion/HistoryVersionPage.qml")),
+            [](const QVariant &) -> QObject * {
+                return Registry::instance().put<VersionCtrl>(makeShared<VersionCtrlImp>());
+            }},
     };
 }
 

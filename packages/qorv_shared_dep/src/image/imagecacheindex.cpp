@@ -138,9 +138,10 @@ bool ImageCacheIndex::put(const Entry &entry)
 {
     if (!m_db)
         return false;
-    Statement s(m_db, "INSERT INTO entries (url, file, size, last_access) VALUES (?1, ?2, ?3, ?4) "
-                      "ON CONFLICT(url) DO UPDATE SET file = excluded.file, size = excluded.size, "
-                      "last_access = excluded.last_access");
+    Statement s(m_db,
+        "INSERT INTO entries (url, file, size, last_access) VALUES (?1, ?2, ?3, ?4) "
+        "ON CONFLICT(url) DO UPDATE SET file = excluded.file, size = excluded.size, "
+        "last_access = excluded.last_access");
     s.bind(1, entry.url);
     s.bind(2, entry.file);
     s.bind(3, entry.size);

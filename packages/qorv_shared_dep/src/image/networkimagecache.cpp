@@ -54,13 +54,13 @@ bool NetworkImageCache::isFetchable(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-           && !url.host().isEmpty();
+        && !url.host().isEmpty();
 }
 
 QString NetworkImageCache::fileNameFor(const QUrl &url)
 {
-    const QByteArray digest = QCryptographicHash::hash(url.toString(QUrl::FullyEncoded).toUtf8(),
-                                                       QCryptographicHash::Sha256);
+    const QByteArray digest
+        = QCryptographicHash::hash(url.toString(QUrl::FullyEncoded).toUtf8(), QCryptographicHash::Sha256);
     return QString::fromLatin1(digest.toHex()) + QLatin1String(kPictureSuffix);
 }
 

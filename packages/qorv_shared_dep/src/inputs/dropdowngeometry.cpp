@@ -40,8 +40,8 @@ double DropdownGeometry::preferredHeight(const QList<double> &itemHeights)
     return 2 * kListPadding + std::accumulate(itemHeights.begin(), itemHeights.end(), 0.0);
 }
 
-DropdownGeometry::Limits DropdownGeometry::menuLimits(double buttonTop, double buttonBottom, double windowHeight,
-                                                      const QList<double> &itemHeights, int index)
+DropdownGeometry::Limits DropdownGeometry::menuLimits(
+    double buttonTop, double buttonBottom, double windowHeight, const QList<double> &itemHeights, int index)
 {
     const double maxHeight = windowHeight - 2 * kItemHeight;
     const double bottom = std::min(buttonBottom, windowHeight);
@@ -67,16 +67,15 @@ DropdownGeometry::Limits DropdownGeometry::menuLimits(double buttonTop, double b
 }
 
 DropdownGeometry::Placement DropdownGeometry::place(const QRectF &button, double windowWidth, double windowHeight,
-                                                    const QList<double> &itemHeights, int selectedIndex,
-                                                    bool rightToLeft)
+    const QList<double> &itemHeights, int selectedIndex, bool rightToLeft)
 {
     const QRectF inflated = inflate(button, rightToLeft);
     const double width = menuWidth(windowWidth, inflated);
-    const Limits limits = menuLimits(inflated.top(), inflated.bottom(), windowHeight, itemHeights,
-                                     selectedIndex < 0 ? 0 : selectedIndex);
+    const Limits limits = menuLimits(
+        inflated.top(), inflated.bottom(), windowHeight, itemHeights, selectedIndex < 0 ? 0 : selectedIndex);
     const double height = std::clamp(limits.menuHeight, 0.0, maxMenuHeight(windowHeight));
     return {QRectF(menuLeft(windowWidth, inflated, width, rightToLeft), limits.menuTop, width, height),
-            limits.scrollOffset};
+        limits.scrollOffset};
 }
 
 std::pair<double, double> DropdownGeometry::backgroundStartBand(double selectedOffset, double menuHeight)

@@ -48,11 +48,11 @@ public:
     [[nodiscard]] static double preferredHeight(const QList<double> &itemHeights);
     /// Top of the menu, its height and the scroll offset that puts row `index` over the button
     /// (top and bottom of the inflated button rectangle, window height).
-    [[nodiscard]] static Limits menuLimits(double buttonTop, double buttonBottom, double windowHeight,
-                                           const QList<double> &itemHeights, int index);
+    [[nodiscard]] static Limits menuLimits(
+        double buttonTop, double buttonBottom, double windowHeight, const QList<double> &itemHeights, int index);
     /// Everything at once for an open menu: `selectedIndex` < 0 places it as if row 0 were selected.
     [[nodiscard]] static Placement place(const QRectF &button, double windowWidth, double windowHeight,
-                                         const QList<double> &itemHeights, int selectedIndex, bool rightToLeft = false);
+        const QList<double> &itemHeights, int selectedIndex, bool rightToLeft = false);
 
     /// The band the background grows from while the menu opens (menu coordinates): it starts on the
     /// selected row and ends as the whole menu.
@@ -61,8 +61,7 @@ public:
     [[nodiscard]] static std::pair<double, double> rowFadeInterval(int index, int count);
 
     /// Index of the first value equal to `value`; -1 when none.
-    template<class List, class T>
-    [[nodiscard]] static int selectedIndex(const List &values, const T &value)
+    template<class List, class T> [[nodiscard]] static int selectedIndex(const List &values, const T &value)
     {
         for (int i = 0; i < int(values.size()); ++i) {
             if (values.at(i) == value)

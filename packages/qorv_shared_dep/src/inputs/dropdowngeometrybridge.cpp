@@ -39,26 +39,23 @@ QVariant valueOf(const QVariant &given)
 } // namespace
 
 QVariantMap DropdownGeometryBridge::place(const QRectF &button, double windowWidth, double windowHeight,
-                                          const QVariantList &itemHeights, int selectedIndex, bool rightToLeft)
+    const QVariantList &itemHeights, int selectedIndex, bool rightToLeft)
 {
-    const auto p = DropdownGeometry::place(button, windowWidth, windowHeight, heights(itemHeights), selectedIndex,
-                                           rightToLeft);
-    return {{QStringLiteral("x"), p.menu.x()},
-            {QStringLiteral("y"), p.menu.y()},
-            {QStringLiteral("width"), p.menu.width()},
-            {QStringLiteral("height"), p.menu.height()},
-            {QStringLiteral("scrollOffset"), p.scrollOffset}};
+    const auto p
+        = DropdownGeometry::place(button, windowWidth, windowHeight, heights(itemHeights), selectedIndex, rightToLeft);
+    return {{QStringLiteral("x"), p.menu.x()}, {QStringLiteral("y"), p.menu.y()},
+        {QStringLiteral("width"), p.menu.width()}, {QStringLiteral("height"), p.menu.height()},
+        {QStringLiteral("scrollOffset"), p.scrollOffset}};
 }
 
-QVariantMap DropdownGeometryBridge::limits(const QRectF &button, double windowHeight, const QVariantList &itemHeights,
-                                           int index)
+QVariantMap DropdownGeometryBridge::limits(
+    const QRectF &button, double windowHeight, const QVariantList &itemHeights, int index)
 {
     const QRectF inflated = DropdownGeometry::inflate(button);
-    const auto l = DropdownGeometry::menuLimits(inflated.top(), inflated.bottom(), windowHeight, heights(itemHeights),
-                                                index);
-    return {{QStringLiteral("menuTop"), l.menuTop},
-            {QStringLiteral("menuHeight"), l.menuHeight},
-            {QStringLiteral("scrollOffset"), l.scrollOffset}};
+    const auto l
+        = DropdownGeometry::menuLimits(inflated.top(), inflated.bottom(), windowHeight, heights(itemHeights), index);
+    return {{QStringLiteral("menuTop"), l.menuTop}, {QStringLiteral("menuHeight"), l.menuHeight},
+        {QStringLiteral("scrollOffset"), l.scrollOffset}};
 }
 
 double DropdownGeometryBridge::itemOffset(const QVariantList &itemHeights, int index)

@@ -26,11 +26,10 @@ public:
     /// {x, y, width, height, scrollOffset} of the menu in window coordinates, for the button's
     /// rectangle in window coordinates and the rows' heights (numbers).
     Q_INVOKABLE static QVariantMap place(const QRectF &button, double windowWidth, double windowHeight,
-                                         const QVariantList &itemHeights, int selectedIndex,
-                                         bool rightToLeft = false);
+        const QVariantList &itemHeights, int selectedIndex, bool rightToLeft = false);
     /// {menuTop, menuHeight, scrollOffset} for row `index` (the keyboard's scroll target).
-    Q_INVOKABLE static QVariantMap limits(const QRectF &button, double windowHeight, const QVariantList &itemHeights,
-                                          int index);
+    Q_INVOKABLE static QVariantMap limits(
+        const QRectF &button, double windowHeight, const QVariantList &itemHeights, int index);
     /// 8 plus the heights of the rows before `index`.
     Q_INVOKABLE static double itemOffset(const QVariantList &itemHeights, int index);
     /// {top, bottom} of the band the background grows from.

@@ -17,8 +17,8 @@ double FilterViews::chipBoxWidth(double windowWidth, bool tablet)
     return windowWidth / (tablet ? 10.0 : 5.0);
 }
 
-QList<QPointF> FilterViews::chipPositions(int count, double chipWidth, double chipHeight, double availableWidth,
-                                          double runSpacing)
+QList<QPointF> FilterViews::chipPositions(
+    int count, double chipWidth, double chipHeight, double availableWidth, double runSpacing)
 {
     QList<QPointF> out;
     if (count <= 0)

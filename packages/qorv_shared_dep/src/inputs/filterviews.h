@@ -20,8 +20,8 @@ public:
     /// Positions of `count` chips of one width in runs across `availableWidth`: each run holds as
     /// many as fit (at least one) and its free space is put between its chips; a run of one chip
     /// starts at the left.
-    [[nodiscard]] static QList<QPointF> chipPositions(int count, double chipWidth, double chipHeight,
-                                                      double availableWidth, double runSpacing = 0);
+    [[nodiscard]] static QList<QPointF> chipPositions(
+        int count, double chipWidth, double chipHeight, double availableWidth, double runSpacing = 0);
 };
 
 } // namespace qorv

@@ -17,8 +17,8 @@ double FilterViewsBridge::chipBoxWidth(double windowWidth, bool tablet)
     return FilterViews::chipBoxWidth(windowWidth, tablet);
 }
 
-QVariantList FilterViewsBridge::chipPositions(int count, double chipWidth, double chipHeight, double availableWidth,
-                                              double runSpacing)
+QVariantList FilterViewsBridge::chipPositions(
+    int count, double chipWidth, double chipHeight, double availableWidth, double runSpacing)
 {
     QVariantList out;
     for (const QPointF &p : FilterViews::chipPositions(count, chipWidth, chipHeight, availableWidth, runSpacing))

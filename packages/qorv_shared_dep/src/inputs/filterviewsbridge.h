@@ -20,8 +20,8 @@ public:
     Q_INVOKABLE static QString initDateTime(const QString &text);
     Q_INVOKABLE static double chipBoxWidth(double windowWidth, bool tablet);
     /// [{x, y}] of each chip.
-    Q_INVOKABLE static QVariantList chipPositions(int count, double chipWidth, double chipHeight, double availableWidth,
-                                                  double runSpacing = 0);
+    Q_INVOKABLE static QVariantList chipPositions(
+        int count, double chipWidth, double chipHeight, double availableWidth, double runSpacing = 0);
 };
 
 } // namespace qorv

@@ -22,14 +22,10 @@ QString InputCheck::defaultError(int code, bool required, const QString &label, 
     case 2:
         // The whole text counts, the dash of the mask included.
         return text.size() < 10 ? tr_(QStringLiteral("bills_errorTaxCodeCount")) : QString();
-    case 7:
-        return Validators::isIdentityCard(text) ? QString() : tr_(QStringLiteral("bills_errorIdentityCard"));
-    case 8:
-        return Validators::isPhoneValidate(text) ? QString() : tr_(QStringLiteral("bills_errorPhoneNumberType"));
-    case 9:
-        return Validators::isEmail(text) ? QString() : tr_(QStringLiteral("bills_errorEmail"));
-    default:
-        return {};
+    case 7: return Validators::isIdentityCard(text) ? QString() : tr_(QStringLiteral("bills_errorIdentityCard"));
+    case 8: return Validators::isPhoneValidate(text) ? QString() : tr_(QStringLiteral("bills_errorPhoneNumberType"));
+    case 9: return Validators::isEmail(text) ? QString() : tr_(QStringLiteral("bills_errorEmail"));
+    default: return {};
     }
 }
 

@@ -35,10 +35,8 @@ QMarginsF Insets::from(const QVariant &given, const QMarginsF &fallback)
 
 QVariantMap Insets::toMap(const QMarginsF &m)
 {
-    return {{QStringLiteral("left"), m.left()},
-            {QStringLiteral("top"), m.top()},
-            {QStringLiteral("right"), m.right()},
-            {QStringLiteral("bottom"), m.bottom()}};
+    return {{QStringLiteral("left"), m.left()}, {QStringLiteral("top"), m.top()}, {QStringLiteral("right"), m.right()},
+        {QStringLiteral("bottom"), m.bottom()}};
 }
 
 } // namespace qorv

@@ -36,8 +36,8 @@ int NumberText::significantBefore(const QString &text, int index)
     return int(std::count_if(text.begin(), text.begin() + end, isSignificant));
 }
 
-EditValue NumberText::regroup(const EditValue &typed, std::optional<int> lastDecimal,
-                              std::optional<double> customMaxValue)
+EditValue NumberText::regroup(
+    const EditValue &typed, std::optional<int> lastDecimal, std::optional<double> customMaxValue)
 {
     const QString text = CurrencyUtils::formatCurrencyForeign(
         typed.text, lastDecimal.value_or(CurrencyUtils::kDefaultDecimals), customMaxValue);

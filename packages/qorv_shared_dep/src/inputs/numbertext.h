@@ -17,7 +17,7 @@ public:
     /// separators were added or removed; a caret at the end stays at the end. When the bound or
     /// the decimal cut shortened the text, the caret goes no further than its end.
     [[nodiscard]] static EditValue regroup(const EditValue &typed, std::optional<int> lastDecimal = std::nullopt,
-                                           std::optional<double> customMaxValue = std::nullopt);
+        std::optional<double> customMaxValue = std::nullopt);
     /// Number of significant characters (digits, ".", "-") before `index`.
     [[nodiscard]] static int significantBefore(const QString &text, int index);
 };

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QMarginsF>
-#include <QVariantMap>
 #include <QObject>
 #include <QVariant>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace qorv {

@@ -54,29 +54,14 @@ int QORVInputTextModel::inputMethodHints() const
 {
     Qt::InputMethodHints hints = Qt::ImhNone;
     switch (m_textInputType) {
-    case KeyboardType::Number:
-        hints = Qt::ImhDigitsOnly;
-        break;
-    case KeyboardType::DecimalNumber:
-        hints = Qt::ImhFormattedNumbersOnly;
-        break;
-    case KeyboardType::Phone:
-        hints = Qt::ImhDialableCharactersOnly;
-        break;
-    case KeyboardType::Email:
-        hints = Qt::ImhEmailCharactersOnly;
-        break;
-    case KeyboardType::Url:
-        hints = Qt::ImhUrlCharactersOnly;
-        break;
-    case KeyboardType::Multiline:
-        hints = Qt::ImhMultiLine;
-        break;
-    case KeyboardType::VisiblePassword:
-        hints = Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
-        break;
-    case KeyboardType::Text:
-        break;
+    case KeyboardType::Number: hints = Qt::ImhDigitsOnly; break;
+    case KeyboardType::DecimalNumber: hints = Qt::ImhFormattedNumbersOnly; break;
+    case KeyboardType::Phone: hints = Qt::ImhDialableCharactersOnly; break;
+    case KeyboardType::Email: hints = Qt::ImhEmailCharactersOnly; break;
+    case KeyboardType::Url: hints = Qt::ImhUrlCharactersOnly; break;
+    case KeyboardType::Multiline: hints = Qt::ImhMultiLine; break;
+    case KeyboardType::VisiblePassword: hints = Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase; break;
+    case KeyboardType::Text: break;
     }
     if (m_isPassword)
         hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText;
@@ -86,20 +71,13 @@ int QORVInputTextModel::inputMethodHints() const
 int QORVInputTextModel::enterKeyType() const
 {
     switch (m_iconNextInputAction) {
-    case InputAction::Next:
-        return Qt::EnterKeyNext;
-    case InputAction::Done:
-        return Qt::EnterKeyDone;
-    case InputAction::Search:
-        return Qt::EnterKeySearch;
-    case InputAction::Go:
-        return Qt::EnterKeyGo;
-    case InputAction::Send:
-        return Qt::EnterKeySend;
-    case InputAction::Previous:
-        return Qt::EnterKeyPrevious;
-    case InputAction::Unspecified:
-        break;
+    case InputAction::Next: return Qt::EnterKeyNext;
+    case InputAction::Done: return Qt::EnterKeyDone;
+    case InputAction::Search: return Qt::EnterKeySearch;
+    case InputAction::Go: return Qt::EnterKeyGo;
+    case InputAction::Send: return Qt::EnterKeySend;
+    case InputAction::Previous: return Qt::EnterKeyPrevious;
+    case InputAction::Unspecified: break;
     }
     return Qt::EnterKeyDefault;
 }

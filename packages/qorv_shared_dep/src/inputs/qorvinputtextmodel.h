@@ -3,12 +3,12 @@
 #include <QColor>
 #include <QJSValue>
 #include <QMarginsF>
-#include <QVariantMap>
 #include <QObject>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QUrl>
 #include <QVariant>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace qorv {

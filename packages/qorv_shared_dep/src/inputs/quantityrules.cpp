@@ -39,8 +39,8 @@ QuantityRules::Outcome QuantityRules::typed(const QString &text, double maxValue
     return {out, true};
 }
 
-double QuantityRules::boxWidth(int textLength, bool showMaxValue, std::optional<double> width,
-                               std::optional<double> fullWidth)
+double QuantityRules::boxWidth(
+    int textLength, bool showMaxValue, std::optional<double> width, std::optional<double> fullWidth)
 {
     if (fullWidth)
         return *fullWidth;

@@ -35,8 +35,8 @@ public:
     /// The width of the box: the given width when there is one; otherwise 100 + 4 per character
     /// of the text, plus 24 when the bound is shown. `fullWidth` (the screen width) wins over both
     /// when the box takes the whole width.
-    [[nodiscard]] static double boxWidth(int textLength, bool showMaxValue, std::optional<double> width,
-                                         std::optional<double> fullWidth);
+    [[nodiscard]] static double boxWidth(
+        int textLength, bool showMaxValue, std::optional<double> width, std::optional<double> fullWidth);
     /// "/" and the bound as money text, shown after the value.
     [[nodiscard]] static QString maxValueText(double maxValue);
 

@@ -59,7 +59,7 @@ QVariantMap QuantityRulesBridge::typed(const QString &text, double maxValue, int
 double QuantityRulesBridge::boxWidth(int textLength, bool showMaxValue, double width, double fullWidth)
 {
     return QuantityRules::boxWidth(textLength, showMaxValue, width < 0 ? std::nullopt : std::optional<double>(width),
-                                   fullWidth < 0 ? std::nullopt : std::optional<double>(fullWidth));
+        fullWidth < 0 ? std::nullopt : std::optional<double>(fullWidth));
 }
 
 QString QuantityRulesBridge::maxValueText(double maxValue)

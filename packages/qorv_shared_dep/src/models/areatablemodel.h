@@ -10,9 +10,9 @@ struct AreaTableModel
 {
     static constexpr bool strictListElements = true;
 
-    std::optional<qint64> areaId;       ///< the area (fuel seller: the pump)
+    std::optional<qint64> areaId; ///< the area (fuel seller: the pump)
     std::optional<QString> areaName;
-    std::optional<qint64> areaUnitId;   ///< "id": the table (fuel seller: the hose)
+    std::optional<qint64> areaUnitId;    ///< "id": the table (fuel seller: the hose)
     std::optional<QString> areaUnitName; ///< "name"
     std::optional<qint64> reservationId;
     std::shared_ptr<OrderProductMB> product; ///< a hose's fuel line

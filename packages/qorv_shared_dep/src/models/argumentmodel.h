@@ -11,9 +11,9 @@ namespace qorv {
 /// opened to choose a table. It only refers to the bill and the table: the receiver takes them over.
 struct ArgumentModel
 {
-    std::shared_ptr<OrderModelMB> item;  ///< the bill to continue or edit; none for a new bill
+    std::shared_ptr<OrderModelMB> item;    ///< the bill to continue or edit; none for a new bill
     std::shared_ptr<AreaTableModel> table; ///< the table (or fuel hose) chosen for the bill
-    std::optional<bool> isFromTable;     ///< opened from the table page; absent counts as false
+    std::optional<bool> isFromTable;       ///< opened from the table page; absent counts as false
     /// Replaces the product name of the store's voucher-discount line ("SP1"); the selling logic
     /// knows it as the voucher line's name.
     std::optional<QString> defaultProductName;

@@ -11,19 +11,19 @@ struct Conditions
     static constexpr bool strictListElements = true;
 
     std::optional<qint64> idVoucher;
-    int type = 0;            ///< on an order line: the type of the voucher it came with (102 or 200)
+    int type = 0; ///< on an order line: the type of the voucher it came with (102 or 200)
     QString desc;
-    int discountPercent = 0; ///< whole percent
+    int discountPercent = 0;  ///< whole percent
     qint64 discountValue = 0; ///< whole money; used instead of the percent when not 0
     double minValue = 0;
-    double maxValue = 0;     ///< 0: no upper bound
+    double maxValue = 0; ///< 0: no upper bound
     int getQuantity = 0;
     QList<qint64> getProductProductUnitId;
     QList<qint64> getProductGroupId;
     int buyQuantity = 0;
     QList<qint64> buyProductProductUnitId;
     QList<qint64> buyProductGroupId;
-    double totalAmount = 0;  ///< pre-tax money of the covered lines, as the selling logic last summed it
+    double totalAmount = 0; ///< pre-tax money of the covered lines, as the selling logic last summed it
     std::optional<bool> isFixedQuantity;
     double primaryQuantity = 0;
     std::optional<qint64> customerId;

@@ -10,8 +10,7 @@ namespace qorv {
 
 namespace {
 /// The fields every line record has under the same name, copied as they are.
-template<class To, class From>
-void copySharedLineFields(To &to, const From &from)
+template<class To, class From> void copySharedLineFields(To &to, const From &from)
 {
     to.productProductUnitId = from.productProductUnitId;
     to.productId = from.productId;

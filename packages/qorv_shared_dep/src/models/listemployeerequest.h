@@ -12,7 +12,8 @@ struct ListEmployeeRequest
 
     static constexpr auto fields()
     {
-        return std::tuple{rec::field("page", &ListEmployeeRequest::page), rec::field("size", &ListEmployeeRequest::size)};
+        return std::tuple{
+            rec::field("page", &ListEmployeeRequest::page), rec::field("size", &ListEmployeeRequest::size)};
     }
 };
 

@@ -22,7 +22,7 @@ struct OrderModelMB
     std::optional<QString> code; ///< read as "" when absent
     QString code2;               ///< the local "DH" number of a bill taken offline
     qint64 comId = 0;
-    QDateTime createTime;        ///< invalid when absent
+    QDateTime createTime;         ///< invalid when absent
     std::optional<qint64> areaId; ///< read as 0 when absent
     std::optional<qint64> areaUnitId;
     std::optional<qint64> reservationId;
@@ -35,35 +35,35 @@ struct OrderModelMB
     double discountAmount = 0;
     double totalPreTax = 0;
     double totalHaveTax = 0;
-    int vatRate = -4;                ///< -4: no rate chosen
+    int vatRate = -4; ///< -4: no rate chosen
     double vatAmount = 0;
     double amount = 0;
     double quantity = 0;
     double totalAmount = 0;
-    int status = 0;                  ///< 0 processing, 1 completed, 2 cancelled, 3 returned, 4 return
+    int status = 0; ///< 0 processing, 1 completed, 2 cancelled, 3 returned, 4 return
     int statusInvoice = 0;
     QString invoiceErrorMessage;
-    std::optional<qint64> userId;    ///< read as 0 when absent
-    int typeInv = 0;                 ///< 0 sales invoice, 1 VAT one rate, 2 VAT rate per line
+    std::optional<qint64> userId; ///< read as 0 when absent
+    int typeInv = 0;              ///< 0 sales invoice, 1 VAT one rate, 2 VAT rate per line
     double productDiscountAmount = 0;
     QString areaName;
     QString areaUnitName;
     QString description;
-    bool isReprint = false;          ///< printing again: not split by processing area
-    bool keyFromTablePage = false;   ///< handed back to the table page to choose its table
+    bool isReprint = false;        ///< printing again: not split by processing area
+    bool keyFromTablePage = false; ///< handed back to the table page to choose its table
     std::optional<bool> haveDiscountVat;
     std::optional<int> discountVatRate; ///< tax-reduction percent (1, 2, 3 or 5)
     std::optional<double> discountVatAmount;
     QList<Voucher> vouchers;
 
     // Memory only: reset by the JSON copy.
-    std::optional<int> vatRateVoucher;          ///< VAT rate of the voucher-discount line
+    std::optional<int> vatRateVoucher;           ///< VAT rate of the voucher-discount line
     std::optional<double> discountAmountVoucher; ///< the applied vouchers' money, as last computed
-    std::optional<int> discountVatRateOrder;    ///< VAT rate of the order discount
-    std::optional<double> discountAmountOrder;  ///< the order discount money
-    std::optional<int> discountPercentOrder;    ///< the order discount in whole percent; absent when money
-    bool isCalculateVat = true;  ///< while true, VAT per line recomputes the bill's VAT from its lines
-    double returnedAmount = 0;   ///< money already returned on this bill (return mode)
+    std::optional<int> discountVatRateOrder;     ///< VAT rate of the order discount
+    std::optional<double> discountAmountOrder;   ///< the order discount money
+    std::optional<int> discountPercentOrder;     ///< the order discount in whole percent; absent when money
+    bool isCalculateVat = true;                  ///< while true, VAT per line recomputes the bill's VAT from its lines
+    double returnedAmount = 0;                   ///< money already returned on this bill (return mode)
 
     /// A bill known only by its id on the back end.
     [[nodiscard]] static OrderModelMB withId(qint64 billId)

@@ -21,10 +21,10 @@ struct OrderProductMB
 
     /// Line kinds (`feature`).
     enum Feature : int {
-        Goods = 1,        ///< counted in the bill's amount sum
+        Goods = 1,         ///< counted in the bill's amount sum
         PromotionLine = 2, ///< a gift or promotion product, out of the per-line tax reduction
-        DiscountLine = 3, ///< the voucher-discount line "SP1" or the order-discount line "SPCK"
-        NoteLine = 4,     ///< the tax-reduction statement of a bill request
+        DiscountLine = 3,  ///< the voucher-discount line "SP1" or the order-discount line "SPCK"
+        NoteLine = 4,      ///< the tax-reduction statement of a bill request
     };
 
     std::optional<qint64> id;
@@ -56,7 +56,7 @@ struct OrderProductMB
     std::optional<bool> haveDiscountVat;
     bool isSelected = false;
     double quantity = 1;
-    double totalQuantity = 0; ///< on a grid product: the summed quantity of its cart lines
+    double totalQuantity = 0;           ///< on a grid product: the summed quantity of its cart lines
     std::optional<int> discountPercent; ///< read from "discount_percent", never written
     double amount = 0;
     double totalAmount = 0;
@@ -93,8 +93,8 @@ struct OrderProductMB
     double originalQuantity = 0;
 
     // Memory only: reset by the JSON copy.
-    bool isKitchen = false;       ///< the kitchen display entry was on when the line entered the cart
-    double minGiftQuantity = 0;   ///< on a gift line under a return: the quantity the gift keeps
+    bool isKitchen = false;                 ///< the kitchen display entry was on when the line entered the cart
+    double minGiftQuantity = 0;             ///< on a gift line under a return: the quantity the gift keeps
     std::optional<qint64> idProductOffline; ///< the id of the line's record in the offline line box
 
     /// A line of kind 3 or 4 is not shown in the cart.

@@ -10,17 +10,17 @@ struct PaymentMB
     static constexpr bool strictListElements = true;
 
     qint64 creator = 0;
-    QDateTime createTime;  ///< invalid when absent
+    QDateTime createTime; ///< invalid when absent
     qint64 updater = 0;
-    QDateTime updateTime;  ///< invalid when absent
+    QDateTime updateTime; ///< invalid when absent
     qint64 id = 0;
     qint64 billId = 0;
     std::optional<QString> paymentMethod; ///< the method chosen in the payment sheet
-    double amount = 0;     ///< amount paid
-    double cardAmount = 0; ///< part paid from a member card
-    double refund = 0;     ///< change given back
+    double amount = 0;                    ///< amount paid
+    double cardAmount = 0;                ///< part paid from a member card
+    double refund = 0;                    ///< change given back
     int debtType = 0;
-    double debt = 0;       ///< amount left owing
+    double debt = 0; ///< amount left owing
 
     // Memory only: index of the chosen method in the payment views (0 cash, 1 bank transfer).
     // The payment sheet's controller mirrors it for the view.

@@ -11,12 +11,14 @@ struct ShiftActionEnumExtension
     /// "Thông tin vào ca" / "Thông tin kết ca".
     [[nodiscard]] static QString title(ShiftActionEnum a)
     {
-        return a == ShiftActionEnum::open ? QStringLiteral("shift_openShiftInfo") : QStringLiteral("shift_closeShiftInfo");
+        return a == ShiftActionEnum::open ? QStringLiteral("shift_openShiftInfo")
+                                          : QStringLiteral("shift_closeShiftInfo");
     }
     /// "Tiền mặt đầu ca" / "Tổng tiền mặt kết ca".
     [[nodiscard]] static QString inputHint(ShiftActionEnum a)
     {
-        return a == ShiftActionEnum::open ? QStringLiteral("shift_openingCash") : QStringLiteral("shift_totalClosingCash");
+        return a == ShiftActionEnum::open ? QStringLiteral("shift_openingCash")
+                                          : QStringLiteral("shift_totalClosingCash");
     }
 };
 

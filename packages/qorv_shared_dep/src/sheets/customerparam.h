@@ -18,14 +18,14 @@ struct CustomerParam
     static constexpr auto fields()
     {
         using P = CustomerParam;
-        return std::tuple {rec::field("page", &P::page), rec::field("size", &P::size, 10), rec::field("sort", &P::sort),
+        return std::tuple{rec::field("page", &P::page), rec::field("size", &P::size, 10), rec::field("sort", &P::sort),
             rec::field("keyword", &P::keyword), rec::field("type", &P::type)};
     }
 
     /// The query as sent: "page", "size", "sort", "keyword" trimmed, "type" (null when 0).
     [[nodiscard]] QJsonObject toJson() const
     {
-        return QJsonObject {{QStringLiteral("page"), page}, {QStringLiteral("size"), size},
+        return QJsonObject{{QStringLiteral("page"), page}, {QStringLiteral("size"), size},
             {QStringLiteral("sort"), sort}, {QStringLiteral("keyword"), keyword.trimmed()},
             {QStringLiteral("type"), type == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(type)}};
     }

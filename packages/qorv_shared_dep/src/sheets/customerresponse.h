@@ -37,7 +37,7 @@ struct CustomerResponse
     static constexpr auto fields()
     {
         using C = CustomerResponse;
-        return std::tuple {
+        return std::tuple{
             rec::field("creator", &C::creator),
             rec::field("createTime", &C::createTime).lenient(),
             rec::field("updater", &C::updater),

@@ -31,8 +31,8 @@ std::optional<double> optionalNumber(const QVariant &given)
 
 } // namespace
 
-QVariantMap InputFormatterBridge::format(int code, int maxLength, const QString &oldText, int oldCursor,
-                                         const QString &newText, int newCursor)
+QVariantMap InputFormatterBridge::format(
+    int code, int maxLength, const QString &oldText, int oldCursor, const QString &newText, int newCursor)
 {
     const std::optional<int> limit = maxLength > 0 ? std::optional<int>(maxLength) : std::nullopt;
     const EditValue oldValue{oldText, oldCursor, oldCursor};
@@ -57,8 +57,8 @@ QString InputFormatterBridge::emptyMessage(const QString &label)
     return InputCheck::emptyMessage(label);
 }
 
-QVariantMap InputFormatterBridge::regroup(const QString &text, int cursor, int lastDecimal,
-                                          const QVariant &customMaxValue)
+QVariantMap InputFormatterBridge::regroup(
+    const QString &text, int cursor, int lastDecimal, const QVariant &customMaxValue)
 {
     const std::optional<int> decimals = lastDecimal < 0 ? std::nullopt : std::optional<int>(lastDecimal);
     return toMap(NumberText::regroup({text, cursor, cursor}, decimals, optionalNumber(customMaxValue)));

@@ -81,8 +81,8 @@ EditValue InputFormatters::numericText(const EditValue &oldValue, const EditValu
     return EditValue::atEnd(CurrencyUtils::formatCurrency(CurrencyUtils::formatNumberCurrency(newValue.text)));
 }
 
-EditValue InputFormatters::lengthLimit(std::optional<int> maxLength, const EditValue &oldValue,
-                                       const EditValue &newValue)
+EditValue InputFormatters::lengthLimit(
+    std::optional<int> maxLength, const EditValue &oldValue, const EditValue &newValue)
 {
     if (!maxLength || *maxLength == -1 || *maxLength == 0)
         return newValue;
@@ -157,30 +157,20 @@ EditValue InputFormatters::mask(const QString &maskText, const EditValue &newVal
     return {out, caretOut, caretOut};
 }
 
-EditValue InputFormatters::forInputCode(int code, std::optional<int> maxLength, const EditValue &oldValue,
-                                        const EditValue &newValue)
+EditValue InputFormatters::forInputCode(
+    int code, std::optional<int> maxLength, const EditValue &oldValue, const EditValue &newValue)
 {
     switch (code) {
-    case 1:
-        return lengthLimit(maxLength, oldValue, allow(QStringLiteral("[0-9]"), newValue));
-    case 2:
-        return mask(QStringLiteral("##########-###"), allow(QStringLiteral("[0-9-]"), newValue));
-    case 3:
-        return allow(QStringLiteral("[a-zA-Z0-9_.\\-]"), newValue);
-    case 4:
-        return numericText(oldValue, newValue);
-    case 5:
-        return allow(QStringLiteral("[0-9-]"), newValue);
-    case 6:
-        return allow(QStringLiteral("[0-9.]"), comma(newValue));
-    case 7:
-        return mask(QStringLiteral("############"), allow(QStringLiteral("[0-9-]"), newValue));
-    case 8:
-        return mask(QStringLiteral("##############"), allow(QStringLiteral("[0-9+]"), newValue));
-    case 10:
-        return deny(QStringLiteral(" "), newValue);
-    default:
-        return lengthLimit(maxLength, oldValue, newValue);
+    case 1: return lengthLimit(maxLength, oldValue, allow(QStringLiteral("[0-9]"), newValue));
+    case 2: return mask(QStringLiteral("##########-###"), allow(QStringLiteral("[0-9-]"), newValue));
+    case 3: return allow(QStringLiteral("[a-zA-Z0-9_.\\-]"), newValue);
+    case 4: return numericText(oldValue, newValue);
+    case 5: return allow(QStringLiteral("[0-9-]"), newValue);
+    case 6: return allow(QStringLiteral("[0-9.]"), comma(newValue));
+    case 7: return mask(QStringLiteral("############"), allow(QStringLiteral("[0-9-]"), newValue));
+    case 8: return mask(QStringLiteral("##############"), allow(QStringLiteral("[0-9+]"), newValue));
+    case 10: return deny(QStringLiteral(" "), newValue);
+    default: return lengthLimit(maxLength, oldValue, newValue);
     }
 }
 

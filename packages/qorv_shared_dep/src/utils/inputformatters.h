@@ -31,8 +31,8 @@ public:
     /// A limit in user-perceived characters (an emoji or a letter with combining marks counts once);
     /// none, -1 or 0 is no limit. An edit past the limit keeps the old text when it was already at
     /// the limit, otherwise it is cut to the limit.
-    [[nodiscard]] static EditValue lengthLimit(std::optional<int> maxLength, const EditValue &oldValue,
-                                               const EditValue &newValue);
+    [[nodiscard]] static EditValue lengthLimit(
+        std::optional<int> maxLength, const EditValue &oldValue, const EditValue &newValue);
     /// A trailing "," becomes "."; the selection is kept.
     [[nodiscard]] static EditValue comma(const EditValue &newValue);
     /// Keeps only the characters matching `characterClass` (a one-character pattern such as
@@ -47,8 +47,8 @@ public:
     [[nodiscard]] static EditValue mask(const QString &mask, const EditValue &newValue);
 
     /// The formatter chain of an input code (0 to 10; any other code is plain text).
-    [[nodiscard]] static EditValue forInputCode(int code, std::optional<int> maxLength, const EditValue &oldValue,
-                                                const EditValue &newValue);
+    [[nodiscard]] static EditValue forInputCode(
+        int code, std::optional<int> maxLength, const EditValue &oldValue, const EditValue &newValue);
 
     /// Number of user-perceived characters of a text.
     [[nodiscard]] static int graphemeCount(const QString &text);

@@ -19,7 +19,7 @@ QString localPartPattern()
     const QString atom = QStringLiteral(R"(([a-z]|\d|[!#\$%&'\*\+\-\/=\?\^_`{\|}~]|[%1]))").arg(u);
     const QString local = QStringLiteral(R"((%1+(\.%1+)*))").arg(atom);
     const QString quoted = QStringLiteral(
-                               R"(((\x22)((((\x20|\x09)*(\x0d\x0a))?(\x20|\x09)+)?(([\x01-\x08\x0b\x0c\x0e-\x1f\x7f]|\x21|[\x23-\x5b]|[\x5d-\x7e]|[%1])|(\\([\x01-\x09\x0b\x0c\x0d-\x7f]|[%1]))))*(((\x20|\x09)*(\x0d\x0a))?(\x20|\x09)+)?(\x22)))")
+        R"(((\x22)((((\x20|\x09)*(\x0d\x0a))?(\x20|\x09)+)?(([\x01-\x08\x0b\x0c\x0e-\x1f\x7f]|\x21|[\x23-\x5b]|[\x5d-\x7e]|[%1])|(\\([\x01-\x09\x0b\x0c\x0d-\x7f]|[%1]))))*(((\x20|\x09)*(\x0d\x0a))?(\x20|\x09)+)?(\x22)))")
                                .arg(u);
     return QStringLiteral("%1|%2").arg(local, quoted);
 }

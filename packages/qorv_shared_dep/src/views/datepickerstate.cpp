@@ -117,7 +117,7 @@ QVariantList DatePickerState::cells() const
     for (int i = 0; i < 42; ++i) {
         const QDate d = start.addDays(i);
         const bool inMonth = d.month() == m_shown.month();
-        out << QVariantMap {
+        out << QVariantMap{
             {QStringLiteral("day"), inMonth ? d.day() : 0},
             {QStringLiteral("date"), inMonth ? iso(d) : QString()},
             {QStringLiteral("inMonth"), inMonth},
@@ -134,7 +134,7 @@ QVariantList DatePickerState::years() const
     QVariantList out;
     const int current = Clock::instance().now().date().year();
     for (int y = m_first.year(); y <= m_last.year(); ++y)
-        out << QVariantMap {{QStringLiteral("year"), y}, {QStringLiteral("selected"), y == m_selected.year()},
+        out << QVariantMap{{QStringLiteral("year"), y}, {QStringLiteral("selected"), y == m_selected.year()},
             {QStringLiteral("current"), y == current}};
     return out;
 }

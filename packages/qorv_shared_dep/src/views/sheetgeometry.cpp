@@ -42,7 +42,8 @@ bool SheetGeometry::floating() const
 double SheetGeometry::sheetWidth() const
 {
     const double viewWidth = AppConfig::instance().viewSize().width();
-    const auto limit = ShareDimens::bottomSheetMaxWidth(m_maxWidth > 0 ? std::optional<double>(m_maxWidth) : std::nullopt);
+    const auto limit
+        = ShareDimens::bottomSheetMaxWidth(m_maxWidth > 0 ? std::optional<double>(m_maxWidth) : std::nullopt);
     return limit ? std::min(*limit, viewWidth) : viewWidth;
 }
 

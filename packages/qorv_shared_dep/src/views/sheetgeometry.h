@@ -54,8 +54,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    template<class T>
-    void assign(T &member, T value)
+    template<class T> void assign(T &member, T value)
     {
         if (member == value)
             return;

@@ -36,10 +36,10 @@ double ShowPopupQml::showDialogNotification(const QString &message, const QJSVal
 }
 
 double ShowPopupQml::showDialogConfirm(const QString &message, const QString &confirmText, const QJSValue &confirm,
-                                       const QJSValue &cancelFunc, const QString &exitTitle, const QString &title)
+    const QJSValue &cancelFunc, const QString &exitTitle, const QString &title)
 {
-    return double(ShowPopup::showDialogConfirm(message, confirmText, actionOf(confirm), actionOf(cancelFunc), exitTitle,
-                                               title));
+    return double(
+        ShowPopup::showDialogConfirm(message, confirmText, actionOf(confirm), actionOf(cancelFunc), exitTitle, title));
 }
 
 void ShowPopupQml::dismissDialog()

@@ -19,12 +19,11 @@ public:
     static ShowPopupQml *create(QQmlEngine *, QJSEngine *);
 
     Q_INVOKABLE void showErrorMessage(const QString &message);
-    Q_INVOKABLE double showDialogNotification(const QString &message, const QJSValue &function = {},
-                                              bool isActiveBack = true);
+    Q_INVOKABLE double showDialogNotification(
+        const QString &message, const QJSValue &function = {}, bool isActiveBack = true);
     Q_INVOKABLE double showDialogConfirm(const QString &message, const QString &confirmText, const QJSValue &confirm,
-                                         const QJSValue &cancelFunc = {},
-                                         const QString &exitTitle = QStringLiteral("label_cancel"),
-                                         const QString &title = QStringLiteral("label_notification"));
+        const QJSValue &cancelFunc = {}, const QString &exitTitle = QStringLiteral("label_cancel"),
+        const QString &title = QStringLiteral("label_notification"));
     Q_INVOKABLE void dismissDialog();
 
 private:

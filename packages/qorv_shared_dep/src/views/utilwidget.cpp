@@ -36,9 +36,9 @@ const QRegularExpression &UtilWidget::emojiRegExp()
         = QStringLiteral("(?:(?![0-9#*\\x{1F1E6}-\\x{1F1FF}])\\p{Emoji}(?:\\x{FE0F}|\\p{Emoji_Modifier})?)");
     static const QRegularExpression re(
         QStringLiteral("\\x{1F3F4}[\\x{E0020}-\\x{E007E}]+\\x{E007F}" // subdivision flags
-                       "|[\\x{1F1E6}-\\x{1F1FF}]{2}" // country flags
-                       "|[0-9#*]\\x{FE0F}?\\x{20E3}" // keycaps
-                       "|%1(?:\\x{200D}%1)*") // joined sequences and singles
+                       "|[\\x{1F1E6}-\\x{1F1FF}]{2}"                  // country flags
+                       "|[0-9#*]\\x{FE0F}?\\x{20E3}"                  // keycaps
+                       "|%1(?:\\x{200D}%1)*")                         // joined sequences and singles
             .arg(element));
     return re;
 }

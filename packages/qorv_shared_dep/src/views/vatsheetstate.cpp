@@ -24,16 +24,15 @@ QVariantList VatSheetState::rows()
         QVariantList out;
         for (int rate : {0, 5, 8, 10}) {
             const QString percent = QString::number(rate) + QLatin1Char('%');
-            out.append(QVariantMap{{QStringLiteral("value"), rate},
-                                   {QStringLiteral("shortLabel"), percent},
-                                   {QStringLiteral("text"), tr_(QStringLiteral("productDetail_vat")) + QLatin1Char(' ') + percent}});
+            out.append(QVariantMap{{QStringLiteral("value"), rate}, {QStringLiteral("shortLabel"), percent},
+                {QStringLiteral("text"), tr_(QStringLiteral("productDetail_vat")) + QLatin1Char(' ') + percent}});
         }
         out.append(QVariantMap{{QStringLiteral("value"), VatModel::NotSubjectToVat},
-                               {QStringLiteral("shortLabel"), QStringLiteral("productDetail_noApplyTax")},
-                               {QStringLiteral("text"), QStringLiteral("productDetail_noApplyTaxDetail")}});
+            {QStringLiteral("shortLabel"), QStringLiteral("productDetail_noApplyTax")},
+            {QStringLiteral("text"), QStringLiteral("productDetail_noApplyTaxDetail")}});
         out.append(QVariantMap{{QStringLiteral("value"), VatModel::VatNotCalculated},
-                               {QStringLiteral("shortLabel"), QStringLiteral("productDetail_noCalcTax")},
-                               {QStringLiteral("text"), QStringLiteral("productDetail_noCalcTaxDetail")}});
+            {QStringLiteral("shortLabel"), QStringLiteral("productDetail_noCalcTax")},
+            {QStringLiteral("text"), QStringLiteral("productDetail_noCalcTaxDetail")}});
         return out;
     }();
     return list;

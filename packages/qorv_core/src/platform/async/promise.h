@@ -11,8 +11,7 @@ namespace qorv {
 
 /// A value that arrives later, awaitable by any number of coroutines: the router's page results
 /// and the UiBus dialog and sheet results are Promises. Resolving twice keeps the first value.
-template<class T>
-class Promise
+template<class T> class Promise
 {
     struct State
     {

@@ -2,7 +2,6 @@
 
 #include <QTimer>
 
-
 namespace qorv {
 
 namespace {
@@ -28,8 +27,11 @@ QCoro::Task<> Clock::sleep(int ms)
         Clock *clock;
         int ms;
         bool await_ready() const noexcept { return ms <= 0; }
-        void await_suspend(std::coroutine_handle<> h) { clock->startTimer(ms, false, nullptr, [h] { h.resume(); }); }
-        void await_resume() const noexcept {}
+        void await_suspend(std::coroutine_handle<> h)
+        {
+            clock->startTimer(ms, false, nullptr, [h] { h.resume(); });
+        }
+        void await_resume() const noexcept { }
     };
     co_await Awaiter{this, ms};
 }
@@ -94,8 +96,9 @@ FakeClock::FakeClock(QDateTime start)
 Clock::TimerId FakeClock::startTimer(int ms, bool repeat, QObject *context, std::function<void()> callback)
 {
     const TimerId id = m_next++;
-    m_timers.emplace(id, Entry{m_now.toMSecsSinceEpoch() + qMax(ms, 0), qMax(ms, 1), repeat, context, context != nullptr,
-                               std::move(callback)});
+    m_timers.emplace(id,
+        Entry{m_now.toMSecsSinceEpoch() + qMax(ms, 0), qMax(ms, 1), repeat, context, context != nullptr,
+            std::move(callback)});
     return id;
 }
 

@@ -12,7 +12,7 @@ SystemConnectivitySource::SystemConnectivitySource(QObject *parent)
     : ConnectivitySource(parent)
 {
     m_available = QNetworkInformation::loadDefaultBackend() && QNetworkInformation::instance()
-                  && QNetworkInformation::instance()->supports(QNetworkInformation::Feature::Reachability);
+        && QNetworkInformation::instance()->supports(QNetworkInformation::Feature::Reachability);
     if (!m_available)
         return;
     auto *info = QNetworkInformation::instance();

@@ -68,7 +68,13 @@ struct HttpClient::Exchange
         // Queued: aborting finishes the reply at once, which resumes the waiting coroutine; that must
         // not happen inside a timer callback or inside the owner's loop over its cancel tokens.
         if (reply)
-            QMetaObject::invokeMethod(reply, [r = reply] { if (r) r->abort(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                reply,
+                [r = reply] {
+                    if (r)
+                        r->abort();
+                },
+                Qt::QueuedConnection);
     }
 
     void armIdle(int ms)
@@ -83,9 +89,11 @@ struct HttpClient::Exchange
                 return;
             }
             if (phase == Phase::Sending)
-                abort(Kind::SendTimeout, QStringLiteral("The request body could not be sent for %1 ms").arg(receiveTimeoutMs));
+                abort(Kind::SendTimeout,
+                    QStringLiteral("The request body could not be sent for %1 ms").arg(receiveTimeoutMs));
             else
-                abort(Kind::ReceiveTimeout, QStringLiteral("No answer from the server for %1 ms").arg(receiveTimeoutMs));
+                abort(
+                    Kind::ReceiveTimeout, QStringLiteral("No answer from the server for %1 ms").arg(receiveTimeoutMs));
         });
     }
 
@@ -166,8 +174,8 @@ QHttpMultiPart *buildMultipart(const HttpMultipart &form, QString *error)
         QByteArray disposition = "form-data; name=\"" + quotedFormValue(f.name) + '"';
         if (f.isFile()) {
             disposition += "; filename=\"" + quotedFormValue(f.fileName) + '"';
-            const QByteArray type = f.contentType.isEmpty() ? QByteArrayLiteral("application/octet-stream")
-                                                            : f.contentType.toUtf8();
+            const QByteArray type
+                = f.contentType.isEmpty() ? QByteArrayLiteral("application/octet-stream") : f.contentType.toUtf8();
             if (!validHeaderValue(type)) {
                 *error = QStringLiteral("The content type of the file field %1 is not valid").arg(f.name);
                 return nullptr;
@@ -227,8 +235,8 @@ bool parseJson(const QByteArray &raw, QJsonValue *out, QString *error)
 
 QString decodeText(const QByteArray &raw, const QString &contentType)
 {
-    static const QRegularExpression charsetRe(QStringLiteral("charset\\s*=\\s*\"?([A-Za-z0-9_.:-]+)"),
-                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression charsetRe(
+        QStringLiteral("charset\\s*=\\s*\"?([A-Za-z0-9_.:-]+)"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = charsetRe.match(contentType);
     if (m.hasMatch()) {
         QStringDecoder decoder(m.captured(1).toLatin1().constData());
@@ -293,8 +301,8 @@ QString transportMessage(QNetworkReply *reply)
     QString text = reply->errorString();
     const QUrl url = reply->url();
     const QString masked = SecretMask::maskUrl(url).toString();
-    const QString forms[] = {url.toString(), url.toString(QUrl::FullyEncoded), url.toDisplayString(),
-                             url.toString(QUrl::RemoveQuery)};
+    const QString forms[]
+        = {url.toString(), url.toString(QUrl::FullyEncoded), url.toDisplayString(), url.toString(QUrl::RemoveQuery)};
     for (const QString &form : forms) {
         if (!form.isEmpty())
             text.replace(form, masked);
@@ -415,7 +423,8 @@ QCoro::Task<HttpResult> HttpClient::send(HttpRequest request)
     const QUrl url = request.fullUrl();
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        co_return fail(request, failure(Kind::Other, QStringLiteral("The address is not a valid http or https address")));
+        co_return fail(
+            request, failure(Kind::Other, QStringLiteral("The address is not a valid http or https address")));
 
     QNetworkRequest net(url);
     // A 3xx reaches the caller as it is: the request framework reports it, and following it could
@@ -503,7 +512,7 @@ QCoro::Task<HttpResult> HttpClient::send(HttpRequest request)
 #endif
     if (request.cancelToken) {
         connect(request.cancelToken.get(), &CancelToken::cancelled, reply,
-                [ex](const QString &reason) { ex->abort(Kind::Cancelled, cancelledFailure(reason).message); });
+            [ex](const QString &reason) { ex->abort(Kind::Cancelled, cancelledFailure(reason).message); });
     }
     if (request.connectTimeoutMs > 0) {
         const int ms = request.connectTimeoutMs;
@@ -551,10 +560,10 @@ HttpResult HttpClient::finish(const HttpRequest &request, QNetworkReply *reply, 
         case QNetworkReply::ProtocolUnknownError:
         case QNetworkReply::ProtocolFailure:
         case QNetworkReply::TooManyRedirectsError:
-        case QNetworkReply::InsecureRedirectError:
-            return fail(request, failure(Kind::Other, transportMessage(reply)));
+        case QNetworkReply::InsecureRedirectError: return fail(request, failure(Kind::Other, transportMessage(reply)));
         default:
-            return fail(request, failure(isTransportError(error) ? Kind::Connection : Kind::Other, transportMessage(reply)));
+            return fail(
+                request, failure(isTransportError(error) ? Kind::Connection : Kind::Other, transportMessage(reply)));
         }
     }
 
@@ -562,13 +571,14 @@ HttpResult HttpClient::finish(const HttpRequest &request, QNetworkReply *reply, 
     QString parseError;
     const bool parsed = decodeBody(response, &parseError);
     if (status < 200 || status > 299) {
-        const QString message = QStringLiteral("The server answered with status %1 %2").arg(status).arg(response.reasonPhrase);
+        const QString message
+            = QStringLiteral("The server answered with status %1 %2").arg(status).arg(response.reasonPhrase);
         return fail(request, failure(Kind::BadResponse, message.trimmed(), std::move(response)));
     }
     if (!parsed) {
         return fail(request,
-                    failure(Kind::Other, QStringLiteral("The answer says it is JSON but does not parse: %1").arg(parseError),
-                            std::move(response)));
+            failure(Kind::Other, QStringLiteral("The answer says it is JSON but does not parse: %1").arg(parseError),
+                std::move(response)));
     }
     notifyResponse(request, response);
     return HttpResult(std::move(response), request.id);

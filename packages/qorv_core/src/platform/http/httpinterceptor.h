@@ -14,11 +14,11 @@ class HttpInterceptor
 public:
     virtual ~HttpInterceptor() = default;
 
-    virtual void onRequest(const HttpRequest &) {}
+    virtual void onRequest(const HttpRequest &) { }
     /// A 2xx answer.
-    virtual void onResponse(const HttpRequest &, const HttpResponse &) {}
+    virtual void onResponse(const HttpRequest &, const HttpResponse &) { }
     /// Any failure, including a non-2xx answer (then `failure.response` holds it).
-    virtual void onError(const HttpRequest &, const HttpFailure &) {}
+    virtual void onError(const HttpRequest &, const HttpFailure &) { }
 };
 
 } // namespace qorv

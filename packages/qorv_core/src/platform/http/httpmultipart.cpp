@@ -14,8 +14,8 @@ HttpMultipart &HttpMultipart::addText(const QString &name, const QString &value)
     return *this;
 }
 
-HttpMultipart &HttpMultipart::addFile(const QString &name, const QString &fileName, const QByteArray &bytes,
-                                      const QString &contentType)
+HttpMultipart &HttpMultipart::addFile(
+    const QString &name, const QString &fileName, const QByteArray &bytes, const QString &contentType)
 {
     HttpMultipartField f;
     f.kind = HttpMultipartField::Kind::FileBytes;
@@ -27,8 +27,8 @@ HttpMultipart &HttpMultipart::addFile(const QString &name, const QString &fileNa
     return *this;
 }
 
-HttpMultipart &HttpMultipart::addFileFromPath(const QString &name, const QString &path, const QString &fileName,
-                                              const QString &contentType)
+HttpMultipart &HttpMultipart::addFileFromPath(
+    const QString &name, const QString &path, const QString &fileName, const QString &contentType)
 {
     HttpMultipartField f;
     f.kind = HttpMultipartField::Kind::FilePath;

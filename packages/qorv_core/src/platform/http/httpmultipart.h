@@ -26,10 +26,10 @@ class HttpMultipart
 {
 public:
     HttpMultipart &addText(const QString &name, const QString &value);
-    HttpMultipart &addFile(const QString &name, const QString &fileName, const QByteArray &bytes,
-                           const QString &contentType = {});
-    HttpMultipart &addFileFromPath(const QString &name, const QString &path, const QString &fileName = {},
-                                   const QString &contentType = {});
+    HttpMultipart &addFile(
+        const QString &name, const QString &fileName, const QByteArray &bytes, const QString &contentType = {});
+    HttpMultipart &addFileFromPath(
+        const QString &name, const QString &path, const QString &fileName = {}, const QString &contentType = {});
 
     [[nodiscard]] const QList<HttpMultipartField> &fields() const { return m_fields; }
 

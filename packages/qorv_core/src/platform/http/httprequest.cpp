@@ -18,8 +18,8 @@ QList<QPair<QString, QString>> HttpRequest::sentHeaders() const
     for (const auto &h : headers) {
         if (multipart && h.first.compare(QLatin1String("Content-Type"), Qt::CaseInsensitive) == 0)
             continue;
-        auto same = std::find_if(out.begin(), out.end(),
-                                 [&](const auto &e) { return e.first.compare(h.first, Qt::CaseInsensitive) == 0; });
+        auto same = std::find_if(
+            out.begin(), out.end(), [&](const auto &e) { return e.first.compare(h.first, Qt::CaseInsensitive) == 0; });
         if (same != out.end())
             same->second += QLatin1String(", ") + h.second;
         else

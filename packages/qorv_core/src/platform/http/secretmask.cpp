@@ -10,8 +10,8 @@ bool SecretMask::isSecretName(const QString &name)
     if (name.contains(QLatin1String("password"), Qt::CaseInsensitive)
         || name.contains(QLatin1String("token"), Qt::CaseInsensitive))
         return true;
-    static const char *const exact[] = {"Authorization", "otp", "hash", "hashCode", "jwt", "secret", "billexaPass",
-                                        "id_token"};
+    static const char *const exact[]
+        = {"Authorization", "otp", "hash", "hashCode", "jwt", "secret", "billexaPass", "id_token"};
     for (const char *e : exact) {
         if (name.compare(QLatin1String(e), Qt::CaseInsensitive) == 0)
             return true;

@@ -10,9 +10,9 @@
 #include <MQTTAsync.h>
 
 #include <algorithm>
-#include <utility>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 namespace qorv {
 
@@ -59,8 +59,7 @@ struct MqttClient::Callbacks
         live().erase(key);
     }
 
-    template<class F>
-    static void post(void *context, F f)
+    template<class F> static void post(void *context, F f)
     {
         std::lock_guard lock(mutex());
         const auto it = live().find(reinterpret_cast<quintptr>(context));
@@ -68,7 +67,8 @@ struct MqttClient::Callbacks
             return;
         MqttClient *client = it->second;
         // Queued: runs on the client's thread; Qt drops the call if the client is deleted first.
-        QMetaObject::invokeMethod(client, [client, f = std::move(f)]() mutable { f(client); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            client, [client, f = std::move(f)]() mutable { f(client); }, Qt::QueuedConnection);
     }
 
     static int messageArrived(void *context, char *topicName, int topicLen, MQTTAsync_message *message)
@@ -77,7 +77,8 @@ struct MqttClient::Callbacks
         const QByteArray payload(static_cast<const char *>(message->payload), message->payloadlen);
         MQTTAsync_freeMessage(&message);
         MQTTAsync_free(topicName);
-        post(context, [topic, payload](MqttClient *c) { Q_EMIT c->messageReceived(QString::fromUtf8(topic), payload); });
+        post(
+            context, [topic, payload](MqttClient *c) { Q_EMIT c->messageReceived(QString::fromUtf8(topic), payload); });
         return 1;
     }
     static void connectionLost(void *context, char *cause)
@@ -91,7 +92,8 @@ struct MqttClient::Callbacks
     }
     static void connectFailure(void *context, MQTTAsync_failureData *response)
     {
-        const QString message = describe(response ? response->code : MQTTASYNC_FAILURE, response ? response->message : nullptr);
+        const QString message
+            = describe(response ? response->code : MQTTASYNC_FAILURE, response ? response->message : nullptr);
         post(context, [message](MqttClient *c) { c->onConnectFailed(message); });
     }
     static void subscribeSuccess(void *context, MQTTAsync_successData *response)
@@ -125,7 +127,8 @@ struct MqttClient::Callbacks
     }
     static void disconnectFailure(void *context, MQTTAsync_failureData *response)
     {
-        const QString message = describe(response ? response->code : MQTTASYNC_FAILURE, response ? response->message : nullptr);
+        const QString message
+            = describe(response ? response->code : MQTTASYNC_FAILURE, response ? response->message : nullptr);
         post(context, [message](MqttClient *c) { c->onDisconnected(false, message); });
     }
     /// OpenSSL's own reasons for a failed handshake (an untrusted certificate, a wrong host name).
@@ -252,14 +255,14 @@ bool MqttClient::createHandle(const QByteArray &uri, const QByteArray &clientId)
     MQTTAsync handle = nullptr;
     MQTTAsync_createOptions create = MQTTAsync_createOptions_initializer;
     create.MQTTVersion = MQTTVERSION_3_1;
-    int rc = MQTTAsync_createWithOptions(&handle, uri.constData(), clientId.constData(), MQTTCLIENT_PERSISTENCE_NONE,
-                                         nullptr, &create);
+    int rc = MQTTAsync_createWithOptions(
+        &handle, uri.constData(), clientId.constData(), MQTTCLIENT_PERSISTENCE_NONE, nullptr, &create);
     if (rc != MQTTASYNC_SUCCESS) {
         m_lastError = QStringLiteral("cannot create a client for %1: %2").arg(QString::fromUtf8(uri), describe(rc));
         return false;
     }
-    rc = MQTTAsync_setCallbacks(handle, reinterpret_cast<void *>(m_key), &Callbacks::connectionLost,
-                                &Callbacks::messageArrived, nullptr);
+    rc = MQTTAsync_setCallbacks(
+        handle, reinterpret_cast<void *>(m_key), &Callbacks::connectionLost, &Callbacks::messageArrived, nullptr);
     if (rc != MQTTASYNC_SUCCESS) {
         MQTTAsync_destroy(&handle);
         m_lastError = QStringLiteral("cannot set the client's callbacks: %1").arg(describe(rc));
@@ -377,7 +380,7 @@ Promise<bool> MqttClient::startSubscription(const QString &topic, int qos, bool 
     request.what = what;
     request.watchdog = std::make_unique<ClockTimer>();
     request.watchdog->start(m_requestTimeoutMs, false, this,
-                            [this, token] { onRequestDone(token, false, QStringLiteral("no answer from the broker")); });
+        [this, token] { onRequestDone(token, false, QStringLiteral("no answer from the broker")); });
     const Promise<bool> done = request.done;
     m_requests[token] = std::move(request);
     return done;
@@ -409,7 +412,7 @@ Promise<bool> MqttClient::startDisconnect()
     m_disconnectDone = Promise<bool>();
     const Promise<bool> done = *m_disconnectDone;
     m_disconnectWatchdog.start(DisconnectTimeoutMs + DisconnectGraceMs, false, this,
-                               [this] { onDisconnected(false, QStringLiteral("no answer")); });
+        [this] { onDisconnected(false, QStringLiteral("no answer")); });
     return done;
 }
 

@@ -40,9 +40,9 @@ DbusNotifier::DbusNotifier(QDBusConnection bus, QObject *parent)
         return;
     // The server broadcasts these for every application's notifications; ours are told apart by id.
     m_bus.connect(QString(), QLatin1String(Path), QLatin1String(Interface), QStringLiteral("ActionInvoked"), this,
-                  SLOT(onActionInvoked(uint,QString)));
+        SLOT(onActionInvoked(uint, QString)));
     m_bus.connect(QString(), QLatin1String(Path), QLatin1String(Interface), QStringLiteral("NotificationClosed"), this,
-                  SLOT(onClosed(uint,uint)));
+        SLOT(onClosed(uint, uint)));
 }
 
 void DbusNotifier::setup(const QString &appName)
@@ -58,11 +58,10 @@ QCoro::Task<bool> DbusNotifier::show(DesktopNotification notification)
         markUnavailable(QStringLiteral("no session bus: %1").arg(m_bus.lastError().message()));
         co_return false;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(Service), QLatin1String(Path),
-                                                       QLatin1String(Interface), QStringLiteral("Notify"));
-    call << m_appName << uint(0) << QString() << notification.title
-         << NotificationText::escapeMarkup(notification.body) << QStringList{QStringLiteral("default"), QString()}
-         << QVariantMap() << int(-1);
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QLatin1String(Service), QLatin1String(Path), QLatin1String(Interface), QStringLiteral("Notify"));
+    call << m_appName << uint(0) << QString() << notification.title << NotificationText::escapeMarkup(notification.body)
+         << QStringList{QStringLiteral("default"), QString()} << QVariantMap() << int(-1);
 
     // The watcher is nobody's child: the call always ends (answer, error or time-out), and so
     // does the wait, even when this notifier goes first.

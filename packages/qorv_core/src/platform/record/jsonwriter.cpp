@@ -99,12 +99,8 @@ void JsonWriter::value(const QJsonValue &v)
 {
     switch (v.type()) {
     case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        null();
-        return;
-    case QJsonValue::Bool:
-        value(v.toBool());
-        return;
+    case QJsonValue::Undefined: null(); return;
+    case QJsonValue::Bool: value(v.toBool()); return;
     case QJsonValue::Double: {
         // The parser keeps integral literals as integers; write them back without a fraction.
         const double d = v.toDouble();
@@ -114,9 +110,7 @@ void JsonWriter::value(const QJsonValue &v)
             value(d);
         return;
     }
-    case QJsonValue::String:
-        value(v.toString());
-        return;
+    case QJsonValue::String: value(v.toString()); return;
     case QJsonValue::Array: {
         beginArray();
         const QJsonArray a = v.toArray();

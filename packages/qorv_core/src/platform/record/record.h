@@ -47,10 +47,14 @@
 
 namespace qorv::rec {
 
-struct NoDefault {};
+struct NoDefault
+{
+};
 
 /// Read default of an optional field that reads an absent key as a present empty value.
-struct EmptyValue {};
+struct EmptyValue
+{
+};
 inline constexpr EmptyValue emptyValue{};
 
 enum FieldFlag : unsigned {
@@ -61,8 +65,7 @@ enum FieldFlag : unsigned {
     Lenient = 8,   ///< a date text that does not parse reads as no date
 };
 
-template<class T, class M, class D = NoDefault>
-struct Field
+template<class T, class M, class D = NoDefault> struct Field
 {
     const char *key;
     M T::*member;
@@ -95,20 +98,21 @@ struct Field
     }
 };
 
-template<class T, class M>
-constexpr Field<T, M> field(const char *key, M T::*member)
+template<class T, class M> constexpr Field<T, M> field(const char *key, M T::*member)
 {
     return {key, member};
 }
 
-template<class T, class M, class D>
-constexpr Field<T, M, D> field(const char *key, M T::*member, D readDefault)
+template<class T, class M, class D> constexpr Field<T, M, D> field(const char *key, M T::*member, D readDefault)
 {
     return {key, member, readDefault};
 }
 
 template<class T>
-concept Record = requires { T::fields(); };
+concept Record = requires
+{
+    T::fields();
+};
 
 /// Collects the first failure of a read, with the path of the field that caused it.
 struct ReadContext
@@ -128,15 +132,11 @@ struct ReadContext
     }
 };
 
-template<class T, class = void>
-struct Kind;
+template<class T, class = void> struct Kind;
 
-template<Record T>
-bool readRecord(const QJsonObject &o, T &out, ReadContext &ctx);
-template<Record T>
-void writeRecord(JsonWriter &w, const T &r);
-template<Record T>
-QVariantMap recordToVariant(const T &r);
+template<Record T> bool readRecord(const QJsonObject &o, T &out, ReadContext &ctx);
+template<Record T> void writeRecord(JsonWriter &w, const T &r);
+template<Record T> QVariantMap recordToVariant(const T &r);
 
 namespace detail {
 inline QString kindName(const QJsonValue &v)
@@ -156,8 +156,7 @@ inline bool wrongKind(ReadContext &ctx, const char *expected, const QJsonValue &
 }
 } // namespace detail
 
-template<>
-struct Kind<QString>
+template<> struct Kind<QString>
 {
     static QString empty() { return {}; }
     static bool read(const QJsonValue &v, QString &out, ReadContext &ctx)
@@ -171,8 +170,7 @@ struct Kind<QString>
     static QVariant toVariant(const QString &v) { return v; }
 };
 
-template<>
-struct Kind<bool>
+template<> struct Kind<bool>
 {
     static bool empty() { return false; }
     static bool read(const QJsonValue &v, bool &out, ReadContext &ctx)
@@ -186,8 +184,7 @@ struct Kind<bool>
     static QVariant toVariant(bool v) { return v; }
 };
 
-template<class I>
-struct Kind<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>>
+template<class I> struct Kind<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>>
 {
     static I empty() { return 0; }
     static bool read(const QJsonValue &v, I &out, ReadContext &ctx)
@@ -211,8 +208,7 @@ struct Kind<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool
     static QVariant toVariant(I v) { return QVariant::fromValue(qint64(v)); }
 };
 
-template<>
-struct Kind<double>
+template<> struct Kind<double>
 {
     static double empty() { return 0.0; }
     static bool read(const QJsonValue &v, double &out, ReadContext &ctx)
@@ -227,8 +223,7 @@ struct Kind<double>
 };
 
 /// Date and time as ISO-8601 text; an invalid value is written as null.
-template<>
-struct Kind<QDateTime>
+template<> struct Kind<QDateTime>
 {
     static QDateTime empty() { return {}; }
     static bool read(const QJsonValue &v, QDateTime &out, ReadContext &ctx)
@@ -254,8 +249,7 @@ struct Kind<QDateTime>
 };
 
 /// Any JSON value, kept as it came.
-template<>
-struct Kind<QJsonValue>
+template<> struct Kind<QJsonValue>
 {
     static QJsonValue empty() { return QJsonValue(QJsonValue::Null); }
     static bool read(const QJsonValue &v, QJsonValue &out, ReadContext &)
@@ -267,8 +261,7 @@ struct Kind<QJsonValue>
     static QVariant toVariant(const QJsonValue &v) { return v.toVariant(); }
 };
 
-template<class X>
-struct Kind<std::optional<X>>
+template<class X> struct Kind<std::optional<X>>
 {
     static std::optional<X> empty() { return std::nullopt; }
     static bool read(const QJsonValue &v, std::optional<X> &out, ReadContext &ctx)
@@ -290,20 +283,24 @@ struct Kind<std::optional<X>>
 };
 
 namespace detail {
-template<class X>
-struct HoldsNull : std::false_type {};
-template<>
-struct HoldsNull<QJsonValue> : std::true_type {};
-template<class X>
-struct HoldsNull<std::optional<X>> : std::true_type {};
-template<class X>
-struct IsShared : std::false_type {};
-template<class X>
-struct IsShared<std::shared_ptr<X>> : std::true_type {};
+template<class X> struct HoldsNull : std::false_type
+{
+};
+template<> struct HoldsNull<QJsonValue> : std::true_type
+{
+};
+template<class X> struct HoldsNull<std::optional<X>> : std::true_type
+{
+};
+template<class X> struct IsShared : std::false_type
+{
+};
+template<class X> struct IsShared<std::shared_ptr<X>> : std::true_type
+{
+};
 } // namespace detail
 
-template<class X>
-struct Kind<QList<X>>
+template<class X> struct Kind<QList<X>>
 {
     static QList<X> empty() { return {}; }
     static bool read(const QJsonValue &v, QList<X> &out, ReadContext &ctx)
@@ -318,8 +315,8 @@ struct Kind<QList<X>>
             const bool isNull = e.isNull() || e.isUndefined();
             // A null element keeps the empty value, unless nulls are refused here; then reading it
             // fails with the expected kind's message (every kind that cannot hold null refuses it).
-            const bool refuse = isNull && !detail::HoldsNull<X>::value
-                                && (ctx.strictListElements || detail::IsShared<X>::value);
+            const bool refuse
+                = isNull && !detail::HoldsNull<X>::value && (ctx.strictListElements || detail::IsShared<X>::value);
             if (!isNull || refuse) {
                 X x{}; // every kind's read sets the whole value
                 ctx.path.append(QStringLiteral("[%1]").arg(i));
@@ -352,8 +349,7 @@ struct Kind<QList<X>>
 };
 
 /// A nested record by value: absent or null reads as the record read from an empty object.
-template<Record R>
-struct Kind<R>
+template<Record R> struct Kind<R>
 {
     static R empty()
     {
@@ -375,8 +371,7 @@ struct Kind<R>
 
 /// A shared record: absent or null reads as no object, written as null. Lists of shared records
 /// let several holders (a product grid and a cart) see one line object.
-template<Record R>
-struct Kind<std::shared_ptr<R>>
+template<Record R> struct Kind<std::shared_ptr<R>>
 {
     static std::shared_ptr<R> empty() { return nullptr; }
     static bool read(const QJsonValue &v, std::shared_ptr<R> &out, ReadContext &ctx)
@@ -400,8 +395,7 @@ struct Kind<std::shared_ptr<R>>
 };
 
 namespace detail {
-template<class M, class D>
-M readDefaultOf(const D &d)
+template<class M, class D> M readDefaultOf(const D &d)
 {
     if constexpr (std::is_same_v<D, NoDefault>)
         return Kind<M>::empty();
@@ -415,8 +409,7 @@ M readDefaultOf(const D &d)
         return M(d);
 }
 
-template<class T, class F>
-bool readField(const QJsonObject &o, T &out, const F &f, ReadContext &ctx)
+template<class T, class F> bool readField(const QJsonObject &o, T &out, const F &f, ReadContext &ctx)
 {
     using M = std::remove_cvref_t<decltype(out.*(f.member))>;
     if (f.flags & WriteOnly)
@@ -425,7 +418,8 @@ bool readField(const QJsonObject &o, T &out, const F &f, ReadContext &ctx)
     if (v.isUndefined() || v.isNull()) {
         if (f.flags & Required) {
             ctx.path.append(QLatin1String(f.key));
-            ctx.fail(QStringLiteral("required, got %1").arg(v.isNull() ? QStringLiteral("null") : QStringLiteral("nothing")));
+            ctx.fail(QStringLiteral("required, got %1")
+                         .arg(v.isNull() ? QStringLiteral("null") : QStringLiteral("nothing")));
             ctx.path.removeLast();
             return false;
         }
@@ -442,8 +436,7 @@ bool readField(const QJsonObject &o, T &out, const F &f, ReadContext &ctx)
 }
 } // namespace detail
 
-template<Record T>
-bool readRecord(const QJsonObject &o, T &out, ReadContext &ctx)
+template<Record T> bool readRecord(const QJsonObject &o, T &out, ReadContext &ctx)
 {
     const bool outerStrict = ctx.strictListElements;
     const unsigned outerFlags = ctx.fieldFlags;
@@ -452,8 +445,8 @@ bool readRecord(const QJsonObject &o, T &out, ReadContext &ctx)
     else
         ctx.strictListElements = false;
     ctx.fieldFlags = ReadAndWrite; // a nested record's fields do not inherit the holder's flags
-    const bool ok = std::apply([&](const auto &...f) { return (detail::readField(o, out, f, ctx) && ...); },
-                               T::fields());
+    const bool ok
+        = std::apply([&](const auto &...f) { return (detail::readField(o, out, f, ctx) && ...); }, T::fields());
     ctx.strictListElements = outerStrict;
     ctx.fieldFlags = outerFlags;
     if (!ok)
@@ -463,8 +456,7 @@ bool readRecord(const QJsonObject &o, T &out, ReadContext &ctx)
     return true;
 }
 
-template<Record T>
-void writeRecord(JsonWriter &w, const T &r)
+template<Record T> void writeRecord(JsonWriter &w, const T &r)
 {
     w.beginObject();
     std::apply(
@@ -483,8 +475,7 @@ void writeRecord(JsonWriter &w, const T &r)
     w.endObject();
 }
 
-template<Record T>
-QVariantMap recordToVariant(const T &r)
+template<Record T> QVariantMap recordToVariant(const T &r)
 {
     QVariantMap m;
     std::apply(
@@ -505,8 +496,7 @@ QVariantMap recordToVariant(const T &r)
 // ---- The entry points features use ----
 
 /// Reads a record; an empty optional when a value has the wrong kind (`error` says which).
-template<Record T>
-std::optional<T> fromJson(const QJsonObject &o, QString *error = nullptr)
+template<Record T> std::optional<T> fromJson(const QJsonObject &o, QString *error = nullptr)
 {
     T t{};
     ReadContext ctx;
@@ -518,8 +508,7 @@ std::optional<T> fromJson(const QJsonObject &o, QString *error = nullptr)
     return t;
 }
 
-template<Record T>
-std::optional<T> fromJson(const QJsonValue &v, QString *error = nullptr)
+template<Record T> std::optional<T> fromJson(const QJsonValue &v, QString *error = nullptr)
 {
     if (!v.isObject()) {
         if (error)
@@ -530,8 +519,7 @@ std::optional<T> fromJson(const QJsonValue &v, QString *error = nullptr)
 }
 
 /// Reads a record from JSON text (an object); fails on text that is not JSON.
-template<Record T>
-std::optional<T> fromJsonText(const QByteArray &text, QString *error = nullptr)
+template<Record T> std::optional<T> fromJsonText(const QByteArray &text, QString *error = nullptr)
 {
     QJsonParseError pe{};
     const QJsonDocument doc = QJsonDocument::fromJson(text, &pe);
@@ -544,8 +532,7 @@ std::optional<T> fromJsonText(const QByteArray &text, QString *error = nullptr)
 }
 
 /// The record's JSON text, keys in the table's order.
-template<Record T>
-QByteArray toJsonText(const T &r)
+template<Record T> QByteArray toJsonText(const T &r)
 {
     JsonWriter w;
     writeRecord(w, r);
@@ -553,37 +540,32 @@ QByteArray toJsonText(const T &r)
 }
 
 /// The record as a JSON object (keys unordered), for code that needs a map.
-template<Record T>
-QJsonObject toJsonObject(const T &r)
+template<Record T> QJsonObject toJsonObject(const T &r)
 {
     return QJsonDocument::fromJson(toJsonText(r)).object();
 }
 
-template<Record T>
-QVariantMap toVariantMap(const T &r)
+template<Record T> QVariantMap toVariantMap(const T &r)
 {
     return recordToVariant(r);
 }
 
 /// A copy made the way the selling logic copies: written to JSON and read back, so memory-only
 /// fields start again from their constructor values.
-template<Record T>
-T copyOf(const T &r)
+template<Record T> T copyOf(const T &r)
 {
     auto c = fromJsonText<T>(toJsonText(r));
     return c ? std::move(*c) : T{};
 }
 
 /// Equality by JSON text, the change test of records.
-template<Record T>
-bool sameJson(const T &a, const T &b)
+template<Record T> bool sameJson(const T &a, const T &b)
 {
     return toJsonText(a) == toJsonText(b);
 }
 
 /// Reads every element of a JSON list as a record; fails on the first bad element.
-template<Record T>
-std::optional<QList<T>> listFromJson(const QJsonValue &v, QString *error = nullptr)
+template<Record T> std::optional<QList<T>> listFromJson(const QJsonValue &v, QString *error = nullptr)
 {
     QList<T> out;
     ReadContext ctx;
@@ -595,8 +577,7 @@ std::optional<QList<T>> listFromJson(const QJsonValue &v, QString *error = nullp
     return out;
 }
 
-template<class X>
-QByteArray listToJsonText(const QList<X> &list)
+template<class X> QByteArray listToJsonText(const QList<X> &list)
 {
     JsonWriter w;
     Kind<QList<X>>::write(w, list);

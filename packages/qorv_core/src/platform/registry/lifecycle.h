@@ -8,9 +8,9 @@ class Lifecycle
 {
 public:
     virtual ~Lifecycle() = default;
-    virtual void onInit() {}
-    virtual void onReady() {}
-    virtual void onClose() {}
+    virtual void onInit() { }
+    virtual void onReady() { }
+    virtual void onClose() { }
 };
 
 } // namespace qorv

@@ -100,7 +100,7 @@ void Registry::reset()
     while (!m_entries.empty()) {
         // Newest first, like a scope.
         auto newest = std::max_element(m_entries.begin(), m_entries.end(),
-                                       [](const auto &a, const auto &b) { return a.second.order < b.second.order; });
+            [](const auto &a, const auto &b) { return a.second.order < b.second.order; });
         erase(newest->first, true);
     }
     m_retired.clear();

@@ -18,8 +18,7 @@ namespace qorv {
 /// entries when the page goes. Objects that implement Lifecycle get onInit/onReady/onClose.
 /// Makes a shared object for the registry. QObjects are deleted with deleteLater, so a page that
 /// is still animating out never sees its controller vanish under it.
-template<class T, class... Args>
-std::shared_ptr<T> makeShared(Args &&...args)
+template<class T, class... Args> std::shared_ptr<T> makeShared(Args &&...args)
 {
     if constexpr (std::is_base_of_v<QObject, T>)
         return std::shared_ptr<T>(new T(std::forward<Args>(args)...), [](T *p) { p->deleteLater(); });
@@ -39,8 +38,7 @@ public:
     /// Registers `object` as type T under `tag`. An existing entry of the same type and tag is
     /// closed and replaced (kept alive until its own page scope closes). Calls onInit. Returns the
     /// object.
-    template<class T>
-    T *put(std::shared_ptr<T> object, const QString &tag = {}, bool permanent = false)
+    template<class T> T *put(std::shared_ptr<T> object, const QString &tag = {}, bool permanent = false)
     {
         T *raw = object.get();
         Lifecycle *life = nullptr;
@@ -52,27 +50,23 @@ public:
         return raw;
     }
 
-    template<class T>
-    T *find(const QString &tag = {}) const
+    template<class T> T *find(const QString &tag = {}) const
     {
         return static_cast<T *>(lookup(Key{std::type_index(typeid(T)), tag}));
     }
 
-    template<class T>
-    std::shared_ptr<T> findShared(const QString &tag = {}) const
+    template<class T> std::shared_ptr<T> findShared(const QString &tag = {}) const
     {
         return std::static_pointer_cast<T>(lookupShared(Key{std::type_index(typeid(T)), tag}));
     }
 
-    template<class T>
-    [[nodiscard]] bool isRegistered(const QString &tag = {}) const
+    template<class T> [[nodiscard]] bool isRegistered(const QString &tag = {}) const
     {
         return lookup(Key{std::type_index(typeid(T)), tag}) != nullptr;
     }
 
     /// Removes (and closes) the entry; a permanent entry stays unless `force`.
-    template<class T>
-    bool remove(const QString &tag = {}, bool force = false)
+    template<class T> bool remove(const QString &tag = {}, bool force = false)
     {
         return erase(Key{std::type_index(typeid(T)), tag}, force);
     }

@@ -12,16 +12,14 @@ namespace qorv {
 /// The controller of a page shown without its route (in a sheet or a pane): the registered T when
 /// there is one (the opener's, or the route's), else one made by `make` and registered for as long
 /// as the lease lives. Only the entry the lease made is removed with it.
-template<class T>
-class RegistryLease
+template<class T> class RegistryLease
 {
 public:
     RegistryLease() = default;
     RegistryLease(const RegistryLease &) = delete;
     RegistryLease &operator=(const RegistryLease &) = delete;
 
-    template<class Make>
-    T *take(Make make)
+    template<class Make> T *take(Make make)
     {
         auto &registry = Registry::instance();
         m_object = registry.find<T>();

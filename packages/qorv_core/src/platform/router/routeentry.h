@@ -4,8 +4,8 @@
 #include "platform/registry/registry.h"
 
 #include <QObject>
-#include <QQmlEngine>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QUrl>
 #include <QVariant>
 
@@ -24,7 +24,8 @@ class RouteEntry : public QObject
     Q_PROPERTY(quint64 entryId READ entryId CONSTANT)
 
 public:
-    RouteEntry(quint64 id, QString name, QVariant arguments, QUrl page, Registry::ScopeId scope, QObject *parent = nullptr)
+    RouteEntry(
+        quint64 id, QString name, QVariant arguments, QUrl page, Registry::ScopeId scope, QObject *parent = nullptr)
         : QObject(parent)
         , m_id(id)
         , m_name(std::move(name))

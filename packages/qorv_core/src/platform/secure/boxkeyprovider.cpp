@@ -82,8 +82,8 @@ QCoro::Task<std::optional<QByteArray>> BoxKeyProvider::boxKey(bool mayCreate)
         co_return createInFile(mayCreate);
     switch (stored.status) {
     case SecretResult::Status::Ok: {
-        const auto decoded = QByteArray::fromBase64Encoding(stored.value.toLatin1(),
-                                                            QByteArray::AbortOnBase64DecodingErrors);
+        const auto decoded
+            = QByteArray::fromBase64Encoding(stored.value.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded || decoded.decoded.size() != KeySize)
             co_return fail(QStringLiteral("Khóa hộp dữ liệu trong kho mật khẩu bị hỏng"));
         co_return decoded.decoded;
@@ -103,8 +103,7 @@ QCoro::Task<std::optional<QByteArray>> BoxKeyProvider::boxKey(bool mayCreate)
         co_return key;
     }
     case SecretResult::Status::Unavailable:
-    case SecretResult::Status::Failed:
-        break;
+    case SecretResult::Status::Failed: break;
     }
     co_return fail(QStringLiteral("Không đọc được khóa hộp dữ liệu (%1)").arg(stored.error));
 }

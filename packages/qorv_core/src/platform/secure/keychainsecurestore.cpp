@@ -14,11 +14,9 @@ struct LaterDelete
     // The job resumes us from inside its own finished signal: never delete it there.
     void operator()(QObject *o) const { o->deleteLater(); }
 };
-template<class J>
-using JobPtr = std::unique_ptr<J, LaterDelete>;
+template<class J> using JobPtr = std::unique_ptr<J, LaterDelete>;
 
-template<class J>
-JobPtr<J> makeJob(const QString &service, const QString &key)
+template<class J> JobPtr<J> makeJob(const QString &service, const QString &key)
 {
     JobPtr<J> job(new J(service));
     job->setAutoDelete(false);
@@ -39,12 +37,9 @@ SecretResult outcome(const QKeychain::Job &job, bool absentIsOk)
 {
     const QString why = QStringLiteral("%1 (%2)").arg(job.errorString()).arg(int(job.error()));
     switch (job.error()) {
-    case QKeychain::NoError:
-        return SecretResult::done();
-    case QKeychain::EntryNotFound:
-        return absentIsOk ? SecretResult::done() : SecretResult::notFound();
-    case QKeychain::CouldNotDeleteEntry:
-        return SecretResult::failed(why);
+    case QKeychain::NoError: return SecretResult::done();
+    case QKeychain::EntryNotFound: return absentIsOk ? SecretResult::done() : SecretResult::notFound();
+    case QKeychain::CouldNotDeleteEntry: return SecretResult::failed(why);
     case QKeychain::AccessDeniedByUser:
     case QKeychain::AccessDenied:
     case QKeychain::NoBackendAvailable:

@@ -19,7 +19,8 @@ AppSettings::AppSettings()
 
 QString AppSettings::installationFile()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("tillora.ini"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("tillora.ini"));
 }
 
 QVariant AppSettings::value(const QString &key, const QVariant &fallback) const

@@ -277,8 +277,7 @@ bool BinaryReader::readValue(QVariant *out)
             *out = QVariant(std::move(map));
         return true;
     }
-    case ValueTag::Record:
-        return readRecord(out);
+    case ValueTag::Record: return readRecord(out);
     }
     --m_pos; // point the error at the tag
     return fail(QStringLiteral("unknown value tag %1").arg(tag));

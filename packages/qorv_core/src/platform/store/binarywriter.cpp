@@ -80,12 +80,8 @@ void BinaryWriter::writeDateTime(const QDateTime &v)
     }
     writeI64(v.toMSecsSinceEpoch());
     switch (v.timeSpec()) {
-    case Qt::LocalTime:
-        writeU8(quint8(DateTimeSpec::Local));
-        break;
-    case Qt::UTC:
-        writeU8(quint8(DateTimeSpec::Utc));
-        break;
+    case Qt::LocalTime: writeU8(quint8(DateTimeSpec::Local)); break;
+    case Qt::UTC: writeU8(quint8(DateTimeSpec::Utc)); break;
     case Qt::OffsetFromUTC:
         writeU8(quint8(DateTimeSpec::Offset));
         writeU32(quint32(qint32(v.offsetFromUtc())));
@@ -123,12 +119,8 @@ bool BinaryWriter::writeValue(const QVariant &value)
     const QMetaType type = value.metaType();
     switch (type.id()) {
     case QMetaType::UnknownType:
-    case QMetaType::Nullptr:
-        writeNull();
-        return true;
-    case QMetaType::Bool:
-        writeBool(value.toBool());
-        return true;
+    case QMetaType::Nullptr: writeNull(); return true;
+    case QMetaType::Bool: writeBool(value.toBool()); return true;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -137,9 +129,7 @@ bool BinaryWriter::writeValue(const QVariant &value)
     case QMetaType::Long:
     case QMetaType::Char:
     case QMetaType::SChar:
-    case QMetaType::UChar:
-        writeInt(value.toLongLong());
-        return true;
+    case QMetaType::UChar: writeInt(value.toLongLong()); return true;
     case QMetaType::ULongLong:
     case QMetaType::ULong: {
         const qulonglong u = value.toULongLong();
@@ -149,18 +139,10 @@ bool BinaryWriter::writeValue(const QVariant &value)
         return true;
     }
     case QMetaType::Double:
-    case QMetaType::Float:
-        writeDouble(value.toDouble());
-        return true;
-    case QMetaType::QString:
-        writeText(value.toString());
-        return true;
-    case QMetaType::QByteArray:
-        writeBytes(value.toByteArray());
-        return true;
-    case QMetaType::QDateTime:
-        writeDateTime(value.toDateTime());
-        return true;
+    case QMetaType::Float: writeDouble(value.toDouble()); return true;
+    case QMetaType::QString: writeText(value.toString()); return true;
+    case QMetaType::QByteArray: writeBytes(value.toByteArray()); return true;
+    case QMetaType::QDateTime: writeDateTime(value.toDateTime()); return true;
     case QMetaType::QStringList: {
         const QStringList list = value.toStringList();
         beginList(quint32(list.size()));
@@ -196,8 +178,7 @@ bool BinaryWriter::writeValue(const QVariant &value)
         }
         return true;
     }
-    default:
-        break;
+    default: break;
     }
 
     const TypeAdapter *adapter = m_adapters ? m_adapters->byMetaType(type) : nullptr;

@@ -12,7 +12,7 @@
 namespace qorv {
 
 Box::Box(QString name, std::shared_ptr<StoreDatabase> db, std::shared_ptr<const AdapterRegistry> adapters,
-         std::unique_ptr<BoxCipher> cipher, qint64 storedNextKey)
+    std::unique_ptr<BoxCipher> cipher, qint64 storedNextKey)
     : m_name(std::move(name))
     , m_db(std::move(db))
     , m_adapters(std::move(adapters))
@@ -62,13 +62,13 @@ std::optional<QByteArray> Box::encode(const BoxKey &key, const QVariant &value) 
 {
     if (!key.isValid()) {
         fail(StoreError::InvalidArgument,
-             QStringLiteral("Khóa %1 không hợp lệ: khóa là văn bản hoặc số nguyên không âm").arg(key.describe()));
+            QStringLiteral("Khóa %1 không hợp lệ: khóa là văn bản hoặc số nguyên không âm").arg(key.describe()));
         return std::nullopt;
     }
     BinaryWriter w(m_adapters.get());
     if (!w.writeValue(value)) {
         fail(w.failedOnUnknownType() ? StoreError::UnknownType : StoreError::InvalidArgument,
-             QStringLiteral("Không ghi được giá trị của khóa %1 (%2)").arg(key.describe(), w.error()));
+            QStringLiteral("Không ghi được giá trị của khóa %1 (%2)").arg(key.describe(), w.error()));
         return std::nullopt;
     }
     if (!m_cipher)
@@ -92,8 +92,8 @@ bool Box::load()
             auto opened = m_cipher->open(bytes, associatedData(key));
             if (!opened)
                 return fail(StoreError::Corrupt,
-                            QStringLiteral("Không giải mã được giá trị của khóa %1 trong hộp \"%2\"")
-                                .arg(key.describe(), m_name));
+                    QStringLiteral("Không giải mã được giá trị của khóa %1 trong hộp \"%2\"")
+                        .arg(key.describe(), m_name));
             plain = std::move(*opened);
             bytes = plain;
         }
@@ -101,8 +101,8 @@ bool Box::load()
         QVariant value;
         if (!r.readValue(value) || (!r.atEnd() && !r.fail(QStringLiteral("bytes after the value"))))
             return fail(r.failedOnUnknownType() ? StoreError::UnknownType : StoreError::Corrupt,
-                        QStringLiteral("Dữ liệu của khóa %1 trong hộp \"%2\" không đọc được (%3)")
-                            .arg(key.describe(), m_name, r.error()));
+                QStringLiteral("Dữ liệu của khóa %1 trong hộp \"%2\" không đọc được (%3)")
+                    .arg(key.describe(), m_name, r.error()));
         if (key.isInt() && key.toInt() >= m_nextKey)
             m_nextKey = key.toInt() + 1;
         entries.emplace(key, std::move(value));

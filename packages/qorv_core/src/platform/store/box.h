@@ -34,8 +34,7 @@ public:
     /// The value under `key`, or `defaultValue` when absent (or the box is closed).
     [[nodiscard]] QVariant get(const BoxKey &key, const QVariant &defaultValue = {}) const;
     /// The record under `key`, or nullptr when absent or of another type.
-    template<class T>
-    [[nodiscard]] std::shared_ptr<T> getRecord(const BoxKey &key) const
+    template<class T> [[nodiscard]] std::shared_ptr<T> getRecord(const BoxKey &key) const
     {
         return get(key).template value<std::shared_ptr<T>>();
     }

@@ -74,8 +74,7 @@ std::optional<QByteArray> BoxCipher::seal(QByteArrayView plain, QByteArrayView a
     if (EVP_EncryptFinal_ex(ctx.get(), cipher + written, &len) != 1)
         return std::nullopt;
     written += len;
-    if (written != plain.size()
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, TagSize, cipher + written) != 1)
+    if (written != plain.size() || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, TagSize, cipher + written) != 1)
         return std::nullopt;
     return out;
 }

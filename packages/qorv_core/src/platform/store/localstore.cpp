@@ -81,8 +81,8 @@ bool LocalStore::open(const QString &folder)
     auto db = StoreDatabase::open(file, &error, &locked);
     if (!db) {
         if (locked)
-            return fail(StoreError::Locked,
-                        QStringLiteral("Kho dữ liệu %1 đang được một chương trình khác sử dụng").arg(path));
+            return fail(
+                StoreError::Locked, QStringLiteral("Kho dữ liệu %1 đang được một chương trình khác sử dụng").arg(path));
         return fail(StoreError::Io, QStringLiteral("Không mở được kho dữ liệu %1 (%2)").arg(path, error));
     }
     m_db = std::move(db);
@@ -119,7 +119,7 @@ std::shared_ptr<Box> LocalStore::openBox(const QString &name, const std::optiona
     }
     if (key && key->size() != BoxCipher::KeySize) {
         fail(StoreError::InvalidArgument,
-             QStringLiteral("Khóa của hộp \"%1\" phải dài %2 byte").arg(name).arg(BoxCipher::KeySize));
+            QStringLiteral("Khóa của hộp \"%1\" phải dài %2 byte").arg(name).arg(BoxCipher::KeySize));
         return nullptr;
     }
     if (const auto it = m_boxes.find(name); it != m_boxes.end()) {

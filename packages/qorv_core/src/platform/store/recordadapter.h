@@ -10,8 +10,7 @@ namespace qorv {
 /// The adapter of a record that declares `storedFields()`: values travel as std::shared_ptr<T>, so
 /// the object a box returns is the object that was put. A feature names its adapter with one line:
 /// `class LastUserAdapter final : public RecordAdapter<LastUser, 50> {};`
-template<stored::Record T, int Id>
-class RecordAdapter : public TypeAdapter
+template<stored::Record T, int Id> class RecordAdapter : public TypeAdapter
 {
     static_assert(Id >= 0 && Id <= TypeAdapter::MaxTypeId, "type ids 224..255 are the store's own");
 

@@ -24,7 +24,8 @@ std::shared_ptr<StoreDatabase> StoreDatabase::open(const QString &file, QString 
 {
     *locked = false;
     sqlite3 *raw = nullptr;
-    const int rc = sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc
+        = sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::shared_ptr<StoreDatabase> db(new StoreDatabase(raw));
     if (rc != SQLITE_OK) {
         *error = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -138,8 +139,9 @@ StoreDatabase::Query &StoreDatabase::Query::bind(int index, qint64 v)
 StoreDatabase::Query &StoreDatabase::Query::bind(int index, const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
-    if (ok() && sqlite3_bind_text64(m_stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
-                                    SQLITE_UTF8)
+    if (ok()
+        && sqlite3_bind_text64(
+               m_stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8)
             != SQLITE_OK)
         m_ok = false;
     return *this;
@@ -181,8 +183,7 @@ bool StoreDatabase::Query::next()
 
 bool StoreDatabase::Query::run()
 {
-    while (next()) {
-    }
+    while (next()) { }
     return ok();
 }
 

@@ -30,29 +30,28 @@
 
 namespace qorv::stored {
 
-template<class T, class M>
-struct Field
+template<class T, class M> struct Field
 {
     quint8 number;
     M T::*member;
 };
 
-template<class T, class M>
-constexpr Field<T, M> field(quint8 number, M T::*member)
+template<class T, class M> constexpr Field<T, M> field(quint8 number, M T::*member)
 {
     return {number, member};
 }
 
 template<class T>
-concept Record = requires { T::storedFields(); };
+concept Record = requires
+{
+    T::storedFields();
+};
 
 /// How one member kind is written and taken back from a decoded value. Strict: a value of
 /// another kind fails the read (the bytes are not what this record wrote).
-template<class M, class = void>
-struct Kind;
+template<class M, class = void> struct Kind;
 
-template<>
-struct Kind<QString>
+template<> struct Kind<QString>
 {
     static QString empty() { return {}; }
     static void write(BinaryWriter &w, const QString &v) { w.writeText(v); }
@@ -65,8 +64,7 @@ struct Kind<QString>
     }
 };
 
-template<>
-struct Kind<bool>
+template<> struct Kind<bool>
 {
     static bool empty() { return false; }
     static void write(BinaryWriter &w, bool v) { w.writeBool(v); }
@@ -79,8 +77,7 @@ struct Kind<bool>
     }
 };
 
-template<class I>
-struct Kind<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>>
+template<class I> struct Kind<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>>
 {
     static I empty() { return 0; }
     static void write(BinaryWriter &w, I v) { w.writeInt(qint64(v)); }
@@ -99,8 +96,7 @@ struct Kind<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool
     }
 };
 
-template<>
-struct Kind<double>
+template<> struct Kind<double>
 {
     static double empty() { return 0; }
     static void write(BinaryWriter &w, double v) { w.writeDouble(v); }
@@ -114,8 +110,7 @@ struct Kind<double>
     }
 };
 
-template<>
-struct Kind<QDateTime>
+template<> struct Kind<QDateTime>
 {
     static QDateTime empty() { return {}; }
     static void write(BinaryWriter &w, const QDateTime &v) { w.writeDateTime(v); }
@@ -128,8 +123,7 @@ struct Kind<QDateTime>
     }
 };
 
-template<>
-struct Kind<QByteArray>
+template<> struct Kind<QByteArray>
 {
     static QByteArray empty() { return {}; }
     static void write(BinaryWriter &w, const QByteArray &v) { w.writeBytes(v); }
@@ -142,8 +136,7 @@ struct Kind<QByteArray>
     }
 };
 
-template<class X>
-struct Kind<std::optional<X>>
+template<class X> struct Kind<std::optional<X>>
 {
     static std::optional<X> empty() { return std::nullopt; }
     static void write(BinaryWriter &w, const std::optional<X> &v)
@@ -167,8 +160,7 @@ struct Kind<std::optional<X>>
     }
 };
 
-template<class X>
-struct Kind<QList<X>>
+template<class X> struct Kind<QList<X>>
 {
     static QList<X> empty() { return {}; }
     static void write(BinaryWriter &w, const QList<X> &v)
@@ -195,8 +187,7 @@ struct Kind<QList<X>>
 };
 
 /// A nested record, written through its own adapter (a registered type) and shared on reading.
-template<class R>
-struct Kind<std::shared_ptr<R>>
+template<class R> struct Kind<std::shared_ptr<R>>
 {
     static std::shared_ptr<R> empty() { return nullptr; }
     static void write(BinaryWriter &w, const std::shared_ptr<R> &v)
@@ -219,14 +210,12 @@ struct Kind<std::shared_ptr<R>>
     }
 };
 
-template<Record T>
-constexpr std::size_t fieldCount()
+template<Record T> constexpr std::size_t fieldCount()
 {
     return std::tuple_size_v<decltype(T::storedFields())>;
 }
 
-template<Record T>
-void writeRecord(BinaryWriter &w, const T &r)
+template<Record T> void writeRecord(BinaryWriter &w, const T &r)
 {
     static_assert(fieldCount<T>() <= 255, "a record stores at most 255 fields");
     w.writeU8(quint8(fieldCount<T>()));
@@ -244,8 +233,7 @@ void writeRecord(BinaryWriter &w, const T &r)
 }
 
 /// Reads a record written by writeRecord into `out`; every field of the table is assigned.
-template<Record T>
-bool readRecord(BinaryReader &r, T &out)
+template<Record T> bool readRecord(BinaryReader &r, T &out)
 {
     constexpr std::size_t N = fieldCount<T>();
     quint8 count = 0;

@@ -18,9 +18,8 @@ UiBus *UiBus::create(QQmlEngine *, QJSEngine *)
 
 void UiBus::showSnackBar(const QString &text, int durationMs, std::optional<bool> success)
 {
-    QVariantMap m{{QStringLiteral("text"), Tr::instance().t(text)},
-                  {QStringLiteral("durationMs"), durationMs},
-                  {QStringLiteral("success"), success ? QVariant(*success) : QVariant()}};
+    QVariantMap m{{QStringLiteral("text"), Tr::instance().t(text)}, {QStringLiteral("durationMs"), durationMs},
+        {QStringLiteral("success"), success ? QVariant(*success) : QVariant()}};
     m_history.append({QStringLiteral("snackbar"), text, m});
     Q_EMIT snackBarRequested(m);
 }
@@ -34,7 +33,8 @@ void UiBus::showToast(const QString &text, int durationMs)
 quint64 UiBus::openDialog(DialogRequest request)
 {
     const quint64 id = m_nextId++;
-    QVariantMap details{{QStringLiteral("id"), id}, {QStringLiteral("kind"), request.kind}, {QStringLiteral("title"), request.title}};
+    QVariantMap details{
+        {QStringLiteral("id"), id}, {QStringLiteral("kind"), request.kind}, {QStringLiteral("title"), request.title}};
     m_history.append({QStringLiteral("dialog"), request.message, details});
     m_dialogs.append({id, std::move(request)});
     Q_EMIT dialogsChanged();
@@ -105,21 +105,15 @@ QVariantList UiBus::dialogs() const
     for (const auto &d : m_dialogs) {
         QVariantList buttons;
         for (const auto &b : d.request.buttons) {
-            buttons.append(QVariantMap{{QStringLiteral("id"), b.id},
-                                       {QStringLiteral("label"), tr.t(b.label)},
-                                       {QStringLiteral("role"), b.role},
-                                       {QStringLiteral("autoFocus"), b.autoFocus}});
+            buttons.append(QVariantMap{{QStringLiteral("id"), b.id}, {QStringLiteral("label"), tr.t(b.label)},
+                {QStringLiteral("role"), b.role}, {QStringLiteral("autoFocus"), b.autoFocus}});
         }
-        out.append(QVariantMap{{QStringLiteral("id"), d.id},
-                               {QStringLiteral("kind"), d.request.kind},
-                               {QStringLiteral("title"), tr.t(d.request.title)},
-                               {QStringLiteral("message"), tr.t(d.request.message)},
-                               {QStringLiteral("icon"), d.request.icon},
-                               {QStringLiteral("body"), d.request.body},
-                               {QStringLiteral("bodyProperties"), d.request.bodyProperties},
-                               {QStringLiteral("titleColor"), d.request.titleColor},
-                               {QStringLiteral("backCloses"), d.request.backCloses},
-                               {QStringLiteral("buttons"), buttons}});
+        out.append(QVariantMap{{QStringLiteral("id"), d.id}, {QStringLiteral("kind"), d.request.kind},
+            {QStringLiteral("title"), tr.t(d.request.title)}, {QStringLiteral("message"), tr.t(d.request.message)},
+            {QStringLiteral("icon"), d.request.icon}, {QStringLiteral("body"), d.request.body},
+            {QStringLiteral("bodyProperties"), d.request.bodyProperties},
+            {QStringLiteral("titleColor"), d.request.titleColor}, {QStringLiteral("backCloses"), d.request.backCloses},
+            {QStringLiteral("buttons"), buttons}});
     }
     return out;
 }
@@ -129,7 +123,7 @@ QCoro::Task<QVariant> UiBus::showSheet(SheetRequest request)
     const quint64 id = m_nextId++;
     Promise<QVariant> result;
     m_history.append({QStringLiteral("sheet"), request.title,
-                      {{QStringLiteral("id"), id}, {QStringLiteral("component"), request.component}}});
+        {{QStringLiteral("id"), id}, {QStringLiteral("component"), request.component}}});
     m_sheets.append({id, std::move(request), result});
     Q_EMIT sheetsChanged();
     QVariant closedWith = co_await result;
@@ -161,13 +155,12 @@ QVariantList UiBus::sheets() const
 {
     QVariantList out;
     for (const auto &s : m_sheets) {
-        out.append(QVariantMap{{QStringLiteral("id"), s.id},
-                               {QStringLiteral("component"), s.request.component},
-                               {QStringLiteral("properties"), s.request.properties},
-                               {QStringLiteral("controller"), QVariant::fromValue(s.request.controller.data())},
-                               {QStringLiteral("title"), Tr::instance().t(s.request.title)},
-                               {QStringLiteral("dismissible"), s.request.dismissible},
-                               {QStringLiteral("maxWidthFraction"), s.request.maxWidthFraction}});
+        out.append(QVariantMap{{QStringLiteral("id"), s.id}, {QStringLiteral("component"), s.request.component},
+            {QStringLiteral("properties"), s.request.properties},
+            {QStringLiteral("controller"), QVariant::fromValue(s.request.controller.data())},
+            {QStringLiteral("title"), Tr::instance().t(s.request.title)},
+            {QStringLiteral("dismissible"), s.request.dismissible},
+            {QStringLiteral("maxWidthFraction"), s.request.maxWidthFraction}});
     }
     return out;
 }

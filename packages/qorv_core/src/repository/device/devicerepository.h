@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controller/basegetxcontroller.h"
 #include "devicerequest.h"
 #include "deviceresponse.h"
-#include "controller/basegetxcontroller.h"
 #include "request/baserepository.h"
 #include "response/baseresponsepos.h"
 

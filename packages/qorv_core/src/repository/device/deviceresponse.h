@@ -20,8 +20,7 @@ struct DeviceResponse
     {
         using D = DeviceResponse;
         return std::tuple{
-            rec::field("taxCode", &D::taxCode),
-            rec::field("name", &D::name),
+            rec::field("taxCode", &D::taxCode), rec::field("name", &D::name),
             rec::field("deviceCode", &D::deviceCode).writeOnly(), // read by afterRead
         };
     }

@@ -21,16 +21,14 @@ namespace qorv {
 class BaseRepositoryHive
 {
 public:
-    template<class T>
-    using RecordList = QList<std::shared_ptr<T>>;
+    template<class T> using RecordList = QList<std::shared_ptr<T>>;
 
     virtual ~BaseRepositoryHive() = default;
 
     /// Runs `operation` and wraps what it returns: a BaseResponseHive<T> is returned as it is (the
     /// operation reported for itself), nothing or no value gives status 2 without data, a value
     /// status 2 with it; an exception it throws becomes status 5 with its text.
-    template<class T, class F>
-    static BaseResponseHive<T> baseRepositoryHive(F &&operation)
+    template<class T, class F> static BaseResponseHive<T> baseRepositoryHive(F &&operation)
     {
         try {
             if constexpr (std::is_void_v<std::invoke_result_t<F>>) {
@@ -48,8 +46,7 @@ public:
 
     /// The same for an operation that completes later: the result is built only once the
     /// operation has finished, so a late failure is reported as a failure.
-    template<class T, class F>
-    static QCoro::Task<BaseResponseHive<T>> baseRepositoryHiveAsync(F operation)
+    template<class T, class F> static QCoro::Task<BaseResponseHive<T>> baseRepositoryHiveAsync(F operation)
     {
         // `operation` lives in this frame until the awaited task has finished.
         try {
@@ -71,12 +68,11 @@ public:
     /// The records of type T in `box` (key order) of the company stored under `key_com_id`; with
     /// no company stored, those without a company. A record type without `comId` lists them all.
     /// A missing or closed box fails.
-    template<class T>
-    static BaseResponseHive<RecordList<T>> getBoxByComId(const Box *box)
+    template<class T> static BaseResponseHive<RecordList<T>> getBoxByComId(const Box *box)
     {
         if (!box || !box->isOpen())
-            return BaseResponseHive<RecordList<T>>::failure(box ? QStringLiteral("the box %1 is closed").arg(box->name())
-                                                                : QStringLiteral("the box is not open"));
+            return BaseResponseHive<RecordList<T>>::failure(
+                box ? QStringLiteral("the box %1 is closed").arg(box->name()) : QStringLiteral("the box is not open"));
         RecordList<T> out;
         const std::optional<qint64> company = AppBox::comId();
         for (const QVariant &v : box->values()) {
@@ -93,8 +89,7 @@ public:
     }
 
     /// The current company's records by name: lower case, without diacritics, by character code.
-    template<class T>
-    static BaseResponseHive<RecordList<T>> sortListAlphabet(const Box *box)
+    template<class T> static BaseResponseHive<RecordList<T>> sortListAlphabet(const Box *box)
     {
         auto r = getBoxByComId<T>(box);
         if (!r.ok())
@@ -113,8 +108,7 @@ public:
 
     /// The current company's records, newest update first; those without an update time go last
     /// (in key order) instead of failing the whole list.
-    template<class T>
-    static BaseResponseHive<RecordList<T>> sortListByUpdateTime(const Box *box)
+    template<class T> static BaseResponseHive<RecordList<T>> sortListByUpdateTime(const Box *box)
     {
         auto r = getBoxByComId<T>(box);
         if (!r.ok())
@@ -130,8 +124,7 @@ public:
     }
 
 private:
-    template<class T, class R>
-    static BaseResponseHive<T> wrap(R &&result)
+    template<class T, class R> static BaseResponseHive<T> wrap(R &&result)
     {
         using V = std::remove_cvref_t<R>;
         if constexpr (std::is_same_v<V, BaseResponseHive<T>>)
@@ -142,8 +135,7 @@ private:
             return BaseResponseHive<T>::success(T(std::forward<R>(result)));
     }
 
-    template<class M>
-    static std::optional<qint64> optionalInteger(const M &m)
+    template<class M> static std::optional<qint64> optionalInteger(const M &m)
     {
         if constexpr (requires { m.has_value(); })
             return m ? std::optional<qint64>(qint64(*m)) : std::nullopt;
@@ -151,8 +143,7 @@ private:
             return qint64(m);
     }
 
-    template<class M>
-    static QString text(const M &m)
+    template<class M> static QString text(const M &m)
     {
         if constexpr (requires { m.has_value(); })
             return m.value_or(QString());
@@ -160,8 +151,7 @@ private:
             return m;
     }
 
-    template<class M>
-    static std::optional<qint64> msecs(const M &m)
+    template<class M> static std::optional<qint64> msecs(const M &m)
     {
         if constexpr (requires { m.has_value(); }) {
             if (!m)

@@ -7,7 +7,8 @@ namespace qorv {
 
 QCoro::Task<std::optional<BaseResponsePos<ShiftCheckModel>>> ShiftRepository::checkShiftStatus()
 {
-    const auto answer = co_await baseSendRequest(QStringLiteral("/api/client/page/shift/check-open"), RequestMethod::GET);
+    const auto answer
+        = co_await baseSendRequest(QStringLiteral("/api/client/page/shift/check-open"), RequestMethod::GET);
     co_return EnvelopeReader::pos<ShiftCheckModel>(answer, "shift/check-open");
 }
 
@@ -21,8 +22,8 @@ QCoro::Task<std::optional<BaseResponsePos<>>> ShiftRepository::openShift(OpenShi
 {
     RequestOptions options;
     options.jsonMap = RequestData::of(request);
-    const auto answer = co_await baseSendRequest(QStringLiteral("/api/client/page/shift/open"), RequestMethod::POST,
-                                                 std::move(options));
+    const auto answer = co_await baseSendRequest(
+        QStringLiteral("/api/client/page/shift/open"), RequestMethod::POST, std::move(options));
     co_return EnvelopeReader::pos<QJsonValue>(answer, "shift/open");
 }
 
@@ -30,8 +31,8 @@ QCoro::Task<std::optional<BaseResponsePos<>>> ShiftRepository::closeShift(CloseS
 {
     RequestOptions options;
     options.jsonMap = RequestData::of(request);
-    const auto answer = co_await baseSendRequest(QStringLiteral("/api/client/page/shift/close"), RequestMethod::POST,
-                                                 std::move(options));
+    const auto answer = co_await baseSendRequest(
+        QStringLiteral("/api/client/page/shift/close"), RequestMethod::POST, std::move(options));
     co_return EnvelopeReader::pos<QJsonValue>(answer, "shift/close");
 }
 

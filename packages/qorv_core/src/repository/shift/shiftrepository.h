@@ -1,10 +1,10 @@
 #pragma once
 
+#include "controller/basegetxcontroller.h"
 #include "models/closeshiftrequest.h"
 #include "models/openshiftrequest.h"
 #include "models/shiftcheckmodel.h"
 #include "models/shiftdetailmodel.h"
-#include "controller/basegetxcontroller.h"
 #include "request/baserepository.h"
 #include "response/baseresponsepos.h"
 

@@ -21,8 +21,8 @@ QCoro::Task<std::optional<BaseResponsePos<>>> StoreConfigRepository::updateConfi
 {
     RequestOptions options;
     options.jsonMap = RequestData::of(config);
-    const auto answer = co_await baseSendRequest(QStringLiteral("/api/client/page/config/update-invoice-config"),
-                                                 RequestMethod::PUT, std::move(options));
+    const auto answer = co_await baseSendRequest(
+        QStringLiteral("/api/client/page/config/update-invoice-config"), RequestMethod::PUT, std::move(options));
     co_return EnvelopeReader::pos<QJsonValue>(answer, "update-invoice-config");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ownerinforesponse.h"
 #include "controller/basegetxcontroller.h"
+#include "ownerinforesponse.h"
 #include "request/baserepository.h"
 #include "response/baseresponsepos.h"
 #include "storeconfigresponse.h"

@@ -11,7 +11,7 @@ struct StoreConfigResponse
 {
     qint64 comId = 0;
     QString taxCode;
-    int invoiceType = 0;   ///< 0 sales invoice, 1 VAT one rate, 2 VAT several rates
+    int invoiceType = 0; ///< 0 sales invoice, 1 VAT one rate, 2 VAT several rates
     QString invoicePattern;
     int typeDiscount = 1;  ///< 0 by order value, 1 by product, 2 both, 3 none
     int invoiceMethod = 1; ///< 0 HSM automatic, 1 HSM manual, 2 HSM newly created, 3 token newly created

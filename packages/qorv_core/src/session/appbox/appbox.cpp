@@ -56,10 +56,8 @@ std::optional<qint64> AppBox::integer(const QVariant &value)
     case QMetaType::Long:
     case QMetaType::ULong:
     case QMetaType::Short:
-    case QMetaType::UShort:
-        return value.toLongLong();
-    default:
-        return std::nullopt;
+    case QMetaType::UShort: return value.toLongLong();
+    default: return std::nullopt;
     }
 }
 

@@ -30,8 +30,8 @@ class AppInfor : public QObject
     /// Code -> entry (its JSON keys); views redraw when the configuration is replaced.
     Q_PROPERTY(QVariantMap displayConfigMap READ displayConfigMap NOTIFY displayConfigMapChanged)
     Q_PROPERTY(int countNoti READ countNoti WRITE setCountNoti NOTIFY countNotiChanged BINDABLE bindableCountNoti)
-    Q_PROPERTY(bool showOpenShift READ showOpenShift WRITE setShowOpenShift NOTIFY showOpenShiftChanged
-                   BINDABLE bindableShowOpenShift)
+    Q_PROPERTY(bool showOpenShift READ showOpenShift WRITE setShowOpenShift NOTIFY showOpenShiftChanged BINDABLE
+            bindableShowOpenShift)
 
 public:
     static AppInfor &instance();

@@ -33,8 +33,8 @@ struct DisplayConfigModel
     }
 
     /// A copy with another `active` and `displayName` and, when given, `position`.
-    [[nodiscard]] DisplayConfigModel copyWith(bool newActive, const QString &newDisplayName,
-                                              std::optional<int> newPosition = std::nullopt) const
+    [[nodiscard]] DisplayConfigModel copyWith(
+        bool newActive, const QString &newDisplayName, std::optional<int> newPosition = std::nullopt) const
     {
         DisplayConfigModel c = *this;
         c.active = newActive;

@@ -29,8 +29,7 @@ QCoro::Task<bool> GetToken::getToken(std::function<void()> action, LoginModel ac
     account.password = account.password.trimmed();
     const auto answer = co_await m_login.loginRepository().getAuthenticate(account);
     if (!answer || !answer->data) {
-        ShowPopup::showErrorMessage(
-            QStringLiteral("Tài khoản hoặc mật khẩu không đúng. Bạn vui lòng kiểm tra lại!"));
+        ShowPopup::showErrorMessage(QStringLiteral("Tài khoản hoặc mật khẩu không đúng. Bạn vui lòng kiểm tra lại!"));
         co_return false;
     }
     co_await SecureStorage::instance().saveData(SessionKeys::loginUserName, account.username);

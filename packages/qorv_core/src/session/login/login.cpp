@@ -83,7 +83,8 @@ QCoro::Task<bool> Login::saveData(LoginResponse response, std::optional<qint64> 
     }
     // Awaited, so the user name read back below is the one written here.
     co_await SecureStorage::instance().saveData(SessionKeys::loginUserName, response.userName);
-    if (!box->put(SessionKeys::lastCompany, QVariant::fromValue(std::make_shared<LastCompany>(entry->mapToLastCompany()))))
+    if (!box->put(
+            SessionKeys::lastCompany, QVariant::fromValue(std::make_shared<LastCompany>(entry->mapToLastCompany()))))
         co_return fail(SessionKeys::lastCompany);
 
     co_await AppInfor::instance().getUsenamePassword();

@@ -27,8 +27,8 @@ public:
     /// Stores the login of `response` for the store `idCompany` (the first one listed when not
     /// given), then awaits `funcLogin`. An answer that lists no such store stores nothing, shows
     /// `login_companyNotFound` and answers false; so does a box that cannot be written.
-    QCoro::Task<bool> saveData(LoginResponse response, std::optional<qint64> idCompany = std::nullopt,
-                               FuncLogin funcLogin = {});
+    QCoro::Task<bool> saveData(
+        LoginResponse response, std::optional<qint64> idCompany = std::nullopt, FuncLogin funcLogin = {});
     /// Finishes a login on the stored session and navigates: to "/changePassword" (argument
     /// true) when `isCheckPassDefault` and the password is the default account password, else to
     /// "/page_builder". Without a stored session it goes to "/login" and answers false.

@@ -92,7 +92,7 @@ QCoro::Task<> LoginCtrlImp::getCompanyUser(std::optional<LoginModel> loginModel)
     const QString user = loginModel ? loginModel->username : userName().trimmed();
     const QString pass = loginModel ? loginModel->password : password().trimmed();
     // A named model: GCC 12 destroys a braced temporary of a co_await expression twice.
-    LoginModel body {user, pass, std::nullopt};
+    LoginModel body{user, pass, std::nullopt};
     AuthenticateAnswer answer = co_await m_repository.authenticate(std::move(body));
     if (!self)
         co_return;
@@ -121,15 +121,13 @@ QCoro::Task<> LoginCtrlImp::handleAnswer(AuthenticateAnswer answer, QString user
 {
     const QPointer<LoginCtrlImp> self(this);
     switch (answer.kind) {
-    case AuthenticateAnswer::Kind::NoAnswer:
-        co_return; // the request framework has told the user
+    case AuthenticateAnswer::Kind::NoAnswer: co_return; // the request framework has told the user
     case AuthenticateAnswer::Kind::Unreadable:
         // The reason is in the log (the repository's warning); the user gets a fixed message,
         // never the reader's text.
         ShowPopup::showErrorMessage(QStringLiteral("login_errorLoginFailed"));
         co_return;
-    case AuthenticateAnswer::Kind::Envelope:
-        break;
+    case AuthenticateAnswer::Kind::Envelope: break;
     }
     const BaseResponsePos<LoginResponse> &envelope = *answer.envelope;
     if (!envelope.data) {

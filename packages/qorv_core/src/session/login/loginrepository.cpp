@@ -16,7 +16,7 @@ struct LoginModelChosenCompany
     {
         using L = LoginModelChosenCompany;
         return std::tuple{rec::field("username", &L::username), rec::field("password", &L::password),
-                          rec::field("companyId", &L::companyId)};
+            rec::field("companyId", &L::companyId)};
     }
 };
 } // namespace
@@ -32,8 +32,8 @@ QCoro::Task<AuthenticateAnswer> LoginRepository::authenticate(LoginModel model, 
 {
     RequestOptions options;
     options.jsonMap = RequestData::text(authenticateBody(model, companyId));
-    const auto answer = co_await baseSendRequest(QStringLiteral("/api/client/common/authenticate"), RequestMethod::POST,
-                                                 std::move(options));
+    const auto answer = co_await baseSendRequest(
+        QStringLiteral("/api/client/common/authenticate"), RequestMethod::POST, std::move(options));
     AuthenticateAnswer result;
     if (!answer)
         co_return result;

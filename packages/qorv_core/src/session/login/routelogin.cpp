@@ -13,8 +13,8 @@ QVariantMap RouteLogin::arguments(const QList<CompanyChoice> &companies, std::op
 {
     QVariantList list;
     for (const CompanyChoice &c : companies)
-        list.append(QVariantMap {{QStringLiteral("id"), c.id}, {QStringLiteral("name"), c.name}});
-    QVariantMap args {{kCompanies, list}};
+        list.append(QVariantMap{{QStringLiteral("id"), c.id}, {QStringLiteral("name"), c.name}});
+    QVariantMap args{{kCompanies, list}};
     // Absent, not false, when not given: the page tells "opened from the settings" by its presence.
     if (fromProfilePage)
         args.insert(kFromProfilePage, *fromProfilePage);

@@ -24,9 +24,9 @@ bool deleteSessionKeys()
         return false;
     }
     bool ok = true;
-    for (const QString &key : {SessionKeys::loginFirstTime, SessionKeys::token, SessionKeys::lastCompany,
-                               SessionKeys::buyerDefaultId, SessionKeys::shiftManagement, SessionKeys::ownerId,
-                               SessionKeys::permissionList}) {
+    for (const QString &key :
+        {SessionKeys::loginFirstTime, SessionKeys::token, SessionKeys::lastCompany, SessionKeys::buyerDefaultId,
+            SessionKeys::shiftManagement, SessionKeys::ownerId, SessionKeys::permissionList}) {
         if (!box->remove(key)) {
             qCWarning(lcSession) << "logout: could not delete" << key << box->lastError();
             ok = false;
@@ -46,9 +46,9 @@ bool deleteSessionKeys()
 
 quint64 ConfigAccount::funcLogout()
 {
-    return ShowPopup::showDialogConfirm(QStringLiteral("profile_logoutTitle"), QStringLiteral("profile_logout"),
-                                        [] { deleteDataAndGotoLogin(); }, {}, QStringLiteral("label_cancel"),
-                                        QStringLiteral("label_notification"));
+    return ShowPopup::showDialogConfirm(
+        QStringLiteral("profile_logoutTitle"), QStringLiteral("profile_logout"), [] { deleteDataAndGotoLogin(); }, {},
+        QStringLiteral("label_cancel"), QStringLiteral("label_notification"));
 }
 
 namespace {
@@ -78,7 +78,7 @@ QCoro::Task<bool> ConfigAccount::deleteDataAndGotoLogin()
     for (const auto &hook : std::as_const(logoutHooks()))
         hook();
     Router::instance().offAllNamed(QStringLiteral("/login"));
-    co_return keys && offline && userName && password;
+    co_return keys &&offline &&userName &&password;
 }
 
 QCoro::Task<bool> ConfigAccount::deleteDataBox()

@@ -19,44 +19,44 @@ namespace qorv {
 /// these defaults. Stored as type 51 (LastCompanyAdapter) with fixed field numbers.
 struct LastCompany
 {
-    std::optional<qint64> id;                     // 0
-    std::optional<QString> ownerName;             // 1
-    std::optional<QString> deviceCode;            // 2
-    std::optional<QString> name;                  // 3
-    std::optional<QString> phone;                 // 4
-    std::optional<QString> address;               // 5
-    std::optional<QString> taxCode;               // 6
-    std::optional<QDateTime> createTime;          // 7
-    std::optional<QDateTime> updateTime;          // 8
-    std::optional<QString> taxAuthCodePrefix;     // 9
-    std::optional<QString> invoicePattern;        // 10
-    std::optional<int> invoiceType;               // 11
-    std::optional<int> discountType;              // 12
+    std::optional<qint64> id;                      // 0
+    std::optional<QString> ownerName;              // 1
+    std::optional<QString> deviceCode;             // 2
+    std::optional<QString> name;                   // 3
+    std::optional<QString> phone;                  // 4
+    std::optional<QString> address;                // 5
+    std::optional<QString> taxCode;                // 6
+    std::optional<QDateTime> createTime;           // 7
+    std::optional<QDateTime> updateTime;           // 8
+    std::optional<QString> taxAuthCodePrefix;      // 9
+    std::optional<QString> invoicePattern;         // 10
+    std::optional<int> invoiceType;                // 11
+    std::optional<int> discountType;               // 12
     std::optional<QString> deviceName = QString(); // 13: "" when new
-    std::optional<int> roundScaleAmount = 0;      // 14
-    std::optional<int> roundScaleUnitPrice = 6;   // 15
-    std::optional<int> roundScaleQuantity = 6;    // 16
-    std::optional<int> invoiceMethod;             // 17
-    std::optional<QString> billexaUrl;            // 18
-    std::optional<QString> billexaAccount;        // 19
-    std::optional<QString> billexaPass;           // 20: kept in the e-invoice link's encrypted form
-    std::optional<qint64> ownerId;                // 21
-    std::optional<int> overStock = 0;             // 22
-    std::optional<int> discountVat = 0;           // 23
-    std::optional<int> isBuyer = 0;               // 24
-    std::optional<int> taxReductionType = 0;      // 25
+    std::optional<int> roundScaleAmount = 0;       // 14
+    std::optional<int> roundScaleUnitPrice = 6;    // 15
+    std::optional<int> roundScaleQuantity = 6;     // 16
+    std::optional<int> invoiceMethod;              // 17
+    std::optional<QString> billexaUrl;             // 18
+    std::optional<QString> billexaAccount;         // 19
+    std::optional<QString> billexaPass;            // 20: kept in the e-invoice link's encrypted form
+    std::optional<qint64> ownerId;                 // 21
+    std::optional<int> overStock = 0;              // 22
+    std::optional<int> discountVat = 0;            // 23
+    std::optional<int> isBuyer = 0;                // 24
+    std::optional<int> taxReductionType = 0;       // 25
     std::optional<int> invDynamicDiscountName = 0; // 26
-    std::optional<int> voucherApply = 0;          // 27
-    std::optional<int> combineVoucherApply = 0;   // 28
-    std::optional<int> businessType = 0;          // 29: 4 is a gas business
-    std::optional<bool> printWhenDishReady;       // 30
-    std::optional<bool> printWhenError;           // 31
-    std::optional<bool> printByArea;              // 32
-    std::optional<QString> displayConfig;         // 33: JSON text of the display configuration
-    std::optional<bool> isParent;                 // 34
-    std::optional<int> defaultUser;               // 35
-    std::optional<qint64> refId;                  // 36
-    std::optional<QString> service;               // 37
+    std::optional<int> voucherApply = 0;           // 27
+    std::optional<int> combineVoucherApply = 0;    // 28
+    std::optional<int> businessType = 0;           // 29: 4 is a gas business
+    std::optional<bool> printWhenDishReady;        // 30
+    std::optional<bool> printWhenError;            // 31
+    std::optional<bool> printByArea;               // 32
+    std::optional<QString> displayConfig;          // 33: JSON text of the display configuration
+    std::optional<bool> isParent;                  // 34
+    std::optional<int> defaultUser;                // 35
+    std::optional<qint64> refId;                   // 36
+    std::optional<QString> service;                // 37
 
     static constexpr int BusinessTypeGas = 4;
 

@@ -15,13 +15,13 @@ namespace qorv {
 /// empty. Stored as type 50 (LastUserAdapter) with fields 0..6.
 struct LastUser
 {
-    std::optional<qint64> id;             // 0
-    std::optional<qint64> comId;          // 1
-    std::optional<QString> fullname;      // 2
-    std::optional<QString> username;      // 3
-    std::optional<QString> jwt;           // 4: the session's bearer token
-    std::optional<QString> role;          // 5
-    std::optional<QString> permissions;   // 6
+    std::optional<qint64> id;           // 0
+    std::optional<qint64> comId;        // 1
+    std::optional<QString> fullname;    // 2
+    std::optional<QString> username;    // 3
+    std::optional<QString> jwt;         // 4: the session's bearer token
+    std::optional<QString> role;        // 5
+    std::optional<QString> permissions; // 6
 
     friend bool operator==(const LastUser &, const LastUser &) = default;
 

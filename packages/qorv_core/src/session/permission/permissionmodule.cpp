@@ -68,8 +68,8 @@ bool PermissionModule::onWillPop()
 QString PermissionModule::getPath(const QString &fileName)
 {
     const QString folder = state().documentsFolder.isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : state().documentsFolder;
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : state().documentsFolder;
     return folder + QDir::separator() + fileName;
 }
 

@@ -12,7 +12,8 @@ QStringList buildKnownCodes()
     QStringList codes;
     const auto range = [&codes](int area, int last) {
         for (int action = 1; action <= last; ++action)
-            codes.append(QStringLiteral("%1%2").arg(area, 2, 10, QLatin1Char('0')).arg(action, 2, 10, QLatin1Char('0')));
+            codes.append(
+                QStringLiteral("%1%2").arg(area, 2, 10, QLatin1Char('0')).arg(action, 2, 10, QLatin1Char('0')));
     };
     range(1, 4);
     range(2, 5);

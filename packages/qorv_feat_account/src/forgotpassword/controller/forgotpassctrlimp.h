@@ -21,7 +21,7 @@ public:
     QCoro::Task<> requestOtp();
 
 private:
-    ForgotPassRepository m_repository {this};
+    ForgotPassRepository m_repository{this};
 };
 
 } // namespace qorv

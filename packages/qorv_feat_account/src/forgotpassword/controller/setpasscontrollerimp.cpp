@@ -71,7 +71,7 @@ QCoro::Task<> SetPassControllerImp::setNewPassword()
     co_await SecureStorage::instance().saveData(SessionKeys::loginUserName, userName);
     co_await SecureStorage::instance().saveData(SessionKeys::loginPassword, password);
     auto *login = Registry::instance().put<LoginCtrlImp>(makeShared<LoginCtrlImp>());
-    LoginModel model {userName, password, std::nullopt};
+    LoginModel model{userName, password, std::nullopt};
     login->funcLoginPos(std::move(model));
 }
 

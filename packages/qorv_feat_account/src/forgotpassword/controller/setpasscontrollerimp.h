@@ -31,7 +31,7 @@ public:
 
 private:
     SetPassArg m_setPassArg;
-    ForgotPassRepository m_repository {this};
+    ForgotPassRepository m_repository{this};
 };
 
 } // namespace qorv

@@ -18,7 +18,7 @@ struct GetOtpRequest
     struct ByAccount
     {
         QString username;
-        static constexpr auto fields() { return std::tuple {rec::field("username", &ByAccount::username)}; }
+        static constexpr auto fields() { return std::tuple{rec::field("username", &ByAccount::username)}; }
     };
     /// The sign-up's body.
     struct ByContact
@@ -29,7 +29,7 @@ struct GetOtpRequest
         static constexpr auto fields()
         {
             using B = ByContact;
-            return std::tuple {rec::field("companyTaxCode", &B::companyTaxCode), rec::field("email", &B::email),
+            return std::tuple{rec::field("companyTaxCode", &B::companyTaxCode), rec::field("email", &B::email),
                 rec::field("phoneNumber", &B::phoneNumber)};
         }
     };

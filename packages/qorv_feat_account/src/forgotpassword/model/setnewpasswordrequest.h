@@ -16,7 +16,7 @@ struct SetNewPasswordRequest
     static constexpr auto fields()
     {
         using S = SetNewPasswordRequest;
-        return std::tuple {
+        return std::tuple{
             rec::field("username", &S::username),
             rec::field("newPassword", &S::newPassword),
             rec::field("confirmPassword", &S::confirmPassword),

@@ -12,7 +12,7 @@ struct VerifyOtpRequest
 
     static constexpr auto fields()
     {
-        return std::tuple {
+        return std::tuple{
             rec::field("username", &VerifyOtpRequest::username), rec::field("otp", &VerifyOtpRequest::otp)};
     }
 };

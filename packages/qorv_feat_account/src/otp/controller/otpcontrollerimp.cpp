@@ -87,7 +87,7 @@ QCoro::Task<> OtpControllerImp::verifyOtp()
     if (otp().size() != CodeLength)
         co_return;
     const QPointer<OtpControllerImp> self(this);
-    VerifyOtpRequest request {userName(), otp().trimmed()};
+    VerifyOtpRequest request{userName(), otp().trimmed()};
     showLoading();
     ForgotPassRepository::Answer answer;
     if (m_argument.isRegister)
@@ -113,7 +113,7 @@ QCoro::Task<> OtpControllerImp::verifyOtp()
 QCoro::Task<> OtpControllerImp::registerAccount()
 {
     const QPointer<OtpControllerImp> self(this);
-    AccountRegisterModel model {
+    AccountRegisterModel model{
         m_argument.companyName,
         m_argument.companyTaxCode,
         m_argument.fullName,
@@ -140,7 +140,7 @@ QCoro::Task<> OtpControllerImp::registerAccount()
 void OtpControllerImp::goToChangePassword()
 {
     Router::instance().offNamed(
-        QStringLiteral("/change_password"), QVariant::fromValue(SetPassArg {userName(), otp().trimmed()}));
+        QStringLiteral("/change_password"), QVariant::fromValue(SetPassArg{userName(), otp().trimmed()}));
 }
 
 } // namespace qorv

@@ -45,7 +45,7 @@ private:
     OtpArgument m_argument;
     int m_tick = 0;
     ClockTimer m_window;
-    ForgotPassRepository m_repository {this};
+    ForgotPassRepository m_repository{this};
 };
 
 } // namespace qorv

@@ -13,7 +13,7 @@ QVariantList SelectCompanyCtrl::companiesList() const
 {
     QVariantList list;
     for (const CompanyChoice &c : m_companies)
-        list.append(QVariantMap {{QStringLiteral("id"), c.id}, {QStringLiteral("name"), c.name}});
+        list.append(QVariantMap{{QStringLiteral("id"), c.id}, {QStringLiteral("name"), c.name}});
     return list;
 }
 

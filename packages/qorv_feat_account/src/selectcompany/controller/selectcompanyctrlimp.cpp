@@ -65,7 +65,7 @@ QCoro::Task<> SelectCompanyCtrlImp::authenticateChosen()
     const std::optional<QString> pass = co_await SecureStorage::instance().readData(SessionKeys::loginPassword);
     if (!self)
         co_return;
-    LoginModel model {user.value_or(QString()), pass.value_or(QString()), std::nullopt};
+    LoginModel model{user.value_or(QString()), pass.value_or(QString()), std::nullopt};
     AuthenticateAnswer answer = co_await m_repository.authenticate(std::move(model), chosen);
     if (!self)
         co_return;

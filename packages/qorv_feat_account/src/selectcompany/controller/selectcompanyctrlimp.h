@@ -29,7 +29,7 @@ public:
 private:
     QCoro::Task<> authenticateChosen();
 
-    LoginRepository m_repository {this};
+    LoginRepository m_repository{this};
 };
 
 } // namespace qorv

@@ -18,7 +18,7 @@ struct AccountRegisterModel
     static constexpr auto fields()
     {
         using A = AccountRegisterModel;
-        return std::tuple {
+        return std::tuple{
             rec::field("companyName", &A::companyName),
             rec::field("companyTaxCode", &A::companyTaxCode),
             rec::field("fullName", &A::fullName),

@@ -39,7 +39,8 @@ QString NotificationComponent::convertDatetime(const QString &createTime, const 
     const qint64 hours = micros / (3600LL * 1000000);
     const qint64 minutes = micros / (60LL * 1000000);
     const qint64 seconds = micros / 1000000;
-    const auto text = [](qint64 n, const char *key) { return QString::number(n) + QLatin1Char(' ') + tr_(QLatin1String(key)); };
+    const auto text
+        = [](qint64 n, const char *key) { return QString::number(n) + QLatin1Char(' ') + tr_(QLatin1String(key)); };
     if (days >= 1)
         return text(days, "notification_daysAgo");
     if (hours >= 1)

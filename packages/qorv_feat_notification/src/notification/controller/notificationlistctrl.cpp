@@ -7,9 +7,12 @@ namespace qorv {
 QVariantList NotificationListCtrl::tabs()
 {
     return {
-        QVariantMap{{QStringLiteral("value"), QVariant::fromValue(nullptr)}, {QStringLiteral("label"), QStringLiteral("notification_all")}},
-        QVariantMap{{QStringLiteral("value"), 0}, {QStringLiteral("label"), QStringLiteral("notification_notificationKitchen")}},
-        QVariantMap{{QStringLiteral("value"), 1}, {QStringLiteral("label"), QStringLiteral("notification_createOrder")}},
+        QVariantMap{{QStringLiteral("value"), QVariant::fromValue(nullptr)},
+            {QStringLiteral("label"), QStringLiteral("notification_all")}},
+        QVariantMap{{QStringLiteral("value"), 0},
+            {QStringLiteral("label"), QStringLiteral("notification_notificationKitchen")}},
+        QVariantMap{
+            {QStringLiteral("value"), 1}, {QStringLiteral("label"), QStringLiteral("notification_createOrder")}},
     };
 }
 

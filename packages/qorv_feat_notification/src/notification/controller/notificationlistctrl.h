@@ -31,7 +31,10 @@ public:
     [[nodiscard]] RecordListModelBase *itemsModel() { return &m_items; }
     [[nodiscard]] const QList<NotificationModel> &items() const { return m_items.items(); }
     [[nodiscard]] static QVariantList tabs();
-    [[nodiscard]] QVariant selectedTab() const { return m_selectedTab ? QVariant(*m_selectedTab) : QVariant::fromValue(nullptr); }
+    [[nodiscard]] QVariant selectedTab() const
+    {
+        return m_selectedTab ? QVariant(*m_selectedTab) : QVariant::fromValue(nullptr);
+    }
     [[nodiscard]] std::optional<int> selectedType() const { return m_selectedTab; }
     /// The query as last sent.
     [[nodiscard]] const NotificationRequest &request() const { return m_request; }

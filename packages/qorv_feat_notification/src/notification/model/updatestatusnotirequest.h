@@ -12,8 +12,8 @@ struct UpdateStatusNotiRequest
 
     static constexpr auto fields()
     {
-        return std::tuple{rec::field("id", &UpdateStatusNotiRequest::id),
-                          rec::field("readAll", &UpdateStatusNotiRequest::readAll)};
+        return std::tuple{
+            rec::field("id", &UpdateStatusNotiRequest::id), rec::field("readAll", &UpdateStatusNotiRequest::readAll)};
     }
 };
 

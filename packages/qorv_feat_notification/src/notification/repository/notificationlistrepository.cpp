@@ -9,8 +9,8 @@ QCoro::Task<std::optional<BaseResponseBoList<NotificationModel>>> NotificationLi
 {
     RequestOptions options;
     options.jsonMap = RequestData::of(request); // a GET: the fields go in the query
-    const auto answer = co_await baseSendRequest(QStringLiteral("/api/client/page/notification/get-with-paging"),
-                                                 RequestMethod::GET, std::move(options));
+    const auto answer = co_await baseSendRequest(
+        QStringLiteral("/api/client/page/notification/get-with-paging"), RequestMethod::GET, std::move(options));
     if (!answer)
         co_return std::nullopt;
     QString error;
@@ -25,8 +25,8 @@ QCoro::Task<std::optional<BaseResponsePos<QJsonValue>>> NotificationListReposito
 {
     RequestOptions options;
     options.jsonMap = RequestData::of(request);
-    const auto answer = co_await baseSendRequest(QStringLiteral("/api/client/page/notification/update-status"),
-                                                 RequestMethod::PUT, std::move(options));
+    const auto answer = co_await baseSendRequest(
+        QStringLiteral("/api/client/page/notification/update-status"), RequestMethod::PUT, std::move(options));
     co_return EnvelopeReader::pos<QJsonValue>(answer, "notification/update-status");
 }
 

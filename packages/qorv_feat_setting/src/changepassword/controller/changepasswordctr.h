@@ -40,7 +40,10 @@ public:
     void setCurrentPassword(const QString &text);
     void setNewPassword(const QString &text);
     void setConfirmPassword(const QString &text);
-    [[nodiscard]] QString currentPasswordError() const { return m_currentTouched ? validatePassword(m_current) : QString(); }
+    [[nodiscard]] QString currentPasswordError() const
+    {
+        return m_currentTouched ? validatePassword(m_current) : QString();
+    }
     [[nodiscard]] QString newPasswordError() const { return m_newTouched ? validatePassword(m_new) : QString(); }
     [[nodiscard]] QString confirmPasswordError() const
     {

@@ -9,8 +9,8 @@ QCoro::Task<std::optional<BaseResponsePos<QJsonValue>>> ChangePasswordRepository
 {
     RequestOptions options;
     options.jsonMap = RequestData::of(request);
-    const auto answer = co_await baseSendRequest(QStringLiteral("/api/client/user/change-password"), RequestMethod::POST,
-                                                 std::move(options));
+    const auto answer = co_await baseSendRequest(
+        QStringLiteral("/api/client/user/change-password"), RequestMethod::POST, std::move(options));
     co_return EnvelopeReader::pos<QJsonValue>(answer, "user/change-password");
 }
 

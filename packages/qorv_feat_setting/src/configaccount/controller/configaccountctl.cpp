@@ -26,7 +26,7 @@ QVariantList ConfigAccountCtl::services() const
 {
     QVariantList out;
     for (const auto &s : ConfigCollection::listInvoiceService())
-        out.append(QVariantMap {{QStringLiteral("value"), s.code}, {QStringLiteral("key"), s.key}});
+        out.append(QVariantMap{{QStringLiteral("value"), s.code}, {QStringLiteral("key"), s.key}});
     return out;
 }
 

@@ -91,8 +91,8 @@ QCoro::Task<> DeviceNameCtrlImp::getDeviceInfo()
         offerRegistration(QStringLiteral("device_newDeviceNoti"), std::nullopt);
 }
 
-void DeviceNameCtrlImp::offerRegistration(const QString &message,
-                                          const std::optional<BaseResponsePos<DeviceResponse>> &takeOver)
+void DeviceNameCtrlImp::offerRegistration(
+    const QString &message, const std::optional<BaseResponsePos<DeviceResponse>> &takeOver)
 {
     const QPointer<DeviceNameCtrlImp> self(this);
     ShowPopup::showDialogConfirm(message, kContinue, [self, takeOver] {
@@ -145,8 +145,8 @@ void DeviceNameCtrlImp::saveDeviceCode(const DeviceResponse &device)
     setName(device.name);
     setStored(device.name, device.deviceCode);
     const bool openedByRoute = m_openedByRoute;
-    ShowPopup::showDialogNotification(AppStr::deviceCodeSuccess(device.deviceCode),
-                                      [openedByRoute] { leave(openedByRoute); });
+    ShowPopup::showDialogNotification(
+        AppStr::deviceCodeSuccess(device.deviceCode), [openedByRoute] { leave(openedByRoute); });
 }
 
 void DeviceNameCtrlImp::goBack()

@@ -8,8 +8,8 @@ QCoro::Task<std::optional<BaseResponsePos<DeviceResponse>>> DeviceNameRepository
 {
     RequestOptions options;
     options.jsonMap = RequestData::of(request);
-    const auto answer = co_await baseSendRequest(QStringLiteral("/api/client/common/register-owner-device"),
-                                                 RequestMethod::POST, std::move(options));
+    const auto answer = co_await baseSendRequest(
+        QStringLiteral("/api/client/common/register-owner-device"), RequestMethod::POST, std::move(options));
     co_return EnvelopeReader::pos<DeviceResponse>(answer, "register-owner-device");
 }
 

@@ -22,9 +22,8 @@ QVariant DisplayConfigChildModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> DisplayConfigChildModel::roleNames() const
 {
-    return {{CodeRole, "code"},         {DisplayNameRole, "displayName"},   {NameRole, "name"},
-            {ActiveRole, "active"},     {HiddenAbleRole, "isHiddenAble"},   {RenameAbleRole, "isRenameAble"},
-            {PositionRole, "position"}};
+    return {{CodeRole, "code"}, {DisplayNameRole, "displayName"}, {NameRole, "name"}, {ActiveRole, "active"},
+        {HiddenAbleRole, "isHiddenAble"}, {RenameAbleRole, "isRenameAble"}, {PositionRole, "position"}};
 }
 
 void DisplayConfigChildModel::reset(const QList<DisplayConfigModel> &entries)

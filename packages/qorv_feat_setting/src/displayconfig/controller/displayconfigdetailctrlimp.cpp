@@ -11,8 +11,8 @@
 
 namespace qorv {
 
-DisplayConfigDetailCtrlImp::DisplayConfigDetailCtrlImp(std::optional<DisplayConfigArgument> argument, bool openedByRoute,
-                                                       QObject *parent)
+DisplayConfigDetailCtrlImp::DisplayConfigDetailCtrlImp(
+    std::optional<DisplayConfigArgument> argument, bool openedByRoute, QObject *parent)
     : DisplayConfigDetailCtrl(parent)
     , m_argument(std::move(argument))
     , m_openedByRoute(openedByRoute)
@@ -77,9 +77,9 @@ void DisplayConfigDetailCtrlImp::setChildName(int index, const QString &text)
 
 void DisplayConfigDetailCtrlImp::startEditing(int index)
 {
-    const bool renamable = index == ParentRow ? parentRenameAble()
-                                              : (index >= 0 && index < m_children.count()
-                                                 && m_children.entries().at(index).isRenameAble);
+    const bool renamable = index == ParentRow
+        ? parentRenameAble()
+        : (index >= 0 && index < m_children.count() && m_children.entries().at(index).isRenameAble);
     if (renamable)
         setEditingIndex(index);
 }
@@ -113,20 +113,17 @@ bool DisplayConfigDetailCtrlImp::isDataValid() const
 }
 
 DisplayConfigInfo DisplayConfigDetailCtrlImp::buildRequest(const DisplayConfigInfo &record,
-                                                           const DisplayConfigModel &parent, bool parentActive,
-                                                           const QString &parentName,
-                                                           const QList<DisplayConfigModel> &children,
-                                                           const QList<QString> &childNames,
-                                                           const QList<bool> &childActives,
-                                                           std::optional<int> startPosition)
+    const DisplayConfigModel &parent, bool parentActive, const QString &parentName,
+    const QList<DisplayConfigModel> &children, const QList<QString> &childNames, const QList<bool> &childActives,
+    std::optional<int> startPosition)
 {
     const DisplayConfigModel editedParent = parent.copyWith(parentActive, parentName);
     QList<DisplayConfigModel> editedChildren;
     for (int i = 0; i < children.size(); ++i) {
         const DisplayConfigModel &child = children.at(i);
         const int position = startPosition ? *startPosition + i : child.position;
-        editedChildren.append(child.copyWith(childActives.value(i, child.active),
-                                             childNames.value(i, child.displayName).trimmed(), position));
+        editedChildren.append(child.copyWith(
+            childActives.value(i, child.active), childNames.value(i, child.displayName).trimmed(), position));
     }
 
     QList<DisplayConfigModel> entries;
@@ -137,7 +134,7 @@ DisplayConfigInfo DisplayConfigDetailCtrlImp::buildRequest(const DisplayConfigIn
             continue;
         }
         const auto child = std::find_if(editedChildren.cbegin(), editedChildren.cend(),
-                                        [&entry](const DisplayConfigModel &c) { return c.code == entry.code; });
+            [&entry](const DisplayConfigModel &c) { return c.code == entry.code; });
         entries.append(child != editedChildren.cend() ? *child : entry);
     }
     DisplayConfigInfo::sortByPosition(entries);
@@ -155,7 +152,7 @@ DisplayConfigInfo DisplayConfigDetailCtrlImp::getRequest() const
     if (!m_record || !m_parent)
         return {};
     return buildRequest(*m_record, *m_parent, parentActive(), m_parentName, m_children.entries(), m_children.names(),
-                        m_children.actives(), m_startPosition);
+        m_children.actives(), m_startPosition);
 }
 
 QCoro::Task<> DisplayConfigDetailCtrlImp::submit()

@@ -15,7 +15,7 @@ public:
     /// `argument`: the function to show at once (the phone route's); `openedByRoute`: a successful
     /// save goes back to the list.
     explicit DisplayConfigDetailCtrlImp(std::optional<DisplayConfigArgument> argument = std::nullopt,
-                                        bool openedByRoute = false, QObject *parent = nullptr);
+        bool openedByRoute = false, QObject *parent = nullptr);
 
     void onInit() override;
 
@@ -34,11 +34,10 @@ public:
     /// The record to save: the edited function (its name as typed), the shown sub-functions in
     /// their order (names trimmed, positions from `startPosition` on, or their own without one),
     /// every other entry unchanged, all sorted by position.
-    [[nodiscard]] static DisplayConfigInfo buildRequest(const DisplayConfigInfo &record, const DisplayConfigModel &parent,
-                                                        bool parentActive, const QString &parentName,
-                                                        const QList<DisplayConfigModel> &children,
-                                                        const QList<QString> &childNames, const QList<bool> &childActives,
-                                                        std::optional<int> startPosition);
+    [[nodiscard]] static DisplayConfigInfo buildRequest(const DisplayConfigInfo &record,
+        const DisplayConfigModel &parent, bool parentActive, const QString &parentName,
+        const QList<DisplayConfigModel> &children, const QList<QString> &childNames, const QList<bool> &childActives,
+        std::optional<int> startPosition);
 
 private:
     std::optional<DisplayConfigArgument> m_argument;

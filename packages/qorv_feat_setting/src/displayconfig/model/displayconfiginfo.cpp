@@ -7,7 +7,7 @@ namespace qorv {
 void DisplayConfigInfo::sortByPosition(QList<DisplayConfigModel> &entries)
 {
     std::stable_sort(entries.begin(), entries.end(),
-                     [](const DisplayConfigModel &a, const DisplayConfigModel &b) { return a.position < b.position; });
+        [](const DisplayConfigModel &a, const DisplayConfigModel &b) { return a.position < b.position; });
 }
 
 QList<DisplayConfigModel> DisplayConfigInfo::parents() const

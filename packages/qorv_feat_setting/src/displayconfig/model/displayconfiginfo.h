@@ -56,8 +56,7 @@ namespace qorv::rec {
 
 /// A list of entries written as, and read from, the JSON text of the list. An empty text (or
 /// none) is no entries; a text that is not a list of entries fails the read.
-template<>
-struct Kind<DisplayConfigList>
+template<> struct Kind<DisplayConfigList>
 {
     static DisplayConfigList empty() { return {}; }
     static bool read(const QJsonValue &v, DisplayConfigList &out, ReadContext &ctx)
@@ -71,15 +70,19 @@ struct Kind<DisplayConfigList>
         QJsonParseError pe{};
         const QJsonDocument doc = QJsonDocument::fromJson(text, &pe);
         if (pe.error != QJsonParseError::NoError || !doc.isArray())
-            return ctx.fail(QStringLiteral("expected the text of a list, got %1")
-                                .arg(pe.error != QJsonParseError::NoError ? pe.errorString() : QStringLiteral("no list")));
+            return ctx.fail(
+                QStringLiteral("expected the text of a list, got %1")
+                    .arg(pe.error != QJsonParseError::NoError ? pe.errorString() : QStringLiteral("no list")));
         return Kind<QList<DisplayConfigModel>>::read(QJsonValue(doc.array()), out.items, ctx);
     }
     static void write(JsonWriter &w, const DisplayConfigList &v)
     {
         w.value(QString::fromUtf8(listToJsonText(v.items)));
     }
-    static QVariant toVariant(const DisplayConfigList &v) { return Kind<QList<DisplayConfigModel>>::toVariant(v.items); }
+    static QVariant toVariant(const DisplayConfigList &v)
+    {
+        return Kind<QList<DisplayConfigModel>>::toVariant(v.items);
+    }
 };
 
 } // namespace qorv::rec

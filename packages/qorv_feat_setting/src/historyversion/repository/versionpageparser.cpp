@@ -100,7 +100,8 @@ std::optional<QByteArray> VersionPageParser::scriptText(const QByteArray &html, 
         return std::nullopt;
     // Recover from the faults real pages have; never touch the network (no external entities).
     const int options = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET;
-    const std::unique_ptr<xmlDoc, DocFree> doc(htmlReadMemory(html.constData(), int(html.size()), nullptr, "UTF-8", options));
+    const std::unique_ptr<xmlDoc, DocFree> doc(
+        htmlReadMemory(html.constData(), int(html.size()), nullptr, "UTF-8", options));
     if (!doc)
         return std::nullopt;
     xmlNode *script = findElement(xmlDocGetRootElement(doc.get()), "script", id.toUtf8());
@@ -154,12 +155,9 @@ std::optional<QList<QJsonValue>> VersionPageParser::valuesInOrder(const QByteArr
 QString VersionPageParser::valueText(const QJsonValue &value)
 {
     switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Object:
-        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Array:
-        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::String: return value.toString();
+    case QJsonValue::Object: return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Array: return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
     default: {
         const QJsonDocument wrapped(QJsonArray{value});
         const QByteArray text = wrapped.toJson(QJsonDocument::Compact);

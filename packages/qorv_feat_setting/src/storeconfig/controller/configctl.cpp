@@ -111,7 +111,7 @@ QVariantList ConfigCtl::printTemplates() const
 {
     QVariantList out;
     for (const auto &t : ConfigCollection::printTemplates())
-        out.append(QVariantMap {{QStringLiteral("type"), t.type}, {QStringLiteral("titleKey"), t.titleKey},
+        out.append(QVariantMap{{QStringLiteral("type"), t.type}, {QStringLiteral("titleKey"), t.titleKey},
             {QStringLiteral("helpKey"), t.helpKey}});
     return out;
 }

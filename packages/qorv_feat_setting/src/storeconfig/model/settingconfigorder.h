@@ -19,7 +19,7 @@ struct SettingConfigOrder
 
     static constexpr auto fields()
     {
-        return std::tuple {
+        return std::tuple{
             rec::field("type", &SettingConfigOrder::type), rec::field("position", &SettingConfigOrder::position)};
     }
 };

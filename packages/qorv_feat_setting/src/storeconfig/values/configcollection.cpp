@@ -6,7 +6,7 @@ namespace qorv {
 
 const QList<InvoiceService> &ConfigCollection::listInvoiceService()
 {
-    static const QList<InvoiceService> list {
+    static const QList<InvoiceService> list{
         {QStringLiteral("BILLEXA"), QStringLiteral("config_invoiceServiceBillexa")},
         {QStringLiteral("NGP"), QStringLiteral("config_invoiceServiceNGP")},
         {QStringLiteral("VTE"), QStringLiteral("config_invoiceServiceVTE")},
@@ -25,14 +25,14 @@ QString ConfigCollection::serviceLabel(const QString &code)
 
 const QList<ConfigChoice> &ConfigCollection::invoiceTypes()
 {
-    static const QList<ConfigChoice> t {{0, QStringLiteral("config_invSale")}, {1, QStringLiteral("config_invVAT")},
+    static const QList<ConfigChoice> t{{0, QStringLiteral("config_invSale")}, {1, QStringLiteral("config_invVAT")},
         {2, QStringLiteral("config_prodVAT")}};
     return t;
 }
 
 const QList<ConfigChoice> &ConfigCollection::invoiceMethods()
 {
-    static const QList<ConfigChoice> t {{0, QStringLiteral("config_invoiceMethodTypeAuto")},
+    static const QList<ConfigChoice> t{{0, QStringLiteral("config_invoiceMethodTypeAuto")},
         {1, QStringLiteral("config_invoiceMethodTypeManual")}, {2, QStringLiteral("config_invoiceMethodTypeCreate")},
         {3, QStringLiteral("config_invoiceMethodTypeNewly")}};
     return t;
@@ -41,7 +41,7 @@ const QList<ConfigChoice> &ConfigCollection::invoiceMethods()
 const QList<ConfigChoice> &ConfigCollection::discountTypes()
 {
     // The value 1 shows the long label, not its short form.
-    static const QList<ConfigChoice> t {{0, QStringLiteral("config_discountByOrderValueShort")},
+    static const QList<ConfigChoice> t{{0, QStringLiteral("config_discountByOrderValueShort")},
         {1, QStringLiteral("config_discountByProduct")}, {2, QStringLiteral("config_discountByProductAndOderShort")},
         {3, QStringLiteral("config_discountNone")}};
     return t;
@@ -49,26 +49,25 @@ const QList<ConfigChoice> &ConfigCollection::discountTypes()
 
 const QList<ConfigChoice> &ConfigCollection::discountVats()
 {
-    static const QList<ConfigChoice> t {
-        {0, QStringLiteral("config_noReduction")}, {1, QStringLiteral("config_reduce")}};
+    static const QList<ConfigChoice> t{{0, QStringLiteral("config_noReduction")}, {1, QStringLiteral("config_reduce")}};
     return t;
 }
 
 const QList<ConfigChoice> &ConfigCollection::taxReductionTypes()
 {
-    static const QList<ConfigChoice> t {{0, QStringLiteral("config_general")}, {1, QStringLiteral("config_seperate")}};
+    static const QList<ConfigChoice> t{{0, QStringLiteral("config_general")}, {1, QStringLiteral("config_seperate")}};
     return t;
 }
 
 const QList<ConfigChoice> &ConfigCollection::defaultUsers()
 {
-    static const QList<ConfigChoice> t {{0, QStringLiteral("config_pillar")}, {1, QStringLiteral("config_faucet")}};
+    static const QList<ConfigChoice> t{{0, QStringLiteral("config_pillar")}, {1, QStringLiteral("config_faucet")}};
     return t;
 }
 
 const QList<PrintTemplate> &ConfigCollection::printTemplates()
 {
-    static const QList<PrintTemplate> t {
+    static const QList<PrintTemplate> t{
         {0, QStringLiteral("config_printerSettingNewly"), QStringLiteral("config_printerSettingNewlyHelp")},
         {1, QStringLiteral("config_printerSettingDone"), QStringLiteral("config_printerSettingDoneHelp")},
         {2, QStringLiteral("config_printerSettingProcessing"), QStringLiteral("config_printerSettingProcessingHelp")},
@@ -91,7 +90,7 @@ QVariantList ConfigCollection::toVariant(const QList<ConfigChoice> &table)
 {
     QVariantList out;
     for (const auto &c : table)
-        out.append(QVariantMap {{QStringLiteral("value"), c.value}, {QStringLiteral("key"), c.key}});
+        out.append(QVariantMap{{QStringLiteral("value"), c.value}, {QStringLiteral("key"), c.key}});
     return out;
 }
 
