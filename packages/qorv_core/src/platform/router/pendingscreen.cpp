@@ -4,9 +4,14 @@
 
 namespace qorv {
 
+QUrl PendingScreen::page()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Core/qml/pending/PendingPage.qml"));
+}
+
 RouteDef PendingScreen::route(const QString &name, const QString &screen)
 {
-    return {name, QUrl(QStringLiteral("qrc:/Qorv/Core/qml/pending/PendingPage.qml")), [name, screen](const QVariant &) {
+    return {name, page(), [name, screen](const QVariant &) {
                 // Lives in the page's registry scope, like a controller.
                 return Registry::instance().put(makeShared<PendingScreen>(screen), name);
             }};

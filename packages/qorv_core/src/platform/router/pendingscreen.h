@@ -22,6 +22,8 @@ public:
 
     /// The route `name` opening the page of the screen `screen`.
     static RouteDef route(const QString &name, const QString &screen);
+    /// The page file of every screen to come (a route's, a frame tab's).
+    [[nodiscard]] static QUrl page();
 
 private:
     QString m_screen;
