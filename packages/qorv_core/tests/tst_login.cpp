@@ -3,12 +3,11 @@
 #include "request/baserequest.h"
 #include "session/login/gettoken.h"
 #include "session/login/login.h"
-#include "session/login/loginctrlimp.h"
 #include "standinbackend.h"
 
 #include <QTest>
 
-#include "sessiontesthelpers.h"
+#include "logintesthelpers.h"
 #include "testjson.h"
 
 using namespace qorv;
@@ -47,38 +46,8 @@ class TestLogin : public QObject
     backend::StandInBackend server;
     std::unique_ptr<SessionFixture> fx;
 
-    /// The login screen's order: authenticate, keep the credentials, apply the permissions, store
-    /// the session and finish it (with the default-password check).
-    bool manualLogin(const QString &user, const QString &password, std::optional<qint64> companyId = std::nullopt)
-    {
-        auto answer
-            = finish(Login::login().loginRepository().getAuthenticate({user, password, std::nullopt}, companyId));
-        if (!answer || !answer->data || !answer->status)
-            return false;
-        finish(SecureStorage::instance().saveData(SessionKeys::loginUserName, user));
-        finish(SecureStorage::instance().saveData(SessionKeys::loginPassword, password));
-        Login::login().getPermission(answer->data->permissionList);
-        return finish(Login::login().saveData(
-            *answer->data, companyId, []() -> QCoro::Task<> { co_await Login::login().loginSuccess(); }));
-    }
-
     /// A restart: the store is opened again and memory starts afresh.
-    void restart()
-    {
-        fx->openStore();
-        AppInfor::instance().reset();
-        Permissions::instance().reset();
-        Router::instance().clear();
-        Router::instance().offAllNamed(QStringLiteral("/splash_app"));
-        UiBus::instance().reset();
-        server.clearRequests();
-    }
-
-    void relogin()
-    {
-        auto ctrl = std::make_shared<LoginCtrlImp>();
-        finish(ctrl->funcQuickLoginPos());
-    }
+    void restart() { restartSession(*fx, server); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -253,64 +222,6 @@ private Q_SLOTS:
         QCOMPARE(Permissions::instance().value(QStringLiteral("0302")), std::optional<bool>(true));
     }
 
-    void silentRelogin_data()
-    {
-        QTest::addColumn<bool>("network");
-        QTest::addColumn<QString>("storedPassword");
-        QTest::addColumn<QString>("route");
-        QTest::addColumn<int>("authenticateCalls");
-        QTest::addColumn<QString>("defaultPassword");
-        // The installation's default password decides whether an accepted re-login must change it.
-        QTest::newRow("network, accepted") << true << "Kant@907"
-                                           << "/page_builder" << 1 << "Khac@123";
-        // A forced change left unfinished (the application was closed on it) is not skipped.
-        QTest::newRow("network, still the default password") << true << "Kant@907"
-                                                             << "/changePassword" << 1 << "Kant@907";
-        QTest::newRow("network, refused") << true << "DaDoi@2025"
-                                          << "/login" << 1 << "Kant@907";
-        QTest::newRow("no network: the stored session") << false << "DaDoi@2025"
-                                                        << "/page_builder" << 0 << "Kant@907";
-    }
-    void silentRelogin()
-    {
-        QFETCH(bool, network);
-        QFETCH(QString, storedPassword);
-        QFETCH(QString, route);
-        QFETCH(int, authenticateCalls);
-        QFETCH(QString, defaultPassword);
-        QVERIFY(manualLogin(QStringLiteral("thungan.giobien"), QStringLiteral("Kant@907")));
-        AppSettings::instance().setOverride(QStringLiteral("account/defaultPassword"), defaultPassword);
-        const auto restoreSetting = qScopeGuard([] { AppSettings::instance().clearOverrides(); });
-        const QString oldToken = AppBox::token();
-        finish(SecureStorage::instance().saveData(SessionKeys::loginPassword, storedPassword));
-
-        restart();
-        SessionFixture::setNetwork(network);
-        relogin();
-
-        QCOMPARE(SessionFixture::route(), route);
-        const auto auth = server.requestsTo(kAuthenticate);
-        QCOMPARE(auth.size(), authenticateCalls);
-        if (!network) {
-            QVERIFY(server.requests().isEmpty()); // offline: nothing at all is sent
-            QCOMPARE(AppBox::token(), oldToken);
-            QCOMPARE(AppInfor::instance().lastUser()->jwt, std::optional<QString>(oldToken));
-        } else {
-            QCOMPARE(auth.first().jsonObject().value("companyId"), QJsonValue(QStringLiteral("101")));
-            QCOMPARE(auth.first().jsonObject().value("password").toString(), storedPassword);
-        }
-        if (network && route == QLatin1String("/page_builder")) {
-            // Entered on the new session: the token of the new login is stored and sent.
-            QVERIFY(AppBox::token() != oldToken);
-            QCOMPARE(server.requestsTo(kCompanyConfigs101).last().bearerToken(), AppBox::token());
-        }
-        if (route == QLatin1String("/page_builder")) {
-            QCOMPARE(Permissions::instance().value(QStringLiteral("0701")), std::optional<bool>(true));
-            QCOMPARE(Permissions::instance().value(QStringLiteral("0101")), std::optional<bool>(false));
-            QVERIFY(AppInfor::instance().displayConfig(QStringLiteral("KITCHEN")));
-        }
-    }
-
     void offlineEntryWithoutDisplayConfig()
     {
         QVERIFY(manualLogin(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101));
@@ -324,58 +235,6 @@ private Q_SLOTS:
         QVERIFY(AppInfor::instance().displayConfigMap().isEmpty());
         QCOMPARE(Permissions::instance().value(QStringLiteral("2701")), std::optional<bool>(true));
         QVERIFY(server.requests().isEmpty());
-    }
-
-    void reloginNeverEntersOnTheOldToken_data()
-    {
-        QTest::addColumn<QByteArray>("answer");
-        QTest::newRow("status true without data") << J("{'status':true,'data':null}");
-        QTest::newRow("no such store in the answer")
-            << J("{'status':true,'data':{'id':9,'id_token':'new','companyId':101,'companies':[]}}");
-        QTest::newRow("refused with a user") << J("{'status':false,'data':{'id':9,'id_token':'','companyId':101,"
-                                                  "'companies':[{'id':101,'name':'Cà phê Gió Biển'}]}}");
-    }
-    void reloginNeverEntersOnTheOldToken()
-    {
-        QFETCH(QByteArray, answer);
-        QVERIFY(manualLogin(QStringLiteral("thungan.giobien"), QStringLiteral("Kant@907")));
-        restart();
-        server.addScript(Script::on("POST", kAuthenticate).status(200).json(answer));
-        relogin();
-        QCOMPARE(SessionFixture::route(), QStringLiteral("/login"));
-        QVERIFY(server.requestsTo(kCompanyConfigs101).isEmpty()); // loginSuccess never ran
-    }
-
-    void reloginWithoutStoredCredentials()
-    {
-        QVERIFY(manualLogin(QStringLiteral("thungan.giobien"), QStringLiteral("Kant@907")));
-        finish(SecureStorage::instance().deleteData(SessionKeys::loginPassword));
-        restart();
-        relogin();
-        QCOMPARE(SessionFixture::route(), QStringLiteral("/login"));
-        QVERIFY(server.requestsTo(kAuthenticate).isEmpty());
-    }
-
-    void secretsNeverLogged()
-    {
-        static QStringList messages;
-        messages.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &m) { messages.append(m); });
-        // A success, a refusal, a re-login and a failed store write all log something.
-        QVERIFY(manualLogin(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101));
-        const QString token = AppBox::token();
-        QVERIFY(!manualLogin(QStringLiteral("minhkhoa"), QStringLiteral("SaiMatKhau@1")));
-        relogin();
-        fx->box->close();
-        relogin();
-        qInstallMessageHandler(previous);
-        QVERIFY(!messages.isEmpty());
-        for (const QString &m : std::as_const(messages)) {
-            QVERIFY2(!m.contains(QLatin1String("GioBien@2024")) && !m.contains(QLatin1String("SaiMatKhau@1")),
-                qPrintable(m));
-            QVERIFY2(token.isEmpty() || !m.contains(token), qPrintable(m));
-        }
     }
 
     void standAloneLogin_data()

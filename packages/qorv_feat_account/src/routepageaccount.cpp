@@ -2,10 +2,10 @@
 
 #include "forgotpassword/controller/forgotpassctrlimp.h"
 #include "forgotpassword/controller/setpasscontrollerimp.h"
+#include "login/loginctrlimp.h"
 #include "otp/controller/otpcontrollerimp.h"
 #include "platform/registry/registry.h"
 #include "selectcompany/controller/selectcompanyctrlimp.h"
-#include "session/login/loginctrlimp.h"
 #include "session/login/routelogin.h"
 #include "signup/controller/registerctrlimp.h"
 

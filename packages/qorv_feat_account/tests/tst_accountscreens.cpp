@@ -7,10 +7,10 @@
 
 #include "forgotpassword/controller/setpasscontroller.h"
 #include "forgotpassword/model/setpassarg.h"
+#include "login/loginctrl.h"
 #include "otp/controller/otpcontroller.h"
 #include "otp/model/otpargument.h"
 #include "selectcompany/controller/selectcompanyctrl.h"
-#include "session/login/loginctrl.h"
 #include "session/login/routelogin.h"
 #include "signup/controller/registerctrl.h"
 

@@ -3,9 +3,9 @@
 // that cannot be read, the change of user and the hidden environment gesture.
 #include "accounttesthelpers.h"
 
+#include "login/loginctrlimp.h"
 #include "selectcompany/controller/selectcompanyctrl.h"
 #include "session/login/login.h"
-#include "session/login/loginctrlimp.h"
 #include "session/login/routelogin.h"
 
 #include "assets.h"

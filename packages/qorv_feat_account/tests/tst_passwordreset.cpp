@@ -5,9 +5,9 @@
 
 #include "forgotpassword/controller/forgotpassctrlimp.h"
 #include "forgotpassword/controller/setpasscontrollerimp.h"
+#include "login/loginctrlimp.h"
 #include "otp/controller/otpcontroller.h"
 #include "selectcompany/controller/selectcompanyctrl.h"
-#include "session/login/loginctrlimp.h"
 
 #include "accountseed.h"
 #include "assets.h"

@@ -3,9 +3,9 @@
 // digit that sends the check, the account creation with its digest, and the success page.
 #include "accounttesthelpers.h"
 
+#include "login/loginctrl.h"
 #include "otp/controller/otpcontrollerimp.h"
 #include "otp/pincodestate.h"
-#include "session/login/loginctrl.h"
 #include "signup/controller/registerctrlimp.h"
 
 #include "accountseed.h"

@@ -1,5 +1,6 @@
 import QtQuick
 import Qorv.Core
+import Qorv.Account
 
 // "/login": the phone page or the tablet-and-desktop page, both on the same controller.
 // No bound-component pragma here: the navigation stack creates this file in a context of its own.

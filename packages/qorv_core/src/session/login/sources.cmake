@@ -8,8 +8,6 @@ target_sources(qorv_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/gettoken.h ${CMAKE_CURRENT_LIST_DIR}/gettoken.cpp
     ${CMAKE_CURRENT_LIST_DIR}/routelogin.h ${CMAKE_CURRENT_LIST_DIR}/routelogin.cpp
     ${CMAKE_CURRENT_LIST_DIR}/loginwidgetutils.h ${CMAKE_CURRENT_LIST_DIR}/loginwidgetutils.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/loginctrl.h ${CMAKE_CURRENT_LIST_DIR}/loginctrl.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/loginctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/loginctrlimp.cpp
 )
 # QML type registration includes these headers by file name.
 target_include_directories(qorv_core PRIVATE ${CMAKE_CURRENT_LIST_DIR})

@@ -2,10 +2,10 @@
 
 #include "forgotpassword/accountdigest.h"
 #include "forgotpassword/accountfields.h"
+#include "login/loginctrlimp.h"
 #include "platform/clock/clock.h"
 #include "platform/registry/registry.h"
 #include "session/appbox/sessionkeys.h"
-#include "session/login/loginctrlimp.h"
 #include "session/securestorage/securestorage.h"
 #include "utils/keyboard.h"
 

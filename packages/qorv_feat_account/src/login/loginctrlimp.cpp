@@ -2,8 +2,6 @@
 
 #include "connectivity/configtillora.h"
 #include "env/envswitcher.h"
-#include "login.h"
-#include "loginwidgetutils.h"
 #include "platform/router/router.h"
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
@@ -12,6 +10,8 @@
 #include "session/appbox/sessionkeys.h"
 #include "session/appbox/sessionlog.h"
 #include "session/appinfor/appinfor.h"
+#include "session/login/login.h"
+#include "session/login/loginwidgetutils.h"
 #include "session/securestorage/securestorage.h"
 #include "utils/keyboard.h"
 

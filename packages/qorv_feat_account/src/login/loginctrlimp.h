@@ -1,8 +1,8 @@
 #pragma once
 
 #include "loginctrl.h"
-#include "loginrepository.h"
-#include "routelogin.h"
+#include "session/login/loginrepository.h"
+#include "session/login/routelogin.h"
 
 #include <optional>
 
