@@ -5,6 +5,7 @@
 #include "login/loginctrlimp.h"
 #include "otp/controller/otpcontrollerimp.h"
 #include "platform/registry/registry.h"
+#include "platform/router/appregistration.h"
 #include "selectcompany/controller/selectcompanyctrlimp.h"
 #include "session/login/routelogin.h"
 #include "signup/controller/registerctrlimp.h"
@@ -22,32 +23,37 @@ QList<RouteDef> RoutePageAccount::route()
 {
     // Each page registers its controller by the abstract type, for the page's life.
     return {
-        {QStringLiteral("/login"), page("login/LoginPage.qml"),
+        {loginRoute, page("login/LoginPage.qml"),
             [](const QVariant &) -> QObject * {
                 return Registry::instance().put<LoginCtrl>(makeShared<LoginCtrlImp>());
             }},
-        {QStringLiteral("/forgot_password"), page("forgotpassword/ForgotPassword.qml"),
+        {forgotPasswordRoute, page("forgotpassword/ForgotPassword.qml"),
             [](const QVariant &) -> QObject * {
                 return Registry::instance().put<ForgotPassCtrl>(makeShared<ForgotPassCtrlImp>());
             }},
-        {QStringLiteral("/otp"), page("otp/OtpPage.qml"),
+        {otpRoute, page("otp/OtpPage.qml"),
             [](const QVariant &args) -> QObject * {
                 return Registry::instance().put<OtpController>(makeShared<OtpControllerImp>(args));
             }},
-        {QStringLiteral("/change_password"), page("forgotpassword/SetNewPassWordPage.qml"),
+        {changePasswordRoute, page("forgotpassword/SetNewPassWordPage.qml"),
             [](const QVariant &args) -> QObject * {
                 return Registry::instance().put<SetPassController>(makeShared<SetPassControllerImp>(args));
             }},
-        {QStringLiteral("/register"), page("signup/RegisterPage.qml"),
+        {registerRoute, page("signup/RegisterPage.qml"),
             [](const QVariant &) -> QObject * {
                 return Registry::instance().put<RegisterCtrl>(makeShared<RegisterCtrlImp>());
             }},
-        {QStringLiteral("/success"), page("signup/RegisterSuccessPage.qml"), {}},
+        {successRoute, page("signup/RegisterSuccessPage.qml"), {}},
         {RouteLogin::selectCompanyRoute, page("selectcompany/SelectCompanyPage.qml"),
             [](const QVariant &args) -> QObject * {
                 return Registry::instance().put<SelectCompanyCtrl>(makeShared<SelectCompanyCtrlImp>(args));
             }},
     };
+}
+
+void registerAccount(AppRegistration &app)
+{
+    app.addRoutes(RoutePageAccount::package, RoutePageAccount::route());
 }
 
 } // namespace qorv

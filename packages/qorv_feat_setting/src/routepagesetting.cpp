@@ -1,5 +1,7 @@
 #include "routepagesetting.h"
 
+#include "platform/router/appregistration.h"
+
 namespace qorv {
 
 QList<RouteDef> RoutePageSetting::route()
@@ -8,6 +10,12 @@ QList<RouteDef> RoutePageSetting::route()
     r << configAccountRoutes() << changePasswordRoutes() << storeConfigRoutes() << deviceNameRoutes()
       << displayConfigRoutes() << historyVersionRoutes();
     return r;
+}
+
+void registerSetting(AppRegistration &app)
+{
+    app.addRoutes(RoutePageSetting::package, RoutePageSetting::route());
+    app.addPage(RoutePageSetting::deviceNamePage, deviceNamePageFile());
 }
 
 } // namespace qorv

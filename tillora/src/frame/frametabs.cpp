@@ -1,21 +1,27 @@
 #include "frametabs.h"
 
+#include "platform/router/pendingscreen.h"
+#include "routepagenotification.h"
+#include "routes/apppackages.h"
+#include "routes/routepageapp.h"
+
 #include <QFile>
 
 namespace qorv {
 
 const QList<FrameTabs::Def> &FrameTabs::all()
 {
+    // The bills package is not built yet: its tab shows the pending page until it shares this name.
+    static const QString billTabPage = QStringLiteral("Bill/OrderPage");
     static const QList<Def> tabs{
         {Tab::Home, QStringLiteral("home"), QStringLiteral("HOME"), QStringLiteral("label_home"),
-            QStringLiteral("storefront"), QStringLiteral("qrc:/Tillora/App/qml/home/HomePage.qml")},
+            QStringLiteral("storefront"), RoutePageApp::homeTabPage},
         {Tab::Bill, QStringLiteral("bill"), QStringLiteral("BILL"), QStringLiteral("label_bill"),
-            QStringLiteral("assignment"), QStringLiteral("qrc:/Qorv/Bill/qml/order/OrderPage.qml")},
+            QStringLiteral("assignment"), billTabPage},
         {Tab::Notification, QStringLiteral("notification"), QString(), QStringLiteral("label_notification"),
-            QStringLiteral("notifications"),
-            QStringLiteral("qrc:/Qorv/Notification/qml/notification/NotificationPage.qml")},
+            QStringLiteral("notifications"), RoutePageNotification::tabPage},
         {Tab::Settings, QStringLiteral("settings"), QStringLiteral("INVOICE_CONFIG"), QStringLiteral("label_setting"),
-            QStringLiteral("settings"), QStringLiteral("qrc:/Tillora/App/qml/setting/SettingPage.qml")},
+            QStringLiteral("settings"), RoutePageApp::settingTabPage},
     };
     return tabs;
 }
@@ -32,19 +38,24 @@ bool FrameTabs::resourceExists(const QString &url)
     return QFile::exists(url.mid(3));
 }
 
+QUrl FrameTabs::sharedPage(Tab tab)
+{
+    return AppPackages::registration().page(def(tab).page);
+}
+
 bool FrameTabs::pageExists(Tab tab)
 {
-    return resourceExists(def(tab).page);
+    return resourceExists(sharedPage(tab).toString());
 }
 
 QUrl FrameTabs::pendingPage()
 {
-    return QUrl(QStringLiteral("qrc:/Qorv/Core/qml/pending/PendingPage.qml"));
+    return PendingScreen::page();
 }
 
 QUrl FrameTabs::pageUrl(Tab tab)
 {
-    return pageExists(tab) ? QUrl(def(tab).page) : pendingPage();
+    return pageExists(tab) ? sharedPage(tab) : pendingPage();
 }
 
 } // namespace qorv

@@ -7,8 +7,9 @@
 namespace qorv {
 
 /// The one table of the main frame's tabs: in bar order, the display entry whose name labels
-/// each, its default label, icon and page. A page whose file is not in the resources yet (a
-/// package still to come) is shown by the pending page, so the frame never loads a missing file.
+/// each, its default label, icon and page. Each page is the one its package shares by name; a
+/// page no package shares yet (a package still to come) is shown by the pending page, so the
+/// frame never loads a missing file.
 class FrameTabs
 {
 public:
@@ -25,14 +26,14 @@ public:
         QString defaultLabel;
         /// Icon of icons/ui.
         QString icon;
-        /// The page file, as a resource URL.
+        /// The shared name of the page (AppRegistration::page); its last part names a pending page.
         QString page;
     };
 
     /// Every tab, in bar order (which of them are present is the frame controller's rule).
     static const QList<Def> &all();
     static const Def &def(Tab tab);
-    /// True when the tab's page file is in the resources.
+    /// True when a package shares the tab's page and its file is in the resources.
     [[nodiscard]] static bool pageExists(Tab tab);
     /// The page to load: the tab's page, or the pending page while its file is missing.
     [[nodiscard]] static QUrl pageUrl(Tab tab);
@@ -40,6 +41,10 @@ public:
     [[nodiscard]] static QUrl pendingPage();
     /// A resource URL ("qrc:/x") exists as a file (":/x").
     [[nodiscard]] static bool resourceExists(const QString &url);
+
+private:
+    /// The file its package shares for the tab's page; empty while none does.
+    [[nodiscard]] static QUrl sharedPage(Tab tab);
 };
 
 } // namespace qorv

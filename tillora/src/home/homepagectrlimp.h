@@ -5,6 +5,8 @@
 #include "homectrl.h"
 #include "repository/device/devicerepository.h"
 #include "repository/shift/shiftrepository.h"
+#include "routepagesetting.h"
+#include "routes/apppackages.h"
 
 #include <memory>
 
@@ -60,10 +62,11 @@ public:
     {
         return QUrl(QStringLiteral("qrc:/Tillora/App/qml/home/DeviceNameSheet.qml"));
     }
-    /// The device-name page of the settings package (shown in the sheet once it is built).
+    /// The device-name page the settings package shares (shown in the sheet; empty while no
+    /// package shares it).
     [[nodiscard]] static QString deviceNamePage()
     {
-        return QStringLiteral("qrc:/Qorv/Setting/qml/devicename/DeviceNamePage.qml");
+        return AppPackages::registration().page(RoutePageSetting::deviceNamePage).toString();
     }
 
 private:

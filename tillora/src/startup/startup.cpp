@@ -1,22 +1,18 @@
 #include "startup.h"
 
 #include "assets.h"
-#include "datefilter/datefiltermanager.h"
-#include "datefilter/datefilterviews.h"
 #include "env/envswitcher.h"
-#include "interceptor/qorvdiologinterceptor.h"
 #include "mqtt/mqttregistration.h"
 #include "platform/notifier/notifier.h"
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "platform/uibus/uibus.h"
-#include "request/baserequest.h"
+#include "routes/apppackages.h"
 #include "routes/routepage.h"
 #include "session/appinfor/appinfor.h"
 #include "session/logout/configaccount.h"
 #include "session/model/lastcompany.h"
 #include "tools/envswitchersheet.h"
-#include "utils/logpoolmanager.h"
 
 #include <QLocale>
 #include <QQmlEngine>
@@ -40,12 +36,11 @@ void Startup::registerApplication()
 {
     applyLocale();
     Assets::loadTranslations();
+    // The packages' routes, pages and services: each package registers itself, one call each, in
+    // the ordered list of AppPackages::registerAll (routes/apppackages.cpp).
     RoutePage::install(Router::instance());
-    // Every request of the run is recorded (masked) for the hidden log viewer.
-    BaseRequest::addInterceptor(std::make_shared<QORVDioLogInterceptor>(LogPoolManager::getInstance()));
-    // A page asking for a date range gets the filter sheet; the login logo's gesture gets the
-    // environment selector.
-    DateFilterViews::install(DateFilterManager::instance());
+    AppPackages::registration().installServices();
+    // The login logo's gesture gets the environment selector.
     EnvSwitcher::setSheetOpener(
         [](std::function<void()> afterChoice) { EnvSwitcherSheet::open(std::move(afterChoice)); });
 

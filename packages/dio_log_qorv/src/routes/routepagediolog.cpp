@@ -1,10 +1,13 @@
 #include "routepagediolog.h"
 
+#include "interceptor/qorvdiologinterceptor.h"
 #include "list/httploglistctrl.h"
 #include "page/logdetailctrl.h"
 #include "utils/logpoolmanager.h"
 
 #include "platform/registry/registry.h"
+#include "platform/router/appregistration.h"
+#include "request/baserequest.h"
 
 namespace qorv {
 
@@ -31,6 +34,13 @@ QList<RouteDef> RoutePageDioLog::route()
                 return Registry::instance().put(makeShared<LogDetailCtrl>(entry), pageTag(detailRoute));
             }},
     };
+}
+
+void registerDioLog(AppRegistration &app)
+{
+    app.addRoutes(RoutePageDioLog::package, RoutePageDioLog::route());
+    app.addService(
+        [] { BaseRequest::addInterceptor(std::make_shared<QORVDioLogInterceptor>(LogPoolManager::getInstance())); });
 }
 
 } // namespace qorv

@@ -6,6 +6,7 @@
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
 #include "popup/showpopup.h"
+#include "routepageaccount.h"
 #include "session/appbox/appbox.h"
 #include "session/appbox/sessionkeys.h"
 #include "session/appbox/sessionlog.h"
@@ -22,7 +23,7 @@ namespace qorv {
 namespace {
 void toLogin()
 {
-    Router::instance().offAllNamed(QStringLiteral("/login"));
+    Router::instance().offAllNamed(RoutePageAccount::loginRoute);
 }
 
 QCoro::Task<> finishLogin()

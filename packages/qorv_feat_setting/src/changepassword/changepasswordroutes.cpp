@@ -7,7 +7,7 @@ namespace qorv {
 QList<RouteDef> changePasswordRoutes()
 {
     return {
-        {QStringLiteral("/changePassword"),
+        {RoutePageSetting::changePasswordRoute,
             QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/changepassword/ChangePasswordPage.qml")),
             [](const QVariant &arguments) -> QObject * {
                 // Any argument (the login passes true) is the forced change after a default password.

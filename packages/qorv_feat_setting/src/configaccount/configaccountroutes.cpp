@@ -32,7 +32,7 @@ QObject *openConfigAccount(const QVariant &)
 QList<RouteDef> configAccountRoutes()
 {
     return {
-        {QStringLiteral("/configAccount"),
+        {RoutePageSetting::configAccountRoute,
             QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/configaccount/ConfigAccountPage.qml")), &openConfigAccount},
     };
 }

@@ -4,10 +4,15 @@
 
 namespace qorv {
 
+QUrl deviceNamePageFile()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/devicename/DeviceNamePage.qml"));
+}
+
 QList<RouteDef> deviceNameRoutes()
 {
     return {
-        {QStringLiteral("/deviceName"), QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/devicename/DeviceNamePage.qml")),
+        {RoutePageSetting::deviceNameRoute, deviceNamePageFile(),
             [](const QVariant &) -> QObject * {
                 return Registry::instance().put<DeviceNameCtrl>(makeShared<DeviceNameCtrlImp>(true));
             }},

@@ -8,12 +8,12 @@ namespace qorv {
 QList<RouteDef> displayConfigRoutes()
 {
     return {
-        {QStringLiteral("/displayConfig"),
+        {RoutePageSetting::displayConfigRoute,
             QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/displayconfig/DisplayConfigPage.qml")),
             [](const QVariant &) -> QObject * {
                 return Registry::instance().put<DisplayConfigCtrl>(makeShared<DisplayConfigCtrlImp>());
             }},
-        {QStringLiteral("/displayConfigDetail"),
+        {RoutePageSetting::displayConfigDetailRoute,
             QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/displayconfig/DisplayConfigDetailPage.qml")),
             [](const QVariant &arguments) -> QObject * {
                 std::optional<DisplayConfigArgument> argument;

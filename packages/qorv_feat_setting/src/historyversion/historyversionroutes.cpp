@@ -7,7 +7,7 @@ namespace qorv {
 QList<RouteDef> historyVersionRoutes()
 {
     return {
-        {QStringLiteral("/historyVersion"),
+        {RoutePageSetting::historyVersionRoute,
             QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/historyversion/HistoryVersionPage.qml")),
             [](const QVariant &) -> QObject * {
                 return Registry::instance().put<VersionCtrl>(makeShared<VersionCtrlImp>());

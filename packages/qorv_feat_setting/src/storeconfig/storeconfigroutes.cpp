@@ -9,7 +9,7 @@ QList<RouteDef> storeConfigRoutes()
     return {
         // Any argument marks a page opened by route; the registered controller is shared with a
         // page embedded in the settings screen.
-        {QStringLiteral("/storeConfig"), QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/storeconfig/ConfigPage.qml")),
+        {RoutePageSetting::storeConfigRoute, QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/storeconfig/ConfigPage.qml")),
             [](const QVariant &) -> QObject * { return ConfigCtrlImp::obtain(); }},
     };
 }

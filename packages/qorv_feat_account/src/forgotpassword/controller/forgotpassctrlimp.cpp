@@ -2,6 +2,7 @@
 
 #include "otp/model/otpargument.h"
 #include "platform/router/router.h"
+#include "routepageaccount.h"
 #include "utils/validators.h"
 
 #include <QPointer>
@@ -50,7 +51,7 @@ QCoro::Task<> ForgotPassCtrlImp::requestOtp()
     OtpArgument argument;
     argument.userName = typed.trimmed();
     argument.isRegister = false;
-    Router::instance().offNamed(QStringLiteral("/otp"), QVariant::fromValue(argument));
+    Router::instance().offNamed(RoutePageAccount::otpRoute, QVariant::fromValue(argument));
 }
 
 } // namespace qorv

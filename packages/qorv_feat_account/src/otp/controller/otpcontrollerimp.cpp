@@ -3,6 +3,7 @@
 #include "forgotpassword/accountdigest.h"
 #include "forgotpassword/model/setpassarg.h"
 #include "platform/router/router.h"
+#include "routepageaccount.h"
 
 #include <QPointer>
 
@@ -130,7 +131,7 @@ QCoro::Task<> OtpControllerImp::registerAccount()
     if (!answer)
         co_return;
     if (answer->status) {
-        Router::instance().offNamed(QStringLiteral("/success"));
+        Router::instance().offNamed(RoutePageAccount::successRoute);
         co_return;
     }
     // The page stays; the user learns why the account was not made.
@@ -140,7 +141,7 @@ QCoro::Task<> OtpControllerImp::registerAccount()
 void OtpControllerImp::goToChangePassword()
 {
     Router::instance().offNamed(
-        QStringLiteral("/change_password"), QVariant::fromValue(SetPassArg{userName(), otp().trimmed()}));
+        RoutePageAccount::changePasswordRoute, QVariant::fromValue(SetPassArg{userName(), otp().trimmed()}));
 }
 
 } // namespace qorv

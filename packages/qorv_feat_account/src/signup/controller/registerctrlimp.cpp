@@ -2,6 +2,7 @@
 
 #include "forgotpassword/accountfields.h"
 #include "platform/router/router.h"
+#include "routepageaccount.h"
 
 #include <QPointer>
 
@@ -61,7 +62,7 @@ QCoro::Task<> RegisterCtrlImp::requestOtp()
     if (!answer)
         co_return;
     if (answer->status)
-        Router::instance().push(QStringLiteral("/otp"), QVariant::fromValue(argument));
+        Router::instance().push(RoutePageAccount::otpRoute, QVariant::fromValue(argument));
     else
         showSnackBar(answer->reason, 2000, answer->status);
 }

@@ -1,0 +1,35 @@
+#include "apppackages.h"
+
+#include "registration/coreregistration.h"
+#include "routepageaccount.h"
+#include "routepageapp.h"
+#include "routepagenotification.h"
+#include "routepagesetting.h"
+#include "routes/routepagediolog.h"
+
+namespace qorv {
+
+const AppRegistration &AppPackages::registration()
+{
+    static const AppRegistration packages = [] {
+        AppRegistration app;
+        registerAll(app);
+        return app;
+    }();
+    return packages;
+}
+
+void AppPackages::registerAll(AppRegistration &app)
+{
+    // Every package registers itself here: one call each, in the order their services start.
+    // A new package adds its header above and its call below, nothing else: the route table puts
+    // its routes in its package's place (RoutePage), over the pending routes of its screens.
+    registerCore(app);
+    registerApp(app);
+    registerAccount(app);
+    registerSetting(app);
+    registerNotification(app);
+    registerDioLog(app);
+}
+
+} // namespace qorv
