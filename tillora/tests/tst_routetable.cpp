@@ -1,12 +1,24 @@
 // The application's route table: every route in the order the application has always had, the
-// built screens on their own pages and the screens still to come on the pending page, named.
+// built screens on their own pages and the screens still to come on the pending page, named. A
+// package's registration puts its routes in its place; what no package registered stays pending.
+// The pages packages share (the frame's tabs, the device-name sheet) come from their owners.
 
+#include "frame/frametabs.h"
+#include "home/homepagectrlimp.h"
 #include "platform/registry/registry.h"
+#include "platform/router/appregistration.h"
 #include "platform/router/pendingscreen.h"
 #include "platform/router/router.h"
+#include "routepageaccount.h"
+#include "routepagenotification.h"
+#include "routepagesetting.h"
+#include "routes/apppackages.h"
 #include "routes/routepage.h"
+#include "routes/routepageapp.h"
+#include "routes/routepagediolog.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace qorv;
@@ -117,7 +129,38 @@ bool isResource(const QUrl &url)
     return url.scheme() == QLatin1String("qrc") && QFile::exists(QLatin1Char(':') + url.path());
 }
 
+const RouteDef *find(const QList<RouteDef> &table, const QString &name)
+{
+    const auto it = std::find_if(table.begin(), table.end(), [&name](const RouteDef &r) { return r.name == name; });
+    return it == table.end() ? nullptr : &*it;
+}
+
+/// The page a test package gives its routes.
+const QUrl kTestPage(QStringLiteral("qrc:/test/BuiltPage.qml"));
+
+/// The pending routes of the table, in order: the table of a run in which no package registered.
+QStringList pendingNames()
+{
+    QStringList names;
+    for (const auto &e : kTable) {
+        if (e.pending)
+            names << QString::fromUtf8(e.name);
+    }
+    return names;
+}
+
+QStringList replaced(QStringList names, const QString &at, const QStringList &with)
+{
+    const qsizetype i = names.indexOf(at);
+    names.removeAt(i);
+    for (qsizetype k = 0; k < with.size(); ++k)
+        names.insert(i + k, with.at(k));
+    return names;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(FrameTabs::Tab)
 
 class TestRouteTable : public QObject
 {
@@ -155,6 +198,113 @@ private Q_SLOTS:
             QCOMPARE(it->page, PendingScreen::page());
             QCOMPARE(pendingScreenOf(*it), pending);
         }
+    }
+
+    void aPackageTakesItsPlace_data()
+    {
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<QStringList>("routes");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList none = pendingNames();
+        QTest::newRow("one screen of its place") << "customer" << QStringList{"/customer"} << none;
+        QTest::newRow("its own order, and a new screen")
+            << "customer" << QStringList{"/customer_detail", "/customer", "/customer_group"}
+            << replaced(replaced(none, "/customer_detail", {}), "/customer",
+                   {"/customer_detail", "/customer", "/customer_group"});
+        QTest::newRow("a place without pending routes") << "account" << QStringList{"/login", "/otp"}
+                                                        << replaced(none, "/customer", {"/login", "/otp", "/customer"});
+        QTest::newRow("a package without a place comes last")
+            << "bill" << QStringList{"/bill"} << none + QStringList{"/bill"};
+        QTest::newRow("a screen of another place goes with its package")
+            << "bill" << QStringList{"/orderDetail"}
+            << replaced(none, "/orderDetail", {}) + QStringList{"/orderDetail"};
+    }
+    void aPackageTakesItsPlace()
+    {
+        QFETCH(QString, package);
+        QFETCH(QStringList, routes);
+        QFETCH(QStringList, expected);
+        AppRegistration packages;
+        QList<RouteDef> defs;
+        for (const QString &name : std::as_const(routes))
+            defs.append({name, kTestPage, {}});
+        packages.addRoutes(package, defs);
+
+        const QList<RouteDef> table = RoutePage::assemble(packages);
+        QCOMPARE(namesOf(table), expected);
+        // What the package registered opens its pages; every other route is a screen to come.
+        for (const RouteDef &r : table)
+            QCOMPARE(r.page, routes.contains(r.name) ? kTestPage : PendingScreen::page());
+    }
+
+    void aRouteGivenTwiceKeepsTheFirst()
+    {
+        AppRegistration packages;
+        packages.addRoutes(QStringLiteral("customer"), {{QStringLiteral("/customer"), kTestPage, {}}});
+        packages.addRoutes(
+            QStringLiteral("bill"), {{QStringLiteral("/customer"), QUrl(QStringLiteral("qrc:/test/Other.qml")), {}}});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("/customer.*twice")));
+        const QList<RouteDef> table = RoutePage::assemble(packages);
+        QCOMPARE(namesOf(table), pendingNames());
+        QCOMPARE(find(table, QStringLiteral("/customer"))->page, kTestPage);
+    }
+
+    void theApplicationsPackagesResolve_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("app") << RoutePageApp::splashRoute;
+        QTest::newRow("account") << RoutePageAccount::loginRoute;
+        QTest::newRow("setting") << RoutePageSetting::deviceNameRoute;
+        QTest::newRow("dio_log") << RoutePageDioLog::detailRoute;
+    }
+    void theApplicationsPackagesResolve()
+    {
+        QFETCH(QString, route);
+        const RouteDef *def = find(RoutePage::route(), route);
+        QVERIFY(def);
+        QVERIFY(def->page != PendingScreen::page());
+        QVERIFY(isResource(def->page));
+    }
+
+    void everySharedPageIsAResource()
+    {
+        const AppRegistration &packages = AppPackages::registration();
+        QVERIFY(!packages.pageNames().isEmpty());
+        for (const QString &name : packages.pageNames())
+            QVERIFY2(isResource(packages.page(name)), qPrintable(name));
+    }
+
+    void frameTabsTakeTheirPackagesPages_data()
+    {
+        QTest::addColumn<FrameTabs::Tab>("tab");
+        QTest::addColumn<QString>("shared"); // empty: no package shares it yet
+        QTest::newRow("home") << FrameTabs::Tab::Home << RoutePageApp::homeTabPage;
+        QTest::newRow("bill, not built yet") << FrameTabs::Tab::Bill << QString();
+        QTest::newRow("notification") << FrameTabs::Tab::Notification << RoutePageNotification::tabPage;
+        QTest::newRow("settings") << FrameTabs::Tab::Settings << RoutePageApp::settingTabPage;
+    }
+    void frameTabsTakeTheirPackagesPages()
+    {
+        QFETCH(FrameTabs::Tab, tab);
+        QFETCH(QString, shared);
+        QCOMPARE(FrameTabs::pageExists(tab), !shared.isEmpty());
+        if (shared.isEmpty()) {
+            QCOMPARE(FrameTabs::pageUrl(tab), PendingScreen::page());
+            QVERIFY(AppPackages::registration().page(FrameTabs::def(tab).page).isEmpty());
+        } else {
+            QCOMPARE(FrameTabs::def(tab).page, shared);
+            QCOMPARE(FrameTabs::pageUrl(tab), AppPackages::registration().page(shared));
+            QVERIFY(isResource(FrameTabs::pageUrl(tab)));
+        }
+    }
+
+    void theDeviceNameSheetShowsTheSettingsPage()
+    {
+        const QString page = HomePageCtrlImp::deviceNamePage();
+        QCOMPARE(page, AppPackages::registration().page(RoutePageSetting::deviceNamePage).toString());
+        QVERIFY(isResource(QUrl(page)));
+        // The same file as the page of its route.
+        QCOMPARE(QUrl(page), find(RoutePage::route(), RoutePageSetting::deviceNameRoute)->page);
     }
 };
 
