@@ -22,8 +22,9 @@ const AppRegistration &AppPackages::registration()
 void AppPackages::registerAll(AppRegistration &app)
 {
     // Every package registers itself here: one call each, in the order their services start.
-    // A new package adds its header above and its call below, nothing else: the route table puts
-    // its routes in its package's place (RoutePage), over the pending routes of its screens.
+    // A new package adds its header above and its call below (its library is linked into
+    // tillora_app and its QML plugin imported in startup/qmlmodules.h, as every package's). The
+    // route table puts its routes in its package's place (RoutePage), over its pending routes.
     registerCore(app);
     registerApp(app);
     registerAccount(app);
