@@ -5,6 +5,7 @@
 #include "login.h"
 #include "loginwidgetutils.h"
 #include "platform/router/router.h"
+#include "platform/secure/securestorage.h"
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
 #include "popup/showpopup.h"
@@ -12,7 +13,6 @@
 #include "session/appbox/sessionkeys.h"
 #include "session/appbox/sessionlog.h"
 #include "session/appinfor/appinfor.h"
-#include "session/securestorage/securestorage.h"
 #include "utils/keyboard.h"
 
 #include <QPointer>

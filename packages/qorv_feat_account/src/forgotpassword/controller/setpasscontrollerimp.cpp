@@ -4,9 +4,9 @@
 #include "forgotpassword/accountfields.h"
 #include "platform/clock/clock.h"
 #include "platform/registry/registry.h"
+#include "platform/secure/securestorage.h"
 #include "session/appbox/sessionkeys.h"
 #include "session/login/loginctrlimp.h"
-#include "session/securestorage/securestorage.h"
 #include "utils/keyboard.h"
 
 #include <QPointer>
