@@ -19,7 +19,7 @@
 #include "session/permission/permissions.h"
 #include "splash/splashcontroller.h"
 #include "standinbackend.h"
-#include "storetampering.h"
+#include "storetesthelpers.h"
 #include "utils/appconfig.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "platform/store/storedatabase.h"
 #include "session/model/lastuser.h"
 #include "session/model/sessionadapters.h"
-#include "storetampering.h"
+#include "storetesthelpers.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,14 +35,7 @@ class TestDamagedBox : public QObject
 
     std::unique_ptr<QTemporaryDir> m_dir;
 
-    std::unique_ptr<LocalStore> openStore()
-    {
-        auto store = std::make_unique<LocalStore>();
-        session::registerAdapters(*store);
-        if (!store->open(m_dir->path()))
-            qFatal("store did not open: %s", qPrintable(store->lastError()));
-        return store;
-    }
+    std::unique_ptr<LocalStore> openStore() { return qorvtest::openStore(m_dir->path()); }
 
     std::optional<QByteArray> keyOf(bool encrypted) { return encrypted ? std::optional(KeyA) : std::nullopt; }
 

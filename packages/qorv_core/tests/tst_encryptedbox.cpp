@@ -2,7 +2,7 @@
 #include "platform/store/localstore.h"
 #include "session/model/lastuser.h"
 #include "session/model/sessionadapters.h"
-#include "storetampering.h"
+#include "storetesthelpers.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -40,14 +40,7 @@ class TestEncryptedBox : public QObject
 
     std::unique_ptr<QTemporaryDir> m_dir;
 
-    std::unique_ptr<LocalStore> openStore()
-    {
-        auto store = std::make_unique<LocalStore>();
-        session::registerAdapters(*store);
-        if (!store->open(m_dir->path()))
-            qFatal("store did not open: %s", qPrintable(store->lastError()));
-        return store;
-    }
+    std::unique_ptr<LocalStore> openStore() { return qorvtest::openStore(m_dir->path()); }
 
     void fill()
     {

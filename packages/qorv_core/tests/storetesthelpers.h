@@ -1,17 +1,30 @@
 #pragma once
 
-// Damage done to a closed local store's file from outside, as a flipped bit on disk or another
-// program would do it.
+// Local-store tests: a store opened as the application opens it, and damage done to a closed
+// store's file from outside, as a flipped bit on disk or another program would do it.
 
 #include "platform/store/localstore.h"
+#include "session/model/sessionadapters.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
+#include <memory>
+
 #include <sqlite3.h>
 
 namespace qorvtest {
+
+/// The store in `folder`, with the session's adapters registered; the test stops when it cannot open.
+inline std::unique_ptr<qorv::LocalStore> openStore(const QString &folder)
+{
+    auto store = std::make_unique<qorv::LocalStore>();
+    qorv::session::registerAdapters(*store);
+    if (!store->open(folder))
+        qFatal("store did not open: %s", qPrintable(store->lastError()));
+    return store;
+}
 
 inline QByteArray storeFile(const QString &folder)
 {
