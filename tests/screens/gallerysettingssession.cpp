@@ -7,6 +7,7 @@
 #include "env/envswitcher.h"
 #include "notificationendpoints.h"
 #include "platform/registry/registry.h"
+#include "platform/secure/securestorage.h"
 #include "platform/settings/appsettings.h"
 #include "platform/store/localstore.h"
 #include "request/baserequest.h"
@@ -15,7 +16,6 @@
 #include "session/appinfor/appinfor.h"
 #include "session/login/login.h"
 #include "session/model/sessionadapters.h"
-#include "session/securestorage/securestorage.h"
 #include "standinbackend.h"
 
 #include <QCoroTask>

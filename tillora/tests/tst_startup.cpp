@@ -6,6 +6,7 @@
 #include "platform/router/router.h"
 #include "platform/secure/fallbacksecurestore.h"
 #include "platform/secure/memorysecurestore.h"
+#include "platform/secure/securestorage.h"
 #include "platform/store/localstore.h"
 #include "platform/uibus/uibus.h"
 #include "request/baserequest.h"
@@ -16,9 +17,9 @@
 #include "session/model/lastcompany.h"
 #include "session/model/lastuser.h"
 #include "session/permission/permissions.h"
-#include "session/securestorage/securestorage.h"
 #include "splash/splashcontroller.h"
 #include "standinbackend.h"
+#include "storetesthelpers.h"
 #include "utils/appconfig.h"
 
 #include <QFile>
@@ -186,6 +187,39 @@ private Q_SLOTS:
         setNetwork(true);
         QCOMPARE(start(), QStringLiteral("/page_builder"));
         QVERIFY(AppBox::token() != QLatin1String("stored-token")); // the new session's token
+    }
+
+    void unreadableSessionLandsOnLogin_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("network");
+        for (const QString &key :
+            {SessionKeys::token, SessionKeys::comId, SessionKeys::lastCompany, SessionKeys::lastUser}) {
+            QTest::addRow("%s, online", qPrintable(key)) << key << true;
+            QTest::addRow("%s, offline", qPrintable(key)) << key << false;
+        }
+    }
+    void unreadableSessionLandsOnLogin()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, network);
+        // GIVEN a saved session, one of whose stored values was damaged on disk
+        setNetwork(true);
+        QCOMPARE(start(), QStringLiteral("/login"));
+        saveSession(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"));
+        stop();
+        const QString folder = dir->path() + QStringLiteral("/QORV Tillora");
+        QVERIFY(qorvtest::flipBit(folder, AppBox::boxName().toUtf8().constData(), key.toUtf8().constData(), 15));
+        // WHEN the application starts again
+        setNetwork(network);
+        server.clearRequests();
+        // THEN it asks for a new login instead of stopping or entering on half a session
+        QCOMPARE(start(), QStringLiteral("/login"));
+        auto *splash = Registry::instance().find<SplashController>();
+        QVERIFY(!splash || !splash->failed());
+        QVERIFY(AppBox::token().isEmpty());
+        QVERIFY(server.requestsTo(QStringLiteral("/api/client/common/authenticate")).isEmpty());
+        QCOMPARE(AppBox::box()->unreadable().size(), 1);
     }
 
     void storeThatCannotOpenOffersARetry()

@@ -6,6 +6,7 @@
 #include "connectivity/configtillora.h"
 #include "platform/router/router.h"
 #include "platform/secure/memorysecurestore.h"
+#include "platform/secure/securestorage.h"
 #include "platform/settings/appsettings.h"
 #include "platform/store/localstore.h"
 #include "platform/uibus/uibus.h"
@@ -14,7 +15,6 @@
 #include "session/appinfor/appinfor.h"
 #include "session/model/sessionadapters.h"
 #include "session/permission/permissions.h"
-#include "session/securestorage/securestorage.h"
 #include "utils/appconfig.h"
 
 #include <QTemporaryDir>

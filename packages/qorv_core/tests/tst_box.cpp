@@ -281,16 +281,26 @@ private Q_SLOTS:
         QVERIFY(box->put("after", 1)); // the box still works
         QCOMPARE(box->lastErrorCode(), StoreError::None);
 
-        // A box holding a record whose adapter this run did not register does not open.
+        // A box holding a record whose adapter this run did not register opens without it, and
+        // says so; the record stays on disk for a run that registers the adapter.
         QVERIFY(m_store->registerAdapter(std::make_shared<UnregisteredAdapter>()));
         QVERIFY(box->put("rec", QVariant::fromValue(std::make_shared<Unregistered>(Unregistered{4}))));
         reopenStore();
-        QVERIFY(!m_store->openBox(QStringLiteral("Tillora")));
-        QCOMPARE(m_store->lastErrorCode(), StoreError::UnknownType);
-        QVERIFY2(m_store->lastError().contains(QLatin1String("120")), qPrintable(m_store->lastError()));
+        auto without = m_store->openBox(QStringLiteral("Tillora"));
+        QVERIFY2(without, qPrintable(m_store->lastError()));
+        QVERIFY(!without->containsKey("rec"));
+        QCOMPARE(without->get("after").toLongLong(), 1);
+        QCOMPARE(without->unreadable().size(), 1);
+        QCOMPARE(without->unreadable().first().key, BoxKey("rec"));
+        QCOMPARE(without->unreadable().first().code, StoreError::UnknownType);
+        QVERIFY2(without->unreadable().first().reason.contains(QLatin1String("120")),
+            qPrintable(without->unreadable().first().reason));
+        QCOMPARE(m_store->quarantined(QStringLiteral("Tillora")).size(), 1);
+        without->close();
         QVERIFY(m_store->registerAdapter(std::make_shared<UnregisteredAdapter>()));
         auto opened = m_store->openBox(QStringLiteral("Tillora"));
         QVERIFY(opened);
+        QVERIFY(opened->unreadable().isEmpty());
         QCOMPARE(opened->getRecord<Unregistered>("rec")->id, std::optional<qint64>(4));
     }
 

@@ -2,15 +2,16 @@
 #include "platform/store/localstore.h"
 #include "session/model/lastuser.h"
 #include "session/model/sessionadapters.h"
+#include "storetesthelpers.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sqlite3.h>
-
 using namespace qorv;
+using qorvtest::flipBit;
+using qorvtest::tamper;
 
 namespace {
 const QByteArray KeyA = QByteArray(32, '\x11');
@@ -31,46 +32,6 @@ QByteArray bytesOnDisk(const QString &folder)
     return all;
 }
 
-/// Runs SQL on the closed store's file, as an outside program changing the bytes would.
-bool tamper(const QString &folder, const char *sql)
-{
-    sqlite3 *db = nullptr;
-    const QByteArray file = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(LocalStore::FileName));
-    if (sqlite3_open(file.constData(), &db) != SQLITE_OK)
-        return false;
-    const bool ok = sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK && sqlite3_changes(db) > 0;
-    sqlite3_close(db);
-    return ok;
-}
-/// Flips one bit of a stored value, as damage on disk would.
-bool flipBit(const QString &folder, const char *box, const char *key, int byte)
-{
-    sqlite3 *db = nullptr;
-    const QByteArray file = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(LocalStore::FileName));
-    if (sqlite3_open(file.constData(), &db) != SQLITE_OK)
-        return false;
-    QByteArray value;
-    sqlite3_stmt *select = nullptr;
-    sqlite3_prepare_v2(db, "SELECT value FROM entries WHERE box = ?1 AND key = ?2", -1, &select, nullptr);
-    sqlite3_bind_text(select, 1, box, -1, SQLITE_STATIC);
-    sqlite3_bind_text(select, 2, key, -1, SQLITE_STATIC);
-    if (sqlite3_step(select) == SQLITE_ROW)
-        value = QByteArray(static_cast<const char *>(sqlite3_column_blob(select, 0)), sqlite3_column_bytes(select, 0));
-    sqlite3_finalize(select);
-    bool ok = value.size() > byte;
-    if (ok) {
-        value[byte] = char(value[byte] ^ 0x01);
-        sqlite3_stmt *update = nullptr;
-        sqlite3_prepare_v2(db, "UPDATE entries SET value = ?3 WHERE box = ?1 AND key = ?2", -1, &update, nullptr);
-        sqlite3_bind_text(update, 1, box, -1, SQLITE_STATIC);
-        sqlite3_bind_text(update, 2, key, -1, SQLITE_STATIC);
-        sqlite3_bind_blob(update, 3, value.constData(), int(value.size()), SQLITE_STATIC);
-        ok = sqlite3_step(update) == SQLITE_DONE && sqlite3_changes(db) == 1;
-        sqlite3_finalize(update);
-    }
-    sqlite3_close(db);
-    return ok;
-}
 } // namespace
 
 class TestEncryptedBox : public QObject
@@ -79,14 +40,7 @@ class TestEncryptedBox : public QObject
 
     std::unique_ptr<QTemporaryDir> m_dir;
 
-    std::unique_ptr<LocalStore> openStore()
-    {
-        auto store = std::make_unique<LocalStore>();
-        session::registerAdapters(*store);
-        if (!store->open(m_dir->path()))
-            qFatal("store did not open: %s", qPrintable(store->lastError()));
-        return store;
-    }
+    std::unique_ptr<LocalStore> openStore() { return qorvtest::openStore(m_dir->path()); }
 
     void fill()
     {
@@ -169,16 +123,26 @@ private Q_SLOTS:
         QVERIFY(store->openBox(QStringLiteral("Tillora"), KeyA));
     }
 
-    void changedBytesFailTheOpen()
+    void changedBytesLeaveTheEntryOut()
     {
         fill();
         QVERIFY(flipBit(m_dir->path(), "Tillora", "key_other", 20));
+        const QByteArray damaged = qorvtest::storedValue(m_dir->path(), "Tillora", "key_other");
         auto store = openStore();
-        QVERIFY(!store->openBox(QStringLiteral("Tillora"), KeyA));
-        QCOMPARE(store->lastErrorCode(), StoreError::Corrupt);
+        // The box opens with its other entries; the damaged one is reported and kept aside.
+        auto box = store->openBox(QStringLiteral("Tillora"), KeyA);
+        QVERIFY2(box, qPrintable(store->lastError()));
+        QCOMPARE(box->get("key_token").toString(), Token);
+        QVERIFY(!box->containsKey("key_other"));
+        QCOMPARE(box->unreadable().size(), 1);
+        QCOMPARE(box->unreadable().first().key, BoxKey("key_other"));
+        QCOMPARE(box->unreadable().first().code, StoreError::Corrupt);
+        const auto kept = store->quarantined(QStringLiteral("Tillora"));
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().bytes, damaged);
     }
 
-    void valueMovedToAnotherKeyFailsTheOpen()
+    void valueMovedToAnotherKeyIsLeftOut()
     {
         fill();
         // A sealed value copied over another key's value is refused: it is bound to its key.
@@ -186,8 +150,13 @@ private Q_SLOTS:
             "UPDATE entries SET value = (SELECT value FROM entries WHERE box = 'Tillora' AND key = "
             "'key_other') WHERE box = 'Tillora' AND key = 'key_token'"));
         auto store = openStore();
-        QVERIFY(!store->openBox(QStringLiteral("Tillora"), KeyA));
-        QCOMPARE(store->lastErrorCode(), StoreError::Corrupt);
+        auto box = store->openBox(QStringLiteral("Tillora"), KeyA);
+        QVERIFY(box);
+        QVERIFY(!box->containsKey("key_token"));
+        QCOMPARE(box->get("key_other").toString(), QStringLiteral("khác"));
+        QCOMPARE(box->unreadable().size(), 1);
+        QCOMPARE(box->unreadable().first().key, BoxKey("key_token"));
+        QCOMPARE(box->unreadable().first().code, StoreError::Corrupt);
     }
 
     void deleteAndRecreateWithANewKey()

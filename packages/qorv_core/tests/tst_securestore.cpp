@@ -1,15 +1,22 @@
+#include "platform/async/promise.h"
 #include "platform/secure/boxkeyprovider.h"
 #include "platform/secure/fallbacksecurestore.h"
+#include "platform/secure/keychainsecurestore.h"
 #include "platform/secure/memorysecurestore.h"
 #include "platform/store/localstore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <qt6keychain/keychain.h>
+
 #include <sys/stat.h>
 
 using namespace qorv;
+
+Q_DECLARE_METATYPE(qorv::SecretResult::Status)
 
 namespace {
 int modeOf(const QString &path)
@@ -33,6 +40,55 @@ void countingHandler(QtMsgType type, const QMessageLogContext &ctx, const QStrin
     if (g_previous)
         g_previous(type, ctx, msg);
 }
+
+/// A keyring that does not answer (it waits on a prompt nobody sees) until told to: each
+/// operation then gets the answer of the secrets it holds.
+class SilentSecureStore final : public SecureStore
+{
+public:
+    QCoro::Task<SecretResult> read(QString key) override
+    {
+        co_await gate();
+        co_return co_await m_memory.read(key);
+    }
+    QCoro::Task<SecretResult> write(QString key, QString value) override
+    {
+        co_await gate();
+        co_return co_await m_memory.write(key, value);
+    }
+    QCoro::Task<SecretResult> remove(QString key) override
+    {
+        co_await gate();
+        co_return co_await m_memory.remove(key);
+    }
+
+    void setSilent(bool silent) { m_silent = silent; }
+    /// Answers every operation still waiting.
+    void answerLate()
+    {
+        const auto waiting = std::exchange(m_waiting, {});
+        for (const auto &p : waiting)
+            p.resolve(true);
+    }
+    [[nodiscard]] int asked() const { return m_asked; }
+    [[nodiscard]] MemorySecureStore &memory() { return m_memory; }
+
+private:
+    QCoro::Task<> gate()
+    {
+        ++m_asked;
+        if (!m_silent)
+            co_return;
+        const Promise<bool> answer;
+        m_waiting.append(answer);
+        co_await answer;
+    }
+
+    MemorySecureStore m_memory;
+    QList<Promise<bool>> m_waiting;
+    bool m_silent = true;
+    int m_asked = 0;
+};
 
 /// A store without a credential service, as on a bare session.
 std::unique_ptr<FallbackSecureStore> bareMachine()
@@ -205,27 +261,206 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("secret");
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("secret not base64") << QStringLiteral("***") << QByteArray();
-        QTest::newRow("secret too short") << QString::fromLatin1(QByteArray(16, 'k').toBase64()) << QByteArray();
-        QTest::newRow("file too short") << QString() << QByteArray(31, 'k');
-        QTest::newRow("file too long") << QString() << QByteArray(33, 'k');
+        QTest::addColumn<bool>("boxExists");
+        // With an encrypted box behind it, a damaged key is reported and left as it is.
+        QTest::newRow("secret not base64") << QStringLiteral("***") << QByteArray() << true;
+        QTest::newRow("secret too short")
+            << QString::fromLatin1(QByteArray(16, 'k').toBase64()) << QByteArray() << true;
+        QTest::newRow("file empty") << QString() << QByteArray("") << true;
+        QTest::newRow("file too short") << QString() << QByteArray(31, 'k') << true;
+        QTest::newRow("file too long") << QString() << QByteArray(33, 'k') << true;
     }
     void damagedKeysAreReported()
     {
         QFETCH(QString, secret);
         QFETCH(QByteArray, file);
+        QFETCH(bool, boxExists);
         auto primary = std::make_unique<MemorySecureStore>();
+        MemorySecureStore *service = primary.get();
         if (!secret.isEmpty())
             QCoro::waitFor(primary->write(QLatin1String(BoxKeyProvider::SecretName), secret));
         FallbackSecureStore secure(std::move(primary));
         BoxKeyProvider provider(secure, m_dir->path());
-        if (!file.isEmpty()) {
+        if (secret.isEmpty()) {
             QFile f(provider.keyFilePath());
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(file);
         }
-        QVERIFY(!QCoro::waitFor(provider.boxKey()));
+        QVERIFY(!QCoro::waitFor(provider.boxKey(!boxExists)));
         QVERIFY(!provider.lastError().isEmpty());
+        if (secret.isEmpty()) {
+            QFile f(provider.keyFilePath());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), file);
+        } else {
+            QCOMPARE(service->entries().value(QLatin1String(BoxKeyProvider::SecretName)), secret);
+        }
+    }
+
+    void unusableKeyWithNoBoxBehindItIsReplaced_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("service");
+        // What a crash between creating and writing the file leaves, on a machine without a
+        // credential service and on one that has it by now.
+        QTest::newRow("empty, no service") << QByteArray("") << false;
+        QTest::newRow("short, no service") << QByteArray(7, 'k') << false;
+        QTest::newRow("long, no service") << QByteArray(33, 'k') << false;
+        QTest::newRow("empty, service") << QByteArray("") << true;
+        QTest::newRow("short, service") << QByteArray(31, 'k') << true;
+    }
+    void unusableKeyWithNoBoxBehindItIsReplaced()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, service);
+        auto primary = std::make_unique<MemorySecureStore>();
+        MemorySecureStore *keyring = primary.get();
+        primary->setUnavailable(!service);
+        FallbackSecureStore secure(std::move(primary));
+        BoxKeyProvider provider(secure, m_dir->path());
+        {
+            QFile f(provider.keyFilePath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(file);
+        }
+        const auto key = QCoro::waitFor(provider.boxKey(true));
+        QVERIFY2(key, qPrintable(provider.lastError()));
+        QCOMPARE(key->size(), 32);
+        if (service) {
+            // The key's home is the service now; the useless file is gone.
+            QVERIFY(!QFile::exists(provider.keyFilePath()));
+            QCOMPARE(
+                QByteArray::fromBase64(keyring->entries().value(QLatin1String(BoxKeyProvider::SecretName)).toLatin1()),
+                *key);
+        } else {
+            QFile f(provider.keyFilePath());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), *key);
+            QCOMPARE(modeOf(provider.keyFilePath()), 0600);
+        }
+        // Nothing else was left in the folder (no temporary file).
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), service ? 0 : 1);
+        // The next start finds the same key.
+        BoxKeyProvider next(secure, m_dir->path());
+        QCOMPARE(QCoro::waitFor(next.boxKey(false)), key);
+    }
+
+    void unusableSecretWithNoBoxBehindItIsReplaced()
+    {
+        auto primary = std::make_unique<MemorySecureStore>();
+        MemorySecureStore *keyring = primary.get();
+        QCoro::waitFor(primary->write(QLatin1String(BoxKeyProvider::SecretName), QStringLiteral("***")));
+        FallbackSecureStore secure(std::move(primary));
+        BoxKeyProvider provider(secure, m_dir->path());
+        const auto key = QCoro::waitFor(provider.boxKey(true));
+        QVERIFY2(key, qPrintable(provider.lastError()));
+        QCOMPARE(QByteArray::fromBase64(keyring->entries().value(QLatin1String(BoxKeyProvider::SecretName)).toLatin1()),
+            *key);
+        QVERIFY(!QFile::exists(provider.keyFilePath()));
+    }
+
+    void keychainErrorsThatMoveTheKey_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("serviceThere");
+        QTest::addColumn<SecretResult::Status>("status");
+        QTest::newRow("no error") << int(QKeychain::NoError) << true << SecretResult::Status::Ok;
+        QTest::newRow("not found") << int(QKeychain::EntryNotFound) << true << SecretResult::Status::NotFound;
+        // Truly absent: the application goes on without the service.
+        QTest::newRow("no backend") << int(QKeychain::NoBackendAvailable) << true << SecretResult::Status::Unavailable;
+        QTest::newRow("not implemented") << int(QKeychain::NotImplemented) << true << SecretResult::Status::Unavailable;
+        QTest::newRow("other, no service on the bus")
+            << int(QKeychain::OtherError) << false << SecretResult::Status::Unavailable;
+        QTest::newRow("denied, no service on the bus")
+            << int(QKeychain::AccessDenied) << false << SecretResult::Status::Unavailable;
+        // Passing: the service is there and is asked again next time.
+        QTest::newRow("other, service there") << int(QKeychain::OtherError) << true << SecretResult::Status::Failed;
+        QTest::newRow("denied, service there") << int(QKeychain::AccessDenied) << true << SecretResult::Status::Failed;
+        QTest::newRow("denied by the user")
+            << int(QKeychain::AccessDeniedByUser) << true << SecretResult::Status::Failed;
+        QTest::newRow("could not delete")
+            << int(QKeychain::CouldNotDeleteEntry) << true << SecretResult::Status::Failed;
+    }
+    void keychainErrorsThatMoveTheKey()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, serviceThere);
+        QFETCH(SecretResult::Status, status);
+        QCOMPARE(KeychainSecureStore::statusOf(error, serviceThere), status);
+    }
+
+    void passingFailureLeavesTheKeyWhereItIs()
+    {
+        // First start: the service fails this time. No key, nothing in the clear, no switch.
+        auto primary = std::make_unique<MemorySecureStore>();
+        MemorySecureStore *service = primary.get();
+        service->setFailing(true);
+        FallbackSecureStore secure(std::move(primary));
+        BoxKeyProvider provider(secure, m_dir->path());
+        QVERIFY(!QCoro::waitFor(provider.boxKey(true)));
+        QVERIFY(!provider.lastError().isEmpty());
+        QVERIFY(!secure.usingFallback());
+        QVERIFY(!QFile::exists(provider.keyFilePath()));
+        QVERIFY(service->entries().isEmpty());
+        QCOMPARE(g_secureWarnings, 0);
+
+        // The retry (or the next start) asks the service again, and the key lives there.
+        service->setFailing(false);
+        const auto key = QCoro::waitFor(provider.boxKey(true));
+        QVERIFY2(key, qPrintable(provider.lastError()));
+        QVERIFY(!QFile::exists(provider.keyFilePath()));
+
+        // With the box made: a failing service gives no key and no new one; the box keeps its key.
+        service->setFailing(true);
+        QVERIFY(!QCoro::waitFor(provider.boxKey(false)));
+        QVERIFY(!QFile::exists(provider.keyFilePath()));
+        QCOMPARE(QByteArray::fromBase64(service->entries().value(QLatin1String(BoxKeyProvider::SecretName)).toLatin1()),
+            *key);
+        service->setFailing(false);
+        QCOMPARE(QCoro::waitFor(provider.boxKey(false)), key);
+        QVERIFY(!secure.usingFallback());
+    }
+
+    void serviceThatNeverAnswersFallsBackAfterTheDeadline()
+    {
+        auto primary = std::make_shared<SilentSecureStore>();
+        FallbackSecureStore secure(primary, std::chrono::milliseconds(50));
+        // The first start: a keyring waiting on its password prompt. The key goes to the file.
+        BoxKeyProvider provider(secure, m_dir->path());
+        const auto key = QCoro::waitFor(provider.boxKey(true));
+        QVERIFY2(key, qPrintable(provider.lastError()));
+        QVERIFY(secure.usingFallback());
+        QCOMPARE(g_secureWarnings, 1);
+        QFile f(provider.keyFilePath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), *key);
+        // The rest of the run goes on in memory, without waiting again.
+        const int asked = primary->asked();
+        QVERIFY(QCoro::waitFor(secure.write(QStringLiteral("key_login_user_name"), QStringLiteral("linh"))).ok());
+        QCOMPARE(QCoro::waitFor(secure.read(QStringLiteral("key_login_user_name"))).value, QStringLiteral("linh"));
+        QCOMPARE(primary->asked(), asked);
+        // The late answers change nothing.
+        primary->answerLate();
+        QCOMPARE(QCoro::waitFor(secure.read(QStringLiteral("key_login_user_name"))).value, QStringLiteral("linh"));
+        QCOMPARE(g_secureWarnings, 1);
+    }
+
+    void boxKeyOfAnExistingBoxIsAskedForAgain()
+    {
+        // The box exists and its key is in the keyring, which does not answer (locked, prompting).
+        auto primary = std::make_shared<SilentSecureStore>();
+        QCoro::waitFor(primary->memory().write(
+            QLatin1String(BoxKeyProvider::SecretName), QString::fromLatin1(QByteArray(32, 'b').toBase64())));
+        FallbackSecureStore secure(primary, std::chrono::milliseconds(50));
+        BoxKeyProvider provider(secure, m_dir->path());
+        QVERIFY(!QCoro::waitFor(provider.boxKey(false)));
+        QVERIFY(!QFile::exists(provider.keyFilePath()));
+        QVERIFY(!QCoro::waitFor(provider.boxKey(false))); // the retry, still no answer
+        // The user unlocks the keyring and retries: the key comes from the keyring.
+        primary->setSilent(false);
+        primary->answerLate();
+        QCOMPARE(QCoro::waitFor(provider.boxKey(false)), std::optional<QByteArray>(QByteArray(32, 'b')));
+        QVERIFY(!QFile::exists(provider.keyFilePath()));
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QImage>
@@ -216,6 +217,70 @@ private Q_SLOTS:
         QVERIFY(again);
         QFile::remove(*again);
         QVERIFY(!cache.cachedFile(url));
+    }
+
+    void indexNamingAFileOutsideTheFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("link");
+        QTest::newRow("parent folder") << QStringLiteral("../outside/victim.img") << false;
+        QTest::newRow("separator") << QStringLiteral("sub/victim.img") << false;
+        QTest::newRow("absolute path") << QStringLiteral("@outside@/victim.img") << false;
+        QTest::newRow("dot dot") << QStringLiteral("..") << false;
+        QTest::newRow("dots in the name") << QStringLiteral("..victim.img") << false;
+        QTest::newRow("link leading out") << QStringLiteral("0123abcd.img") << true;
+    }
+    void indexNamingAFileOutsideTheFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, link);
+        QTemporaryDir root;
+        const QString folder = root.filePath("cache");
+        const QString outside = root.filePath("outside");
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/sub")));
+        QVERIFY(QDir().mkpath(outside));
+        // Files the cache must never open nor delete.
+        for (const QString &path :
+            {outside + QStringLiteral("/victim.img"), folder + QStringLiteral("/sub/victim.img")}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("keep");
+        }
+        name.replace(QStringLiteral("@outside@"), outside);
+        if (link)
+            QVERIFY(QFile::link(outside + QStringLiteral("/victim.img"), folder + QLatin1Char('/') + name));
+        const QString url = QStringLiteral("http://127.0.0.1:%1/p/7").arg(m_port);
+        const auto doctor = [&](ImageCacheIndex &index) { QVERIFY(index.put({url, name, 1 << 20, 1000})); };
+        const auto untouched = [&] {
+            return QFile::exists(outside + QStringLiteral("/victim.img"))
+                && QFile::exists(folder + QStringLiteral("/sub/victim.img"));
+        };
+        HttpClient client;
+        {
+            NetworkImageCache cache(folder, &client);
+            // Shown: never handed out, and dropped from the index.
+            doctor(cache.index());
+            QVERIFY(!cache.cachedFile(QUrl(url)));
+            QVERIFY(!cache.index().find(url));
+            // Evicted: never deleted, and dropped from the index.
+            doctor(cache.index());
+            cache.setMaxBytes(0);
+            QVERIFY(!cache.index().find(url));
+            QVERIFY(untouched());
+            doctor(cache.index());
+        }
+        // Opened on such an index: a name that is no bare file name goes at once.
+        NetworkImageCache cache(folder, &client);
+        if (!link)
+            QVERIFY(!cache.index().find(url));
+        QVERIFY(!cache.cachedFile(QUrl(url)));
+        QVERIFY(!cache.index().find(url));
+        QVERIFY(untouched());
+        // The address is fetched again into a file of its own.
+        const auto fetched = fetchNow(cache, QUrl(url));
+        QVERIFY(fetched);
+        QCOMPARE(QFileInfo(*fetched).canonicalPath(), QFileInfo(folder).canonicalFilePath());
+        QVERIFY(untouched());
     }
 
     void concurrentFetchesShareOneDownload()

@@ -9,6 +9,7 @@
 #include "platform/secure/boxkeyprovider.h"
 #include "platform/secure/fallbacksecurestore.h"
 #include "platform/secure/keychainsecurestore.h"
+#include "platform/secure/securestorage.h"
 #include "platform/store/localstore.h"
 #include "platform/tr/tr.h"
 #include "print/printsetting.h"
@@ -16,7 +17,6 @@
 #include "request/baserequest.h"
 #include "session/appbox/appbox.h"
 #include "session/model/sessionadapters.h"
-#include "session/securestorage/securestorage.h"
 #include "utils/appconfig.h"
 
 #include <QCoroSignal>

@@ -3,6 +3,7 @@
 #include "connectivity/configtillora.h"
 #include "env/envswitcher.h"
 #include "platform/router/router.h"
+#include "platform/secure/securestorage.h"
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
 #include "popup/showpopup.h"
@@ -13,7 +14,6 @@
 #include "session/appinfor/appinfor.h"
 #include "session/login/login.h"
 #include "session/login/loginwidgetutils.h"
-#include "session/securestorage/securestorage.h"
 #include "utils/keyboard.h"
 
 #include <QPointer>

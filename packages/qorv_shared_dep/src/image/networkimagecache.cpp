@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -37,6 +38,7 @@ NetworkImageCache::NetworkImageCache(QString folder, HttpClient *client, QObject
     m_client->setMaxBodyBytes(kMaxPictureBytes);
     QDir().mkpath(m_folder);
     m_index.open();
+    dropUnsafeEntries();
     // Files the index does not know (left by a replaced index or a crash mid-write) only take room.
     removeOrphans();
 }
@@ -72,7 +74,10 @@ std::optional<QString> NetworkImageCache::cachedFile(const QUrl &url)
     const auto entry = m_index.find(key);
     if (!entry)
         return std::nullopt;
-    const QString path = m_folder + QLatin1Char('/') + entry->file;
+    const auto inFolder = pathOf(*entry);
+    if (!inFolder)
+        return std::nullopt;
+    const QString path = *inFolder;
     if (!QFile::exists(path)) {
         m_index.remove(key); // the file went away: fetch it again
         return std::nullopt;
@@ -147,8 +152,52 @@ void NetworkImageCache::setMaxBytes(qint64 bytes)
 void NetworkImageCache::evict()
 {
     for (const auto &e : m_index.overBudget(m_maxBytes)) {
-        QFile::remove(m_folder + QLatin1Char('/') + e.file);
+        const auto path = pathOf(e);
+        if (!path)
+            continue; // dropped from the index, its name left alone
+        QFile::remove(*path);
         m_index.remove(e.url);
+    }
+}
+
+bool NetworkImageCache::isBareName(const QString &name)
+{
+    // A file name of this folder only: no separator, no "..", nothing a path could be made of.
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && !name.contains(QLatin1String("..")) && name != QLatin1String(".") && !name.contains(QChar(0));
+}
+
+std::optional<QString> NetworkImageCache::pathOf(const ImageCacheIndex::Entry &entry)
+{
+    const QString path = m_folder + QLatin1Char('/') + entry.file;
+    bool safe = isBareName(entry.file);
+    if (safe) {
+        // And it must stay here once links are followed.
+        const QFileInfo info(path);
+        if (info.exists() || info.isSymLink()) {
+            const QString folder = QFileInfo(m_folder).canonicalFilePath();
+            const QString resolved = info.canonicalFilePath();
+            safe = !folder.isEmpty() && !resolved.isEmpty() && QFileInfo(resolved).absolutePath() == folder;
+        }
+    }
+    if (safe)
+        return path;
+    dropUnsafe(entry);
+    return std::nullopt;
+}
+
+void NetworkImageCache::dropUnsafe(const ImageCacheIndex::Entry &entry)
+{
+    qCWarning(lcImageIndex) << "image cache index names a file outside its folder:" << entry.file << "- entry dropped";
+    m_index.remove(entry.url);
+}
+
+void NetworkImageCache::dropUnsafeEntries()
+{
+    // Names only: links are looked at when a file is used, not for every entry at each start.
+    for (const auto &e : m_index.entries()) {
+        if (!isBareName(e.file))
+            dropUnsafe(e);
     }
 }
 

@@ -57,6 +57,13 @@ public:
 
 private:
     QCoro::Task<std::optional<QString>> download(QUrl url);
+    /// The path of the file `entry` names, or nothing (the entry dropped with a warning) when the
+    /// name could lead out of the cache folder: the index is data on disk, and a doctored one must
+    /// never make the cache open or delete another file.
+    std::optional<QString> pathOf(const ImageCacheIndex::Entry &entry);
+    [[nodiscard]] static bool isBareName(const QString &name);
+    void dropUnsafe(const ImageCacheIndex::Entry &entry);
+    void dropUnsafeEntries();
     void removeOrphans();
     void evict();
 

@@ -13,7 +13,10 @@ class FallbackSecureStore;
 /// The 256-bit key of the encrypted application box. The first start makes a random key and keeps
 /// it in the secure store; without a credential service it goes to a file of the store folder that
 /// only this user can read (0600), and once that file exists it stays the key's home. Nothing
-/// (logout, change of user) deletes it.
+/// (logout, change of user) deletes a usable key. A passing failure of the credential service
+/// gives no key for this start (the splash shows it with its retry) and never moves the key to the
+/// file; a key file or entry that is unusable (empty, short) with no encrypted box behind it counts
+/// as absent, while an encrypted box that exists is never given a new key.
 class BoxKeyProvider
 {
 public:
@@ -36,8 +39,10 @@ public:
 
 private:
     std::optional<QByteArray> fail(const QString &why);
-    std::optional<QByteArray> readFile();
+    /// The key of the file; nothing with `why`, and `damaged` set when the file holds no whole key.
+    std::optional<QByteArray> readFile(QString *why, bool *damaged) const;
     std::optional<QByteArray> createInFile(bool mayCreate);
+    QCoro::Task<std::optional<QByteArray>> createInService();
 
     FallbackSecureStore &m_secure;
     QString m_folder;

@@ -1,6 +1,8 @@
 #include "keychainsecurestore.h"
 
 #include <QCoroSignal>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 
 #include <qt6keychain/keychain.h>
 
@@ -33,25 +35,64 @@ QCoro::Task<> run(QKeychain::Job *job)
     co_await std::move(finished);
 }
 
+/// Whether this session has a credential service to ask: a session bus with a Secret Service (or
+/// a KDE wallet) on it, running or ready to be started. Asked after a failure only.
+bool serviceThere()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    QDBusConnectionInterface *daemon = bus.interface();
+    if (!daemon)
+        return false;
+    const QStringList names{QStringLiteral("org.freedesktop.secrets"), QStringLiteral("org.kde.kwalletd5"),
+        QStringLiteral("org.kde.kwalletd6")};
+    for (const QString &name : names) {
+        if (daemon->isServiceRegistered(name).value())
+            return true;
+    }
+    const QStringList activatable = daemon->activatableServiceNames().value();
+    for (const QString &name : names) {
+        if (activatable.contains(name))
+            return true;
+    }
+    return false;
+}
+
 SecretResult outcome(const QKeychain::Job &job, bool absentIsOk)
 {
     const QString why = QStringLiteral("%1 (%2)").arg(job.errorString()).arg(int(job.error()));
     switch (job.error()) {
     case QKeychain::NoError: return SecretResult::done();
     case QKeychain::EntryNotFound: return absentIsOk ? SecretResult::done() : SecretResult::notFound();
-    case QKeychain::CouldNotDeleteEntry: return SecretResult::failed(why);
-    case QKeychain::AccessDeniedByUser:
-    case QKeychain::AccessDenied:
-    case QKeychain::NoBackendAvailable:
-    case QKeychain::NotImplemented:
-    case QKeychain::OtherError:
-        // No session bus, no Secret Service, or a locked keyring nobody can unlock: all mean
-        // this machine has no usable credential service.
-        break;
+    default: break;
     }
-    return SecretResult::unavailable(why);
+    const int error = int(job.error());
+    // The session is looked at (two bus calls) only when the error alone does not tell.
+    const bool errorTells = KeychainSecureStore::statusOf(error, true) == KeychainSecureStore::statusOf(error, false);
+    const auto status = KeychainSecureStore::statusOf(error, errorTells || serviceThere());
+    return status == SecretResult::Status::Unavailable ? SecretResult::unavailable(why) : SecretResult::failed(why);
 }
 } // namespace
+
+SecretResult::Status KeychainSecureStore::statusOf(int keychainError, bool serviceThere)
+{
+    switch (QKeychain::Error(keychainError)) {
+    case QKeychain::NoError: return SecretResult::Status::Ok;
+    case QKeychain::EntryNotFound: return SecretResult::Status::NotFound;
+    case QKeychain::NoBackendAvailable:
+    case QKeychain::NotImplemented: return SecretResult::Status::Unavailable;
+    case QKeychain::CouldNotDeleteEntry: return SecretResult::Status::Failed;
+    case QKeychain::AccessDeniedByUser:
+    case QKeychain::AccessDenied:
+    case QKeychain::OtherError:
+        // QtKeychain reports a missing session bus or Secret Service as OtherError too, so the
+        // session is looked at; with the service there, the failure is taken as passing (a locked
+        // keyring, a dismissed prompt, a busy service).
+        return serviceThere ? SecretResult::Status::Failed : SecretResult::Status::Unavailable;
+    }
+    return serviceThere ? SecretResult::Status::Failed : SecretResult::Status::Unavailable;
+}
 
 KeychainSecureStore::KeychainSecureStore(QString service)
     : m_service(std::move(service))

@@ -19,6 +19,12 @@ public:
 
     [[nodiscard]] const QString &service() const { return m_service; }
 
+    /// What a QtKeychain error (QKeychain::Error) means. Only a credential service that is not
+    /// there (no backend; or no session bus, Secret Service nor wallet: `serviceThere` false) is
+    /// Unavailable, which moves the run to its fallback; every other failure is Failed, a passing
+    /// one, and the service is asked again next time.
+    [[nodiscard]] static SecretResult::Status statusOf(int keychainError, bool serviceThere);
+
 private:
     QString m_service;
 };

@@ -4,6 +4,7 @@
 #include "binaryreader.h"
 #include "binarywriter.h"
 #include "boxcipher.h"
+#include "platform/clock/clock.h"
 #include "storedatabase.h"
 #include "storelog.h"
 
@@ -43,10 +44,10 @@ bool Box::ready(bool startsWrite) const
     return true;
 }
 
-QByteArray Box::associatedData(const BoxKey &key) const
+QByteArray Box::associatedData(const QString &box, const BoxKey &key)
 {
-    // Binds a sealed value to its box and key: a value copied under another key does not open.
-    QByteArray aad = m_name.toUtf8();
+    // A value copied under another key (or into another box) does not open.
+    QByteArray aad = box.toUtf8();
     aad.append('\0');
     if (key.isInt()) {
         char b[8];
@@ -79,37 +80,78 @@ std::optional<QByteArray> Box::encode(const BoxKey &key, const QVariant &value) 
     return sealed;
 }
 
+std::optional<QVariant> Box::decode(const BoxKey &key, QByteArrayView stored, UnreadableEntry &why) const
+{
+    why.key = key;
+    QByteArray plain;
+    QByteArrayView bytes = stored;
+    if (m_cipher) {
+        auto opened = m_cipher->open(bytes, associatedData(key));
+        if (!opened) {
+            why.code = StoreError::Corrupt;
+            why.reason = QStringLiteral("does not authenticate");
+            return std::nullopt;
+        }
+        plain = std::move(*opened);
+        bytes = plain;
+    }
+    BinaryReader r(bytes, m_adapters.get());
+    QVariant value;
+    if (!r.readValue(value) || (!r.atEnd() && !r.fail(QStringLiteral("bytes after the value")))) {
+        why.code = r.failedOnUnknownType() ? StoreError::UnknownType : StoreError::Corrupt;
+        why.reason = r.error();
+        return std::nullopt;
+    }
+    return value;
+}
+
+void Box::quarantine(const UnreadableEntry &entry, const QByteArray &stored)
+{
+    // Same bytes, same row: reopening a box that still holds them keeps one copy.
+    StoreDatabase::Query q(
+        *m_db, "INSERT OR IGNORE INTO quarantine (box, key, value, reason, seen_ms) VALUES (?1, ?2, ?3, ?4, ?5)");
+    q.bind(1, m_name)
+        .bindKey(2, entry.key)
+        .bindBlob(3, stored)
+        .bind(4, entry.reason)
+        .bind(5, Clock::instance().nowMs());
+    const QString what = QStringLiteral("box \"%1\": entry %2 unreadable (%3), left out; ")
+                             .arg(m_name, entry.key.describe(), entry.reason);
+    if (q.run())
+        qCWarning(lcStore).noquote() << what + QStringLiteral("its bytes are kept in quarantine");
+    else
+        qCWarning(lcStore).noquote() << what
+                + QStringLiteral("no copy made (%1), its bytes stay in the box's table").arg(m_db->errorText());
+}
+
 bool Box::load()
 {
     StoreDatabase::Query q(*m_db, "SELECT key, value FROM entries WHERE box = ?1");
     q.bind(1, m_name);
     std::map<BoxKey, QVariant> entries;
+    QList<UnreadableEntry> unreadable;
+    QList<QByteArray> unreadableBytes;
     while (q.next()) {
         const BoxKey key = q.isInteger(0) ? BoxKey(q.integer(0)) : BoxKey(q.text(0));
-        QByteArray plain;
-        QByteArrayView bytes = q.blob(1);
-        if (m_cipher) {
-            auto opened = m_cipher->open(bytes, associatedData(key));
-            if (!opened)
-                return fail(StoreError::Corrupt,
-                    QStringLiteral("Không giải mã được giá trị của khóa %1 trong hộp \"%2\"")
-                        .arg(key.describe(), m_name));
-            plain = std::move(*opened);
-            bytes = plain;
-        }
-        BinaryReader r(bytes, m_adapters.get());
-        QVariant value;
-        if (!r.readValue(value) || (!r.atEnd() && !r.fail(QStringLiteral("bytes after the value"))))
-            return fail(r.failedOnUnknownType() ? StoreError::UnknownType : StoreError::Corrupt,
-                QStringLiteral("Dữ liệu của khóa %1 trong hộp \"%2\" không đọc được (%3)")
-                    .arg(key.describe(), m_name, r.error()));
+        // An unreadable integer key still counts: add() must not hand it out over the kept bytes.
         if (key.isInt() && key.toInt() >= m_nextKey)
             m_nextKey = key.toInt() + 1;
-        entries.emplace(key, std::move(value));
+        UnreadableEntry why;
+        auto value = decode(key, q.blob(1), why);
+        if (!value) {
+            // One damaged entry must not cost the whole box (the application box holds the session).
+            unreadable.append(std::move(why));
+            unreadableBytes.append(q.blob(1).toByteArray());
+            continue;
+        }
+        entries.emplace(key, std::move(*value));
     }
     if (q.failed())
         return fail(StoreError::Io, QStringLiteral("Không đọc được hộp \"%1\": %2").arg(m_name, m_db->errorText()));
+    for (qsizetype i = 0; i < unreadable.size(); ++i)
+        quarantine(unreadable[i], unreadableBytes[i]);
     m_entries = std::move(entries);
+    m_unreadable = std::move(unreadable);
     return true;
 }
 

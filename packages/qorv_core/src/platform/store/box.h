@@ -16,6 +16,16 @@ class AdapterRegistry;
 class BoxCipher;
 class StoreDatabase;
 
+/// An entry an open left out: its bytes do not decode or do not authenticate, or they hold a type
+/// no adapter of this run reads.
+struct UnreadableEntry
+{
+    BoxKey key;
+    StoreError code = StoreError::Corrupt;
+    /// What the reader found wrong; never the value.
+    QString reason;
+};
+
 /// A named box of the local store: keys (texts or non-negative integers) to values. Every value
 /// is in memory from the open on, so reads never touch the disk; a write goes to SQLite first and
 /// changes memory only once it is committed, so it is durable when the call returns. Records are
@@ -62,6 +72,12 @@ public:
     [[nodiscard]] const QString &lastError() const { return m_error; }
     [[nodiscard]] StoreError lastErrorCode() const { return m_errorCode; }
 
+    /// The entries the open could not read. Each was logged once (box and key) and a copy of its
+    /// bytes went to the store's quarantine (LocalStore::quarantined); the rest of the box opened.
+    /// The entry stays on disk until a put or remove of its key replaces it, so a run that can
+    /// read it again (its adapter registered) gets it back.
+    [[nodiscard]] const QList<UnreadableEntry> &unreadable() const { return m_unreadable; }
+
 Q_SIGNALS:
     /// A key was put or removed.
     void changed(const qorv::BoxKey &key);
@@ -72,13 +88,18 @@ private:
     Box(QString name, std::shared_ptr<StoreDatabase> db, std::shared_ptr<const AdapterRegistry> adapters,
         std::unique_ptr<BoxCipher> cipher, qint64 storedNextKey);
 
-    /// Reads every entry of the box into memory.
+    /// Reads every entry of the box into memory, leaving out (and quarantining) the unreadable.
     bool load();
+    /// The value of stored bytes, or nothing with `why` filled in.
+    std::optional<QVariant> decode(const BoxKey &key, QByteArrayView stored, UnreadableEntry &why) const;
+    void quarantine(const UnreadableEntry &entry, const QByteArray &stored);
     bool fail(StoreError code, const QString &why) const;
     /// Open? Writes start with a clean error; reads keep the last write's error unless they fail.
     bool ready(bool startsWrite = false) const;
     std::optional<QByteArray> encode(const BoxKey &key, const QVariant &value) const;
-    QByteArray associatedData(const BoxKey &key) const;
+    QByteArray associatedData(const BoxKey &key) const { return associatedData(m_name, key); }
+    /// Binds a sealed value to its box and key.
+    static QByteArray associatedData(const QString &box, const BoxKey &key);
     bool writeCounter(qint64 next);
     bool removeKeys(const QList<BoxKey> &keys, bool all);
 
@@ -87,6 +108,7 @@ private:
     std::shared_ptr<const AdapterRegistry> m_adapters;
     std::unique_ptr<BoxCipher> m_cipher;
     std::map<BoxKey, QVariant> m_entries;
+    QList<UnreadableEntry> m_unreadable;
     qint64 m_nextKey = 0;
     qint64 m_storedNextKey = 0; // the counter as the boxes table holds it
     mutable QString m_error;

@@ -134,47 +134,68 @@ std::shared_ptr<Box> LocalStore::openBox(const QString &name, const std::optiona
 
     std::unique_ptr<BoxCipher> cipher = key ? std::make_unique<BoxCipher>(*key) : nullptr;
     qint64 storedNext = 0;
+    bool exists = false;
+    bool encrypted = false;
+    QByteArray check;
     {
         StoreDatabase::Query q(*m_db, "SELECT cipher_check, next_key FROM boxes WHERE name = ?1");
         q.bind(1, name);
-        if (q.next()) {
+        exists = q.next();
+        if (!exists && q.failed()) {
+            fail(StoreError::Io, QStringLiteral("Không đọc được kho dữ liệu (%1)").arg(m_db->errorText()));
+            return nullptr;
+        }
+        if (exists) {
             storedNext = q.integer(1);
-            const bool encrypted = !q.isNull(0);
-            if (encrypted && !cipher) {
-                fail(StoreError::WrongKey, QStringLiteral("Hộp \"%1\" được mã hóa: cần khóa để mở").arg(name));
-                return nullptr;
-            }
-            if (!encrypted && cipher) {
-                fail(StoreError::WrongKey, QStringLiteral("Hộp \"%1\" không được mã hóa").arg(name));
-                return nullptr;
-            }
-            if (cipher) {
-                const auto check = cipher->open(q.blob(0), checkAad(name));
-                if (!check || *check != CheckText) {
+            encrypted = !q.isNull(0);
+            check = q.blob(0).toByteArray();
+        }
+    }
+    if (exists) {
+        if (encrypted && !cipher) {
+            fail(StoreError::WrongKey, QStringLiteral("Hộp \"%1\" được mã hóa: cần khóa để mở").arg(name));
+            return nullptr;
+        }
+        if (!encrypted && cipher) {
+            fail(StoreError::WrongKey, QStringLiteral("Hộp \"%1\" không được mã hóa").arg(name));
+            return nullptr;
+        }
+        if (cipher) {
+            const auto opened = cipher->open(check, checkAad(name));
+            if (!opened || *opened != CheckText) {
+                // A damaged check must not lock out a box whose values the key still opens; a box
+                // none of whose values it opens (or an empty one) belongs to another key.
+                if (!opensAnEntry(name, *cipher)) {
                     fail(StoreError::WrongKey, QStringLiteral("Sai khóa của hộp \"%1\"").arg(name));
                     return nullptr;
                 }
+                const auto resealed = cipher->seal(CheckText, checkAad(name));
+                StoreDatabase::Query update(*m_db, "UPDATE boxes SET cipher_check = ?2 WHERE name = ?1");
+                const bool rewritten = resealed && update.bind(1, name).bindBlob(2, *resealed).run();
+                qCWarning(lcStore).noquote()
+                    << QStringLiteral("box \"%1\": its key check was damaged; %2")
+                           .arg(name,
+                               rewritten
+                                   ? QStringLiteral("rewritten")
+                                   : QStringLiteral("not rewritten (%1), opened on its values").arg(m_db->errorText()));
             }
-        } else if (q.failed()) {
-            fail(StoreError::Io, QStringLiteral("Không đọc được kho dữ liệu (%1)").arg(m_db->errorText()));
-            return nullptr;
-        } else {
-            StoreDatabase::Query insert(*m_db, "INSERT INTO boxes (name, cipher_check, next_key) VALUES (?1, ?2, 0)");
-            insert.bind(1, name);
-            if (cipher) {
-                const auto check = cipher->seal(CheckText, checkAad(name));
-                if (!check) {
-                    fail(StoreError::Io, QStringLiteral("Không mã hóa được hộp \"%1\"").arg(name));
-                    return nullptr;
-                }
-                insert.bindBlob(2, *check);
-            } else {
-                insert.bindNull(2);
-            }
-            if (!insert.run()) {
-                fail(StoreError::Io, QStringLiteral("Không tạo được hộp \"%1\" (%2)").arg(name, m_db->errorText()));
+        }
+    } else {
+        StoreDatabase::Query insert(*m_db, "INSERT INTO boxes (name, cipher_check, next_key) VALUES (?1, ?2, 0)");
+        insert.bind(1, name);
+        if (cipher) {
+            const auto sealed = cipher->seal(CheckText, checkAad(name));
+            if (!sealed) {
+                fail(StoreError::Io, QStringLiteral("Không mã hóa được hộp \"%1\"").arg(name));
                 return nullptr;
             }
+            insert.bindBlob(2, *sealed);
+        } else {
+            insert.bindNull(2);
+        }
+        if (!insert.run()) {
+            fail(StoreError::Io, QStringLiteral("Không tạo được hộp \"%1\" (%2)").arg(name, m_db->errorText()));
+            return nullptr;
         }
     }
 
@@ -210,9 +231,37 @@ bool LocalStore::isBoxOpen(const QString &name) const
 bool LocalStore::hasBox(const QString &name) const
 {
     if (!m_db)
-        return false;
+        return true;
     StoreDatabase::Query q(*m_db, "SELECT 1 FROM boxes WHERE name = ?1");
-    return q.bind(1, name).next();
+    return q.bind(1, name).next() || q.failed();
+}
+
+bool LocalStore::opensAnEntry(const QString &name, const BoxCipher &cipher) const
+{
+    StoreDatabase::Query q(*m_db, "SELECT key, value FROM entries WHERE box = ?1");
+    q.bind(1, name);
+    while (q.next()) {
+        const BoxKey key = q.isInteger(0) ? BoxKey(q.integer(0)) : BoxKey(q.text(0));
+        if (cipher.open(q.blob(1), Box::associatedData(name, key)))
+            return true;
+    }
+    return false;
+}
+
+QList<QuarantinedEntry> LocalStore::quarantined(const QString &name) const
+{
+    QList<QuarantinedEntry> out;
+    if (!m_db)
+        return out;
+    StoreDatabase::Query q(*m_db, "SELECT key, value, reason, seen_ms FROM quarantine WHERE box = ?1 ORDER BY seen_ms");
+    q.bind(1, name);
+    while (q.next()) {
+        out.append({q.isInteger(0) ? BoxKey(q.integer(0)) : BoxKey(q.text(0)), q.blob(1).toByteArray(), q.text(2),
+            q.integer(3)});
+    }
+    if (q.failed())
+        qCWarning(lcStore).noquote() << "cannot read the quarantine of box" << name << ":" << m_db->errorText();
+    return out;
 }
 
 bool LocalStore::deleteBoxFromDisk(const QString &name)

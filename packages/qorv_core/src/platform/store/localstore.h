@@ -13,8 +13,19 @@
 namespace qorv {
 
 class AdapterRegistry;
+class BoxCipher;
 class StoreDatabase;
 class TypeAdapter;
+
+/// A copy of an entry an open could not read (Box::unreadable), kept for diagnosis.
+struct QuarantinedEntry
+{
+    BoxKey key;
+    /// The bytes as stored (still sealed in an encrypted box).
+    QByteArray bytes;
+    QString reason;
+    qint64 seenMs = 0;
+};
 
 /// The local typed key-value store: named boxes of records, kept in one SQLite file in a folder
 /// only this user can enter (0700; the file itself 0600). Adapters are registered by type id
@@ -48,8 +59,12 @@ public:
     /// The open box of that name, or nullptr.
     [[nodiscard]] std::shared_ptr<Box> box(const QString &name) const;
     [[nodiscard]] bool isBoxOpen(const QString &name) const;
-    /// Whether a box of that name exists on disk (open or not).
+    /// Whether a box of that name exists on disk (open or not). True as well when the store cannot
+    /// tell (closed, or the read failed): the answer decides whether a new box key may be made, and
+    /// a box that may exist must never get one.
     [[nodiscard]] bool hasBox(const QString &name) const;
+    /// The copies of unreadable entries of box `name`, oldest first.
+    [[nodiscard]] QList<QuarantinedEntry> quarantined(const QString &name) const;
     /// Closes the box when open and deletes everything it stored.
     bool deleteBoxFromDisk(const QString &name);
     /// Closes every box and the database file.
@@ -64,6 +79,8 @@ public:
 private:
     bool fail(StoreError code, const QString &why);
     void forget(const QString &name, const Box *box);
+    /// Whether `cipher` opens at least one stored value of box `name`.
+    [[nodiscard]] bool opensAnEntry(const QString &name, const BoxCipher &cipher) const;
 
     QString m_folder;
     std::shared_ptr<StoreDatabase> m_db;

@@ -17,7 +17,15 @@ const char *const SchemaSql = "CREATE TABLE IF NOT EXISTS boxes("
                               " box TEXT NOT NULL,"
                               " key NOT NULL,"
                               " value BLOB NOT NULL,"
-                              " PRIMARY KEY (box, key)) WITHOUT ROWID;";
+                              " PRIMARY KEY (box, key)) WITHOUT ROWID;"
+                              // Copies of entries that could not be read at an open, kept for diagnosis.
+                              "CREATE TABLE IF NOT EXISTS quarantine("
+                              " box TEXT NOT NULL,"
+                              " key NOT NULL,"
+                              " value BLOB NOT NULL,"
+                              " reason TEXT NOT NULL,"
+                              " seen_ms INTEGER NOT NULL,"
+                              " PRIMARY KEY (box, key, value)) WITHOUT ROWID;";
 } // namespace
 
 std::shared_ptr<StoreDatabase> StoreDatabase::open(const QString &file, QString *error, bool *locked)

@@ -60,7 +60,8 @@ public:
         bool next();
         /// Steps to the end; true when the statement completed.
         bool run();
-        [[nodiscard]] bool failed() const { return !m_ok; }
+        /// A statement that could not be prepared has failed too: its empty result is no answer.
+        [[nodiscard]] bool failed() const { return !ok(); }
 
         [[nodiscard]] bool isNull(int column) const;
         [[nodiscard]] bool isInteger(int column) const;

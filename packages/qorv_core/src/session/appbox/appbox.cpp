@@ -3,6 +3,7 @@
 #include "platform/tr/tr.h"
 #include "request/baserequest.h"
 #include "sessionkeys.h"
+#include "sessionlog.h"
 
 namespace qorv {
 
@@ -19,8 +20,26 @@ std::shared_ptr<Box> AppBox::box()
     return current();
 }
 
+void AppBox::endUnreadableSession(Box &box)
+{
+    const QStringList sessionValues = SessionKeys::sessionValues();
+    for (const UnreadableEntry &e : box.unreadable()) {
+        if (!e.key.isText() || !sessionValues.contains(e.key.toText()))
+            continue;
+        // Half a session would enter with a store or a user of another login: log in again.
+        if (box.remove(SessionKeys::token))
+            qCWarning(lcSession) << "stored session unreadable at" << e.key.describe() << ": logging in again";
+        else
+            qCWarning(lcSession) << "stored session unreadable at" << e.key.describe()
+                                 << ": cannot end it:" << box.lastError();
+        return;
+    }
+}
+
 void AppBox::setBox(std::shared_ptr<Box> box)
 {
+    if (box)
+        endUnreadableSession(*box);
     current() = std::move(box);
     // Read at every request, so a new login or a logout takes effect at once.
     BaseRequest::setTokenProvider([] { return AppBox::token(); });

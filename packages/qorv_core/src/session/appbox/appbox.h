@@ -18,7 +18,9 @@ class AppBox
 public:
     /// The box, or nullptr before the splash set it.
     [[nodiscard]] static std::shared_ptr<Box> box();
-    /// Installs the box (nullptr forgets it).
+    /// Installs the box (nullptr forgets it). When a value of the stored login could not be read
+    /// back (Box::unreadable), the stored session ends here: its token goes, and the start-up
+    /// sends the user to the login page instead of entering on half a session.
     static void setBox(std::shared_ptr<Box> box);
     /// The name the application box is opened under.
     [[nodiscard]] static QString boxName();
@@ -29,6 +31,9 @@ public:
     [[nodiscard]] static std::optional<qint64> comId();
     /// A whole number of the box (an int put in this run, or a long read back after a restart).
     [[nodiscard]] static std::optional<qint64> integer(const QVariant &value);
+
+private:
+    static void endUnreadableSession(Box &box);
 };
 
 } // namespace qorv

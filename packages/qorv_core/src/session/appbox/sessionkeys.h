@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace qorv {
 
@@ -21,6 +22,12 @@ struct SessionKeys
     static inline const QString buyerDefaultId = QStringLiteral("key_buyer_default_id");
     /// The name given to this machine (device-name page, home screen's device check).
     static inline const QString deviceName = QStringLiteral("key_device_name");
+
+    /// The values of one login: when one of them cannot be read back, the session is over.
+    static QStringList sessionValues()
+    {
+        return {token, comId, refId, shiftManagement, ownerId, permissionList, lastCompany, lastUser, loginFirstTime};
+    }
 
     // The secure store.
     static inline const QString loginUserName = QStringLiteral("key_login_user_name");

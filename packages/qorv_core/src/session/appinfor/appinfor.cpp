@@ -1,9 +1,9 @@
 #include "appinfor.h"
 
+#include "platform/secure/securestorage.h"
 #include "session/appbox/appbox.h"
 #include "session/appbox/sessionkeys.h"
 #include "session/appbox/sessionlog.h"
-#include "session/securestorage/securestorage.h"
 #include "utils/appconfig.h"
 
 #include <QJSEngine>

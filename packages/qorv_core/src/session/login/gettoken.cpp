@@ -3,10 +3,10 @@
 #include "configcompany.h"
 #include "controller/basegetxcontroller.h"
 #include "login.h"
+#include "platform/secure/securestorage.h"
 #include "popup/showpopup.h"
 #include "session/appbox/sessionkeys.h"
 #include "session/appinfor/appinfor.h"
-#include "session/securestorage/securestorage.h"
 
 namespace qorv {
 

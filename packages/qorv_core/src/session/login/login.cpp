@@ -3,6 +3,7 @@
 #include "controller/basegetxcontroller.h"
 #include "platform/clock/clock.h"
 #include "platform/router/router.h"
+#include "platform/secure/securestorage.h"
 #include "platform/settings/appsettings.h"
 #include "popup/showpopup.h"
 #include "session/appbox/appbox.h"
@@ -10,7 +11,6 @@
 #include "session/appbox/sessionlog.h"
 #include "session/appinfor/appinfor.h"
 #include "session/permission/permissions.h"
-#include "session/securestorage/securestorage.h"
 #include "utils/appconfig.h"
 
 namespace qorv {

@@ -1,6 +1,7 @@
 #include "configaccount.h"
 
 #include "platform/router/router.h"
+#include "platform/secure/securestorage.h"
 #include "popup/showpopup.h"
 #include "repository/hive/boxdatahive.h"
 #include "session/appbox/appbox.h"
@@ -9,7 +10,6 @@
 #include "session/appinfor/appinfor.h"
 #include "session/model/lastuser.h"
 #include "session/permission/permissions.h"
-#include "session/securestorage/securestorage.h"
 #include "utils/basicfunction.h"
 
 namespace qorv {

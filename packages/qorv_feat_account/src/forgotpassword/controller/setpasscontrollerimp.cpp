@@ -5,8 +5,8 @@
 #include "login/loginctrlimp.h"
 #include "platform/clock/clock.h"
 #include "platform/registry/registry.h"
+#include "platform/secure/securestorage.h"
 #include "session/appbox/sessionkeys.h"
-#include "session/securestorage/securestorage.h"
 #include "utils/keyboard.h"
 
 #include <QPointer>

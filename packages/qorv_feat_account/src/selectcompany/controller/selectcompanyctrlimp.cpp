@@ -1,10 +1,10 @@
 #include "selectcompanyctrlimp.h"
 
 #include "connectivity/configtillora.h"
+#include "platform/secure/securestorage.h"
 #include "popup/showpopup.h"
 #include "session/appbox/sessionkeys.h"
 #include "session/login/login.h"
-#include "session/securestorage/securestorage.h"
 #include "utils/keyboard.h"
 
 #include <QPointer>

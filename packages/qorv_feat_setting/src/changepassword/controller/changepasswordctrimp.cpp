@@ -1,5 +1,6 @@
 #include "changepasswordctrimp.h"
 
+#include "platform/secure/securestorage.h"
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
 #include "session/appbox/appbox.h"
@@ -7,7 +8,6 @@
 #include "session/appinfor/appinfor.h"
 #include "session/login/login.h"
 #include "session/logout/configaccount.h"
-#include "session/securestorage/securestorage.h"
 
 #include <QHash>
 #include <QLoggingCategory>
