@@ -122,6 +122,44 @@ QList<Part> parseMultipart(const QByteArray &contentType, const QByteArray &body
     return parts;
 }
 
+/// A server that reads each whole request (head and Content-Length body), keeps it, and closes
+/// the connection without answering: a peer that took the request and then went away.
+class ClosingServer : public QObject
+{
+public:
+    ClosingServer()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = m_server.nextPendingConnection()) {
+                auto buffer = std::make_shared<QByteArray>();
+                connect(s, &QTcpSocket::readyRead, s, [this, s, buffer] {
+                    buffer->append(s->readAll());
+                    const qsizetype headEnd = buffer->indexOf("\r\n\r\n");
+                    if (headEnd < 0)
+                        return;
+                    qint64 length = 0;
+                    for (const QByteArray &line : buffer->left(headEnd).split('\n')) {
+                        if (line.toLower().startsWith("content-length:"))
+                            length = line.mid(15).trimmed().toLongLong();
+                    }
+                    if (buffer->size() < headEnd + 4 + length)
+                        return;
+                    m_requests.append(buffer->left(headEnd + 4 + length));
+                    buffer->clear();
+                    s->disconnectFromHost();
+                });
+            }
+        });
+    }
+    [[nodiscard]] QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(m_server.serverPort())); }
+    [[nodiscard]] const QList<QByteArray> &requests() const { return m_requests; }
+
+private:
+    QTcpServer m_server;
+    QList<QByteArray> m_requests;
+};
+
 /// Records the hooks it sees, as "<tag>:<hook>:<id>".
 class Recorder : public HttpInterceptor
 {
@@ -266,6 +304,38 @@ private Q_SLOTS:
             QVERIFY(!got.hasHeader("Content-Type")); // nothing invented
         }
         QCOMPARE(res.response().json.toObject().value(QStringLiteral("status")).toBool(), true);
+    }
+
+    void largeStreamedBodyArrivesWhole()
+    {
+        HttpClient client;
+        HttpRequest req;
+        req.method = HttpMethod::Post;
+        req.url = url(QStringLiteral("/echo"));
+        req.body = HttpBody::jsonText(QByteArray(300000, ' ') + "{}");
+        const HttpResult res = run(client, req);
+        QVERIFY(res.ok());
+        QCOMPARE(m_received.first().body.size(), 300002);
+        QCOMPARE(m_received.first().header("Content-Length"), QByteArray("300002"));
+        QVERIFY(m_received.first().body.endsWith("{}"));
+    }
+
+    void saysWhoItIs()
+    {
+        HttpClient client;
+        QCOMPARE(HttpClient::userAgent(), QStringLiteral("Tillora/" TILLORA_VERSION));
+        HttpRequest req;
+        req.url = url(QStringLiteral("/echo"));
+        QVERIFY(run(client, req).ok());
+        QCOMPARE(m_received.last().header("Accept-Language"), QByteArray("vi"));
+        QCOMPARE(m_received.last().header("User-Agent"), QByteArray("Tillora/" TILLORA_VERSION));
+
+        // A caller's own values go instead, once.
+        req.headers = {{QStringLiteral("accept-language"), QStringLiteral("en-US")},
+            {QStringLiteral("user-agent"), QStringLiteral("Probe/2")}};
+        QVERIFY(run(client, req).ok());
+        QCOMPARE(m_received.last().header("Accept-Language"), QByteArray("en-US"));
+        QCOMPARE(m_received.last().header("User-Agent"), QByteArray("Probe/2"));
     }
 
     void headersSentAsGiven()
@@ -501,6 +571,44 @@ private Q_SLOTS:
         QCOMPARE(m_received.size(), 1); // "/echo" was never asked
     }
 
+    void contentEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("ok");
+        const QByteArray json = J("{'status':true,'data':{'name':'Cà phê'}}");
+        // qCompress writes a zlib stream after a 4-byte length: the stream is what "deflate" means.
+        QTest::newRow("deflate that inflates") << QByteArray("deflate") << qCompress(json).mid(4) << true;
+        QTest::newRow("gzip that does not inflate") << QByteArray("gzip") << json << false;
+        QTest::newRow("deflate that does not inflate")
+            << QByteArray("deflate") << QByteArray("\x78\x9c garbage") << false;
+    }
+
+    void contentEncoding()
+    {
+        QFETCH(QByteArray, encoding);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, ok);
+        m_answer.body = body;
+        m_answer.headers = {{"Content-Encoding", encoding}};
+        HttpClient client;
+        HttpRequest req;
+        req.url = url(QStringLiteral("/answer"));
+        const HttpResult res = run(client, req);
+        QCOMPARE(res.ok(), ok);
+        if (ok) {
+            QCOMPARE(res.response().json.toObject().value("data").toObject().value("name").toString(),
+                QStringLiteral("Cà phê"));
+            return;
+        }
+        // A success whose body cannot be read is a failure, never an empty success.
+        QCOMPARE(res.failure().kind, Kind::Other);
+        QVERIFY2(res.failure().message.startsWith(QLatin1String("The answer could not be read")),
+            qPrintable(res.failure().message));
+        QVERIFY(res.failure().response);
+        QCOMPARE(res.failure().status(), 200);
+    }
+
     void tenMegabyteBodyArrives()
     {
         m_answer.mime = "text/plain";
@@ -649,6 +757,96 @@ private Q_SLOTS:
         QCOMPARE(res.failure().kind, Kind::Other);
     }
 
+    // ---- A request that changes state reaches the server once ----
+
+    void droppedAfterTheRequestIsNotSentAgain_data()
+    {
+        QTest::addColumn<HttpMethod>("method");
+        QTest::addColumn<HttpBody>("body");
+        QTest::addColumn<bool>("resent");
+        HttpMultipart form;
+        form.addText(QStringLiteral("name"), QStringLiteral("Trà sữa"))
+            .addFile(
+                QStringLiteral("image"), QStringLiteral("a.png"), QByteArray(2048, 'p'), QStringLiteral("image/png"))
+            .addFileFromPath(QStringLiteral("doc"), QFINDTESTDATA("data/tls/selfsigned.pem"));
+        const HttpBody json = HttpBody::jsonText(J("{'shiftId':7,'cash':150000}"));
+        QTest::newRow("POST") << HttpMethod::Post << json << false;
+        QTest::newRow("POST without a body") << HttpMethod::Post << HttpBody() << false;
+        QTest::newRow("POST multipart") << HttpMethod::Post << HttpBody::multipart(form) << false;
+        QTest::newRow("PUT") << HttpMethod::Put << HttpBody::json(QJsonObject{{QStringLiteral("id"), 7}}) << false;
+        QTest::newRow("DELETE") << HttpMethod::Delete << HttpBody::jsonText(J("[1,2]")) << false;
+        QTest::newRow("DELETE without a body") << HttpMethod::Delete << HttpBody() << false;
+        // The control: the network layer does send a GET again, so a replay would be seen here.
+        QTest::newRow("GET is sent again") << HttpMethod::Get << HttpBody() << true;
+    }
+
+    void droppedAfterTheRequestIsNotSentAgain()
+    {
+        QFETCH(HttpMethod, method);
+        QFETCH(HttpBody, body);
+        QFETCH(bool, resent);
+        // GIVEN a server that reads each whole request, then closes the connection without a word
+        ClosingServer server;
+        HttpClient client;
+        HttpRequest req;
+        req.method = method;
+        req.url = server.url();
+        req.body = body;
+        // WHEN the request goes out
+        const HttpResult res = run(client, req);
+        // THEN it failed as a dropped connection, and the server saw it once (a GET: again)
+        QVERIFY(!res.ok());
+        QCOMPARE(res.failure().kind, Kind::Connection);
+        QVERIFY(!res.failure().response);
+        if (resent)
+            QVERIFY(server.requests().size() > 1);
+        else
+            QCOMPARE(server.requests().size(), 1);
+        QVERIFY(server.requests().first().startsWith(httpMethodName(method) + ' '));
+    }
+
+    void streamedMultipartArrivesWhole()
+    {
+        // The form is encoded by the client itself; the server reads back every field.
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        const QByteArray content = QByteArray(100000, 'z') + "end";
+        file.write(content);
+        file.flush();
+        HttpMultipart form;
+        form.addText(QStringLiteral("quote\"name"), QStringLiteral("a\r\nb"))
+            .addFileFromPath(QStringLiteral("doc"), file.fileName(), QStringLiteral("big.bin"));
+        HttpClient client;
+        HttpRequest req;
+        req.method = HttpMethod::Put;
+        req.url = url(QStringLiteral("/echo"));
+        req.body = HttpBody::multipart(form);
+        QVERIFY(run(client, req).ok());
+        const Received &got = m_received.first();
+        QCOMPARE(got.header("Content-Length").toLongLong(), got.body.size());
+        const QList<Part> parts = parseMultipart(got.header("Content-Type"), got.body);
+        QCOMPARE(parts.size(), 2);
+        QCOMPARE(parts[0].name, QByteArray("quote%22name")); // a quote cannot end the name early
+        QCOMPARE(parts[0].body, QByteArray("a\r\nb"));
+        QCOMPARE(parts[1].fileName, QByteArray("big.bin"));
+        QCOMPARE(parts[1].contentType, QByteArray("application/octet-stream"));
+        QCOMPARE(parts[1].body, content);
+    }
+
+    void unreadableFileEndsBeforeSending()
+    {
+        HttpMultipart form;
+        form.addFileFromPath(QStringLiteral("doc"), QStringLiteral("/nonexistent/tillora/file.bin"));
+        HttpClient client;
+        HttpRequest req;
+        req.method = HttpMethod::Post;
+        req.url = url(QStringLiteral("/echo"));
+        req.body = HttpBody::multipart(form);
+        const HttpResult res = run(client, req);
+        QCOMPARE(res.failure().kind, Kind::Other);
+        QCOMPARE(m_received.size(), 0);
+    }
+
     // ---- Time-outs ----
 
     void slowServerReceiveTimeout()
@@ -725,6 +923,37 @@ private Q_SLOTS:
             10000));
         QCOMPARE(out2->result->failure().kind, Kind::ReceiveTimeout);
         QCOMPARE(out2->completions, 1);
+    }
+
+    void deadlineEndsAnAnswerThatNeverCompletes()
+    {
+        // The head and a first byte arrive, then nothing: with no receive limit only the overall
+        // deadline (60 s unless set) ends the exchange, on the process clock.
+        FakeClock clock;
+        Clock::setInstance(&clock);
+        auto restore = qScopeGuard([] { Clock::setInstance(nullptr); });
+        RawServer drip([](QTcpSocket *s, const QByteArray &) {
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 100\r\n\r\na");
+            s->flush();
+        });
+        HttpClient client;
+        HttpRequest req;
+        req.url = drip.url();
+        req.connectTimeoutMs = 0;
+        req.receiveTimeoutMs = 0;
+        QCOMPARE(req.deadlineMs, 60000);
+        auto out = start(client, req);
+        QVERIFY(QTest::qWaitFor([&] { return drip.requests() == 1; }, 5000));
+        clock.advance(59999);
+        QTest::qWait(30);
+        QVERIFY(!out->result);
+        clock.advance(1);
+        QVERIFY(QTest::qWaitFor([&] { return out->result.has_value(); }, 5000));
+        QCOMPARE(out->result->failure().kind, Kind::Deadline);
+        QVERIFY(out->result->failure().isTimeout());
+        QCOMPARE(out->result->failure().description(),
+            QStringLiteral("[deadline exceeded] The exchange did not end within 60000 ms"));
+        QCOMPARE(out->completions, 1);
     }
 
     void stalledUploadIsASendTimeout()

@@ -1,11 +1,11 @@
 #include "httpclient.h"
 
+#include "multipartencoder.h"
 #include "secretmask.h"
+#include "uploaddevice.h"
 
 #include "platform/clock/clock.h"
 
-#include <QFile>
-#include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +20,10 @@
 #include <QCoroTimer>
 
 #include <optional>
+
+#ifndef TILLORA_USER_AGENT
+#define TILLORA_USER_AGENT "Tillora"
+#endif
 
 Q_LOGGING_CATEGORY(lcHttp, "qorv.http")
 
@@ -47,6 +51,7 @@ struct HttpClient::Exchange
     Phase phase = Phase::Connecting;
     bool hasBody = false;
     bool uploadDone = false;
+    qint64 uploadTotal = 0; ///< the length of the request body
     bool tooLarge = false;
     int receiveTimeoutMs = 0;
     qint64 maxBytes = 0;
@@ -56,6 +61,14 @@ struct HttpClient::Exchange
     QString abortMessage;
     ClockTimer connectTimer;
     ClockTimer idleTimer;
+    ClockTimer deadlineTimer;
+
+    void stopTimers()
+    {
+        connectTimer.stop();
+        idleTimer.stop();
+        deadlineTimer.stop();
+    }
 
     void abort(Kind kind, const QString &message)
     {
@@ -63,8 +76,7 @@ struct HttpClient::Exchange
             return;
         abortKind = kind;
         abortMessage = message;
-        connectTimer.stop();
-        idleTimer.stop();
+        stopTimers();
         // Queued: aborting finishes the reply at once, which resumes the waiting coroutine; that must
         // not happen inside a timer callback or inside the owner's loop over its cancel tokens.
         if (reply)
@@ -155,50 +167,6 @@ bool validHeaderValue(const QByteArray &value)
 {
     // A line break would let a value start a header (or a body) of its own.
     return !value.contains('\r') && !value.contains('\n') && !value.contains('\0');
-}
-
-QByteArray quotedFormValue(const QString &text)
-{
-    QByteArray out = text.toUtf8();
-    out.replace('"', "%22");
-    out.replace('\r', "%0D");
-    out.replace('\n', "%0A");
-    return out;
-}
-
-QHttpMultiPart *buildMultipart(const HttpMultipart &form, QString *error)
-{
-    auto multi = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
-    for (const HttpMultipartField &f : form.fields()) {
-        QHttpPart part;
-        QByteArray disposition = "form-data; name=\"" + quotedFormValue(f.name) + '"';
-        if (f.isFile()) {
-            disposition += "; filename=\"" + quotedFormValue(f.fileName) + '"';
-            const QByteArray type
-                = f.contentType.isEmpty() ? QByteArrayLiteral("application/octet-stream") : f.contentType.toUtf8();
-            if (!validHeaderValue(type)) {
-                *error = QStringLiteral("The content type of the file field %1 is not valid").arg(f.name);
-                return nullptr;
-            }
-            part.setRawHeader("Content-Type", type);
-        }
-        part.setRawHeader("Content-Disposition", disposition);
-        switch (f.kind) {
-        case HttpMultipartField::Kind::Text: part.setBody(f.value.toUtf8()); break;
-        case HttpMultipartField::Kind::FileBytes: part.setBody(f.bytes); break;
-        case HttpMultipartField::Kind::FilePath: {
-            auto *file = new QFile(f.path, multi.get());
-            if (!file->open(QIODevice::ReadOnly)) {
-                *error = QStringLiteral("The file %1 of the field %2 could not be read").arg(f.fileName, f.name);
-                return nullptr;
-            }
-            part.setBodyDevice(file);
-            break;
-        }
-        }
-        multi->append(part);
-    }
-    return multi.release();
 }
 
 QString mediaType(const QString &contentType)
@@ -335,6 +303,23 @@ HttpFailure cancelledFailure(const QString &reason)
     return failure(Kind::Cancelled, reason.isEmpty() ? QStringLiteral("The request was cancelled") : reason);
 }
 
+/// The body of a request that may change state, as a device that cannot be rewound. A JSON body
+/// goes as its bytes; a form goes encoded with its own Content-Type; no body is an empty upload.
+std::unique_ptr<UploadDevice> uploadFor(const HttpBody &body, QNetworkRequest *net, QString *error)
+{
+    if (body.kind() == HttpBody::Kind::Multipart) {
+        const QByteArray boundary = MultipartEncoder::newBoundary();
+        auto upload = MultipartEncoder::encode(body.multipartValue(), boundary, error);
+        if (upload)
+            net->setRawHeader("Content-Type", MultipartEncoder::contentType(boundary));
+        return upload;
+    }
+    auto upload = std::make_unique<UploadDevice>();
+    upload->appendBytes(body.encodedJson());
+    upload->open(QIODevice::ReadOnly);
+    return upload;
+}
+
 } // namespace
 
 HttpClient::HttpClient(QObject *parent)
@@ -412,9 +397,20 @@ HttpResult HttpClient::fail(const HttpRequest &request, HttpFailure f)
     return HttpResult(std::move(f), request.id);
 }
 
+QString HttpClient::userAgent()
+{
+    return QStringLiteral(TILLORA_USER_AGENT);
+}
+
 QCoro::Task<HttpResult> HttpClient::send(HttpRequest request)
 {
     request.id = nextRequestId();
+    // Who asks, in the interface's language, unless the caller says otherwise; added here so that
+    // the interceptors see them as they go on the wire.
+    if (!request.hasHeader(QStringLiteral("Accept-Language")))
+        request.headers.append({QStringLiteral("Accept-Language"), QStringLiteral("vi")});
+    if (!request.hasHeader(QStringLiteral("User-Agent")))
+        request.headers.append({QStringLiteral("User-Agent"), userAgent()});
     notifyRequest(request);
 
     if (request.cancelToken && request.cancelToken->isCancelled())
@@ -445,47 +441,39 @@ QCoro::Task<HttpResult> HttpClient::send(HttpRequest request)
 
     const QByteArray verb = httpMethodName(request.method);
     QNetworkReply *reply = nullptr;
-    bool hasBody = false;
-    switch (request.body.kind()) {
-    case HttpBody::Kind::None:
-        if (request.method == HttpMethod::Get)
-            reply = m_nam->get(net);
-        else if (request.method == HttpMethod::Delete)
-            reply = m_nam->deleteResource(net);
-        else
-            // An empty body, sent with Content-Length 0 and no invented Content-Type.
-            reply = m_nam->sendCustomRequest(net, verb, QByteArray());
-        break;
-    case HttpBody::Kind::JsonText:
-    case HttpBody::Kind::Json: {
+    qint64 uploadTotal = 0;
+    if (request.method == HttpMethod::Get && request.body.kind() != HttpBody::Kind::Multipart) {
+        // A GET changes nothing, so the network layer may send it again on a new connection.
         const QByteArray data = request.body.encodedJson();
-        hasBody = !data.isEmpty();
-        reply = m_nam->sendCustomRequest(net, verb, data);
-        break;
-    }
-    case HttpBody::Kind::Multipart: {
+        uploadTotal = data.size();
+        reply = data.isEmpty() ? m_nam->get(net) : m_nam->sendCustomRequest(net, verb, data);
+    } else {
         QString error;
-        QHttpMultiPart *form = buildMultipart(request.body.multipartValue(), &error);
-        if (!form)
+        std::unique_ptr<UploadDevice> upload = uploadFor(request.body, &net, &error);
+        if (!upload)
             co_return fail(request, failure(Kind::Other, error));
-        hasBody = true;
-        reply = m_nam->sendCustomRequest(net, verb, form);
-        form->setParent(reply);
-        break;
-    }
+        uploadTotal = upload->totalBytes();
+        // Not buffered, so the body cannot be rewound and the request is never sent twice.
+        net.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        net.setHeader(QNetworkRequest::ContentLengthHeader, uploadTotal);
+        reply = m_nam->sendCustomRequest(net, verb, upload.get());
+        upload.release()->setParent(reply);
     }
 
     m_inFlight.insert(reply);
     auto ex = std::make_shared<Exchange>();
     ex->reply = reply;
-    ex->hasBody = hasBody;
+    ex->hasBody = uploadTotal > 0;
+    ex->uploadTotal = uploadTotal;
     ex->receiveTimeoutMs = request.receiveTimeoutMs;
     ex->maxBytes = m_maxBodyBytes;
     ex->lastActivityMs = Clock::instance().nowMs();
 
     connect(reply, &QNetworkReply::requestSent, reply, [ex] { ex->activity(false); });
-    connect(reply, &QNetworkReply::uploadProgress, reply, [ex](qint64 sent, qint64 total) {
-        if (total > 0 && sent >= total)
+    connect(reply, &QNetworkReply::uploadProgress, reply, [ex](qint64 sent, qint64) {
+        // For a streamed body the network layer reports as total what it has read so far; the
+        // client knows the real length.
+        if (ex->uploadTotal > 0 && sent >= ex->uploadTotal)
             ex->uploadDone = true;
         if (sent > 0)
             ex->activity(false);
@@ -520,6 +508,12 @@ QCoro::Task<HttpResult> HttpClient::send(HttpRequest request)
             ex->abort(Kind::ConnectTimeout, QStringLiteral("The server was not reached within %1 ms").arg(ms));
         });
     }
+    if (request.deadlineMs > 0) {
+        const int ms = request.deadlineMs;
+        ex->deadlineTimer.start(ms, false, reply, [ex = ex.get(), ms] {
+            ex->abort(Kind::Deadline, QStringLiteral("The exchange did not end within %1 ms").arg(ms));
+        });
+    }
 
     const QPointer<HttpClient> self(this);
     // Resumes right inside the reply's finished signal, so the client (even one being destroyed)
@@ -536,8 +530,7 @@ QCoro::Task<HttpResult> HttpClient::send(HttpRequest request)
 HttpResult HttpClient::finish(const HttpRequest &request, QNetworkReply *reply, Exchange &ex)
 {
     m_inFlight.remove(reply);
-    ex.connectTimer.stop();
-    ex.idleTimer.stop();
+    ex.stopTimers();
     reply->deleteLater();
     if (!ex.tooLarge)
         ex.readAvailable();
@@ -557,6 +550,12 @@ HttpResult HttpClient::finish(const HttpRequest &request, QNetworkReply *reply, 
             return fail(request, failure(timeoutKindFor(ex.phase), transportMessage(reply)));
         case QNetworkReply::NoError:
             return fail(request, failure(Kind::Other, QStringLiteral("The answer carried no HTTP status")));
+        case QNetworkReply::ContentReSendError:
+            // The connection closed after the request went out and before the answer began. The
+            // server may have acted on it, so it is not sent again: a dropped connection.
+            return fail(request,
+                failure(Kind::Connection,
+                    QStringLiteral("The connection closed before the answer began; the request is not sent again")));
         case QNetworkReply::ProtocolUnknownError:
         case QNetworkReply::ProtocolFailure:
         case QNetworkReply::TooManyRedirectsError:
@@ -574,6 +573,13 @@ HttpResult HttpClient::finish(const HttpRequest &request, QNetworkReply *reply, 
         const QString message
             = QStringLiteral("The server answered with status %1 %2").arg(status).arg(response.reasonPhrase);
         return fail(request, failure(Kind::BadResponse, message.trimmed(), std::move(response)));
+    }
+    if (error != QNetworkReply::NoError) {
+        // A success whose body could not be read (a compressed body that does not inflate): what
+        // arrived is not the answer, so it must not pass for an empty one.
+        return fail(request,
+            failure(Kind::Other, QStringLiteral("The answer could not be read: %1").arg(transportMessage(reply)),
+                std::move(response)));
     }
     if (!parsed) {
         return fail(request,

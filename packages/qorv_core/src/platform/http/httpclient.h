@@ -19,10 +19,13 @@ class QNetworkReply;
 namespace qorv {
 
 /// The application's HTTP client: one QNetworkAccessManager for the run, connect and receive
-/// time-outs on the process clock, cancel tokens, and interceptors that observe every exchange.
-/// `send` never throws and never hangs: each request ends in exactly one response or failure.
-/// Redirects are not followed (a 3xx is a BadResponse), no cookies are kept, and TLS uses the
-/// platform's normal certificate validation with no way to ignore its errors.
+/// time-outs and an overall deadline on the process clock, cancel tokens, and interceptors that
+/// observe every exchange. `send` never throws and never hangs: each request ends in exactly one
+/// response or failure. A POST, PUT or DELETE reaches the server at most once: when the connection
+/// drops after it went out, it ends as a Connection failure and is not sent again. Redirects are
+/// not followed (a 3xx is a BadResponse), no cookies are kept, and TLS uses the platform's normal
+/// certificate validation with no way to ignore its errors. Requests carry "Accept-Language: vi"
+/// and the application's User-Agent unless the caller gives its own.
 class HttpClient : public QObject
 {
     Q_OBJECT
@@ -32,6 +35,9 @@ public:
 
     explicit HttpClient(QObject *parent = nullptr);
     ~HttpClient() override;
+
+    /// "Tillora/<version>", the project's name and version.
+    [[nodiscard]] static QString userAgent();
 
     /// Sends one request. Must be called on the client's thread.
     QCoro::Task<HttpResult> send(HttpRequest request);

@@ -8,6 +8,7 @@ QString HttpFailure::kindName(Kind kind)
     case Kind::ConnectTimeout: return QStringLiteral("connect timeout");
     case Kind::SendTimeout: return QStringLiteral("send timeout");
     case Kind::ReceiveTimeout: return QStringLiteral("receive timeout");
+    case Kind::Deadline: return QStringLiteral("deadline exceeded");
     case Kind::BadResponse: return QStringLiteral("bad response");
     case Kind::Cancelled: return QStringLiteral("cancelled");
     case Kind::Connection: return QStringLiteral("connection error");

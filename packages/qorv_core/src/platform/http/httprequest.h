@@ -18,6 +18,7 @@ namespace qorv {
 struct HttpRequest
 {
     static constexpr int DefaultTimeoutMs = 15000;
+    static constexpr int DefaultDeadlineMs = 60000;
 
     HttpMethod method = HttpMethod::Get;
     /// The full address (scheme, host, path); `query` is appended to it.
@@ -31,6 +32,10 @@ struct HttpRequest
     int connectTimeoutMs = DefaultTimeoutMs;
     /// Longest silence allowed once connected, while sending and while receiving; 0 or less: no limit.
     int receiveTimeoutMs = DefaultTimeoutMs;
+    /// Longest time the whole exchange may take, from the send to the last byte of the answer, so
+    /// that an answer trickling in just fast enough to beat the receive time-out still ends;
+    /// 0 or less: no limit.
+    int deadlineMs = DefaultDeadlineMs;
     /// Optional; cancelling it ends the request as a Cancelled failure.
     std::shared_ptr<CancelToken> cancelToken;
     /// Unique in the run, set by HttpClient::send; what the interceptors tell exchanges apart by.

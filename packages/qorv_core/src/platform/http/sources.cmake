@@ -10,5 +10,10 @@ target_sources(qorv_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/httprequest.h ${CMAKE_CURRENT_LIST_DIR}/httprequest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/httpresponse.h ${CMAKE_CURRENT_LIST_DIR}/httpresponse.cpp
     ${CMAKE_CURRENT_LIST_DIR}/httpresult.h
+    ${CMAKE_CURRENT_LIST_DIR}/multipartencoder.h ${CMAKE_CURRENT_LIST_DIR}/multipartencoder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/secretmask.h ${CMAKE_CURRENT_LIST_DIR}/secretmask.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/uploaddevice.h ${CMAKE_CURRENT_LIST_DIR}/uploaddevice.cpp
 )
+# Requests name the application and its version ("Tillora/1.0.0").
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/httpclient.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+    TILLORA_USER_AGENT="${CMAKE_PROJECT_NAME}/${CMAKE_PROJECT_VERSION}")
