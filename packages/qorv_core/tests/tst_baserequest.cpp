@@ -6,7 +6,10 @@
 #include "request/baserequest.h"
 #include "standinbackend.h"
 
+#include <QScopeGuard>
 #include <QTest>
+
+#include <algorithm>
 
 #include "testjson.h"
 
@@ -33,6 +36,13 @@ QString lastDialogText()
     }
     return {};
 }
+
+/// Notes the kind of every failure of the shared client.
+struct FailureKinds : HttpInterceptor
+{
+    QList<HttpFailure::Kind> seen;
+    void onError(const HttpRequest &, const HttpFailure &failure) override { seen.append(failure.kind); }
+};
 
 } // namespace
 
@@ -118,6 +128,9 @@ private Q_SLOTS:
         QCOMPARE(req->header("Authorization"), QStringLiteral("Bearer"));
         QCOMPARE(req->header("Content-Type"), QStringLiteral("application/json"));
         QCOMPARE(req->header("x-platform"), BaseRequest::platformName());
+        // Who asks: in Vietnamese, by the application's own name and version.
+        QCOMPARE(req->header("Accept-Language"), QByteArray("vi"));
+        QCOMPARE(req->header("User-Agent"), QByteArray("Tillora/" TILLORA_VERSION));
         BaseRequest::setTokenProvider([] { return QStringLiteral("abc"); });
         send(QStringLiteral("/h"), RequestMethod::GET);
         QCOMPARE(server.lastRequest()->header("Authorization"), QStringLiteral("Bearer abc"));
@@ -173,6 +186,10 @@ private Q_SLOTS:
                                   << false;
         QTest::newRow("dropped") << 0 << QByteArray() << int(Fault::DropConnection) << "error_errorConnectFailedStr"
                                  << false;
+        QTest::newRow("handled, then dropped")
+            << 0 << QByteArray() << int(Fault::HandleThenDrop) << "error_errorConnectFailedStr" << false;
+        QTest::newRow("200 that does not inflate")
+            << 200 << J("{'status':true}") << int(Fault::BrokenGzip) << "error_errorConnectFailedStr" << false;
         QTest::newRow("no answer in time")
             << 0 << QByteArray() << int(Fault::NeverAnswer) << "error_errorConnectTimeOut" << false;
     }
@@ -201,6 +218,66 @@ private Q_SLOTS:
         QCOMPARE(controller->message(), message);
         QVERIFY(!controller->isLoading());
         QVERIFY(!controller->isLoadingOverlay());
+    }
+
+    void stateChangeReachesTheBackEndOnce_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("POST create") << int(RequestMethod::POST) << QStringLiteral("/create")
+                                     << J("{'name':'Nước ngọt'}");
+        QTest::newRow("PUT update") << int(RequestMethod::PUT) << QStringLiteral("/update")
+                                    << J("{'id':1,'name':'Nước ngọt'}");
+    }
+    void stateChangeReachesTheBackEndOnce()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        // GIVEN a back-end that applies the change, then drops the connection without answering
+        // (every time, so that a second attempt would be applied and counted too)
+        const QString token = server.login(QStringLiteral("minhkhoa"), 101);
+        BaseRequest::setTokenProvider([token] { return token; });
+        const QString full = QStringLiteral("/api/client/page/product-group") + path;
+        server.addScript(Script::on({}, full).fault(Fault::HandleThenDrop).always());
+        // WHEN the application sends the change
+        RequestOptions o;
+        o.jsonMap = RequestData::text(body);
+        const auto answer = send(full, RequestMethod(method), o);
+        // THEN the back-end saw it exactly once and applied it, and the user is told the
+        // connection failed
+        QCOMPARE(server.requestsTo(full).size(), 1);
+        const QList<QJsonObject> groups = server.collection(QStringLiteral("product_group"))->records(101);
+        QVERIFY(std::any_of(groups.begin(), groups.end(),
+            [](const QJsonObject &g) { return g.value("name").toString() == QStringLiteral("Nước ngọt"); }));
+        QVERIFY(!answer);
+        QCOMPARE(dialogsShown(), 1);
+        QCOMPARE(lastDialogText(), QStringLiteral("error_errorConnectFailedStr"));
+        QCOMPARE(controller->message(), QStringLiteral("error_errorConnectFailedStr"));
+    }
+
+    void drippingAnswerEndsAtTheDeadline()
+    {
+        // GIVEN an answer that drips a byte a second: never silent long enough for the receive
+        // time-out (2 s here), never complete (its body takes 15 s)
+        BaseRequest::setTimeoutMs(2000);
+        BaseRequest::setDeadlineMs(3000);
+        auto restore = qScopeGuard([] {
+            BaseRequest::setTimeoutMs(1500);
+            BaseRequest::setDeadlineMs(HttpRequest::DefaultDeadlineMs);
+        });
+        server.addScript(Script::on({}, QStringLiteral("/drip")).json(J("{'status':true}")).fault(Fault::DripBody));
+        auto kinds = std::make_shared<FailureKinds>();
+        BaseRequest::addInterceptor(kinds);
+        auto unhook = qScopeGuard([kinds] { BaseRequest::client().removeInterceptor(kinds); });
+        // WHEN the application asks for it
+        const auto answer = send(QStringLiteral("/drip"), RequestMethod::GET);
+        // THEN the deadline ends it, and the user is told the server did not answer in time
+        QVERIFY(!answer);
+        QCOMPARE(kinds->seen, QList<HttpFailure::Kind>{HttpFailure::Kind::Deadline});
+        QCOMPARE(lastDialogText(), QStringLiteral("error_errorConnectTimeOut"));
+        QCOMPARE(server.requestsTo(QStringLiteral("/drip")).size(), 1);
     }
 
     void hugeAnswerArrives()

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <zlib.h>
+
 using namespace qorv;
 using namespace qorv::test;
 using Kind = HttpFailure::Kind;
@@ -120,6 +122,25 @@ QList<Part> parseMultipart(const QByteArray &contentType, const QByteArray &body
         pos = next + 2;
     }
     return parts;
+}
+
+enum class Wrapper { Gzip, Zlib, Raw };
+
+/// `data` compressed as a gzip member, a zlib stream or bare deflate data.
+QByteArray compressed(const QByteArray &data, Wrapper wrapper)
+{
+    z_stream zs{};
+    const int bits = wrapper == Wrapper::Gzip ? MAX_WBITS + 16 : wrapper == Wrapper::Zlib ? MAX_WBITS : -MAX_WBITS;
+    deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, bits, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&zs, uLong(data.size()))), Qt::Uninitialized);
+    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    zs.avail_in = uInt(data.size());
+    zs.next_out = reinterpret_cast<Bytef *>(out.data());
+    zs.avail_out = uInt(out.size());
+    deflate(&zs, Z_FINISH);
+    out.resize(qsizetype(zs.total_out));
+    deflateEnd(&zs);
+    return out;
 }
 
 /// A server that reads each whole request (head and Content-Length body), keeps it, and closes
@@ -577,11 +598,23 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("ok");
         const QByteArray json = J("{'status':true,'data':{'name':'Cà phê'}}");
-        // qCompress writes a zlib stream after a 4-byte length: the stream is what "deflate" means.
-        QTest::newRow("deflate that inflates") << QByteArray("deflate") << qCompress(json).mid(4) << true;
+        const QByteArray gz = compressed(json, Wrapper::Gzip);
+        QTest::newRow("gzip that inflates") << QByteArray("gzip") << gz << true;
+        QTest::newRow("gzip in two members")
+            << QByteArray("gzip") << compressed(json.left(10), Wrapper::Gzip) + compressed(json.mid(10), Wrapper::Gzip)
+            << true;
+        QTest::newRow("deflate that inflates") << QByteArray("deflate") << compressed(json, Wrapper::Zlib) << true;
+        QTest::newRow("bare deflate data") << QByteArray("deflate") << compressed(json, Wrapper::Raw) << true;
+        QTest::newRow("identity") << QByteArray("identity") << json << true;
         QTest::newRow("gzip that does not inflate") << QByteArray("gzip") << json << false;
+        QTest::newRow("gzip cut short") << QByteArray("gzip") << gz.left(gz.size() - 6) << false;
+        QTest::newRow("gzip header only") << QByteArray("gzip") << gz.left(10) << false;
+        QTest::newRow("gzip with bytes after it") << QByteArray("gzip") << gz + "trailing" << false;
         QTest::newRow("deflate that does not inflate")
             << QByteArray("deflate") << QByteArray("\x78\x9c garbage") << false;
+        QTest::newRow("deflate with bytes after it")
+            << QByteArray("deflate") << compressed(json, Wrapper::Zlib) + "xx" << false;
+        QTest::newRow("an encoding not asked for") << QByteArray("br") << json << false;
     }
 
     void contentEncoding()
@@ -595,6 +628,7 @@ private Q_SLOTS:
         HttpRequest req;
         req.url = url(QStringLiteral("/answer"));
         const HttpResult res = run(client, req);
+        QCOMPARE(m_received.last().header("Accept-Encoding"), QByteArray("gzip, deflate"));
         QCOMPARE(res.ok(), ok);
         if (ok) {
             QCOMPARE(res.response().json.toObject().value("data").toObject().value("name").toString(),
@@ -607,6 +641,36 @@ private Q_SLOTS:
             qPrintable(res.failure().message));
         QVERIFY(res.failure().response);
         QCOMPARE(res.failure().status(), 200);
+    }
+
+    void compressedErrorEnvelopeIsRead()
+    {
+        // A refusal comes compressed too: its envelope must still reach the request framework.
+        m_answer.status = 400;
+        m_answer.body = compressed(J("{'status':false,'reason':'Sai mã'}"), Wrapper::Gzip);
+        m_answer.headers = {{"Content-Encoding", "gzip"}};
+        HttpClient client;
+        HttpRequest req;
+        req.url = url(QStringLiteral("/answer"));
+        const HttpResult res = run(client, req);
+        QCOMPARE(res.failure().kind, Kind::BadResponse);
+        QCOMPARE(res.failure().response->json.toObject().value("reason").toString(), QStringLiteral("Sai mã"));
+    }
+
+    void compressedBombFails()
+    {
+        m_answer.mime = "text/plain";
+        m_answer.body = compressed(QByteArray(4 * 1024 * 1024, 'x'), Wrapper::Gzip);
+        m_answer.headers = {{"Content-Encoding", "gzip"}};
+        QVERIFY(m_answer.body.size() < 64 * 1024);
+        HttpClient client;
+        client.setMaxBodyBytes(1024 * 1024);
+        HttpRequest req;
+        req.url = url(QStringLiteral("/answer"));
+        const HttpResult res = run(client, req);
+        QCOMPARE(res.failure().kind, Kind::Other);
+        QVERIFY2(res.failure().message.contains(QLatin1String("more than 1048576 bytes")),
+            qPrintable(res.failure().message));
     }
 
     void tenMegabyteBodyArrives()

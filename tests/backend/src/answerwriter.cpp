@@ -6,6 +6,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
 
 namespace qorv::backend {
 
@@ -40,7 +43,23 @@ void AnswerWriter::send(QTcpSocket *socket, const Reply &reply, Fault fault)
 {
     switch (fault) {
     case Fault::NeverAnswer: return; // the connection stays open until the client gives up
-    case Fault::DropConnection: socket->abort(); return;
+    case Fault::DropConnection:
+    case Fault::HandleThenDrop: socket->abort(); return;
+    case Fault::DripBody: {
+        const QByteArray body = reply.body.isEmpty() ? someEnvelope() : reply.body;
+        socket->write(head(reply.status, reply.contentType, body.size(), reply.headers));
+        socket->flush();
+        drip(socket, body);
+        return;
+    }
+    case Fault::BrokenGzip: {
+        // The body as it is, under a label that says it is compressed.
+        const QByteArray body = reply.body.isEmpty() ? someEnvelope() : reply.body;
+        auto headers = reply.headers;
+        headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+        socket->write(head(reply.status, reply.contentType, body.size(), headers) + body);
+        return;
+    }
     case Fault::CutBody: {
         const QByteArray body = reply.body.isEmpty() ? someEnvelope() : reply.body;
         socket->write(head(reply.status, reply.contentType, body.size(), reply.headers));
@@ -71,6 +90,24 @@ void AnswerWriter::send(QTcpSocket *socket, const Reply &reply, Fault fault)
     socket->write(head(reply.status, reply.body.isEmpty() && reply.status == 204 ? QByteArray() : reply.contentType,
                       reply.body.size(), reply.headers)
         + reply.body);
+}
+
+void AnswerWriter::drip(QTcpSocket *socket, const QByteArray &body)
+{
+    // The timer belongs to the socket: a client that gives up ends the drip.
+    auto *timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    const auto next = [socket, timer, body, sent] {
+        if (*sent >= body.size()) {
+            timer->deleteLater();
+            return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+        socket->flush();
+    };
+    QObject::connect(timer, &QTimer::timeout, socket, next);
+    next();
+    timer->start(DripIntervalMs);
 }
 
 const QByteArray &AnswerWriter::hugeBody()

@@ -18,6 +18,7 @@ public:
     [[nodiscard]] static QByteArray htmlErrorPage(int status);
 
 private:
+    static void drip(QTcpSocket *socket, const QByteArray &body);
     static QByteArray head(int status, const QByteArray &contentType, qint64 contentLength,
         const QList<QPair<QByteArray, QByteArray>> &headers);
 };

@@ -17,7 +17,19 @@ enum class Fault {
     HtmlErrorPage,  ///< an HTML error page, as a proxy in front of the back-end sends (status 502 unless set)
     HugeBody,       ///< a valid JSON envelope of at least 10 MiB
     NeverAnswer,    ///< the request is held open without an answer until the client gives up
+    /// the request is handled as usual (its change is applied), then the connection is closed
+    /// without a single byte of answer
+    HandleThenDrop,
+    /// the head at once, then the body one byte a second (DripIntervalMs): never silent for long,
+    /// never done soon
+    DripBody,
+    /// a complete answer labelled "Content-Encoding: gzip" whose body is not gzip, so it does not
+    /// inflate
+    BrokenGzip,
 };
+
+/// How long DripBody waits between two bytes.
+inline constexpr int DripIntervalMs = 1000;
 
 /// Whether a script's path must equal the request path or only start it.
 enum class PathMatch {

@@ -41,9 +41,19 @@ QByteArray methodName(QHttpServerRequest::Method method)
 
 bool needsBuiltInContent(const Script &s)
 {
+    // Handled whatever the script says: the change must be applied before the connection goes.
+    if (s.faultKind() == Fault::HandleThenDrop)
+        return true;
     if (s.hasStatus() || s.hasBody())
         return false;
-    return s.faultKind() == Fault::None || s.faultKind() == Fault::CutBody || s.faultKind() == Fault::MalformedJson;
+    switch (s.faultKind()) {
+    case Fault::None:
+    case Fault::CutBody:
+    case Fault::MalformedJson:
+    case Fault::DripBody:
+    case Fault::BrokenGzip: return true;
+    default: return false;
+    }
 }
 } // namespace
 

@@ -6,7 +6,10 @@
 
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QTcpSocket>
 #include <QTest>
+
+#include <functional>
 
 using namespace qorv::backend;
 
@@ -14,6 +17,29 @@ namespace {
 const QString kUnread = QStringLiteral("/api/client/page/notification/count-unread");
 const QString kAuth = QStringLiteral("/api/client/common/authenticate");
 const QByteArray kOwnerLogin = J("{'username':'minhkhoa','password':'GioBien@2024','companyId':'101'}");
+const QString kCreateGroup = QStringLiteral("/api/client/page/product-group/create");
+
+/// Sends one raw HTTP/1.1 request on its own connection and returns every byte that came back
+/// before the server closed it, `enough` said so, or 10 s passed. No client library, so nothing is
+/// resent.
+QByteArray rawExchange(
+    quint16 port, const QByteArray &request, bool *closed, const std::function<bool(const QByteArray &)> &enough = {})
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(5000))
+        return {};
+    socket.write(request);
+    QByteArray got;
+    *closed = QTest::qWaitFor(
+        [&] {
+            got += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState || (enough && enough(got));
+        },
+        10000);
+    got += socket.readAll();
+    return got;
+}
 } // namespace
 
 class TestBackendScripts : public QObject
@@ -175,6 +201,71 @@ private Q_SLOTS:
         QCOMPARE(a.status, 0);
         QCOMPARE(a.error, QNetworkReply::RemoteHostClosedError);
         QVERIFY(m_backend.requestsTo(kUnread).size() >= 1);
+    }
+
+    void handleThenDropAppliesTheChange_data()
+    {
+        QTest::addColumn<bool>("withStatus");
+        QTest::newRow("plain") << false;
+        // A scripted status or body does not stop the handler: nothing is answered anyway.
+        QTest::newRow("with a status") << true;
+    }
+
+    void handleThenDropAppliesTheChange()
+    {
+        QFETCH(bool, withStatus);
+        Script drop = Script::on("POST", kCreateGroup).fault(Fault::HandleThenDrop);
+        if (withStatus)
+            drop.status(500);
+        m_backend.addScript(drop);
+        const QString token = m_backend.login(QStringLiteral("minhkhoa"), 101);
+        const qsizetype before = m_backend.collection(QStringLiteral("product_group"))->records(101).size();
+        const QByteArray body = J("{'name':'Nước ngọt'}");
+        bool closed = false;
+        const QByteArray answer = rawExchange(m_backend.port(),
+            "POST " + kCreateGroup.toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer "
+                + token.toLatin1() + "\r\nContent-Type: application/json\r\nContent-Length: "
+                + QByteArray::number(body.size()) + "\r\n\r\n" + body,
+            &closed);
+        // Not a byte of answer, the connection closed, and the group exists all the same.
+        QVERIFY(closed);
+        QVERIFY2(answer.isEmpty(), answer.constData());
+        QCOMPARE(m_backend.requestsTo(kCreateGroup).size(), 1);
+        const QList<QJsonObject> groups = m_backend.collection(QStringLiteral("product_group"))->records(101);
+        QCOMPARE(groups.size(), before + 1);
+        QCOMPARE(groups.last().value("name").toString(), QStringLiteral("Nước ngọt"));
+    }
+
+    void dripBodyKeepsTheAnswerGoing()
+    {
+        m_backend.addScript(Script::on("GET", kUnread).json(J("{'status':true,'data':5}")).fault(Fault::DripBody));
+        BackendClient client(m_backend.baseUrl());
+        QNetworkReply *reply = client.start("GET", kUnread);
+        qint64 received = 0;
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 n, qint64) { received = n; });
+        // The head comes at once with the whole length; the body trickles in a byte at a time.
+        QTRY_VERIFY_WITH_TIMEOUT(received >= 2, 5000);
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        QCOMPARE(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), qint64(24));
+        QVERIFY(!reply->isFinished());
+        QVERIFY(received < 24);
+        reply->abort();
+        reply->deleteLater();
+        // The server goes on serving others.
+        QCOMPARE(client.post(kAuth, kOwnerLogin).status, 200);
+    }
+
+    void brokenGzipIsLabelledButNotCompressed()
+    {
+        const QByteArray body = J("{'status':true,'data':5}");
+        m_backend.addScript(Script::on("GET", kUnread).json(body).fault(Fault::BrokenGzip));
+        bool closed = false;
+        const QByteArray answer
+            = rawExchange(m_backend.port(), "GET " + kUnread.toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+                &closed, [&](const QByteArray &got) { return got.endsWith(body); });
+        QVERIFY(answer.startsWith("HTTP/1.1 200 "));
+        QVERIFY(answer.contains("\r\nContent-Encoding: gzip\r\n"));
+        QVERIFY(answer.endsWith("\r\n\r\n" + body)); // not compressed at all
     }
 
     void htmlErrorPage()

@@ -15,6 +15,7 @@ namespace {
 QPointer<BaseGetxController> g_listener;
 std::function<QString()> g_tokenProvider;
 int g_timeoutMs = BaseRequest::TimeoutMs;
+int g_deadlineMs = HttpRequest::DefaultDeadlineMs;
 
 HttpMethod toHttp(RequestMethod m)
 {
@@ -66,6 +67,11 @@ void BaseRequest::setTimeoutMs(int ms)
     g_timeoutMs = ms;
 }
 
+void BaseRequest::setDeadlineMs(int ms)
+{
+    g_deadlineMs = ms;
+}
+
 void BaseRequest::setTokenProvider(std::function<QString()> provider)
 {
     g_tokenProvider = std::move(provider);
@@ -103,6 +109,7 @@ QCoro::Task<std::optional<QJsonValue>> BaseRequest::sendRequest(
     request.headers = options.headersUrlOther ? *options.headersUrlOther : getBaseHeaderPOS();
     request.connectTimeoutMs = g_timeoutMs;
     request.receiveTimeoutMs = g_timeoutMs;
+    request.deadlineMs = g_deadlineMs;
     request.cancelToken = CancelToken::create();
     if (controller)
         controller->addCancelToken(request.cancelToken);

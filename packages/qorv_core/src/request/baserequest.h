@@ -50,6 +50,8 @@ public:
     static constexpr int TimeoutMs = 15000;
     /// Test hook: the connect and receive time-outs of the requests that follow.
     static void setTimeoutMs(int ms);
+    /// Test hook: the overall deadline of the requests that follow (HttpRequest's default otherwise).
+    static void setDeadlineMs(int ms);
 
     /// The translation key (or text) that reports a failure; empty for a cancelled request.
     static QString failureMessage(const HttpFailure &failure);

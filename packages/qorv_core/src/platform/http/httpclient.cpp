@@ -1,5 +1,6 @@
 #include "httpclient.h"
 
+#include "contentdecoder.h"
 #include "multipartencoder.h"
 #include "secretmask.h"
 #include "uploaddevice.h"
@@ -411,6 +412,9 @@ QCoro::Task<HttpResult> HttpClient::send(HttpRequest request)
         request.headers.append({QStringLiteral("Accept-Language"), QStringLiteral("vi")});
     if (!request.hasHeader(QStringLiteral("User-Agent")))
         request.headers.append({QStringLiteral("User-Agent"), userAgent()});
+    // Named here, so the network layer leaves compressed bodies to ContentDecoder.
+    if (!request.hasHeader(QStringLiteral("Accept-Encoding")))
+        request.headers.append({QStringLiteral("Accept-Encoding"), ContentDecoder::AcceptEncoding});
     notifyRequest(request);
 
     if (request.cancelToken && request.cancelToken->isCancelled())
@@ -567,19 +571,29 @@ HttpResult HttpClient::finish(const HttpRequest &request, QNetworkReply *reply, 
     }
 
     HttpResponse response = readResponse(reply, std::move(ex.body));
+    // The body as the server meant it; what cannot be read stays as it came, undecoded.
+    // (Outside 2xx the network layer reports the status itself as an error.)
+    const bool success = status >= 200 && status <= 299;
+    QString unreadable;
+    QByteArray decoded;
+    if (success && error != QNetworkReply::NoError)
+        unreadable = transportMessage(reply);
+    else if (ContentDecoder::decode(response.header(QStringLiteral("Content-Encoding")).join(QLatin1String(", ")),
+                 response.raw, m_maxBodyBytes, &decoded, &unreadable))
+        response.raw = std::move(decoded);
     QString parseError;
-    const bool parsed = decodeBody(response, &parseError);
-    if (status < 200 || status > 299) {
+    const bool parsed = !unreadable.isEmpty() || decodeBody(response, &parseError);
+    if (!success) {
         const QString message
             = QStringLiteral("The server answered with status %1 %2").arg(status).arg(response.reasonPhrase);
         return fail(request, failure(Kind::BadResponse, message.trimmed(), std::move(response)));
     }
-    if (error != QNetworkReply::NoError) {
-        // A success whose body could not be read (a compressed body that does not inflate): what
-        // arrived is not the answer, so it must not pass for an empty one.
+    if (!unreadable.isEmpty()) {
+        // A success whose body cannot be read (a compressed body that does not inflate): what
+        // arrived is not the answer, so it must not pass for an empty or a shorter one.
         return fail(request,
-            failure(Kind::Other, QStringLiteral("The answer could not be read: %1").arg(transportMessage(reply)),
-                std::move(response)));
+            failure(
+                Kind::Other, QStringLiteral("The answer could not be read: %1").arg(unreadable), std::move(response)));
     }
     if (!parsed) {
         return fail(request,

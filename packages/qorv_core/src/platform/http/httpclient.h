@@ -25,7 +25,9 @@ namespace qorv {
 /// drops after it went out, it ends as a Connection failure and is not sent again. Redirects are
 /// not followed (a 3xx is a BadResponse), no cookies are kept, and TLS uses the platform's normal
 /// certificate validation with no way to ignore its errors. Requests carry "Accept-Language: vi"
-/// and the application's User-Agent unless the caller gives its own.
+/// and the application's User-Agent unless the caller gives its own. Compressed answers (gzip,
+/// deflate) are inflated by the client; one that does not inflate is a failure, never a success
+/// with an empty body.
 class HttpClient : public QObject
 {
     Q_OBJECT
