@@ -57,6 +57,10 @@ class TestDioLogInterceptor : public QObject
     QUrlQuery m_query;
     int m_status = 200;
     QByteArray m_answer = "{}";
+    // The answer of "/text" and what that route received.
+    QByteArray m_textMime;
+    QByteArray m_textBody;
+    QList<QPair<QByteArray, QByteArray>> m_textReceived;
 
     QUrl url(const QString &path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path)); }
 
@@ -72,6 +76,13 @@ private Q_SLOTS:
             QHttpServerResponse resp("application/json", m_answer, QHttpServerResponse::StatusCode(m_status));
             resp.addHeader("X-Auth-Token", "server-secret");
             resp.addHeader("X-Request-Id", "r-1");
+            return resp;
+        });
+        m_server.route("/text", [this](const QHttpServerRequest &req) {
+            m_textReceived = req.headers();
+            QHttpServerResponse resp(m_textMime, m_textBody, QHttpServerResponse::StatusCode::Ok);
+            resp.addHeader("Set-Cookie", "SESSION=cookie-secret; Path=/; HttpOnly");
+            resp.addHeader("X-Api-Key", "server-api-key");
             return resp;
         });
         m_port = m_server.listen(QHostAddress::LocalHost, 0);
@@ -178,6 +189,12 @@ private Q_SLOTS:
                               << "***";
         QTest::newRow("ordinary member") << J("{'hashtag':'x'}") << "hashtag"
                                          << "x";
+        QTest::newRow("a bearer token in a string") << J("{'note':'gửi Bearer eyJ.a.b'}") << "note"
+                                                    << "gửi Bearer ***";
+        QTest::newRow("a form in a string") << J("{'q':'user=lan&password=p'}") << "q"
+                                            << "user=lan&password=***";
+        QTest::newRow("an API key") << J("{'apiKey':'k'}") << "apiKey"
+                                    << "***";
     }
     void maskingTable()
     {
@@ -210,6 +227,122 @@ private Q_SLOTS:
         req.headers = {{QStringLiteral("Authorization"), QStringLiteral("abc")}};
         QCOMPARE(QORVDioLogInterceptor::recordRequest(req, {}).headers.value("Authorization").toString(),
             QStringLiteral("***"));
+    }
+
+    void jsonScalarBodyIsMaskedToo()
+    {
+        HttpRequest req;
+        req.method = HttpMethod::Post;
+        req.url = QUrl(QStringLiteral("http://h/p"));
+        req.body = HttpBody::jsonText(J("'Bearer eyJ.a.b'"));
+        QCOMPARE(QORVDioLogInterceptor::recordRequest(req, {}).data.toString(), QStringLiteral("Bearer ***"));
+    }
+
+    void requestHeaderForms_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("recorded");
+        QTest::newRow("Authorization split by a tab") << "Authorization"
+                                                      << "Bearer\tuser.jwt.value"
+                                                      << "Bearer ***";
+        QTest::newRow("Cookie") << "Cookie"
+                                << "SESSION=s1; theme=dark"
+                                << "SESSION=***; theme=***";
+        QTest::newRow("X-Api-Key") << "X-Api-Key"
+                                   << "k1"
+                                   << "***";
+        QTest::newRow("Api-Key") << "Api-Key"
+                                 << "k1"
+                                 << "***";
+        QTest::newRow("an apikey name") << "x-partner-apikey"
+                                        << "k1"
+                                        << "***";
+        QTest::newRow("an ordinary header") << "x-platform"
+                                            << "linux"
+                                            << "linux";
+    }
+    void requestHeaderForms()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(QString, recorded);
+        HttpRequest req;
+        req.url = QUrl(QStringLiteral("http://h/p"));
+        req.headers = {{name, value}};
+        QCOMPARE(QORVDioLogInterceptor::recordRequest(req, {}).headers.value(name).toString(), recorded);
+    }
+
+    // GIVEN answers that are text (not JSON) with secrets inside, and secret headers both ways,
+    // WHEN they go through the client, THEN the caller gets them as sent and the pool masked.
+    void textAnswersAreMaskedInThePoolOnly_data()
+    {
+        QTest::addColumn<QByteArray>("mime");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("secret");
+        QTest::addColumn<QString>("masked");
+        QTest::newRow("an HTML error page")
+            << QByteArray("text/html; charset=utf-8")
+            << QByteArray("<html><body><p>Phiên hết hạn, gửi lại Bearer eyJ.page.token</p></body></html>")
+            << "eyJ.page.token"
+            << "Bearer ***";
+        QTest::newRow("plain text") << QByteArray("text/plain") << QByteArray("password=Mk@123&user=lan") << "Mk@123"
+                                    << "password=***&user=lan";
+        QTest::newRow("JSON with trailing garbage")
+            << QByteArray("application/json") << QByteArray("{\"token\":\"t-123\",\"status\":true}<!-- -->") << "t-123"
+            << "\"token\":\"***\"";
+        QTest::newRow("a key and a colon") << QByteArray("text/plain") << QByteArray("otp: 918273\nok") << "918273"
+                                           << "otp: ***\nok";
+    }
+    void textAnswersAreMaskedInThePoolOnly()
+    {
+        QFETCH(QByteArray, mime);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, secret);
+        QFETCH(QString, masked);
+        m_textMime = mime;
+        m_textBody = body;
+        LogPoolManager pool;
+        HttpClient client;
+        client.addInterceptor(std::make_shared<QORVDioLogInterceptor>(&pool));
+        HttpRequest req;
+        req.url = url(QStringLiteral("/text"));
+        req.headers = {{QStringLiteral("Authorization"), QStringLiteral("Bearer\tuser.jwt.value")},
+            {QStringLiteral("Cookie"), QStringLiteral("SESSION=client-cookie")},
+            {QStringLiteral("X-Api-Key"), QStringLiteral("client-api-key")}};
+        const HttpResult res = runRequest(client, req);
+
+        // The exchange is untouched: the server got the headers, the caller the text.
+        const auto sent = [this](const QByteArray &name) {
+            for (const auto &h : m_textReceived) {
+                if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+                    return h.second;
+            }
+            return QByteArray();
+        };
+        QCOMPARE(sent("Authorization"), QByteArray("Bearer\tuser.jwt.value"));
+        QCOMPARE(sent("Cookie"), QByteArray("SESSION=client-cookie"));
+        QCOMPARE(sent("X-Api-Key"), QByteArray("client-api-key"));
+        const HttpResponse *answer = res.anyResponse();
+        QVERIFY(answer);
+        QCOMPARE(answer->text, QString::fromUtf8(body));
+        QCOMPARE(answer->headerValue(QStringLiteral("X-Api-Key")), QStringLiteral("server-api-key"));
+
+        // The pool holds none of it.
+        const auto entry = pool.entry(QString::number(res.requestId()));
+        QVERIFY(entry && entry->resOptions);
+        const QString data = entry->resOptions->data.toString();
+        QVERIFY2(data.contains(masked), qPrintable(data));
+        QCOMPARE(entry->reqOptions.headers.value("Authorization").toString(), QStringLiteral("Bearer ***"));
+        QCOMPARE(entry->reqOptions.headers.value("Cookie").toString(), QStringLiteral("SESSION=***"));
+        QCOMPARE(entry->resOptions->headers.value("Set-Cookie").toStringList(),
+            QStringList{"SESSION=***; Path=/; HttpOnly"});
+        const QString all = data + LogJsonUtils::toJson(entry->reqOptions.headers)
+            + LogJsonUtils::toJson(entry->resOptions->headers)
+            + (entry->errOptions ? entry->errOptions->errorMsg : QString());
+        for (const QString &s : {secret, QStringLiteral("user.jwt.value"), QStringLiteral("client-cookie"),
+                 QStringLiteral("client-api-key"), QStringLiteral("cookie-secret"), QStringLiteral("server-api-key")})
+            QVERIFY2(!all.contains(s), qPrintable(s));
     }
 
     void multipartIsRecordedByItsFields()

@@ -26,7 +26,7 @@ QVariant recordJsonText(const QByteArray &text)
     }
     const QJsonDocument wrapped = QJsonDocument::fromJson('[' + text + ']', &pe);
     if (pe.error == QJsonParseError::NoError && wrapped.array().size() == 1)
-        return wrapped.array().at(0).toVariant();
+        return SecretMask::maskJson(wrapped.array().at(0)).toVariant();
     if (text.trimmed().isEmpty())
         return {};
     return QStringLiteral("<%1 bytes that are not JSON>").arg(text.size());
@@ -37,7 +37,8 @@ QVariant recordForm(const HttpMultipart &form)
     LogFormData data;
     for (const HttpMultipartField &f : form.fields()) {
         if (!f.isFile()) {
-            data.fields.append({f.name, SecretMask::isSecretName(f.name) ? SecretMask::Mask : f.value});
+            data.fields.append(
+                {f.name, SecretMask::isSecretName(f.name) ? SecretMask::Mask : SecretMask::maskText(f.value)});
             continue;
         }
         LogFormFile file;
@@ -95,7 +96,8 @@ ResOptions QORVDioLogInterceptor::recordResponse(
     r.statusCode = response.status;
     switch (response.bodyKind) {
     case HttpResponse::BodyKind::Json: r.data = SecretMask::maskJson(response.json).toVariant(); break;
-    case HttpResponse::BodyKind::Text: r.data = response.text; break;
+    // An HTML error page, plain text or broken JSON: masked as text.
+    case HttpResponse::BodyKind::Text: r.data = SecretMask::maskText(response.text); break;
     case HttpResponse::BodyKind::None: break;
     }
     for (const auto &h : response.headers) {
@@ -122,7 +124,7 @@ void QORVDioLogInterceptor::onError(const HttpRequest &request, const HttpFailur
 {
     if (!m_pool)
         return;
-    m_pool->onError(ErrOptions{qint64(request.id), failure.description()});
+    m_pool->onError(ErrOptions{qint64(request.id), SecretMask::maskText(failure.description())});
     if (failure.response)
         saveResponse(request, *failure.response);
 }

@@ -12,8 +12,10 @@ namespace qorv {
 
 /// Records every request, response and failure of the client it is added to into a log pool.
 /// It only reads: the exchange goes on unchanged. What it records is masked (SecretMask): the
-/// Authorization header keeps only its scheme, and secret members of bodies, query parameters,
-/// form fields and headers read "***". Without a pool it records nothing.
+/// Authorization header keeps only its scheme, cookies only their names, secret members of
+/// bodies, query parameters, form fields and headers (API keys among them) read "***", and text
+/// bodies, strings and messages are masked as text ("password=***", "Bearer ***"). Without a
+/// pool it records nothing.
 class QORVDioLogInterceptor : public HttpInterceptor
 {
 public:
