@@ -4,6 +4,7 @@
 #include "platform/prefs/prefs.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -86,6 +87,38 @@ private Q_SLOTS:
 
         QCOMPARE(run(client.disconnect()), std::optional<bool>(true));
         QVERIFY(!client.isConnected());
+    }
+
+    void oversizedMessageIsDropped()
+    {
+        // GIVEN a subscribed client with a small cap (large messages are slow over the test
+        // broker's WebSocket; the rule is the same at any size)
+        MqttClient client;
+        QCOMPARE(client.maxPayloadBytes(), qsizetype(256 * 1024));
+        const qsizetype cap = 4096;
+        client.setMaxPayloadBytes(cap);
+        QVERIFY(succeeds(client.connect(optionsFor(broker.wsUrl()))));
+        const QString topic = QStringLiteral("tillora/test/size");
+        QVERIFY(succeeds(client.subscribe(topic)));
+        QSignalSpy received(&client, &MqttClient::messageReceived);
+
+        // WHEN a message of exactly the cap arrives THEN it is delivered whole
+        const QByteArray atCap(cap, 'a');
+        QVERIFY(broker.publish(topic, atCap));
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
+        QCOMPARE(received.at(0).at(1).toByteArray(), atCap);
+
+        // WHEN one a byte larger arrives THEN it is dropped with one warning, and what follows
+        // still arrives
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(
+                QStringLiteral("^MQTT message on tillora/test/size dropped: 4097 bytes, more than 4096$")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("dropped")));
+        QVERIFY(broker.publish(topic, QByteArray(cap + 1, 'b')));
+        QVERIFY(broker.publish(topic, "marker"));
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, 5000);
+        QCOMPARE(received.at(1).at(1).toByteArray(), QByteArray("marker"));
+        QVERIFY(succeeds(client.disconnect()));
     }
 
     void speaksMqtt31WithTheSessionSettings()

@@ -71,12 +71,28 @@ struct MqttClient::Callbacks
             client, [client, f = std::move(f)]() mutable { f(client); }, Qt::QueuedConnection);
     }
 
+    /// The client's cap, read on Paho's thread; 0 when the client is gone (nothing is delivered then).
+    static qsizetype maxPayloadOf(void *context)
+    {
+        std::lock_guard lock(mutex());
+        const auto it = live().find(reinterpret_cast<quintptr>(context));
+        return it == live().end() ? 0 : it->second->m_maxPayloadBytes.load();
+    }
+
     static int messageArrived(void *context, char *topicName, int topicLen, MQTTAsync_message *message)
     {
         const QByteArray topic = topicLen > 0 ? QByteArray(topicName, topicLen) : QByteArray(topicName);
-        const QByteArray payload(static_cast<const char *>(message->payload), message->payloadlen);
+        const qsizetype size = message->payloadlen;
+        const bool tooLarge = size > maxPayloadOf(context);
+        // Too large: not copied, only reported.
+        const QByteArray payload
+            = tooLarge ? QByteArray() : QByteArray(static_cast<const char *>(message->payload), size);
         MQTTAsync_freeMessage(&message);
         MQTTAsync_free(topicName);
+        if (tooLarge) {
+            post(context, [topic, size](MqttClient *c) { c->onMessageDropped(QString::fromUtf8(topic), size); });
+            return 1;
+        }
         post(
             context, [topic, payload](MqttClient *c) { Q_EMIT c->messageReceived(QString::fromUtf8(topic), payload); });
         return 1;
@@ -528,6 +544,14 @@ void MqttClient::onConnectionLost(const QString &cause)
         disconnecting->resolve(true);
     if (self)
         Q_EMIT connectionLost(cause);
+}
+
+void MqttClient::onMessageDropped(const QString &topic, qsizetype bytes)
+{
+    qCWarning(lcMqtt).noquote() << QStringLiteral("MQTT message on %1 dropped: %2 bytes, more than %3")
+                                       .arg(topic)
+                                       .arg(bytes)
+                                       .arg(m_maxPayloadBytes.load());
 }
 
 void MqttClient::failAllRequests(const QString &why)

@@ -10,6 +10,7 @@
 
 #include <QCoroTask>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +32,11 @@ public:
     enum class State { Disconnected, Connecting, Connected };
     Q_ENUM(State)
 
+    /// A message larger than this is dropped (with one warning) and never reaches the
+    /// application: no message it expects comes near it, and a flood of large ones would only
+    /// fill memory on the way to the GUI thread.
+    static constexpr qsizetype DefaultMaxPayloadBytes = 256 * 1024;
+
     explicit MqttClient(QObject *parent = nullptr);
     ~MqttClient() override;
 
@@ -48,11 +54,15 @@ public:
     /// The last failure, for logs and tests.
     [[nodiscard]] QString lastError() const { return m_lastError; }
 
+    [[nodiscard]] qsizetype maxPayloadBytes() const { return m_maxPayloadBytes; }
+    /// Test hook: another cap than DefaultMaxPayloadBytes.
+    void setMaxPayloadBytes(qsizetype bytes) { m_maxPayloadBytes = bytes; }
+
     /// A Paho return or failure code (and its message, when Paho gave one) as log text.
     static QString describe(int pahoCode, const char *message = nullptr);
 
 Q_SIGNALS:
-    /// A message arrived on a subscribed topic.
+    /// A message of at most maxPayloadBytes() arrived on a subscribed topic.
     void messageReceived(const QString &topic, const QByteArray &payload);
     /// The broker or the network dropped an open connection.
     void connectionLost(const QString &cause);
@@ -75,6 +85,7 @@ private:
     void onRequestDone(int token, bool ok, const QString &message);
     void onDisconnected(bool ok, const QString &message);
     void onConnectionLost(const QString &cause);
+    void onMessageDropped(const QString &topic, qsizetype bytes);
     void onConnectTimeout();
     void abandonConnect(const QString &why);
     void failAllRequests(const QString &why);
@@ -84,6 +95,7 @@ private:
     QByteArray m_uri;
     State m_state = State::Disconnected;
     QString m_lastError;
+    std::atomic<qsizetype> m_maxPayloadBytes{DefaultMaxPayloadBytes}; // read on Paho's thread too
 
     // Strings Paho reads during a connect attempt stay here until the next one.
     struct ConnectStrings;
