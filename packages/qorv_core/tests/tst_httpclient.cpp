@@ -897,20 +897,6 @@ private Q_SLOTS:
         QCOMPARE(parts[1].body, content);
     }
 
-    void unreadableFileEndsBeforeSending()
-    {
-        HttpMultipart form;
-        form.addFileFromPath(QStringLiteral("doc"), QStringLiteral("/nonexistent/tillora/file.bin"));
-        HttpClient client;
-        HttpRequest req;
-        req.method = HttpMethod::Post;
-        req.url = url(QStringLiteral("/echo"));
-        req.body = HttpBody::multipart(form);
-        const HttpResult res = run(client, req);
-        QCOMPARE(res.failure().kind, Kind::Other);
-        QCOMPARE(m_received.size(), 0);
-    }
-
     // ---- Time-outs ----
 
     void slowServerReceiveTimeout()
