@@ -122,6 +122,16 @@ private Q_SLOTS:
         QCOMPARE(invoiceOnly.overStock, std::optional<int>(1));
         QCOMPARE(invoiceOnly.businessType, std::optional<int>(0));
         QVERIFY(!invoiceOnly.refId);
+
+        // What the configuration page saves: everything but the display configuration and the
+        // reference id, which keep the session's values.
+        LastCompany settings = *loggedInCompany();
+        settings.displayConfig = QStringLiteral("[{'code':'HOME'}]");
+        settings.refId = 77;
+        config->applySettingsTo(settings);
+        expected.displayConfig = settings.displayConfig;
+        expected.refId = 77;
+        QCOMPARE(rec::toJsonText(settings), rec::toJsonText(expected));
     }
 
     void ownerInfo_data()

@@ -274,26 +274,24 @@ QCoro::Task<> HomePageCtrlImp::closeOvertimeShift(qint64 shiftId)
 
 QCoro::Task<> HomePageCtrlImp::closeShift(QString note, double expectedCash, qint64 amount, qint64 shiftId)
 {
-    const QPointer<HomePageCtrlImp> self(this);
-    if (AppConfig::instance().isOffline())
-        co_return;
-    const auto answer
-        = co_await m_shiftRepository->closeShift(getCloseShiftRequest(note, expectedCash, amount, shiftId));
-    if (!self || !answer)
-        co_return;
-    if (answer->status)
-        checkShiftStatus(false);
-    const QString text = replyText(answer->reason, answer->message, answer->status);
-    if (!text.isEmpty())
-        showSnackBar(text, 2000, answer->status);
+    const CloseShiftRequest request = getCloseShiftRequest(note, expectedCash, amount, shiftId);
+    ShiftSend send = [this, request] { return m_shiftRepository->closeShift(request); };
+    co_await sendShiftAction(std::move(send));
 }
 
 QCoro::Task<> HomePageCtrlImp::openShift(QString note, qint64 amount)
 {
+    const OpenShiftRequest request = getOpenShiftRequest(note, amount);
+    ShiftSend send = [this, request] { return m_shiftRepository->openShift(request); };
+    co_await sendShiftAction(std::move(send));
+}
+
+QCoro::Task<> HomePageCtrlImp::sendShiftAction(ShiftSend send)
+{
     const QPointer<HomePageCtrlImp> self(this);
     if (AppConfig::instance().isOffline())
         co_return;
-    const auto answer = co_await m_shiftRepository->openShift(getOpenShiftRequest(note, amount));
+    const auto answer = co_await send();
     if (!self || !answer)
         co_return;
     // The check hides the banner once the server says no shift can be opened.

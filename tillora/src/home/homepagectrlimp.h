@@ -8,6 +8,7 @@
 #include "routepagesetting.h"
 #include "routes/apppackages.h"
 
+#include <functional>
 #include <memory>
 
 namespace qorv {
@@ -76,6 +77,11 @@ private:
     std::function<void()> tileAction(
         const QString &route, const std::function<std::optional<bool>()> &access, bool refreshAfter);
     QCoro::Task<> openTile(QString route, bool refreshAfter);
+    /// Opening and closing a shift alike: nothing while offline; `send`'s answer, once accepted,
+    /// starts a new shift check; its reply (or the refusal) shows in the snack bar.
+    /// (Passed as a named value: a lambda made inside the co_await expression is destroyed twice by GCC 12.)
+    using ShiftSend = std::function<QCoro::Task<std::optional<BaseResponsePos<>>>()>;
+    QCoro::Task<> sendShiftAction(ShiftSend send);
     /// What the snack bar says of a shift reply: its reason, else its first message, else (on a
     /// refusal) the generic error.
     static QString replyText(const QString &reason, const QList<Message> &messages, bool status);

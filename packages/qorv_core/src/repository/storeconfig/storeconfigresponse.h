@@ -56,6 +56,16 @@ struct StoreConfigResponse
     /// Copies the configuration into the session's store record ("comId" and "taxCode" stay out).
     void applyTo(LastCompany &company) const
     {
+        applySettingsTo(company);
+        company.displayConfig = displayConfig;
+        company.refId = refId;
+    }
+
+    /// The settings the store-configuration page edits and saves: the invoice part, the discount,
+    /// VAT-reduction, promotion and gas settings. The display configuration and the reference id
+    /// stay: the session's display configuration is edited on a page of its own.
+    void applySettingsTo(LastCompany &company) const
+    {
         applyInvoiceTo(company);
         company.discountVat = discountVat;
         company.isBuyer = isBuyer;
@@ -64,8 +74,6 @@ struct StoreConfigResponse
         company.voucherApply = voucherApply;
         company.combineVoucherApply = combineVoucherApply;
         company.businessType = businessType;
-        company.displayConfig = displayConfig;
-        company.refId = refId;
         company.defaultUser = defaultUser;
     }
 

@@ -197,19 +197,7 @@ QCoro::Task<> ConfigCtrlImp::saveConfig()
         qCWarning(lcStoreSettings) << "no store record in the session: the saved configuration is not copied";
         co_return;
     }
-    company->invoicePattern = m_config.invoicePattern;
-    company->discountType = m_config.typeDiscount;
-    company->overStock = m_config.overStock;
-    company->invoiceType = m_config.invoiceType;
-    company->invoiceMethod = m_config.invoiceMethod;
-    company->isBuyer = m_config.isBuyer;
-    company->taxReductionType = m_config.taxReductionType;
-    company->invDynamicDiscountName = m_config.invDynamicDiscountName;
-    company->discountVat = m_config.discountVat;
-    company->voucherApply = m_config.voucherApply;
-    company->combineVoucherApply = m_config.combineVoucherApply;
-    company->businessType = m_config.businessType;
-    company->defaultUser = m_config.defaultUser;
+    m_config.applySettingsTo(*company);
     AppInfor::instance().saveLastCompany();
     co_return;
 }
