@@ -19,8 +19,8 @@ private Q_SLOTS:
         QFile f(QString::fromUtf8(SOURCE_TABLE));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QJsonObject table = QJsonDocument::fromJson(f.readAll()).object();
-        QCOMPARE(table.size(), 1907);
-        QCOMPARE(Tr::instance().size(), 1907);
+        QCOMPARE(table.size(), 1908);
+        QCOMPARE(Tr::instance().size(), 1908);
         // Only the support links are left to the installation's settings.
         QStringList nulls;
         for (auto it = table.begin(); it != table.end(); ++it) {
@@ -47,6 +47,8 @@ private Q_SLOTS:
                                  << "Chế độ offline";
         QTest::newRow("close") << "label_close"
                                << "Đóng";
+        QTest::newRow("data not loaded") << "label_loadFailed"
+                                         << "Không tải được dữ liệu. Vui lòng thử lại.";
     }
     void texts()
     {

@@ -185,6 +185,97 @@ private Q_SLOTS:
         QCOMPARE(c->items().size(), 25);
     }
 
+    void reachingTheEndStopsAtTheShortPage()
+    {
+        auto *c = open();
+        QVERIFY(!c->noMoreData());
+        c->reachedEnd();
+        QVERIFY(waitFor([c] { return c->items().size() == 25 && !c->isLoadingMore(); }));
+        QCOMPARE(pages().last().queryValue("page"), QStringLiteral("1"));
+        // Page 1 brought 5 of 20: the end of the list; reaching it again asks for nothing.
+        QVERIFY(c->noMoreData());
+        c->reachedEnd();
+        QTest::qWait(50);
+        QCOMPARE(pages().size(), 2);
+        // A refresh loads the list again, and with a full first page there may be more.
+        finish(c->onRefresh());
+        QVERIFY(!c->noMoreData());
+        QCOMPARE(c->page, 0);
+        c->reachedEnd();
+        QVERIFY(waitFor([this] { return pages().size() == 4; }));
+    }
+
+    void reachingTheEndWhileAPageIsOnItsWayWaits()
+    {
+        auto *c = open();
+        server.addScript(Script::on("GET", kPage).delay(200));
+        c->reachedEnd();
+        c->reachedEnd();
+        QVERIFY(waitFor([c] { return c->items().size() == 25 && !c->isLoadingMore(); }));
+        QCOMPARE(pages().size(), 2);
+    }
+
+    void failedListIsSaidAndRetried_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("malformed");
+        QTest::newRow("refused") << 200 << J("{'status':false,'message':[],'data':[]}") << false;
+        QTest::newRow("server error") << 500 << J("{'status':500,'message':'boom'}") << false;
+        QTest::newRow("unreadable") << 200 << QByteArray() << true;
+    }
+    // GIVEN the first page failing, THEN the list says it did not load (it is not an empty
+    // list) and reaching its end asks for nothing; WHEN retried, THEN page 0 comes and the
+    // failure goes.
+    void failedListIsSaidAndRetried()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, malformed);
+        server.addScript(malformed ? Script::on("GET", kPage).fault(backend::Fault::MalformedJson)
+                                   : Script::on("GET", kPage).status(status).json(body));
+        auto *c = static_cast<NotificationListCtrlImp *>(
+            Registry::instance().put<NotificationListCtrl>(makeShared<NotificationListCtrlImp>()));
+        QSignalSpy failed(c, &NotificationListCtrl::loadFailedChanged);
+        QVERIFY(waitFor([c] { return c->loadFailed(); }));
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(c->items().isEmpty());
+        c->reachedEnd();
+        QTest::qWait(50);
+        QCOMPARE(pages().size(), 1);
+        UiBus::instance().reset();
+        c->retry();
+        QVERIFY(waitFor([c] { return c->items().size() == 20; }));
+        QVERIFY(!c->loadFailed());
+        QVERIFY(!c->isRefreshing());
+        QCOMPARE(pages().last().queryValue("page"), QStringLiteral("0"));
+        QCOMPARE(failed.count(), 2);
+    }
+
+    void failedTabChangeDropsTheOtherTabsList()
+    {
+        auto *c = open();
+        server.addScript(Script::on("GET", kPage).json(J("{'status':false,'message':[],'data':[]}")));
+        finish(c->changeIndexTab(0));
+        // The all tab's notifications are not the kitchen's: they go, so the failure shows.
+        QVERIFY(c->loadFailed());
+        QVERIFY(c->items().isEmpty());
+        QCOMPARE(c->selectedTab(), QVariant(0));
+        finish(c->changeIndexTab(0));
+        QCOMPARE(c->items().size(), 17);
+        QVERIFY(!c->loadFailed());
+    }
+
+    void failedRefreshKeepsTheListShown()
+    {
+        auto *c = open();
+        server.addScript(Script::on("GET", kPage).json(J("{'status':false,'message':[],'data':[]}")));
+        finish(c->onRefresh());
+        QVERIFY(c->loadFailed());
+        QCOMPARE(c->items().size(), 20); // the same tab's list stays
+        QVERIFY(!c->isRefreshing());
+    }
+
     void refreshReplacesTheList()
     {
         auto *c = open();

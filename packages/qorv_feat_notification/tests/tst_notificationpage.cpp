@@ -1,6 +1,7 @@
 // The notification tab's page in a window with the overlay, at phone and desktop sizes, against
-// the stand-in: the tabs, a tap marking one read, the mark-all button, the empty text; no QML
-// warning is allowed.
+// the stand-in: the tabs, a tap marking one read, the mark-all button, the empty text, a list that
+// did not load, and the next page by the wheel, the keys and the "Xem thêm" pill; no QML warning
+// is allowed.
 
 #include "controller/notificationlistctrl.h"
 
@@ -11,8 +12,10 @@
 #include "session/login/login.h"
 #include "standinbackend.h"
 
+#include <QGuiApplication>
 #include <QQuickStyle>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "../../qorv_core/tests/sessiontesthelpers.h"
@@ -29,6 +32,7 @@ using backend::Script;
 
 namespace {
 const QString kPage = QStringLiteral("qrc:/Qorv/Notification/qml/notification/NotificationPage.qml");
+const QString kPagePath = QStringLiteral("/api/client/page/notification/get-with-paging");
 
 bool login()
 {
@@ -51,6 +55,18 @@ class TestNotificationPage : public QObject
     FakeClock clock{QDateTime(QDate(2024, 5, 7), QTime(9, 0))};
 
     NotificationListCtrl *controller() { return Registry::instance().find<NotificationListCtrl>(); }
+    QList<backend::RecordedRequest> pages() const { return server.requestsTo(kPagePath); }
+    /// One notch of the mouse wheel towards the end, over the middle of the list.
+    void wheelDown()
+    {
+        QQuickItem *list = ui->item(QStringLiteral("notification_listView"));
+        const QPointF local(list->width() / 2, list->height() / 2);
+        const QPointF scene = list->mapToScene(local);
+        QWheelEvent event(scene, ui->window->mapToGlobal(scene), QPoint(), QPoint(0, -120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(ui->window, &event);
+        QTest::qWait(20);
+    }
     void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
 
 private Q_SLOTS:
@@ -131,6 +147,92 @@ private Q_SLOTS:
         QTRY_COMPARE(AppInfor::instance().countNoti(), 0);
         QTRY_COMPARE(
             ui->item(QStringLiteral("notification_item_2"))->property("color").value<QColor>(), QColor(Qt::white));
+        noWarnings();
+    }
+
+    void failedListSaysSoAndRetries_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("phone, refused") << kPhone << 200 << J("{'status':false,'message':[],'data':[]}");
+        QTest::newRow("desktop, server error") << kDesktop << 500 << J("{'status':500,'message':'boom'}");
+    }
+    // GIVEN the back-end failing the first page, THEN the tab says the list did not load (not
+    // that it is empty) and offers a retry; WHEN the retry is pressed, THEN the list shows.
+    void failedListSaysSoAndRetries()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        server.addScript(Script::on("GET", kPagePath).status(status).json(body));
+        QVERIFY(ui->open(kPage, {}, size));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("notification_loadFailed")));
+        QVERIFY(!ui->isShown(QStringLiteral("notification_empty")));
+        QVERIFY(!ui->isShown(QStringLiteral("notification_listView")));
+        QCOMPARE(ui->item(QStringLiteral("notification_loadFailed_message"))->property("text").toString(),
+            QStringLiteral("Không tải được dữ liệu. Vui lòng thử lại."));
+        UiBus::instance().reset(); // the request service's error dialog of the server error
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("dialogBarrier")));
+        QVERIFY(ui->click(QStringLiteral("notification_loadFailed_retry_button")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("notification_item_1")));
+        QVERIFY(!ui->isShown(QStringLiteral("notification_loadFailed")));
+        QCOMPARE(pages().size(), 2);
+        QCOMPARE(pages().last().queryValue("page"), QStringLiteral("0"));
+        noWarnings();
+    }
+
+    void nextPageWithoutDragging_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("mouse wheel") << "wheel";
+        QTest::newRow("page-down key") << "pageDown";
+        QTest::newRow("end key") << "end";
+        QTest::newRow("down key") << "down";
+        QTest::newRow("Xem thêm pill") << "pill";
+    }
+    // GIVEN the first page on a desktop, WHEN the user goes to the end of the list by the wheel,
+    // the keys or the "Xem thêm" pill, THEN the next page is asked for and appended; once the
+    // short last page is in, going on asks for nothing more and the pill goes.
+    void nextPageWithoutDragging()
+    {
+        QFETCH(QString, way);
+        QVERIFY(ui->open(kPage, {}, kDesktop));
+        QTRY_COMPARE(controller()->items().size(), 20);
+        QQuickItem *list = ui->item(QStringLiteral("notification_listView"));
+        QVERIFY(list->hasActiveFocus()); // the keys go to the list
+        // The pill stands under the list, never over a notification.
+        QQuickItem *pill = ui->item(QStringLiteral("notification_viewMore"));
+        QVERIFY(ui->isShown(QStringLiteral("notification_viewMore")));
+        QVERIFY(pill->mapToScene(QPointF(0, 0)).y() >= list->mapToScene(QPointF(0, list->height())).y());
+
+        const auto goOn = [&] {
+            if (way == QLatin1String("wheel"))
+                wheelDown();
+            else if (way == QLatin1String("pill"))
+                QVERIFY(ui->click(QStringLiteral("notification_viewMore_tap")));
+            else
+                QTest::keyClick(ui->window,
+                    way == QLatin1String("pageDown")  ? Qt::Key_PageDown
+                        : way == QLatin1String("end") ? Qt::Key_End
+                                                      : Qt::Key_Down);
+        };
+        for (int i = 0; i < 60 && pages().size() < 2; ++i) {
+            goOn();
+            QTest::qWait(way == QLatin1String("pill") ? 600 : 30); // the pill scrolls over 500 ms
+        }
+        QCOMPARE(pages().size(), 2);
+        QCOMPARE(pages().last().queryValue("page"), QStringLiteral("1"));
+        QTRY_COMPARE(controller()->items().size(), 25);
+        QTRY_VERIFY(!controller()->isLoadingMore());
+        QVERIFY(controller()->noMoreData());
+
+        // The last page is in: to the end again, nothing more is asked for.
+        for (int i = 0; i < 30; ++i)
+            goOn();
+        QTest::qWait(way == QLatin1String("pill") ? 600 : 50);
+        QCOMPARE(pages().size(), 2);
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("notification_viewMore")));
         noWarnings();
     }
 

@@ -4,9 +4,10 @@ import Qorv.Notification
 
 // The main frame's notification tab. It has no route: the holder finds the controller
 // registered under NotificationListCtrl, or registers one while the page lives.
-Item {
+FocusScope {
     id: root
     objectName: "notificationPage"
+    focus: true
 
     property NotificationListCtrl controller: holder.controller
     property var routeEntry: null
@@ -18,6 +19,8 @@ Item {
     Loader {
         objectName: "notificationPage_layout"
         anchors.fill: parent
+        // The keys go to the list.
+        focus: true
         sourceComponent: AppConfig.isTabletDevice ? wide : phone
     }
     Component {

@@ -14,6 +14,7 @@ Rectangle {
         controller: root.controller
     }
     NotificationList {
+        focus: true
         anchors.top: appBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right

@@ -26,6 +26,7 @@ Rectangle {
         anchors.rightMargin: root.inset
         color: "white"
         NotificationList {
+            focus: true
             anchors.fill: parent
             controller: root.controller
         }

@@ -17,7 +17,8 @@ Item {
         if (!root.flickable)
             return
         const f = root.flickable
-        const end = Math.max(0, f.contentHeight - f.height)
+        // From the list's origin: a list whose first rows were measured late starts below 0.
+        const end = f.originY + Math.max(0, f.contentHeight - f.height)
         anim.to = f.contentY >= end ? end + 8 : end
         anim.restart()
     }

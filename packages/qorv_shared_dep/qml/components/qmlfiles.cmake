@@ -30,6 +30,7 @@ qt_target_qml_sources(qorv_shared_dep QML_FILES
     qml/components/QORVItemSwitch.qml
     qml/components/QORVListAndBtn.qml
     qml/components/QORVListEmpty.qml
+    qml/components/QORVLoadFailed.qml
     qml/components/QORVLogo.qml
     qml/components/QORVMoneyText.qml
     qml/components/QORVMultiButton.qml

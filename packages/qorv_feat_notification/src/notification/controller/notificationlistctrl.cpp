@@ -24,6 +24,21 @@ void NotificationListCtrl::setSelectedTab(std::optional<int> type)
     Q_EMIT selectedTabChanged();
 }
 
+void NotificationListCtrl::setLoadFailed(bool failed)
+{
+    if (m_loadFailed == failed)
+        return;
+    m_loadFailed = failed;
+    Q_EMIT loadFailedChanged();
+}
+
+void NotificationListCtrl::reachedEnd()
+{
+    if (noMoreData() || isLoadingMore() || isRefreshing() || m_loadFailed || m_items.count() == 0)
+        return;
+    onLoadMore();
+}
+
 QString NotificationListCtrl::titleOf(const QString &subject)
 {
     return NotificationComponent::translateTitle(subject);

@@ -24,6 +24,9 @@ class NotificationListCtrl : public BaseSearchAppbarController
     Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
     /// The selected tab's value: null for all.
     Q_PROPERTY(QVariant selectedTab READ selectedTab NOTIFY selectedTabChanged)
+    /// The last load of the list (the first page, a refresh, a tab change) failed: the view shows
+    /// the failure and a retry instead of an empty list.
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY loadFailedChanged)
 
 public:
     using BaseSearchAppbarController::BaseSearchAppbarController;
@@ -36,6 +39,7 @@ public:
         return m_selectedTab ? QVariant(*m_selectedTab) : QVariant::fromValue(nullptr);
     }
     [[nodiscard]] std::optional<int> selectedType() const { return m_selectedTab; }
+    [[nodiscard]] bool loadFailed() const { return m_loadFailed; }
     /// The query as last sent.
     [[nodiscard]] const NotificationRequest &request() const { return m_request; }
 
@@ -59,6 +63,12 @@ public:
     // What the page calls.
     Q_INVOKABLE void refresh() { onRefresh(); }
     Q_INVOKABLE void loadMore() { onLoadMore(); }
+    /// The view reached the end of the list (the wheel, the keys, the "Xem thêm" pill): the next
+    /// page, unless one is on its way, the last one was short (the end of the list), or the list
+    /// itself did not load.
+    Q_INVOKABLE void reachedEnd();
+    /// The retry of a list that did not load: page 0 of the selected tab again.
+    Q_INVOKABLE void retry() { onRefresh(); }
     /// `type`: null (all), 0 or 1.
     Q_INVOKABLE void selectTab(const QVariant &type)
     {
@@ -77,15 +87,18 @@ public:
 
 Q_SIGNALS:
     void selectedTabChanged();
+    void loadFailedChanged();
 
 protected:
     void setSelectedTab(std::optional<int> type);
+    void setLoadFailed(bool failed);
 
     NotificationRequest m_request;
     RecordListModel<NotificationModel> m_items;
 
 private:
     std::optional<int> m_selectedTab;
+    bool m_loadFailed = false;
 };
 
 } // namespace qorv

@@ -19,13 +19,24 @@ void NotificationListCtrlImp::onInit()
 
 QCoro::Task<> NotificationListCtrlImp::getNotification(bool isLoadmore)
 {
+    const QPointer<NotificationListCtrlImp> self(this);
     if (!isLoadmore)
         ++m_generation; // a new list: answers for the one it replaces no longer apply
-    const bool applied = co_await loadPage(isLoadmore, m_generation);
-    Q_UNUSED(applied);
+    const quint64 generation = m_generation;
+    const std::optional<int> received = co_await loadPage(isLoadmore, generation);
+    if (!self || generation != m_generation)
+        co_return; // gone, or replaced meanwhile: the newer load tells how it went
+    if (received)
+        setNoMoreData(*received < PageSize);
+    if (isLoadmore)
+        co_return;
+    setLoadFailed(!received);
+    // What is shown belongs to another tab than the one now selected: it goes, so the failure shows.
+    if (!received && m_listType != selectedType() && m_items.count() > 0)
+        m_items.setItems({});
 }
 
-QCoro::Task<bool> NotificationListCtrlImp::loadPage(bool isLoadmore, quint64 generation)
+QCoro::Task<std::optional<int>> NotificationListCtrlImp::loadPage(bool isLoadmore, quint64 generation)
 {
     m_request.page = page;
     m_request.size = PageSize;
@@ -35,14 +46,16 @@ QCoro::Task<bool> NotificationListCtrlImp::loadPage(bool isLoadmore, quint64 gen
     const QPointer<NotificationListCtrlImp> self(this);
     const auto answer = co_await m_notificationRepository.getNotification(request);
     if (!self || generation != m_generation)
-        co_return false; // gone, or the list was replaced meanwhile
+        co_return std::nullopt; // gone, or the list was replaced meanwhile
     if (!answer || !answer->status)
-        co_return false; // the list stays as it was
-    if (isLoadmore)
+        co_return std::nullopt; // the list stays as it was
+    if (isLoadmore) {
         m_items.append(answer->data);
-    else
+    } else {
         m_items.setItems(answer->data);
-    co_return true;
+        m_listType = request.type;
+    }
+    co_return int(answer->data.size());
 }
 
 QCoro::Task<> NotificationListCtrlImp::onRefresh()
@@ -51,8 +64,9 @@ QCoro::Task<> NotificationListCtrlImp::onRefresh()
     page = 0;
     setRefreshing(true);
     co_await getNotification(false);
+    // Only the spinner ends: whether more pages follow is the new first page's to say.
     if (self)
-        refreshCompleted();
+        setRefreshing(false);
 }
 
 QCoro::Task<> NotificationListCtrlImp::onLoadMore()
@@ -63,14 +77,18 @@ QCoro::Task<> NotificationListCtrlImp::onLoadMore()
     const quint64 generation = m_generation;
     page = page + 1;
     setLoadingMore(true);
-    const bool applied = co_await loadPage(true, generation);
+    const std::optional<int> received = co_await loadPage(true, generation);
     if (!self)
         co_return;
-    // A page that did not arrive is asked for again next time; a replaced list has its own
-    // counter, which is left alone.
-    if (!applied && generation == m_generation)
+    if (generation != m_generation) {
+        // A replaced list has its own counter and its own end, which are left alone.
+        setLoadingMore(false);
+        co_return;
+    }
+    // A page that did not arrive is asked for again next time; a short one is the last.
+    if (!received)
         page = page - 1;
-    loadMoreCompleted(false);
+    loadMoreCompleted(received && *received < PageSize);
 }
 
 QCoro::Task<> NotificationListCtrlImp::changeIndexTab(std::optional<int> type)

@@ -7,7 +7,8 @@ namespace qorv {
 
 /// The notification list. Tab changes, refreshes and load-mores may overlap: an answer meant for
 /// a list that was replaced since (another tab, a newer refresh) is dropped, and a page that
-/// failed to load is asked for again by the next load-more.
+/// failed to load is asked for again by the next load-more. A page shorter than PageSize is the
+/// last: reaching the end of the list asks for no more until the list is loaded again.
 class NotificationListCtrlImp : public NotificationListCtrl
 {
     Q_OBJECT
@@ -30,12 +31,15 @@ public:
     static constexpr int PageSize = 20;
 
 private:
-    /// Loads a page for the list of `generation`; true when its answer was applied.
-    QCoro::Task<bool> loadPage(bool isLoadmore, quint64 generation);
+    /// Loads a page for the list of `generation`; how many notifications it brought when its
+    /// answer was applied, nothing when it failed or was dropped.
+    QCoro::Task<std::optional<int>> loadPage(bool isLoadmore, quint64 generation);
 
     NotificationListRepository m_notificationRepository{this};
     /// Bumped by every load that replaces the list; an answer of an older list is dropped.
     quint64 m_generation = 0;
+    /// The tab the shown list was loaded for.
+    std::optional<int> m_listType;
 };
 
 } // namespace qorv
