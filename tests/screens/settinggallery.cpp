@@ -26,7 +26,7 @@ public:
         c.voucherApply = 1;
         c.combineVoucherApply = 1;
         c.businessType = 4;
-        setConfig(c);
+        setLoadedConfig(c);
         m_patterns.setItems({{QStringLiteral("1C24MBC"), QStringLiteral("2024-01-15"), 1},
             {QStringLiteral("2C24MBC"), QStringLiteral("2024-03-01"), 1},
             {QStringLiteral("1C24TAA|01GTKT0/001-KYHIEU-RAT-DAI-CUA-MAU-SO-HOA-DON"), QString(), 1}});
@@ -45,6 +45,17 @@ public:
         request.controller = this;
         request.properties = {{QStringLiteral("config"), QVariant::fromValue<QObject *>(this)}};
         UiBus::instance().showSheet(std::move(request));
+    }
+};
+
+/// The configuration page's controller of a store whose configuration did not load.
+class GalleryConfigFailedCtrl : public ConfigCtrlImp
+{
+public:
+    explicit GalleryConfigFailedCtrl(QObject *parent)
+        : ConfigCtrlImp(parent)
+    {
+        setLoadState(false, true);
     }
 };
 
@@ -104,6 +115,15 @@ QObject *SettingGallery::configSellingController()
         QJSEngine::setObjectOwnership(m_selling, QJSEngine::CppOwnership);
     }
     return m_selling;
+}
+
+QObject *SettingGallery::configFailedController()
+{
+    if (!m_failed) {
+        m_failed = new GalleryConfigFailedCtrl(this);
+        QJSEngine::setObjectOwnership(m_failed, QJSEngine::CppOwnership);
+    }
+    return m_failed;
 }
 
 QObject *SettingGallery::configAccountController()

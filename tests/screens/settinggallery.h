@@ -19,6 +19,8 @@ public:
     Q_INVOKABLE QObject *configController();
     /// The same store with the selling and printer sections first.
     Q_INVOKABLE QObject *configSellingController();
+    /// A store whose configuration did not load.
+    Q_INVOKABLE QObject *configFailedController();
     /// A linked e-invoice account.
     Q_INVOKABLE QObject *configAccountController();
     /// Opens the pattern list of the configuration controller (without fetching).
@@ -29,4 +31,5 @@ private:
     QObject *m_config = nullptr;
     QObject *m_selling = nullptr;
     QObject *m_account = nullptr;
+    QObject *m_failed = nullptr;
 };

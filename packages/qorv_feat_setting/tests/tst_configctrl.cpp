@@ -435,6 +435,79 @@ private Q_SLOTS:
         QCOMPARE(c->config().comId, qint64(0));
         QCOMPARE(c->config().typeDiscount, 1);
         QCOMPARE(c->config().invoiceMethod, 1);
+        // The defaults are not the store's: the page says the configuration did not load.
+        QVERIFY(c->loadFailed());
+        QVERIFY(!c->configLoaded());
+    }
+
+    void configurationThatDidNotLoad_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("refused") << 200 << J("{'status':false,'reason':'Không tìm thấy cửa hàng'}") << false;
+        QTest::newRow("without its record") << 200 << J("{'status':true,'reason':'Thành công'}") << false;
+        QTest::newRow("server error") << 500 << J("{'status':500,'message':'boom'}") << false;
+        QTest::newRow("no connection") << 0 << QByteArray() << true;
+    }
+    // GIVEN the store's configuration not loading, THEN the controller says so; WHEN saved anyway,
+    // THEN nothing is sent (a blank record would overwrite the store's) and the session stays;
+    // WHEN retried with the back-end answering, THEN the record comes and a save sends it.
+    void configurationThatDidNotLoad()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, offline);
+        if (offline)
+            SessionFixture::setNetwork(false);
+        else
+            server.addScript(Script::on("GET", kConfigPath).status(status).json(body));
+        s->login(101);
+        auto *c = ConfigCtrlImp::obtain();
+        QTRY_VERIFY(c->loadFailed());
+        QVERIFY(!c->configLoaded());
+        QCOMPARE(c->config().comId, qint64(0));
+        QCOMPARE(c->config().taxCode, QString());
+
+        SessionFixture::setNetwork(true);
+        const QByteArray before = rec::toJsonText(*AppInfor::instance().lastCompany());
+        server.clearRequests();
+        UiBus::instance().reset();
+        c->tapSave(true);
+        finish(c->saveConfigToBE(true));
+        QVERIFY(server.requestsTo(kSavePath).isEmpty());
+        QCOMPARE(lastShown("snackbar")->text, QStringLiteral("label_loadFailed"));
+        QCOMPARE(lastShown("snackbar")->details.value("success"), QVariant(false));
+        QCOMPARE(rec::toJsonText(*AppInfor::instance().lastCompany()), before);
+
+        c->tapRetry();
+        QVERIFY(!c->loadFailed()); // the page shows it is loading again
+        QTRY_VERIFY(c->configLoaded());
+        QTRY_VERIFY(!c->isLoading());
+        QVERIFY(!c->loadFailed());
+        QCOMPARE(c->config().comId, qint64(101));
+        QCOMPARE(c->config().taxCode, QStringLiteral("8888000001-001"));
+        QCOMPARE(server.requestsTo(kOwnerPath).size(), 1); // the whole start again
+        finish(c->saveConfigToBE(false));
+        const auto sent = server.requestsTo(kSavePath);
+        QCOMPARE(sent.size(), 1);
+        QVERIFY2(
+            sent.first().body.startsWith(J("{'comId':101,'taxCode':'8888000001-001',")), sent.first().body.constData());
+    }
+
+    void failedReloadKeepsTheLoadedRecord()
+    {
+        auto *c = started();
+        c->selectDiscountType(3);
+        server.addScript(Script::on("GET", kConfigPath).status(500).json(J("{'status':500,'message':'boom'}")));
+        finish(c->getConfig());
+        QVERIFY(c->configLoaded());
+        QVERIFY(!c->loadFailed());
+        QCOMPARE(c->config().typeDiscount, 3); // the edits stay
+        UiBus::instance().reset();
+        server.clearRequests();
+        finish(c->saveConfigToBE(false));
+        QCOMPARE(server.requestsTo(kSavePath).size(), 1);
     }
 
     void deviceCodeFollowsTheSessionWhenTheDevicePageCloses()

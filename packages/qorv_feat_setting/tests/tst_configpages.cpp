@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "settingtesthelpers.h"
+#include "testjson.h"
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
@@ -29,10 +30,12 @@ Q_IMPORT_QML_PLUGIN(Qorv_SettingPlugin)
 
 using namespace qorv;
 using namespace qorv::test;
+using backend::Script;
 
 namespace {
 const QString kStoredPass = QStringLiteral("m0KGg17BGzhR1ASs+ZBKTA=="); // "HoaDon@2024"
 const QUrl kConfigPage(QStringLiteral("qrc:/Qorv/Setting/qml/storeconfig/ConfigPage.qml"));
+const QString kConfigPath = QStringLiteral("/api/client/page/config/get-company-configs/101");
 const QUrl kAccountPage(QStringLiteral("qrc:/Qorv/Setting/qml/configaccount/ConfigAccountPage.qml"));
 } // namespace
 
@@ -242,6 +245,50 @@ private Q_SLOTS:
         QTRY_VERIFY(lastShown("snackbar"));
         QCOMPARE(lastShown("snackbar")->text, QStringLiteral("config_configSuccess"));
         QVERIFY(find(QStringLiteral("configPageW")));
+    }
+
+    void pageWhoseConfigurationDidNotLoad_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("phone") << QSize(390, 844) << "configPageM";
+        QTest::newRow("desktop pane") << QSize(1280, 800) << "configPageW";
+    }
+    // GIVEN the back-end refusing the store's configuration, THEN the page says it did not load,
+    // shows none of its values and no Save button; WHEN the retry is pressed, THEN a spinner
+    // shows while it loads, then the sections and the Save button.
+    void pageWhoseConfigurationDidNotLoad()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, layout);
+        resize(size.width(), size.height());
+        server.addScript(Script::on("GET", kConfigPath).json(J("{'status':false,'reason':'x'}")));
+        s->login(101);
+        AppInfor::instance().updateDisplayConfig(m_sections);
+        const int warningsBefore = qorvtest::qmlWarningCount();
+        auto *c = ConfigCtrlImp::obtain();
+        show(kConfigPage, c);
+        QTRY_VERIFY(find(layout));
+        QTRY_VERIFY(find(QStringLiteral("configBody_loadFailed")));
+        // The controller's one warning of the refusal is expected; the view may add none.
+        QCOMPARE(qorvtest::qmlWarningCount().load(), warningsBefore + 1);
+        qorvtest::qmlWarningCount() = warningsBefore;
+        QCOMPARE(textOf(QStringLiteral("configBody_loadFailed_message")),
+            QStringLiteral("Không tải được dữ liệu. Vui lòng thử lại."));
+        QVERIFY(!find(QStringLiteral("configSave")));
+        QVERIFY(!find(QStringLiteral("invoiceSection")));
+        QVERIFY(!find(QStringLiteral("configRow_discountType_value")));
+        QVERIFY(!find(QStringLiteral("configBody_loading")));
+
+        server.addScript(Script::on("GET", kConfigPath).delay(300));
+        click(QStringLiteral("configBody_loadFailed_retry_button"));
+        QTRY_VERIFY(find(QStringLiteral("configBody_loading")));
+        QVERIFY(!find(QStringLiteral("configSave")));
+        QTRY_VERIFY(find(QStringLiteral("invoiceSection")));
+        QVERIFY(find(QStringLiteral("configSave")));
+        QVERIFY(!find(QStringLiteral("configBody_loadFailed")));
+        QVERIFY(!find(QStringLiteral("configBody_loading")));
+        QCOMPARE(textOf(QStringLiteral("configRow_taxAuthCodePrefix_value")), QStringLiteral("M1-24-GB001"));
     }
 
     void linkPageStartsHiddenAndLinks()

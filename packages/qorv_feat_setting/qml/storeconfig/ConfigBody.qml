@@ -8,7 +8,8 @@ import Qorv.Setting
 
 // The body of the store-configuration page: the connection banner, the sections in the
 // controller's order (each shown while its display-configuration entry is active) and the Save
-// button, `saveWidth` wide at the right.
+// button, `saveWidth` wide at the right. Until the store's configuration has loaded, a spinner
+// instead, or the failure and a retry: no value and no Save button that are not the store's.
 Item {
     id: root
     objectName: "configBody"
@@ -23,9 +24,28 @@ Item {
         QORVNoInternetBanner {
             Layout.fillWidth: true
         }
+        Item {
+            objectName: "configBody_loading"
+            visible: !root.controller.configLoaded && !root.controller.loadFailed
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            QQC2.BusyIndicator {
+                anchors.centerIn: parent
+                running: parent.visible
+            }
+        }
+        QORVLoadFailed {
+            objectName: "configBody_loadFailed"
+            visible: root.controller.loadFailed
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            retrying: root.controller.isLoading
+            onRetry: root.controller.tapRetry()
+        }
         QQC2.ScrollView {
             id: scroll
             objectName: "configBody_scroll"
+            visible: root.controller.configLoaded
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: availableWidth
@@ -57,6 +77,7 @@ Item {
         }
         QORVElevatedButton {
             objectName: "configSave"
+            visible: root.controller.configLoaded
             Layout.alignment: Qt.AlignRight
             Layout.preferredWidth: root.saveWidth - 24
             Layout.preferredHeight: 44

@@ -129,6 +129,21 @@ void ConfigCtl::setConfig(const StoreConfigResponse &config)
     Q_EMIT configChanged();
 }
 
+void ConfigCtl::setLoadedConfig(const StoreConfigResponse &config)
+{
+    setConfig(config);
+    setLoadState(true, false);
+}
+
+void ConfigCtl::setLoadState(bool loaded, bool failed)
+{
+    if (m_configLoaded == loaded && m_loadFailed == failed)
+        return;
+    m_configLoaded = loaded;
+    m_loadFailed = failed;
+    Q_EMIT loadStateChanged();
+}
+
 void ConfigCtl::setSettingOrders(QList<SettingConfigOrder> orders)
 {
     m_settingOrders = std::move(orders);

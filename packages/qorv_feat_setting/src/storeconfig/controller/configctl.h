@@ -24,6 +24,12 @@ class ConfigCtl : public BaseSearchAppbarController
     QML_UNCREATABLE("controllers come from their route")
     /// The record being edited, by its JSON keys. The values below derive from it.
     Q_PROPERTY(QVariantMap config READ configMap NOTIFY configChanged)
+    /// Whether the record is the store's: it came from the back-end at least once. Until then the
+    /// page shows none of its values and nothing can be saved.
+    Q_PROPERTY(bool configLoaded READ configLoaded NOTIFY loadStateChanged)
+    /// The configuration could not be fetched (and none was before): the page says so and offers
+    /// a retry.
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY loadStateChanged)
     Q_PROPERTY(QString patternString READ getPatternString NOTIFY configChanged)
     /// The chosen pattern as the pattern list compares it (its first "|"-piece, trimmed).
     Q_PROPERTY(QString selectedPattern READ selectedPattern NOTIFY configChanged)
@@ -65,6 +71,8 @@ public:
 
     [[nodiscard]] const StoreConfigResponse &config() const { return m_config; }
     [[nodiscard]] QVariantMap configMap() const { return rec::toVariantMap(m_config); }
+    [[nodiscard]] bool configLoaded() const { return m_configLoaded; }
+    [[nodiscard]] bool loadFailed() const { return m_loadFailed; }
     [[nodiscard]] const QList<SettingConfigOrder> &settingOrders() const { return m_settingOrders; }
     [[nodiscard]] QVariantList settingOrdersVariant() const;
     [[nodiscard]] RecordListModel<InvoicePattern> *patternModel() { return &m_patterns; }
@@ -124,7 +132,7 @@ public:
     /// Narrows the pattern list to the patterns that contain the search text (upper case).
     virtual QCoro::Task<> functionSearch() = 0;
     /// Saves to the back-end when connected; on success copies into the session and, when
-    /// `closeAfterSave`, leaves the page.
+    /// `closeAfterSave`, leaves the page. Refused while the store's configuration is not loaded.
     virtual QCoro::Task<> saveConfigToBE(bool closeAfterSave) = 0;
     /// Copies the saved record into the session and stores it.
     virtual QCoro::Task<> saveConfig() = 0;
@@ -163,9 +171,12 @@ public:
     Q_INVOKABLE virtual void searchPatterns(const QString &text) = 0;
     /// Reloads from the back-end, as the main frame and the settings screen do.
     Q_INVOKABLE virtual void reloadConfig() = 0;
+    /// The retry of a page whose configuration did not load: the whole start again.
+    Q_INVOKABLE virtual void tapRetry() = 0;
 
 Q_SIGNALS:
     void configChanged();
+    void loadStateChanged();
     void sessionChanged();
     void settingOrdersChanged();
     void sectionsChanged();
@@ -176,12 +187,17 @@ Q_SIGNALS:
 protected:
     /// Every change of the record goes through here, so the view redraws.
     void setConfig(const StoreConfigResponse &config);
+    /// The store's record as the back-end sent it: shown, and from now on savable.
+    void setLoadedConfig(const StoreConfigResponse &config);
+    void setLoadState(bool loaded, bool failed);
     void setSettingOrders(QList<SettingConfigOrder> orders);
     void setDeviceCode(const QString &code);
     void setSwitches(bool overStock, bool showBuyer, bool voucherApply, bool combineVoucherApply);
     void setExpand(bool selling, bool printer);
 
     StoreConfigResponse m_config;
+    bool m_configLoaded = false;
+    bool m_loadFailed = false;
     QList<SettingConfigOrder> m_settingOrders;
     RecordListModel<InvoicePattern> m_patterns;
     QString m_deviceCode;

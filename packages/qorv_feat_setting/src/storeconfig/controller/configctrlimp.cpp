@@ -130,6 +130,10 @@ QCoro::Task<> ConfigCtrlImp::getConfig()
     co_await checkConnectivityFunction(std::move(fetch));
     if (!self)
         co_return;
+    // Without the store's record the page has nothing to show: the defaults are not the store's.
+    // A record fetched before stays (with its edits) when a later reload fails.
+    if (!m_configLoaded)
+        setLoadState(false, true);
     // The switches follow the session's values, not the fetched record.
     const auto company = AppInfor::instance().lastCompany();
     setDeviceCode(company ? company->deviceCode.value_or(QString()) : QString());
@@ -149,8 +153,14 @@ QCoro::Task<> ConfigCtrlImp::getConfigBE()
     const auto answer = co_await m_storeConfigRepository.getConfigStore(*company->id);
     if (!self)
         co_return;
-    if (answer && answer->data)
-        setConfig(*answer->data);
+    if (!answer)
+        co_return; // no answer: the request framework reported it
+    if (!answer->status || !answer->data) {
+        qCWarning(lcStoreSettings) << "the store configuration was refused or came without its record:"
+                                   << answer->reason;
+        co_return;
+    }
+    setLoadedConfig(*answer->data);
 }
 
 QCoro::Task<> ConfigCtrlImp::functionSearch()
@@ -167,6 +177,12 @@ QCoro::Task<> ConfigCtrlImp::functionSearch()
 
 QCoro::Task<> ConfigCtrlImp::saveConfigToBE(bool closeAfterSave)
 {
+    if (!m_configLoaded) {
+        // What the page holds is not the store's record: sending it would overwrite the store's.
+        qCWarning(lcStoreSettings) << "save refused: the store configuration is not loaded";
+        showSnackBar(QStringLiteral("label_loadFailed"), 2000, false);
+        co_return;
+    }
     std::function<QCoro::Task<>()> send = [this, closeAfterSave] { return sendSave(closeAfterSave); };
     co_await checkConnectivityFunction(std::move(send));
 }
@@ -392,6 +408,12 @@ void ConfigCtrlImp::searchPatterns(const QString &text)
 void ConfigCtrlImp::reloadConfig()
 {
     getConfig();
+}
+
+void ConfigCtrlImp::tapRetry()
+{
+    setLoadState(m_configLoaded, false);
+    start();
 }
 
 void ConfigCtrlImp::leavePage()

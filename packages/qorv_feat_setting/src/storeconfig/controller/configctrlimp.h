@@ -61,6 +61,7 @@ public:
     void tapSave(const QVariant &routeArgument) override;
     void searchPatterns(const QString &text) override;
     void reloadConfig() override;
+    void tapRetry() override;
 
     /// Where the pickers and the pattern list are drawn.
     static inline const QUrl PickerSheet
