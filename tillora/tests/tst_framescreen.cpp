@@ -214,6 +214,47 @@ private Q_SLOTS:
         QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/login"));
     }
 
+    void homeFitsItsContent_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(390, 844);
+        QTest::newRow("desktop") << QSize(1280, 800);
+    }
+    // GIVEN a machine without a device name, THEN the home screen's device sheet is as high as its
+    // form (not most of the window with the form in its top third) and every tile's label stands
+    // whole inside the tile card.
+    void homeFitsItsContent()
+    {
+        QFETCH(QSize, size);
+        resize(size.width(), size.height());
+        openFrame(cafeOwner(), QString());
+        QTRY_VERIFY(shown(QStringLiteral("deviceNameContent")));
+        QVERIFY(QQuickTest::qWaitForPolish(window));
+        QQuickItem *box = find(QStringLiteral("bottomSheet_box"));
+        QQuickItem *submit = find(QStringLiteral("deviceName_submit"));
+        QVERIFY(box && submit);
+        QVERIFY2(box->height() < size.height() / 2.0, qPrintable(QString::number(box->height())));
+        const double boxBottom = box->mapToScene(QPointF(0, box->height())).y();
+        const double formBottom = submit->mapToScene(QPointF(0, submit->height())).y();
+        QVERIFY(formBottom <= boxBottom);
+        QVERIFY2(boxBottom - formBottom < 80, qPrintable(QString::number(boxBottom - formBottom)));
+        if (size.width() > 1000)
+            QVERIFY(box->width() <= 520);
+        QVERIFY(UiBus::instance().closeTopSheet());
+        QTRY_VERIFY(!find(QStringLiteral("deviceNameSheet")));
+
+        QQuickItem *grid = find(QStringLiteral("homeTileGrid"));
+        QVERIFY(grid);
+        const double gridBottom = grid->mapToScene(QPointF(0, grid->height())).y();
+        const QStringList labels = visibleNames(QStringLiteral("homeTile_")).filter(QStringLiteral("_label"));
+        QVERIFY(labels.size() >= 8);
+        for (const QString &name : labels) {
+            QQuickItem *label = find(name);
+            const double bottom = label->mapToScene(QPointF(0, label->height())).y();
+            QVERIFY2(bottom <= gridBottom, qPrintable(name));
+        }
+    }
+
     void fuelStoreOnTheDesktop()
     {
         resize(1280, 800);

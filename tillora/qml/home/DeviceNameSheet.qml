@@ -2,24 +2,33 @@ import QtQuick
 import Qorv.Core
 import Qorv.Shared
 
-// "Thông tin thiết bị": the sheet that holds the device-name page of the settings package,
-// full size. While that page is not built, it says which page will be there.
+// "Thông tin thiết bị": the sheet that holds the device-name page of the settings package, as
+// high as the page's form and, on a tablet or desktop, no wider than it reads well. While that
+// page is not built, it says which page will be there.
 QORVBottomSheet {
     id: root
     objectName: "deviceNameSheet"
     // The page's resource URL; empty while it is not built.
     property string page
+    isMiniSize: true
+    isFitContent: true
+    maxWidth: AppConfig.isTabletDevice ? 520 : 0
 
     Loader {
         objectName: "deviceNameSheet_page"
-        anchors.fill: parent
+        width: parent.width
+        height: item ? item.implicitHeight : 0
         active: root.page !== ""
         source: root.page
     }
     Text {
         objectName: "deviceNameSheet_pending"
         visible: root.page === ""
-        anchors.centerIn: parent
+        width: parent.width
+        height: visible ? implicitHeight : 0
+        topPadding: 24
+        bottomPadding: 24
+        horizontalAlignment: Text.AlignHCenter
         text: Tr.t("Tên thiết bị")
         color: "#0074BD"
         font.family: Theme.fontFamily

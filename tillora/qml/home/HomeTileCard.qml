@@ -4,10 +4,11 @@ import QtQuick.Controls as QQC2
 import Qorv.Shared
 import Tillora.App
 
-// The card of service tiles, 230 high: the grid scrolls vertically on a tablet or desktop and
-// sideways on a phone, where a small indicator under it shows the position. A cell is at most
-// 160 (tablet, desktop) or 130 (phone) across the scroll direction and 1.2 times as long across
-// it as along it.
+// The card of service tiles: the grid scrolls vertically on a tablet or desktop and sideways on a
+// phone (230 high), where a small indicator under it shows the position. On a tablet or desktop
+// the card is as high as whole rows, up to three (more scroll), so no label is cut. A cell is at
+// most 160 (tablet, desktop) or 130 (phone) across the scroll direction and 1.2 times as long
+// across it as along it.
 QORVCardBase {
     id: root
     objectName: "homeTileCard"
@@ -17,8 +18,10 @@ QORVCardBase {
     readonly property real maxCross: root.tablet ? 160 : 130
     readonly property real indicatorSpace: root.tablet ? 0 : 14
 
+    readonly property int shownRows: Math.max(1, Math.min(Math.ceil(grid.count / grid.lanes), 3))
+
     implicitWidth: 320
-    implicitHeight: 230
+    implicitHeight: root.tablet ? root.shownRows * grid.cellHeight + 16 : 230
     radius: 12
 
     GridView {

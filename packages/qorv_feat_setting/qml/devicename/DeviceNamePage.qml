@@ -15,6 +15,8 @@ Rectangle {
     property var routeEntry: null
 
     color: "white"
+    // What a sheet that fits its content makes room for.
+    implicitHeight: appBar.height + form.implicitHeight + 32
 
     DeviceNameHolder {
         id: holder
@@ -37,6 +39,7 @@ Rectangle {
         loadingStyle: BaseGetWidget.LoadingStyle.None
         // At the top, no wider than a form reads well on a desktop.
         DeviceNameContent {
+            id: form
             anchors.top: parent.top
             anchors.topMargin: 16
             anchors.horizontalCenter: parent.horizontalCenter
