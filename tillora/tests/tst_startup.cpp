@@ -1,7 +1,7 @@
 // Start-up paths: the splash opens the store and decides where the user goes.
 
-#include "connectivity/configtillora.h"
 #include "env/envswitcher.h"
+#include "platform/connectivity/configtillora.h"
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "platform/secure/fallbacksecurestore.h"

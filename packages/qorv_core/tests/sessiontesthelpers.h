@@ -3,7 +3,7 @@
 // the in-memory secure store, the router with placeholder pages of the routes the session
 // navigates to, and the session globals back at their start values.
 
-#include "connectivity/configtillora.h"
+#include "platform/connectivity/configtillora.h"
 #include "platform/router/router.h"
 #include "platform/secure/memorysecurestore.h"
 #include "platform/secure/securestorage.h"
