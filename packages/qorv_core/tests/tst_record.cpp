@@ -1,4 +1,4 @@
-#include "platform/record/record.h"
+#include "platform/record/recordio.h"
 
 #include <QTest>
 
@@ -82,6 +82,30 @@ struct HoldsStrict
         return std::tuple{rec::field("inner", &HoldsStrict::inner), rec::field("ids", &HoldsStrict::ids)};
     }
 };
+
+/// A record that holds records of its own kind: a document decides how deep it goes.
+struct Node
+{
+    QString name;
+    QList<std::shared_ptr<Node>> children;
+    static constexpr auto fields()
+    {
+        return std::tuple{rec::field("name", &Node::name), rec::field("children", &Node::children)};
+    }
+};
+
+/// `records` nodes, each the only child of the one above: the outer node and each children list
+/// open one level, so the document nests 2 * records - 1 levels.
+QByteArray nestedNodes(int records)
+{
+    QByteArray text;
+    for (int i = 1; i < records; ++i)
+        text += J("{'name':'n','children':[");
+    text += J("{'name':'leaf'}");
+    for (int i = 1; i < records; ++i)
+        text += "]}";
+    return text;
+}
 
 } // namespace
 
@@ -235,6 +259,38 @@ private Q_SLOTS:
         // A list of shared records never holds an empty pointer, strict or not.
         QVERIFY(!rec::fromJsonText<Line>(J("{'shared':[{'id':1},null]}"), &error));
         QVERIFY2(error.startsWith(QStringLiteral("shared.[1]")), qPrintable(error));
+    }
+
+    void nestingIsBounded_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("one record") << 1 << true;
+        QTest::newRow("63 levels") << 32 << true;
+        QTest::newRow("65 levels") << 33 << false;
+        // Well inside the JSON parser's own limit of 1024 levels: only the reader's bound stops it.
+        QTest::newRow("999 levels") << 500 << false;
+    }
+    void nestingIsBounded()
+    {
+        QFETCH(int, records);
+        QFETCH(bool, reads);
+        QCOMPARE(MaxNestingDepth, 64);
+        QString error;
+        const auto node = rec::fromJsonText<Node>(nestedNodes(records), &error);
+        QCOMPARE(bool(node), reads);
+        if (reads) {
+            int depth = 1;
+            for (auto n = std::make_shared<Node>(*node); !n->children.isEmpty(); n = n->children.first())
+                ++depth;
+            QCOMPARE(depth, records);
+        } else {
+            QVERIFY2(error.endsWith(QStringLiteral("nested deeper than 64 levels")), qPrintable(error));
+        }
+        // The outer list of a list read is a level too: 64 levels read, 66 do not.
+        QVERIFY(rec::listFromJson<Node>(QJsonDocument::fromJson("[" + nestedNodes(32) + "]").array()));
+        QVERIFY(!rec::listFromJson<Node>(QJsonDocument::fromJson("[" + nestedNodes(33) + "]").array(), &error));
+        QVERIFY2(error.endsWith(QStringLiteral("nested deeper than 64 levels")), qPrintable(error));
     }
 
     void formatDouble_data()

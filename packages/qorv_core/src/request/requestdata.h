@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/http/httpbody.h"
-#include "platform/record/record.h"
+#include "platform/record/recordio.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
