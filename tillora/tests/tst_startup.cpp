@@ -26,21 +26,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "sessionfixture.h"
+
 using namespace qorv;
 using backend::Script;
+using test::FakeConnectivity;
 
 namespace {
-
-class FakeConnectivity final : public ConnectivitySource
-{
-public:
-    explicit FakeConnectivity(ConnectivityKind k)
-        : kind(k)
-    {
-    }
-    ConnectivityKind kind;
-    QCoro::Task<ConnectivityKind> current() override { co_return kind; }
-};
 
 class FakeProbe final : public TcpProbe
 {
