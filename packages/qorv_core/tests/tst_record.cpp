@@ -1,4 +1,5 @@
 #include "platform/record/recordio.h"
+#include "platform/record/varianttypes.h"
 
 #include <QTest>
 
@@ -291,6 +292,34 @@ private Q_SLOTS:
         QVERIFY(rec::listFromJson<Node>(QJsonDocument::fromJson("[" + nestedNodes(32) + "]").array()));
         QVERIFY(!rec::listFromJson<Node>(QJsonDocument::fromJson("[" + nestedNodes(33) + "]").array(), &error));
         QVERIFY2(error.endsWith(QStringLiteral("nested deeper than 64 levels")), qPrintable(error));
+    }
+
+    void wholeNumberTypes_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("isUnsigned");
+        QTest::newRow("int") << QVariant(int(-3)) << true << false;
+        QTest::newRow("qint64") << QVariant(qint64(1) << 40) << true << false;
+        QTest::newRow("short") << QVariant::fromValue(short(7)) << true << false;
+        QTest::newRow("signed char") << QVariant::fromValue(static_cast<signed char>(-1)) << true << false;
+        QTest::newRow("uint") << QVariant(uint(3)) << true << true;
+        QTest::newRow("quint64") << QVariant(quint64(1) << 63) << true << true;
+        QTest::newRow("ushort") << QVariant::fromValue(static_cast<unsigned short>(7)) << true << true;
+        QTest::newRow("uchar") << QVariant::fromValue(static_cast<unsigned char>(200)) << true << true;
+        QTest::newRow("bool") << QVariant(true) << false << false;
+        QTest::newRow("double") << QVariant(2.0) << false << false;
+        QTest::newRow("float") << QVariant(2.0f) << false << false;
+        QTest::newRow("text of digits") << QVariant(QStringLiteral("12")) << false << false;
+        QTest::newRow("none") << QVariant() << false << false;
+    }
+    void wholeNumberTypes()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(bool, whole);
+        QFETCH(bool, isUnsigned);
+        QCOMPARE(isWholeNumberType(value.typeId()), whole);
+        QCOMPARE(isUnsignedWholeNumberType(value.typeId()), isUnsigned);
     }
 
     void formatDouble_data()
