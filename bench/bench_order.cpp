@@ -2,6 +2,7 @@
 // serialise of the same text in the same run.
 
 #include "models/ordermodelmb.h"
+#include "platform/record/recordio.h"
 
 #include <QJsonDocument>
 

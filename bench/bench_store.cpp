@@ -2,7 +2,7 @@
 //  - a durable Box::put of a LastCompany against a raw SQLite transaction (WAL, synchronous=FULL)
 //    writing the same bytes, and Box::get (memory) against a raw SQLite read of them;
 //  - the record layer's JSON of a LastCompany (write and read) against QJsonDocument on the same text.
-#include "platform/record/record.h"
+#include "platform/record/recordio.h"
 #include "platform/store/adapterregistry.h"
 #include "platform/store/binarywriter.h"
 #include "platform/store/localstore.h"

@@ -21,16 +21,21 @@ function(tillora_warnings target)
     endforeach()
 endfunction()
 
-# tillora_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI] [ENVIRONMENT <k=v...>] [LABELS <l...>])
+# tillora_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI] [SUPPORT] [ENVIRONMENT <k=v...>]
+#                  [LABELS <l...>])
 # QtTest executables run under ctest with the offscreen platform and a scratch HOME, so nothing
-# touches the developer's real settings or store.
+# touches the developer's real settings or store. SUPPORT links the test support library of
+# tests/common (session fixture, demo logins, page harness, route window).
 function(tillora_add_test name)
     if(NOT BUILD_TESTING)
         return()
     endif()
-    cmake_parse_arguments(T "GUI" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;LABELS" ${ARGN})
+    cmake_parse_arguments(T "GUI;SUPPORT" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;LABELS" ${ARGN})
     qt_add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+    if(T_SUPPORT)
+        target_link_libraries(${name} PRIVATE tillora_testsupport)
+    endif()
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
     tillora_warnings(${name})
     add_test(NAME ${name} COMMAND ${name})

@@ -19,27 +19,11 @@
 #include "standinbackend.h"
 #include "utils/basicfunction.h"
 
-#include "sessiontesthelpers.h"
+#include "demologin.h"
 
 #include <QTest>
 
 namespace qorv::test {
-
-/// The demo accounts the tests log in with (tests/backend/README.md).
-struct DemoLogin
-{
-    QString user;
-    QString password;
-    qint64 store;
-};
-inline DemoLogin cafeOwner()
-{
-    return {QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101};
-}
-inline DemoLogin fuelCashier()
-{
-    return {QStringLiteral("thungan.baichay"), QStringLiteral("BaiChay@2024"), 102};
-}
 
 /// What the frame asked of the bills list, the notification list and the store configuration.
 class FakeNeighbours final : public FrameNeighbours
@@ -107,15 +91,12 @@ public:
     /// permissions, store the session and finish it), which opens "/page_builder".
     bool login(const DemoLogin &who)
     {
-        auto answer = finish(
-            Login::login().loginRepository().getAuthenticate({who.user, who.password, std::nullopt}, who.store));
-        if (!answer || !answer->data || !answer->status)
+        const auto answer = authenticate(who.user, who.password, who.store);
+        if (!answer)
             return false;
-        finish(SecureStorage::instance().saveData(SessionKeys::loginUserName, who.user));
-        finish(SecureStorage::instance().saveData(SessionKeys::loginPassword, who.password));
-        Login::login().getPermission(answer->data->permissionList);
+        keepCredentials(who.user, who.password, *answer);
         const bool saved = finish(Login::login().saveData(
-            *answer->data, who.store, []() -> QCoro::Task<> { co_await Login::login().loginSuccess(false); }));
+            *answer, who.store, []() -> QCoro::Task<> { co_await Login::login().loginSuccess(false); }));
         return saved && SessionFixture::route() == QLatin1String("/page_builder");
     }
 
@@ -134,45 +115,6 @@ public:
         auto fake = std::make_shared<FakeNeighbours>();
         Registry::instance().put<FrameNeighbours>(fake, QString(), true);
         return fake.get();
-    }
-
-    /// The texts of the dialogs asked for, in order.
-    static QStringList dialogs()
-    {
-        QStringList out;
-        for (const auto &s : UiBus::instance().history()) {
-            if (s.kind == QLatin1String("dialog"))
-                out << s.text;
-        }
-        return out;
-    }
-    static QStringList shown(const QString &kind)
-    {
-        QStringList out;
-        for (const auto &s : UiBus::instance().history()) {
-            if (s.kind == kind)
-                out << s.text;
-        }
-        return out;
-    }
-    /// The components of the sheets asked for, in order.
-    static QStringList sheets()
-    {
-        QStringList out;
-        for (const auto &s : UiBus::instance().history()) {
-            if (s.kind == QLatin1String("sheet"))
-                out << s.details.value(QStringLiteral("component")).toUrl().fileName();
-        }
-        return out;
-    }
-    /// Presses `buttonId` on the top dialog; false when none is open.
-    static bool press(const QString &buttonId)
-    {
-        const quint64 id = UiBus::instance().topDialogId();
-        if (id == 0)
-            return false;
-        UiBus::instance().pressDialogButton(id, buttonId);
-        return true;
     }
 
     SessionFixture fx;

@@ -6,7 +6,7 @@
 #include "repository/hive/boxdatahive.h"
 #include "session/appinfor/displayconfigmodel.h"
 
-#include "sessiontesthelpers.h"
+#include "sessionfixture.h"
 
 namespace qorv::test {
 

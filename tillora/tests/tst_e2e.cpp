@@ -2,13 +2,13 @@
 // login with the store choice, the store and display configurations saved, the notifications,
 // the logout, and a cashier forced to change the default password.
 
-#include "connectivity/configtillora.h"
 #include "env/envswitcher.h"
 #include "home/homectrl.h"
 #include "home/shiftinputmoneyctrl.h"
 #include "login/loginctrl.h"
 #include "mosquittobroker.h"
 #include "mqtt/mqttnotificationservice.h"
+#include "platform/connectivity/configtillora.h"
 #include "platform/notifier/recordingnotifier.h"
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"

@@ -274,7 +274,7 @@ private Q_SLOTS:
         auto *fake = session->installNeighbours();
         finish(frame->tapTab(1));
         QCOMPARE(frame->tabIndex(), 0);
-        QCOMPARE(FrameSession::dialogs(), QStringList{BasicFunction::kRefusedMessage});
+        QCOMPARE(dialogs(), QStringList{BasicFunction::kRefusedMessage});
         QCOMPARE(UiBus::instance().topDialog()->message, QStringLiteral("Bạn không có quyền truy cập chức năng này"));
         QVERIFY(fake->calls.isEmpty());
     }
@@ -289,7 +289,7 @@ private Q_SLOTS:
         QCOMPARE(frame->tabIndex(), 0);
         fake->refreshDone.resolve(true);
         QCOMPARE(frame->tabIndex(), 1);
-        QVERIFY(FrameSession::dialogs().isEmpty());
+        QVERIFY(dialogs().isEmpty());
     }
 
     void billTabOpensOffline()
@@ -300,7 +300,7 @@ private Q_SLOTS:
         finish(frame->tapTab(1));
         QCOMPARE(frame->tabIndex(), 1);
         QCOMPARE(fake->calls, QStringList({"findOrRegisterOrderView", "refreshOfflineOrders"}));
-        QVERIFY(FrameSession::dialogs().isEmpty());
+        QVERIFY(dialogs().isEmpty());
     }
 
     void notificationTab()
@@ -337,7 +337,7 @@ private Q_SLOTS:
         QCOMPARE(frame->tabIndex(), index);
         // The store configuration reloads (when its page is open) in both cases.
         QCOMPARE(fake->calls, QStringList{"reloadStoreConfig"});
-        QCOMPARE(FrameSession::dialogs(), dialogs);
+        QCOMPARE(test::dialogs(), dialogs);
     }
 
     void homeTabAndOutOfRange()
@@ -378,11 +378,11 @@ private Q_SLOTS:
         auto *frame = FrameSession::frame();
         QSignalSpy leave(frame, &PageBuilderController::leaveRequested);
         QVERIFY(!frame->onWillPop());
-        QCOMPARE(FrameSession::shown(QStringLiteral("toast")), QStringList{"label_exitApp"});
+        QCOMPARE(shownTexts(QStringLiteral("toast")), QStringList{"label_exitApp"});
         clock.advance(secondAfterMs);
         QCOMPARE(frame->onWillPop(), leaves);
         QCOMPARE(leave.size(), leaves ? 1 : 0);
-        QCOMPARE(FrameSession::shown(QStringLiteral("toast")).size(), leaves ? 1 : 2);
+        QCOMPARE(shownTexts(QStringLiteral("toast")).size(), leaves ? 1 : 2);
         QCOMPARE(SessionFixture::route(), QStringLiteral("/page_builder"));
     }
 };

@@ -209,8 +209,8 @@ private Q_SLOTS:
         // Logout from the home screen asks first.
         click(QStringLiteral("frameTab_home"));
         click(QStringLiteral("homeLogout"));
-        QCOMPARE(FrameSession::dialogs(), QStringList{"profile_logoutTitle"});
-        QVERIFY(FrameSession::press(QStringLiteral("confirm")));
+        QCOMPARE(dialogs(), QStringList{"profile_logoutTitle"});
+        QVERIFY(pressDialogButton(QStringLiteral("confirm")));
         QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/login"));
     }
 
@@ -271,7 +271,7 @@ private Q_SLOTS:
         QTRY_COMPARE(UiBus::instance().openDialogCount(), 1);
         QVERIFY(UiBus::instance().closeTopSheet());
         QTRY_VERIFY(!find(QStringLiteral("deviceNameSheet")));
-        QVERIFY(FrameSession::press(QStringLiteral("confirm")));
+        QVERIFY(pressDialogButton(QStringLiteral("confirm")));
 
         // The money sheet in close mode: no date row; the keypad fills the amount.
         QTRY_VERIFY(shown(QStringLiteral("shiftInputMoneySheet")));
@@ -299,7 +299,7 @@ private Q_SLOTS:
 
         // The first back press only warns.
         QTest::keyClick(window, Qt::Key_Escape);
-        QTRY_COMPARE(FrameSession::shown(QStringLiteral("toast")), QStringList{"label_exitApp"});
+        QTRY_COMPARE(shownTexts(QStringLiteral("toast")), QStringList{"label_exitApp"});
         QCOMPARE(SessionFixture::route(), QStringLiteral("/page_builder"));
     }
 };

@@ -271,10 +271,10 @@ private Q_SLOTS:
         home()->tapTile(row);
         if (route.isEmpty()) {
             QCOMPARE(SessionFixture::route(), QStringLiteral("/page_builder"));
-            QCOMPARE(FrameSession::dialogs(), QStringList{QStringLiteral("Bạn không có quyền truy cập chức năng này")});
+            QCOMPARE(dialogs(), QStringList{QStringLiteral("Bạn không có quyền truy cập chức năng này")});
         } else {
             QCOMPARE(SessionFixture::route(), route);
-            QVERIFY(FrameSession::dialogs().isEmpty());
+            QVERIFY(dialogs().isEmpty());
             QVERIFY(!SessionFixture::routeArgument().isValid());
         }
     }
@@ -285,7 +285,7 @@ private Q_SLOTS:
         fx()->box->put(SessionKeys::shiftManagement, false);
         home()->tapTile(rowOf(QStringLiteral("home_manageShift")));
         QCOMPARE(SessionFixture::route(), QStringLiteral("/page_builder"));
-        QCOMPARE(FrameSession::dialogs(), QStringList{BasicFunction::kRefusedMessage});
+        QCOMPARE(dialogs(), QStringList{BasicFunction::kRefusedMessage});
     }
 
     void tilesOffline()
@@ -296,7 +296,7 @@ private Q_SLOTS:
             UiBus::instance().reset();
             home()->tapTile(row);
             QCOMPARE(SessionFixture::route(), QStringLiteral("/page_builder"));
-            QCOMPARE(FrameSession::dialogs(), QStringList{"connectInternet_modeNoInternetRecommend"});
+            QCOMPARE(dialogs(), QStringList{"connectInternet_modeNoInternetRecommend"});
         }
     }
 
@@ -433,9 +433,9 @@ private Q_SLOTS:
                 QStringLiteral("8888000001-002"));
             QCOMPARE(server.requestsTo(kDeviceCode).first().queryValue(QStringLiteral("name")), storedName);
         }
-        QCOMPARE(FrameSession::sheets(), sheet ? QStringList{"DeviceNameSheet.qml"} : QStringList());
+        QCOMPARE(sheets(), sheet ? QStringList{"DeviceNameSheet.qml"} : QStringList());
         if (sheet)
-            QCOMPARE(FrameSession::shown(QStringLiteral("sheet")), QStringList{"device_deviceInfo"});
+            QCOMPARE(shownTexts(QStringLiteral("sheet")), QStringList{"device_deviceInfo"});
         const auto company = AppInfor::instance().lastCompany();
         QCOMPARE(company->deviceName.value_or(QString()), deviceName);
         QCOMPARE(company->deviceCode.value_or(QString()), deviceCode);
@@ -476,10 +476,10 @@ private Q_SLOTS:
         QCOMPARE(AppInfor::instance().showOpenShift(), showOpenShift);
         // The offer opens once the next frame is drawn.
         QTest::qWait(20);
-        QCOMPARE(FrameSession::dialogs(), dialog ? QStringList{"shift_longShiftWarningMessage"} : QStringList());
+        QCOMPARE(dialogs(), dialog ? QStringList{"shift_longShiftWarningMessage"} : QStringList());
         if (dialog) {
             // "Để sau" only closes it.
-            QVERIFY(FrameSession::press(QStringLiteral("cancel")));
+            QVERIFY(pressDialogButton(QStringLiteral("cancel")));
             QCOMPARE(UiBus::instance().openDialogCount(), 0);
             QTest::qWait(20);
             QCOMPARE(server.requests().size(), 1);
@@ -495,7 +495,7 @@ private Q_SLOTS:
         QCOMPARE(offer->title, QStringLiteral("label_notification"));
         QCOMPARE(offer->buttons.at(0).label, QStringLiteral("shift_later"));
         QCOMPARE(offer->buttons.at(1).label, QStringLiteral("shift_closeShift"));
-        QVERIFY(FrameSession::press(QStringLiteral("confirm")));
+        QVERIFY(pressDialogButton(QStringLiteral("confirm")));
 
         // The shift's detail, then the money sheet in close mode.
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 1);
@@ -503,20 +503,20 @@ private Q_SLOTS:
         auto *sheet = Registry::instance().find<ShiftInputMoneyCtrl>();
         QVERIFY(sheet);
         QVERIFY(!sheet->isOpenAction());
-        QCOMPARE(FrameSession::shown(QStringLiteral("sheet")), QStringList{"shift_closeShiftInfo"});
+        QCOMPARE(shownTexts(QStringLiteral("sheet")), QStringList{"shift_closeShiftInfo"});
         server.clearRequests();
         QVERIFY(answerMoneySheet(QStringLiteral("21340000"), QStringLiteral(" Thiếu 10.000 ")));
 
         QTRY_COMPARE(server.requestsTo(kShiftClose).size(), 1);
         QCOMPARE(server.requestsTo(kShiftClose).first().body,
             J("{'id':2,'money':21340000.0,'comId':102,'description':'Thiếu 10.000','expectedCash':21350000.0}"));
-        QTRY_COMPARE(FrameSession::shown(QStringLiteral("snackbar")), QStringList{"Kết ca thành công"});
+        QTRY_COMPARE(shownTexts(QStringLiteral("snackbar")), QStringList{"Kết ca thành công"});
         QCOMPARE(UiBus::instance().history().last().details.value(QStringLiteral("success")), QVariant(true));
         // The check runs again, without the offer: now a shift can be opened.
         QTRY_COMPARE(server.requestsTo(kCheckOpen).size(), 1);
         QTRY_VERIFY(AppInfor::instance().showOpenShift());
         QTest::qWait(20);
-        QCOMPARE(FrameSession::dialogs(), QStringList{"shift_longShiftWarningMessage"});
+        QCOMPARE(dialogs(), QStringList{"shift_longShiftWarningMessage"});
         QVERIFY(!Registry::instance().find<ShiftInputMoneyCtrl>());
     }
 
@@ -525,7 +525,7 @@ private Q_SLOTS:
         loginAs(fuelCashier());
         finish(home()->checkShiftStatus(true));
         QTRY_COMPARE(UiBus::instance().openDialogCount(), 1);
-        QVERIFY(FrameSession::press(QStringLiteral("confirm")));
+        QVERIFY(pressDialogButton(QStringLiteral("confirm")));
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 1);
         QVERIFY(UiBus::instance().closeTopSheet());
         QTest::qWait(50);
@@ -539,7 +539,7 @@ private Q_SLOTS:
         server.addScript(backend::Script::on("POST", kShiftClose)
                              .json(J("{'status':false,'reason':'Ca làm việc đã kết thúc','message':[],'data':null}")));
         finish(home()->closeShift(QStringLiteral("x"), 0, 100, 2));
-        QCOMPARE(FrameSession::shown(QStringLiteral("snackbar")), QStringList{"Ca làm việc đã kết thúc"});
+        QCOMPARE(shownTexts(QStringLiteral("snackbar")), QStringList{"Ca làm việc đã kết thúc"});
         QCOMPARE(UiBus::instance().history().last().details.value(QStringLiteral("success")), QVariant(false));
         QTest::qWait(20);
         QCOMPARE(server.requestsTo(kCheckOpen).size(), 0);
@@ -564,7 +564,7 @@ private Q_SLOTS:
         home()->tapOpenShift();
         QCOMPARE(UiBus::instance().openSheetCount(), 1);
         QVERIFY(Registry::instance().find<ShiftInputMoneyCtrl>()->isOpenAction());
-        QCOMPARE(FrameSession::shown(QStringLiteral("sheet")), QStringList{"shift_openShiftInfo"});
+        QCOMPARE(shownTexts(QStringLiteral("sheet")), QStringList{"shift_openShiftInfo"});
         QVERIFY(UiBus::instance().closeTopSheet());
         QTest::qWait(20);
         QVERIFY(server.requests().isEmpty());
@@ -574,9 +574,9 @@ private Q_SLOTS:
         QTRY_COMPARE(server.requestsTo(kShiftOpen).size(), 1);
         QCOMPARE(server.requestsTo(kShiftOpen).first().body, J("{'money':500000.0,'comId':102,'description':''}"));
         // Waited for without reading an empty list: the snack bar comes after the answer.
-        QTRY_VERIFY(FrameSession::shown(QStringLiteral("snackbar")).contains(QStringLiteral("Vào ca thành công")));
+        QTRY_VERIFY(shownTexts(QStringLiteral("snackbar")).contains(QStringLiteral("Vào ca thành công")));
         QTRY_VERIFY(!home()->showOpenShiftBanner());
-        QVERIFY(FrameSession::dialogs().isEmpty());
+        QVERIFY(dialogs().isEmpty());
     }
 
     void frameStartOpensTheSheetAndTheOffer()
@@ -584,8 +584,8 @@ private Q_SLOTS:
         // The fuel cashier's first start on this machine: no device name yet, an overdue shift.
         loginAs(fuelCashier());
         FrameSession::showFrame();
-        QCOMPARE(FrameSession::sheets(), QStringList{"DeviceNameSheet.qml"});
-        QTRY_COMPARE(FrameSession::dialogs(), QStringList{"shift_longShiftWarningMessage"});
+        QCOMPARE(sheets(), QStringList{"DeviceNameSheet.qml"});
+        QTRY_COMPARE(dialogs(), QStringList{"shift_longShiftWarningMessage"});
         QCOMPARE(server.requestsTo(kDeviceCode).size(), 0);
         QCOMPARE(server.requestsTo(kCheckOpen).size(), 1);
     }
@@ -600,13 +600,13 @@ private Q_SLOTS:
         int reloads = 0;
         home()->chartCallback()->onReport({[&reloads] { ++reloads; }});
         home()->tapCreateOrder();
-        QCOMPARE(FrameSession::dialogs(), QStringList{"home_configNotSelectPattern"});
+        QCOMPARE(dialogs(), QStringList{"home_configNotSelectPattern"});
         const DialogRequest *reminder = UiBus::instance().topDialog();
         QCOMPARE(reminder->title, QStringLiteral("label_notification"));
         QCOMPARE(reminder->buttons.at(0).label, QStringLiteral("home_btnLabelSetup"));
         QCOMPARE(reminder->buttons.at(1).label, QStringLiteral("home_createBill"));
         // "Tạo đơn hàng" opens selling all the same.
-        QVERIFY(FrameSession::press(QStringLiteral("confirm")));
+        QVERIFY(pressDialogButton(QStringLiteral("confirm")));
         QCOMPARE(SessionFixture::route(), QStringLiteral("/createorder"));
         QVERIFY(!SessionFixture::routeArgument().isValid());
         // Back from selling: the charts reload, then the unread count.
@@ -616,7 +616,7 @@ private Q_SLOTS:
 
         // "Cấu hình" opens the store configuration as a page of its own.
         home()->tapCreateOrder();
-        QVERIFY(FrameSession::press(QStringLiteral("cancel")));
+        QVERIFY(pressDialogButton(QStringLiteral("cancel")));
         QCOMPARE(SessionFixture::route(), QStringLiteral("/storeConfig"));
         QCOMPARE(SessionFixture::routeArgument(), QVariant(true));
     }
@@ -631,12 +631,12 @@ private Q_SLOTS:
         // The chart area's create-order button takes the same way.
         home()->chartCallback()->createOrder();
         QCOMPARE(SessionFixture::route(), QStringLiteral("/createorder"));
-        QVERIFY(FrameSession::dialogs().isEmpty());
+        QVERIFY(dialogs().isEmpty());
         // Without a device name the reminder shows again.
         Router::instance().back();
         company->deviceName = QString();
         home()->gotoCreateBill();
-        QCOMPARE(FrameSession::dialogs(), QStringList{"home_configNotSelectPattern"});
+        QCOMPARE(dialogs(), QStringList{"home_configNotSelectPattern"});
     }
 
     void shortcutGuards_data()
@@ -670,7 +670,7 @@ private Q_SLOTS:
         else
             home()->tapCreateOrder();
         QCOMPARE(SessionFixture::route(), route);
-        QCOMPARE(FrameSession::dialogs(), dialogs);
+        QCOMPARE(test::dialogs(), dialogs);
     }
 
     void switchToBillPage()
@@ -688,7 +688,7 @@ private Q_SLOTS:
         clock.advance(1);
         QCOMPARE(fake->calls, QStringList{"changeOrderTab 0"});
         // No permission test and no refresh of the Bill tab's own.
-        QVERIFY(FrameSession::dialogs().isEmpty());
+        QVERIFY(dialogs().isEmpty());
 
         // Without the Bill tab nothing moves.
         FrameSession::frame()->changePage(0);

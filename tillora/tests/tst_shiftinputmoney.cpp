@@ -9,7 +9,7 @@
 #include "platform/uibus/uibus.h"
 #include "session/appinfor/appinfor.h"
 
-#include "sessiontesthelpers.h"
+#include "sessionfixture.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>

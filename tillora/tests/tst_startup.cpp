@@ -1,7 +1,7 @@
 // Start-up paths: the splash opens the store and decides where the user goes.
 
-#include "connectivity/configtillora.h"
 #include "env/envswitcher.h"
+#include "platform/connectivity/configtillora.h"
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "platform/secure/fallbacksecurestore.h"
@@ -26,21 +26,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "sessionfixture.h"
+
 using namespace qorv;
 using backend::Script;
+using test::FakeConnectivity;
 
 namespace {
-
-class FakeConnectivity final : public ConnectivitySource
-{
-public:
-    explicit FakeConnectivity(ConnectivityKind k)
-        : kind(k)
-    {
-    }
-    ConnectivityKind kind;
-    QCoro::Task<ConnectivityKind> current() override { co_return kind; }
-};
 
 class FakeProbe final : public TcpProbe
 {

@@ -138,6 +138,32 @@ private Q_SLOTS:
         QCOMPARE(LogJsonUtils::map2Json(QVariant::fromValue(form)),
             QStringLiteral("{\nzName:Trà\naCode:T1\nimage:MultipartFile(a.png, 8 bytes)\n}"));
     }
+
+    void mapEntriesHaveOneOrder_data()
+    {
+        QTest::addColumn<QVariant>("map");
+        QVariantHash hash;
+        QVariantMap map;
+        for (const char *key : {"total", "comId", "name", "a", "zone", "items"}) {
+            hash.insert(QLatin1String(key), QLatin1String(key));
+            map.insert(QLatin1String(key), QLatin1String(key));
+        }
+        QTest::newRow("hash") << QVariant(hash);
+        QTest::newRow("map") << QVariant(map);
+        QTest::newRow("json object") << QVariant(QJsonObject::fromVariantMap(map));
+    }
+    void mapEntriesHaveOneOrder()
+    {
+        QFETCH(QVariant, map);
+        QStringList keys;
+        for (const auto &e : LogJsonUtils::entries(LogJsonUtils::plain(map)))
+            keys << e.first;
+        QCOMPARE(keys, (QStringList{"a", "comId", "items", "name", "total", "zone"}));
+        // Every text form follows that order, so a hash and a map of the same entries print alike.
+        QCOMPARE(LogJsonUtils::map2Json(map),
+            QStringLiteral("{\na:a\ncomId:comId\nitems:items\nname:name\ntotal:total\nzone:zone\n}"));
+        QVERIFY(LogJsonUtils::toJson(map).startsWith(QStringLiteral("{\n  \"a\": \"a\",\n  \"comId\"")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLogUtils)

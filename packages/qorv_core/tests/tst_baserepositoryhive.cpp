@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "sessiontesthelpers.h"
+#include "sessionfixture.h"
 
 using namespace qorv;
 using namespace qorv::test;

@@ -1,4 +1,4 @@
-#include "connectivity/configtillora.h"
+#include "platform/connectivity/configtillora.h"
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "platform/uibus/uibus.h"

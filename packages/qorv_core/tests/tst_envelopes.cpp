@@ -1,3 +1,4 @@
+#include "platform/record/recordio.h"
 #include "response/baserequestlist.h"
 #include "response/baseresponsebolist.h"
 #include "response/baseresponsehive.h"

@@ -1,5 +1,6 @@
 #include "env/envswitcher.h"
 #include "platform/clock/clock.h"
+#include "platform/record/recordio.h"
 #include "request/baserequest.h"
 #include "session/login/gettoken.h"
 #include "session/login/login.h"
@@ -7,7 +8,7 @@
 
 #include <QTest>
 
-#include "logintesthelpers.h"
+#include "demologin.h"
 #include "testjson.h"
 
 using namespace qorv;

@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "sessiontesthelpers.h"
+#include "sessionfixture.h"
 
 using namespace qorv;
 using namespace qorv::test;

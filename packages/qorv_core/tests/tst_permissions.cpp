@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "sessiontesthelpers.h"
+#include "sessionfixture.h"
 
 using namespace qorv;
 using namespace qorv::test;

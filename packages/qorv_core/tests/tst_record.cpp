@@ -1,4 +1,5 @@
-#include "platform/record/record.h"
+#include "platform/record/recordio.h"
+#include "platform/record/varianttypes.h"
 
 #include <QTest>
 
@@ -82,6 +83,30 @@ struct HoldsStrict
         return std::tuple{rec::field("inner", &HoldsStrict::inner), rec::field("ids", &HoldsStrict::ids)};
     }
 };
+
+/// A record that holds records of its own kind: a document decides how deep it goes.
+struct Node
+{
+    QString name;
+    QList<std::shared_ptr<Node>> children;
+    static constexpr auto fields()
+    {
+        return std::tuple{rec::field("name", &Node::name), rec::field("children", &Node::children)};
+    }
+};
+
+/// `records` nodes, each the only child of the one above: the outer node and each children list
+/// open one level, so the document nests 2 * records - 1 levels.
+QByteArray nestedNodes(int records)
+{
+    QByteArray text;
+    for (int i = 1; i < records; ++i)
+        text += J("{'name':'n','children':[");
+    text += J("{'name':'leaf'}");
+    for (int i = 1; i < records; ++i)
+        text += "]}";
+    return text;
+}
 
 } // namespace
 
@@ -235,6 +260,66 @@ private Q_SLOTS:
         // A list of shared records never holds an empty pointer, strict or not.
         QVERIFY(!rec::fromJsonText<Line>(J("{'shared':[{'id':1},null]}"), &error));
         QVERIFY2(error.startsWith(QStringLiteral("shared.[1]")), qPrintable(error));
+    }
+
+    void nestingIsBounded_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("one record") << 1 << true;
+        QTest::newRow("63 levels") << 32 << true;
+        QTest::newRow("65 levels") << 33 << false;
+        // Well inside the JSON parser's own limit of 1024 levels: only the reader's bound stops it.
+        QTest::newRow("999 levels") << 500 << false;
+    }
+    void nestingIsBounded()
+    {
+        QFETCH(int, records);
+        QFETCH(bool, reads);
+        QCOMPARE(MaxNestingDepth, 64);
+        QString error;
+        const auto node = rec::fromJsonText<Node>(nestedNodes(records), &error);
+        QCOMPARE(bool(node), reads);
+        if (reads) {
+            int depth = 1;
+            for (auto n = std::make_shared<Node>(*node); !n->children.isEmpty(); n = n->children.first())
+                ++depth;
+            QCOMPARE(depth, records);
+        } else {
+            QVERIFY2(error.endsWith(QStringLiteral("nested deeper than 64 levels")), qPrintable(error));
+        }
+        // The outer list of a list read is a level too: 64 levels read, 66 do not.
+        QVERIFY(rec::listFromJson<Node>(QJsonDocument::fromJson("[" + nestedNodes(32) + "]").array()));
+        QVERIFY(!rec::listFromJson<Node>(QJsonDocument::fromJson("[" + nestedNodes(33) + "]").array(), &error));
+        QVERIFY2(error.endsWith(QStringLiteral("nested deeper than 64 levels")), qPrintable(error));
+    }
+
+    void wholeNumberTypes_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("isUnsigned");
+        QTest::newRow("int") << QVariant(int(-3)) << true << false;
+        QTest::newRow("qint64") << QVariant(qint64(1) << 40) << true << false;
+        QTest::newRow("short") << QVariant::fromValue(short(7)) << true << false;
+        QTest::newRow("signed char") << QVariant::fromValue(static_cast<signed char>(-1)) << true << false;
+        QTest::newRow("uint") << QVariant(uint(3)) << true << true;
+        QTest::newRow("quint64") << QVariant(quint64(1) << 63) << true << true;
+        QTest::newRow("ushort") << QVariant::fromValue(static_cast<unsigned short>(7)) << true << true;
+        QTest::newRow("uchar") << QVariant::fromValue(static_cast<unsigned char>(200)) << true << true;
+        QTest::newRow("bool") << QVariant(true) << false << false;
+        QTest::newRow("double") << QVariant(2.0) << false << false;
+        QTest::newRow("float") << QVariant(2.0f) << false << false;
+        QTest::newRow("text of digits") << QVariant(QStringLiteral("12")) << false << false;
+        QTest::newRow("none") << QVariant() << false << false;
+    }
+    void wholeNumberTypes()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(bool, whole);
+        QFETCH(bool, isUnsigned);
+        QCOMPARE(isWholeNumberType(value.typeId()), whole);
+        QCOMPARE(isUnsignedWholeNumberType(value.typeId()), isUnsigned);
     }
 
     void formatDouble_data()

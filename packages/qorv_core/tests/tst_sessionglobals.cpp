@@ -1,9 +1,10 @@
+#include "platform/record/recordio.h"
 #include "session/login/login.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-#include "sessiontesthelpers.h"
+#include "sessionfixture.h"
 #include "testjson.h"
 
 using namespace qorv;

@@ -1,3 +1,4 @@
+#include "platform/record/recordio.h"
 #include "platform/store/adapterregistry.h"
 #include "platform/store/binaryreader.h"
 #include "platform/store/binarywriter.h"

@@ -1,4 +1,5 @@
 #include "env/envswitcher.h"
+#include "platform/record/recordio.h"
 #include "repository/device/devicerepository.h"
 #include "repository/notification/mqttresponse.h"
 #include "repository/notification/notificationrepository.h"
@@ -8,7 +9,7 @@
 
 #include <QTest>
 
-#include "sessiontesthelpers.h"
+#include "sessionfixture.h"
 #include "testjson.h"
 
 using namespace qorv;

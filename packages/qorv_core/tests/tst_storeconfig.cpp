@@ -1,4 +1,5 @@
 #include "env/envswitcher.h"
+#include "platform/record/recordio.h"
 #include "repository/storeconfig/storeconfigrepository.h"
 #include "request/baserequest.h"
 #include "session/login/login.h"
@@ -6,7 +7,7 @@
 
 #include <QTest>
 
-#include "sessiontesthelpers.h"
+#include "sessionfixture.h"
 #include "testjson.h"
 
 using namespace qorv;

@@ -3,8 +3,9 @@
 // the account routes on the router, and readers of what the user was shown.
 
 #include "routepageaccount.h"
-#include "sessiontesthelpers.h"
+#include "sessionfixture.h"
 #include "standinbackend.h"
+#include "uibusreader.h"
 
 #include "env/envswitcher.h"
 #include "platform/clock/clock.h"
@@ -51,10 +52,8 @@ public:
     [[nodiscard]] static QList<Snack> snacks()
     {
         QList<Snack> out;
-        for (const auto &s : UiBus::instance().history()) {
-            if (s.kind == QLatin1String("snackbar"))
-                out.append({s.text, s.details.value(QStringLiteral("success"))});
-        }
+        for (const auto &[text, success] : snackBars())
+            out.append({text, success});
         return out;
     }
     [[nodiscard]] static QString lastSnack()

@@ -3,7 +3,7 @@
 // form, the remembered user, the hidden gesture, the store choice, the sign-up form, the code
 // page's boxes and resend area, the account page and the new-password page.
 #include "accounttesthelpers.h"
-#include "screentesthelpers.h"
+#include "routewindow.h"
 
 #include "forgotpassword/controller/setpasscontroller.h"
 #include "forgotpassword/model/setpassarg.h"
@@ -52,7 +52,7 @@ class TestAccountScreens : public QObject
     backend::StandInBackend server;
     std::unique_ptr<AccountFixture> fx;
     QQmlEngine engine;
-    std::unique_ptr<PageWindow> win;
+    std::unique_ptr<RouteWindow> win;
     std::unique_ptr<FakeClock> clock;
 
     /// A fake clock for this test; it outlives the pages and controllers whose timers run on it.
@@ -83,7 +83,7 @@ private Q_SLOTS:
     void init()
     {
         fx = std::make_unique<AccountFixture>(server);
-        win = std::make_unique<PageWindow>(engine);
+        win = std::make_unique<RouteWindow>(engine);
     }
     void cleanup()
     {

@@ -9,7 +9,7 @@
 
 #include <QTest>
 
-#include "logintesthelpers.h"
+#include "demologin.h"
 #include "testjson.h"
 
 using namespace qorv;

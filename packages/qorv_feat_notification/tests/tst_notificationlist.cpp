@@ -18,7 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "../../qorv_core/tests/sessiontesthelpers.h"
+#include "demologin.h"
 #include "testjson.h"
 
 using namespace qorv;
@@ -32,17 +32,8 @@ const QString kCount = QStringLiteral("/api/client/page/notification/count-unrea
 
 bool login(const QString &user, const QString &password, qint64 companyId)
 {
-    LoginModel model{user, password, std::nullopt};
-    const auto answer = finish(Login::login().loginRepository().getAuthenticate(model, companyId));
-    if (!answer || !answer->status || !answer->data)
-        return false;
-    const LoginResponse data = *answer->data;
-    return finish(Login::login().saveData(data, companyId)) && finish(AppInfor::instance().initData());
-}
-
-template<class F> bool waitFor(F done)
-{
-    return QTest::qWaitFor(done, 10000);
+    const auto session = authenticate(user, password, companyId);
+    return session && finish(Login::login().saveData(*session, companyId)) && finish(AppInfor::instance().initData());
 }
 } // namespace
 

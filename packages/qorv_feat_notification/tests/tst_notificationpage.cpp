@@ -18,8 +18,8 @@
 #include <QWheelEvent>
 #include <QtQml/QQmlExtensionPlugin>
 
-#include "../../qorv_core/tests/sessiontesthelpers.h"
-#include "../../qorv_feat_setting/tests/pagetesthelpers.h"
+#include "demologin.h"
+#include "pageharness.h"
 #include "testjson.h"
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
@@ -36,12 +36,9 @@ const QString kPagePath = QStringLiteral("/api/client/page/notification/get-with
 
 bool login()
 {
-    LoginModel model{QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), std::nullopt};
-    const auto answer = finish(Login::login().loginRepository().getAuthenticate(model, 101));
-    if (!answer || !answer->status || !answer->data)
-        return false;
-    const LoginResponse data = *answer->data;
-    return finish(Login::login().saveData(data, 101));
+    const DemoLogin owner = cafeOwner();
+    const auto session = authenticate(owner.user, owner.password, owner.store);
+    return session && finish(Login::login().saveData(*session, owner.store));
 }
 } // namespace
 

@@ -11,7 +11,9 @@
 #include "standinbackend.h"
 #include "storeconfig/utils/configutils.h"
 
-#include "sessiontesthelpers.h"
+#include "sessionfixture.h"
+#include "tryverify.h"
+#include "uibusreader.h"
 
 #include <QTest>
 
@@ -79,25 +81,6 @@ inline DisplayConfigModel section(const QString &code, int position, bool active
     m.position = position;
     m.active = active;
     return m;
-}
-
-/// The last thing of `kind` ("snackbar", "dialog", "sheet") the UI bus was asked to show.
-inline const UiBus::Shown *lastShown(const QString &kind)
-{
-    const auto &h = UiBus::instance().history();
-    for (auto it = h.rbegin(); it != h.rend(); ++it) {
-        if (it->kind == kind)
-            return &*it;
-    }
-    return nullptr;
-}
-
-inline int countShown(const QString &kind)
-{
-    int n = 0;
-    for (const auto &s : UiBus::instance().history())
-        n += s.kind == kind ? 1 : 0;
-    return n;
 }
 
 } // namespace qorv::test

@@ -40,8 +40,8 @@ class TestBottomSheetListSearch : public QObject
         m_result.reset();
         m_open();
         auto *c = Registry::instance().find<BottomSheetListSearchController>();
-        [&] { QTRY_COMPARE(server.requestsTo(kPath).size(), 1); }();
-        [&] { QTRY_VERIFY(c->customerModel().count() > 0); }();
+        tryCompare([&] { return server.requestsTo(kPath).size(); }, qsizetype(1), "server.requestsTo(kPath).size()");
+        tryVerify([&] { return c->customerModel().count() > 0; }, "c->customerModel().count() > 0");
         return c;
     }
 

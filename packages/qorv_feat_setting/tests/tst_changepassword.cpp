@@ -3,6 +3,7 @@
 
 #include "controller/changepasswordctrimp.h"
 #include "model/changepasswordrequest.h"
+#include "platform/record/recordio.h"
 #include "routepagesetting.h"
 
 #include "interceptor/qorvdiologinterceptor.h"
@@ -10,7 +11,7 @@
 
 #include <QTest>
 
-#include "loggedinsession.h"
+#include "demologin.h"
 #include "testjson.h"
 
 using namespace qorv;
@@ -63,7 +64,7 @@ private Q_SLOTS:
     {
         server.reset();
         fx = std::make_unique<SessionFixture>();
-        QVERIFY(loginAs(server, kCashier, kDefault, 101));
+        QVERIFY(loginAs(kCashier, kDefault, 101));
         Router::instance().offAllNamed(QStringLiteral("/changePassword"), true);
         server.clearRequests();
         UiBus::instance().reset();

@@ -1,6 +1,7 @@
 #include "configaccount/controller/configaccountctrlimp.h"
 #include "interceptor/qorvdiologinterceptor.h"
 #include "platform/http/secretmask.h"
+#include "platform/record/recordio.h"
 #include "platform/settings/appsettings.h"
 #include "storeconfig/controller/configctrlimp.h"
 

@@ -1,3 +1,4 @@
+#include "platform/record/recordio.h"
 #include "routepagesetting.h"
 #include "storeconfig/controller/configctrlimp.h"
 #include "utils/basicfunction.h"
@@ -45,8 +46,8 @@ class TestConfigCtrl : public QObject
     {
         s->login(companyId, std::move(company));
         auto *c = ConfigCtrlImp::obtain();
-        [&] { QTRY_COMPARE(c->config().comId, companyId); }();
-        [&] { QTRY_VERIFY(!c->isLoading()); }();
+        tryCompare([&] { return c->config().comId; }, companyId, "c->config().comId");
+        tryVerify([&] { return !c->isLoading(); }, "!c->isLoading()");
         return c;
     }
 

@@ -56,8 +56,8 @@ class TestConfigPages : public QObject
         s->login(101);
         AppInfor::instance().updateDisplayConfig(m_sections);
         auto *c = ConfigCtrlImp::obtain();
-        [&] { QTRY_COMPARE(c->config().comId, qint64(101)); }();
-        [&] { QTRY_VERIFY(!c->isLoading()); }();
+        tryCompare([&] { return c->config().comId; }, qint64(101), "c->config().comId");
+        tryVerify([&] { return !c->isLoading(); }, "!c->isLoading()");
         return c;
     }
 
@@ -124,7 +124,7 @@ class TestConfigPages : public QObject
     QString textOf(const QString &name)
     {
         QQuickItem *item = nullptr;
-        [&] { QTRY_VERIFY2((item = find(name)), qPrintable(name)); }();
+        tryVerify([&] { return (item = find(name)) != nullptr; }, qPrintable(name));
         return item ? item->property("text").toString() : QString();
     }
     /// The editor of a labelled field.

@@ -7,7 +7,7 @@
 
 #include <QTest>
 
-#include "loggedinsession.h"
+#include "demologin.h"
 #include "testjson.h"
 
 using namespace qorv;
@@ -62,7 +62,7 @@ private Q_SLOTS:
     {
         server.reset();
         fx = std::make_unique<SessionFixture>();
-        QVERIFY(loginAs(server, QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101));
+        QVERIFY(loginAs(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101));
         server.clearRequests();
         UiBus::instance().reset();
     }

@@ -6,6 +6,7 @@
 #include "controller/displayconfigdetailctrlimp.h"
 #include "controller/displayconfigholder.h"
 #include "model/displayconfiginfo.h"
+#include "platform/record/recordio.h"
 #include "routepagesetting.h"
 
 #include "utils/basicfunction.h"
@@ -13,7 +14,7 @@
 #include <QAbstractItemModelTester>
 #include <QTest>
 
-#include "loggedinsession.h"
+#include "demologin.h"
 #include "testjson.h"
 
 using namespace qorv;
@@ -103,7 +104,7 @@ private Q_SLOTS:
         server.reset();
         fx = std::make_unique<SessionFixture>();
         Router::instance().addRoutes(RoutePageSetting::route());
-        QVERIFY(loginAs(server, QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101));
+        QVERIFY(loginAs(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101));
         AppConfig::instance().setViewSize(QSizeF(390, 844));
         Router::instance().offAllNamed(QStringLiteral("/page_builder"));
         server.clearRequests();

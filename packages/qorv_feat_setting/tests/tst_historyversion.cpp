@@ -12,7 +12,7 @@
 #include <QJsonArray>
 #include <QTest>
 
-#include "loggedinsession.h"
+#include "demologin.h"
 #include "testjson.h"
 
 using namespace qorv;

@@ -15,8 +15,8 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
-#include "loggedinsession.h"
-#include "pagetesthelpers.h"
+#include "demologin.h"
+#include "pageharness.h"
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
@@ -97,7 +97,7 @@ private Q_SLOTS:
     // opens.
     void forcedChangeOnAPhone()
     {
-        QVERIFY(loginAs(server, QStringLiteral("thungan.giobien"), QStringLiteral("Kant@907"), 101));
+        QVERIFY(loginAs(QStringLiteral("thungan.giobien"), QStringLiteral("Kant@907"), 101));
         Router::instance().offAllNamed(QStringLiteral("/changePassword"), true);
         QVERIFY(openRoute(kChangePasswordPage));
         QVERIFY(ui->isShown(QStringLiteral("changePasswordPageM")));
@@ -123,7 +123,7 @@ private Q_SLOTS:
 
     void messagesShowUnderTheInputs()
     {
-        QVERIFY(loginAs(server, QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101));
+        QVERIFY(loginAs(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101));
         Router::instance().offAllNamed(QStringLiteral("/changePassword"));
         QVERIFY(openRoute(kChangePasswordPage));
         QVERIFY(ui->isShown(QStringLiteral("changePassword_appBar")));
@@ -145,7 +145,7 @@ private Q_SLOTS:
 
     void forcedCancelGoesToTheLoginPage()
     {
-        QVERIFY(loginAs(server, QStringLiteral("thungan.giobien"), QStringLiteral("Kant@907"), 101));
+        QVERIFY(loginAs(QStringLiteral("thungan.giobien"), QStringLiteral("Kant@907"), 101));
         Router::instance().offAllNamed(QStringLiteral("/changePassword"), true);
         QVERIFY(openRoute(kChangePasswordPage));
         QVERIFY(ui->click(QStringLiteral("changePassword_cancel_button")));
@@ -157,7 +157,7 @@ private Q_SLOTS:
 
     void paneOnADesktop()
     {
-        QVERIFY(loginAs(server, QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101));
+        QVERIFY(loginAs(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101));
         Router::instance().offAllNamed(QStringLiteral("/page_builder"));
         QVERIFY(ui->open(kChangePasswordPage, {}, kDesktop));
         QVERIFY(ui->isShown(QStringLiteral("changePasswordPageW")));
@@ -175,7 +175,7 @@ private Q_SLOTS:
     // success dialog's close closes the sheet and the code is stored.
     void deviceNameSheet()
     {
-        QVERIFY(loginAs(server, QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101));
+        QVERIFY(loginAs(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101));
         QVERIFY(ui->open(QStringLiteral("qrc:/Qorv/Shared/qml/components/QORVDivider.qml")));
         SheetRequest sheet;
         sheet.component = QUrl(kDeviceNameSheet);
@@ -199,7 +199,7 @@ private Q_SLOTS:
 
     void registeredMachine()
     {
-        QVERIFY(loginAs(server, QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101));
+        QVERIFY(loginAs(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101));
         AppInfor::instance().lastCompany()->deviceName = QStringLiteral("Quầy thu ngân 1");
         AppInfor::instance().lastCompany()->deviceCode = QStringLiteral("001");
         Router::instance().offAllNamed(QStringLiteral("/page_builder"));
@@ -221,7 +221,7 @@ private Q_SLOTS:
 
     void displayConfigOnAPhone()
     {
-        QVERIFY(loginAs(server, QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101));
+        QVERIFY(loginAs(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101));
         Router::instance().offAllNamed(QStringLiteral("/page_builder"));
         Router::instance().push(QStringLiteral("/displayConfig"));
         QVERIFY(openRoute(kDisplayConfigPage));
@@ -251,7 +251,7 @@ private Q_SLOTS:
 
     void displayConfigSideBySide()
     {
-        QVERIFY(loginAs(server, QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101));
+        QVERIFY(loginAs(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101));
         Router::instance().offAllNamed(QStringLiteral("/page_builder"));
         QVERIFY(ui->open(kDisplayConfigPage, {}, kDesktop));
         QVERIFY(ui->isShown(QStringLiteral("displayConfigPageW")));

@@ -2,6 +2,7 @@
 
 #include "models/areaordermodel.h"
 #include "models/argumentmodel.h"
+#include "platform/record/recordio.h"
 
 #include <QTest>
 

@@ -3,6 +3,7 @@
 #include "models/listorderproductmb.h"
 #include "models/orderproductmb.h"
 #include "models/voucherproductmb.h"
+#include "platform/record/recordio.h"
 
 #include <QTest>
 

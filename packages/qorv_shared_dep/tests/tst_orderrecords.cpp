@@ -5,6 +5,7 @@
 #include "models/shiftmodel.h"
 #include "models/voucherprodgroup.h"
 #include "models/voucherproductmb.h"
+#include "platform/record/recordio.h"
 
 #include "platform/clock/clock.h"
 

@@ -15,6 +15,7 @@
 #include "models/shiftcheckmodel.h"
 #include "models/shiftmodel.h"
 #include "models/vatmodel.h"
+#include "platform/record/recordio.h"
 
 #include "platform/clock/clock.h"
 

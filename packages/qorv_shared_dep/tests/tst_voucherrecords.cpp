@@ -3,6 +3,7 @@
 #include "models/voucher.h"
 #include "models/voucherprodgroup.h"
 #include "models/voucherproductmb.h"
+#include "platform/record/recordio.h"
 
 #include <QTest>
 

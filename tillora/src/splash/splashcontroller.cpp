@@ -1,9 +1,9 @@
 #include "splashcontroller.h"
 
-#include "connectivity/configtillora.h"
 #include "controller/basegetxcontroller.h"
 #include "datefilter/datefiltermanager.h"
 #include "login/loginctrlimp.h"
+#include "platform/connectivity/configtillora.h"
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "platform/secure/boxkeyprovider.h"

@@ -12,16 +12,6 @@ namespace {
 
 enum class Shape { Map, List, Other };
 
-QVariant plain(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::QJsonValue: return v.toJsonValue().toVariant();
-    case QMetaType::QJsonObject: return v.toJsonObject().toVariantMap();
-    case QMetaType::QJsonArray: return v.toJsonArray().toVariantList();
-    default: return v;
-    }
-}
-
 Shape shapeOf(const QVariant &v)
 {
     switch (v.typeId()) {
@@ -31,23 +21,6 @@ Shape shapeOf(const QVariant &v)
     case QMetaType::QStringList: return Shape::List;
     default: return Shape::Other;
     }
-}
-
-/// Members in the order the recorded map holds them (a hash is sorted for a stable tree).
-QList<QPair<QString, QVariant>> membersOf(const QVariant &v)
-{
-    QList<QPair<QString, QVariant>> out;
-    if (v.typeId() == QMetaType::QVariantHash) {
-        const QVariantHash h = v.toHash();
-        for (auto it = h.begin(); it != h.end(); ++it)
-            out.append({it.key(), it.value()});
-        std::sort(out.begin(), out.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-        return out;
-    }
-    const QVariantMap m = v.toMap();
-    for (auto it = m.begin(); it != m.end(); ++it)
-        out.append({it.key(), it.value()});
-    return out;
 }
 
 bool isText(const QVariant &v)
@@ -94,7 +67,7 @@ QHash<int, QByteArray> JsonTreeModel::roleNames() const
 
 void JsonTreeModel::setValue(const QVariant &value)
 {
-    m_value = plain(value);
+    m_value = LogJsonUtils::plain(value);
     rebuild();
 }
 
@@ -165,8 +138,8 @@ void JsonTreeModel::addObject(const QString &key, const QVariant &map, int depth
         open, false, {}});
     if (!open)
         return;
-    for (const auto &member : membersOf(map)) {
-        const QVariant v = plain(member.second);
+    for (const auto &member : LogJsonUtils::entries(map)) {
+        const QVariant v = LogJsonUtils::plain(member.second);
         switch (shapeOf(v)) {
         case Shape::List: addArray(member.first, v, depth + 1, counter); break;
         case Shape::Map: addObject(member.first, v, depth + 1, counter); break;
@@ -190,7 +163,7 @@ void JsonTreeModel::addArray(const QString &key, const QVariant &list, int depth
     if (!open)
         return;
     for (const QVariant &element : list.toList()) {
-        const QVariant v = plain(element);
+        const QVariant v = LogJsonUtils::plain(element);
         if (shapeOf(v) == Shape::Map)
             addObject(QString(), v, depth + 1, counter);
         else

@@ -3,6 +3,7 @@
 #include "bean/logformdata.h"
 
 #include "platform/record/jsonwriter.h"
+#include "platform/record/varianttypes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,42 +19,18 @@ namespace {
 
 enum class Shape { None, Text, Bool, Whole, Decimal, List, Map, Other };
 
-/// Unwraps JSON values held in a variant into plain variants.
-QVariant plain(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::QJsonValue: return v.toJsonValue().toVariant();
-    case QMetaType::QJsonObject: return v.toJsonObject().toVariantMap();
-    case QMetaType::QJsonArray: return v.toJsonArray().toVariantList();
-    case QMetaType::QJsonDocument: {
-        const QJsonDocument d = v.toJsonDocument();
-        return d.isObject() ? QVariant(d.object().toVariantMap()) : QVariant(d.array().toVariantList());
-    }
-    default: return v;
-    }
-}
-
 Shape shapeOf(const QVariant &v)
 {
     if (!v.isValid())
         return Shape::None;
+    if (isWholeNumberType(v.typeId()))
+        return Shape::Whole;
     switch (v.typeId()) {
     case QMetaType::Nullptr: return Shape::None;
     case QMetaType::QString:
     case QMetaType::QByteArray:
     case QMetaType::QChar: return Shape::Text;
     case QMetaType::Bool: return Shape::Bool;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar: return Shape::Whole;
     case QMetaType::Double:
     case QMetaType::Float: return Shape::Decimal;
     case QMetaType::QVariantList:
@@ -71,8 +48,7 @@ QString textOf(const QVariant &v)
 
 QString wholeText(const QVariant &v)
 {
-    const int id = v.typeId();
-    if (id == QMetaType::ULongLong || id == QMetaType::ULong || id == QMetaType::UInt)
+    if (isUnsignedWholeNumberType(v.typeId()))
         return QString::number(v.toULongLong());
     return QString::number(v.toLongLong());
 }
@@ -84,23 +60,6 @@ QString decimalText(double d)
     if (std::isinf(d))
         return d > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
     return QString::fromLatin1(JsonWriter::formatDouble(d));
-}
-
-/// Map entries in order: a QVariantMap is ordered by key already; a hash is sorted for a stable text.
-QList<QPair<QString, QVariant>> entriesOf(const QVariant &v)
-{
-    QList<QPair<QString, QVariant>> out;
-    if (v.typeId() == QMetaType::QVariantHash) {
-        const QVariantHash h = v.toHash();
-        for (auto it = h.begin(); it != h.end(); ++it)
-            out.append({it.key(), it.value()});
-        std::sort(out.begin(), out.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-        return out;
-    }
-    const QVariantMap m = v.toMap();
-    for (auto it = m.begin(); it != m.end(); ++it)
-        out.append({it.key(), it.value()});
-    return out;
 }
 
 QString otherText(const QVariant &v)
@@ -119,7 +78,7 @@ QString otherText(const QVariant &v)
 
 void writeIndented(QByteArray &out, const QVariant &value, int level)
 {
-    const QVariant v = plain(value);
+    const QVariant v = LogJsonUtils::plain(value);
     const QByteArray inner(2 * (level + 1), ' ');
     const QByteArray outer(2 * level, ' ');
     switch (shapeOf(v)) {
@@ -145,7 +104,7 @@ void writeIndented(QByteArray &out, const QVariant &value, int level)
         return;
     }
     case Shape::Map: {
-        const auto entries = entriesOf(v);
+        const auto entries = LogJsonUtils::entries(v);
         if (entries.isEmpty()) {
             out.append("{}");
             return;
@@ -168,6 +127,37 @@ void writeIndented(QByteArray &out, const QVariant &value, int level)
 
 } // namespace
 
+QVariant LogJsonUtils::plain(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QJsonValue: return v.toJsonValue().toVariant();
+    case QMetaType::QJsonObject: return v.toJsonObject().toVariantMap();
+    case QMetaType::QJsonArray: return v.toJsonArray().toVariantList();
+    case QMetaType::QJsonDocument: {
+        const QJsonDocument d = v.toJsonDocument();
+        return d.isObject() ? QVariant(d.object().toVariantMap()) : QVariant(d.array().toVariantList());
+    }
+    default: return v;
+    }
+}
+
+QList<QPair<QString, QVariant>> LogJsonUtils::entries(const QVariant &map)
+{
+    QList<QPair<QString, QVariant>> out;
+    if (map.typeId() == QMetaType::QVariantHash) {
+        // A hash has no order of its own: sorted, so the same map gives the same text.
+        const QVariantHash h = map.toHash();
+        for (auto it = h.begin(); it != h.end(); ++it)
+            out.append({it.key(), it.value()});
+        std::sort(out.begin(), out.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        return out;
+    }
+    const QVariantMap m = map.toMap();
+    for (auto it = m.begin(); it != m.end(); ++it)
+        out.append({it.key(), it.value()});
+    return out;
+}
+
 QString LogJsonUtils::toJson(const QVariant &value)
 {
     QByteArray out;
@@ -177,7 +167,7 @@ QString LogJsonUtils::toJson(const QVariant &value)
 
 QString LogJsonUtils::plainText(const QVariant &value)
 {
-    const QVariant v = plain(value);
+    const QVariant v = LogJsonUtils::plain(value);
     switch (shapeOf(v)) {
     case Shape::None: return QStringLiteral("null");
     case Shape::Text: return textOf(v);
@@ -193,7 +183,7 @@ QString LogJsonUtils::plainText(const QVariant &value)
     }
     case Shape::Map: {
         QStringList parts;
-        for (const auto &e : entriesOf(v))
+        for (const auto &e : LogJsonUtils::entries(v))
             parts.append(e.first + QLatin1String(": ") + plainText(e.second));
         return QLatin1Char('{') + parts.join(QLatin1String(", ")) + QLatin1Char('}');
     }
@@ -213,12 +203,12 @@ QString LogJsonUtils::map2Json(const QList<QPair<QString, QVariant>> &entries)
 
 QString LogJsonUtils::map2Json(const QVariant &map)
 {
-    const QVariant v = plain(map);
+    const QVariant v = LogJsonUtils::plain(map);
     if (shapeOf(v) == Shape::None)
         return {};
     if (v.metaType() == QMetaType::fromType<LogFormData>())
         return map2Json(v.value<LogFormData>().fieldMap());
-    return map2Json(entriesOf(v));
+    return map2Json(LogJsonUtils::entries(v));
 }
 
 } // namespace qorv

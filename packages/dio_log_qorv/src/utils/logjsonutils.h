@@ -20,6 +20,12 @@ public:
     /// A text as it is, none as null, numbers as digits (2.0 for a whole double), lists as
     /// [a, b], maps as {k: v}, anything else as a short description of its kind.
     [[nodiscard]] static QString plainText(const QVariant &value);
+
+    /// The entries of a map in a stable order: a QVariantMap's own (by key), a hash sorted by key.
+    [[nodiscard]] static QList<QPair<QString, QVariant>> entries(const QVariant &map);
+    /// JSON values held in a variant (value, object, array, document) as plain variants; any
+    /// other value as it is.
+    [[nodiscard]] static QVariant plain(const QVariant &value);
 };
 
 } // namespace qorv

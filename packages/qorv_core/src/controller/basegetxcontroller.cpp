@@ -1,5 +1,7 @@
 #include "basegetxcontroller.h"
 
+#include "platform/http/httpfailure.h"
+
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
 #include "popup/showpopup.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/http/canceltoken.h"
-#include "platform/http/httpfailure.h"
 #include "platform/registry/lifecycle.h"
 
 #include <QObject>
@@ -11,6 +10,8 @@
 #include <optional>
 
 namespace qorv {
+
+struct HttpFailure;
 
 /// The base of every screen controller: loading flags, the success tick, the cancel tokens of its
 /// requests (cancelled when it closes), the snack bar, and the failure listener through which

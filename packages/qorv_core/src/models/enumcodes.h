@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/record/jsonwriter.h"
 #include "platform/record/record.h"
 
+#include <QVariant>
+
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace qorv {

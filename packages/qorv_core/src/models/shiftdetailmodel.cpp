@@ -1,6 +1,7 @@
 #include "shiftdetailmodel.h"
 
 #include "platform/clock/clock.h"
+#include "platform/record/recordio.h"
 
 namespace qorv {
 

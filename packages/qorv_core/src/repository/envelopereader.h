@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/record/recordio.h"
 #include "response/baseresponsepos.h"
 
 #include <QLoggingCategory>

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/http/httpbody.h"
+#include "platform/record/jsonwriter.h"
 #include "platform/record/record.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace qorv {
@@ -36,7 +38,14 @@ public:
         d.m_set = true;
         return d;
     }
-    template<rec::Record T> static RequestData of(const T &record) { return text(rec::toJsonText(record)); }
+    /// The record's JSON text (the kinds that write it are in recordio.h, which the repository
+    /// that sends it includes).
+    template<rec::Record T> static RequestData of(const T &record)
+    {
+        JsonWriter w;
+        rec::Kind<T>::write(w, record);
+        return text(w.take());
+    }
 
     [[nodiscard]] bool isSet() const { return m_set; }
     [[nodiscard]] HttpBody body() const

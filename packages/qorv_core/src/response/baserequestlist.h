@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/record/record.h"
+#include "platform/record/recordio.h"
 
 namespace qorv {
 

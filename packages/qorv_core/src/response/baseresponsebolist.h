@@ -50,7 +50,7 @@ template<class T> struct BaseResponseBoList
                 if (parse)
                     item = parse(a.at(i));
                 else if constexpr (rec::Record<T>)
-                    item = rec::fromJson<T>(a.at(i), error);
+                    item = detail::readByKind<T>(a.at(i), error);
                 else if constexpr (std::is_same_v<T, QJsonValue>)
                     item = a.at(i);
                 if (!item) {

@@ -53,7 +53,7 @@ template<class T = QJsonValue> struct BaseResponsePos
                 r.data = d;
             } else {
                 // A typed envelope without a parser reads its record with the record's own table.
-                r.data = rec::fromJson<T>(d, error);
+                r.data = detail::readByKind<T>(d, error);
                 if (!r.data)
                     return std::nullopt;
             }
@@ -67,7 +67,7 @@ template<class T = QJsonValue> struct BaseResponsePos
         JsonWriter w;
         w.beginObject();
         w.key(QLatin1String("message"));
-        rec::Kind<QList<Message>>::write(w, message);
+        writeMessages(w, message);
         w.key(QLatin1String("reason"));
         w.value(reason);
         w.key(QLatin1String("status"));
@@ -78,7 +78,7 @@ template<class T = QJsonValue> struct BaseResponsePos
         else if constexpr (std::is_same_v<T, QJsonValue>)
             w.value(*data);
         else
-            rec::writeRecord(w, *data);
+            rec::Kind<T>::write(w, *data);
         w.endObject();
         return w.take();
     }

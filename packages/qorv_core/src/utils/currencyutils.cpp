@@ -1,5 +1,7 @@
 #include "currencyutils.h"
 
+#include "platform/record/varianttypes.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -232,24 +234,6 @@ std::string foreign(
 QString latin(const std::string &s)
 {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
-bool isWholeNumberType(int typeId)
-{
-    switch (typeId) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar: return true;
-    default: return false;
-    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "loginctrlimp.h"
 
-#include "connectivity/configtillora.h"
 #include "env/envswitcher.h"
+#include "platform/connectivity/configtillora.h"
 #include "platform/router/router.h"
 #include "platform/secure/securestorage.h"
 #include "platform/tr/tr.h"

@@ -1,5 +1,7 @@
 #include "employeemodel.h"
 
+#include "platform/record/recordio.h"
+
 namespace qorv {
 
 namespace {

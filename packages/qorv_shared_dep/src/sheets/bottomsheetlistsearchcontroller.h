@@ -2,7 +2,7 @@
 
 #include "controller/basesearchappbarcontroller.h"
 #include "customerqueryrepository.h"
-#include "model/recordlistmodel.h"
+#include "models/recordlistmodel.h"
 
 #include <QCoroTask>
 #include <QUrl>

@@ -2,6 +2,8 @@
 
 #include "platform/record/record.h"
 
+#include <QJsonObject>
+
 namespace qorv::warehouse {
 
 /// The warehouse package's query of customers and suppliers (kept here because the shared

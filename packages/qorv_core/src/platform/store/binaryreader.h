@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/record/nestinglimit.h"
+
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
@@ -15,7 +17,7 @@ class AdapterRegistry;
 class BinaryReader
 {
 public:
-    static constexpr int MaxDepth = 64;
+    static constexpr int MaxDepth = MaxNestingDepth;
 
     explicit BinaryReader(QByteArrayView data, const AdapterRegistry *adapters = nullptr, int depth = 0)
         : m_data(data)

@@ -3,6 +3,8 @@
 #include "adapterregistry.h"
 #include "valuetag.h"
 
+#include "platform/record/varianttypes.h"
+
 #include <QTimeZone>
 #include <QtEndian>
 
@@ -117,27 +119,21 @@ bool BinaryWriter::writeValue(const QVariant &value)
     if (!ok())
         return false;
     const QMetaType type = value.metaType();
-    switch (type.id()) {
-    case QMetaType::UnknownType:
-    case QMetaType::Nullptr: writeNull(); return true;
-    case QMetaType::Bool: writeBool(value.toBool()); return true;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar: writeInt(value.toLongLong()); return true;
-    case QMetaType::ULongLong:
-    case QMetaType::ULong: {
+    if (isUnsignedWholeNumberType(type.id())) {
         const qulonglong u = value.toULongLong();
         if (u > qulonglong(std::numeric_limits<qint64>::max()))
             return fail(QStringLiteral("whole number beyond the 64-bit signed range"));
         writeInt(qint64(u));
         return true;
     }
+    if (isWholeNumberType(type.id())) {
+        writeInt(value.toLongLong());
+        return true;
+    }
+    switch (type.id()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr: writeNull(); return true;
+    case QMetaType::Bool: writeBool(value.toBool()); return true;
     case QMetaType::Double:
     case QMetaType::Float: writeDouble(value.toDouble()); return true;
     case QMetaType::QString: writeText(value.toString()); return true;

@@ -1,5 +1,6 @@
 #include "devicerepository.h"
 
+#include "platform/record/recordio.h"
 #include "repository/envelopereader.h"
 
 namespace qorv {

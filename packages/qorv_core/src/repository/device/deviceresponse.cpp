@@ -1,5 +1,7 @@
 #include "deviceresponse.h"
 
+#include "platform/record/recordio.h"
+
 #include <cmath>
 
 namespace qorv {

@@ -1,5 +1,6 @@
 #include "appbox.h"
 
+#include "platform/record/varianttypes.h"
 #include "platform/tr/tr.h"
 #include "request/baserequest.h"
 #include "sessionkeys.h"
@@ -67,17 +68,9 @@ std::optional<qint64> AppBox::comId()
 
 std::optional<qint64> AppBox::integer(const QVariant &value)
 {
-    switch (value.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort: return value.toLongLong();
-    default: return std::nullopt;
-    }
+    if (!isWholeNumberType(value.metaType().id()))
+        return std::nullopt;
+    return value.toLongLong();
 }
 
 } // namespace qorv

@@ -1,5 +1,6 @@
 #include "appinfor.h"
 
+#include "platform/record/recordio.h"
 #include "platform/secure/securestorage.h"
 #include "session/appbox/appbox.h"
 #include "session/appbox/sessionkeys.h"

@@ -1,5 +1,6 @@
 #include "loginrepository.h"
 
+#include "platform/record/recordio.h"
 #include "repository/envelopereader.h"
 
 namespace qorv {

@@ -1,6 +1,6 @@
 #include "selectcompanyctrlimp.h"
 
-#include "connectivity/configtillora.h"
+#include "platform/connectivity/configtillora.h"
 #include "platform/secure/securestorage.h"
 #include "popup/showpopup.h"
 #include "session/appbox/sessionkeys.h"

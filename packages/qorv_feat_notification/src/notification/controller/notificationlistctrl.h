@@ -4,7 +4,7 @@
 #include "model/notificationrequest.h"
 
 #include "controller/basesearchappbarcontroller.h"
-#include "model/recordlistmodel.h"
+#include "models/recordlistmodel.h"
 
 #include <QCoroTask>
 #include <QVariant>

@@ -3,7 +3,7 @@
 #include "model/displayconfiginfo.h"
 
 #include "controller/basegetxcontroller.h"
-#include "model/recordlistmodel.h"
+#include "models/recordlistmodel.h"
 
 #include <QCoroTask>
 

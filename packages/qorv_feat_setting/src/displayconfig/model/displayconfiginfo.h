@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/record/recordio.h"
 #include "session/appinfor/displayconfigmodel.h"
 
 #include <QMetaType>

@@ -3,7 +3,7 @@
 #include "model/versionmodel.h"
 
 #include "controller/basegetxcontroller.h"
-#include "model/recordlistmodel.h"
+#include "models/recordlistmodel.h"
 
 #include <QCoroTask>
 

@@ -1,5 +1,7 @@
 #include "versionpageparser.h"
 
+#include "platform/record/recordio.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

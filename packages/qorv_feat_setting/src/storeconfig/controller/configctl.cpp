@@ -1,5 +1,6 @@
 #include "configctl.h"
 
+#include "platform/record/recordio.h"
 #include "session/appinfor/appinfor.h"
 #include "storeconfig/utils/configutils.h"
 #include "storeconfig/values/configcollection.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/basesearchappbarcontroller.h"
-#include "model/recordlistmodel.h"
+#include "models/recordlistmodel.h"
 #include "repository/storeconfig/invoicepattern.h"
 #include "repository/storeconfig/storeconfigresponse.h"
 #include "storeconfig/model/settingconfigorder.h"

@@ -1,6 +1,6 @@
 #include "configctrlimp.h"
 
-#include "connectivity/configtillora.h"
+#include "platform/connectivity/configtillora.h"
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "platform/uibus/uibus.h"

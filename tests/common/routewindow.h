@@ -1,7 +1,7 @@
 #pragma once
-// Screen-test helpers of the account package: the route's page created in a window at a phone or
-// desktop size, bound to the route's controller, with every QML warning collected; finding items
-// by objectName, clicking them and typing into the shared fields.
+// The route window of screen tests: the page of the route on top of the router created in a plain
+// window at a phone or desktop size, bound to the route's controller, with every QML warning
+// collected; finding items by objectName, clicking them and typing into the shared fields.
 
 #include "platform/router/router.h"
 #include "utils/appconfig.h"
@@ -17,10 +17,10 @@
 
 namespace qorv::test {
 
-class PageWindow
+class RouteWindow
 {
 public:
-    explicit PageWindow(QQmlEngine &engine)
+    explicit RouteWindow(QQmlEngine &engine)
         : m_engine(engine)
     {
         QObject::connect(&m_engine, &QQmlEngine::warnings, &m_window, [this](const QList<QQmlError> &errors) {
@@ -33,7 +33,7 @@ public:
                 m_page.release()->deleteLater();
         });
     }
-    ~PageWindow() { close(); }
+    ~RouteWindow() { close(); }
 
     /// Shows the page of the route on top of the router at `size`; false when it did not load.
     bool show(QSize size)

@@ -9,9 +9,9 @@ QQC2.ApplicationWindow {
     id: root
     objectName: "pageWindow"
     visible: true
-    color: "#F0EFF2"
-    Material.accent: "#0074BD"
-    Material.primary: "#0074BD"
+    color: Theme.scaffoldBackgroundColor
+    Material.accent: Theme.primaryColor
+    Material.primary: Theme.primaryColor
 
     readonly property Item page: stack.currentItem
 

@@ -1,5 +1,0 @@
-target_sources(qorv_core PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/recordlistmodel.h ${CMAKE_CURRENT_LIST_DIR}/recordlistmodel.cpp
-)
-# QML type registration includes these headers by file name.
-target_include_directories(qorv_core PRIVATE ${CMAKE_CURRENT_LIST_DIR})

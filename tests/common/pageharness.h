@@ -1,0 +1,61 @@
+#pragma once
+// The page harness of screen tests: a window with the page and the overlay (PageWindow.qml),
+// opened at a phone or a desktop size, items found by objectName, clicks and typing as a user does
+// them, and every QML warning collected so a test can fail on it.
+
+#include "platform/router/router.h"
+#include "utils/appconfig.h"
+
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
+#include <QStringList>
+#include <QTest>
+
+namespace qorv::test {
+
+inline const QSize kPhone{390, 844};
+inline const QSize kDesktop{1280, 800};
+
+class PageHarness
+{
+public:
+    PageHarness();
+
+    /// Opens `url` with `props` at `size`; the page, or nullptr. A page given a "routeEntry"
+    /// closes when that entry leaves the navigation stack.
+    QQuickItem *open(const QString &url, const QVariantMap &props = {}, QSize size = kPhone);
+    void close();
+    [[nodiscard]] QQuickItem *page() const;
+
+    /// Every item of that name under `root` in the visual tree (list delegates have no QObject
+    /// parent, so the object tree would miss them).
+    static void collect(QQuickItem *root, const QString &name, QList<QQuickItem *> &out);
+    /// The visible item of that name (the first one in the tree), or nullptr.
+    [[nodiscard]] QQuickItem *item(const QString &name) const;
+    /// The visible item of that name inside `within`.
+    [[nodiscard]] static QQuickItem *inside(QQuickItem *within, const QString &name);
+    [[nodiscard]] bool isShown(const QString &name) const;
+
+    /// A click at the middle of the item, as the mouse gives it.
+    bool click(QQuickItem *target);
+    bool click(const QString &name) { return click(item(name)); }
+
+    /// Clicks the text field of the input `name` and types `text` after what it holds.
+    bool type(const QString &name, const QString &text);
+    /// The text of the input `name`'s text field.
+    [[nodiscard]] QString fieldText(const QString &name) const;
+    /// The message under the input `name`.
+    [[nodiscard]] QString fieldError(const QString &name) const;
+
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+    QStringList warnings;
+
+private:
+    QPointer<RouteEntry> m_entry;
+};
+
+} // namespace qorv::test
