@@ -2,8 +2,16 @@
 # Runs a command inside a private D-Bus session with an unlocked gnome-keyring, the way the
 # credential-store integration test needs it on a headless machine. Each run gets a scratch HOME
 # and a 0700 XDG_RUNTIME_DIR, so nothing touches the user's real keyring.
-#   with-keyring.sh <command> [args...]
+#   with-keyring.sh [--no-collection] <command> [args...]
+# --no-collection: the keyring is never set up, so it has no login collection, and no display can
+# show the prompt that would create one; gnome-keyring starts on demand and every write fails.
 set -eu
+
+mode=unlocked
+if [ "${1:-}" = "--no-collection" ]; then
+    mode=no-collection
+    shift
+fi
 
 for tool in dbus-run-session gnome-keyring-daemon; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -20,7 +28,14 @@ export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime"
 export XDG_DATA_HOME="$scratch/home/.local/share" XDG_CONFIG_HOME="$scratch/home/.config"
 export XDG_CACHE_HOME="$scratch/home/.cache"
 unset DBUS_SESSION_BUS_ADDRESS GNOME_KEYRING_CONTROL
-export TILLORA_KEYRING_SESSION=1
+export TILLORA_KEYRING_SESSION="$mode"
+
+if [ "$mode" = no-collection ]; then
+    unset DISPLAY WAYLAND_DISPLAY
+    status=0
+    dbus-run-session -- "$@" || status=$?
+    exit "$status"
+fi
 
 # The keyring password is throw-away: the keyring lives in the scratch HOME of this run only. The
 # daemon ends with the session bus.

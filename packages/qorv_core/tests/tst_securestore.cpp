@@ -17,6 +17,7 @@
 using namespace qorv;
 
 Q_DECLARE_METATYPE(qorv::SecretResult::Status)
+Q_DECLARE_METATYPE(qorv::KeychainSecureStore::Service)
 
 namespace {
 int modeOf(const QString &path)
@@ -87,6 +88,47 @@ private:
     MemorySecureStore m_memory;
     QList<Promise<bool>> m_waiting;
     bool m_silent = true;
+    int m_asked = 0;
+};
+
+/// A keyring that reads (it finds nothing) but refuses every write, the way QtKeychain's error
+/// reads in the session given: a keyring with no collection to store in, a locked one, a dismissed
+/// prompt, a busy service. Until told to store again.
+class RefusingKeyring final : public SecureStore
+{
+public:
+    RefusingKeyring(int keychainError, KeychainSecureStore::Service service)
+        : m_refusal{KeychainSecureStore::statusOf(keychainError, service), {},
+            QStringLiteral("keychain error %1").arg(keychainError)}
+    {
+    }
+
+    QCoro::Task<SecretResult> read(QString key) override
+    {
+        ++m_asked;
+        co_return co_await m_memory.read(key);
+    }
+    QCoro::Task<SecretResult> write(QString key, QString value) override
+    {
+        ++m_asked;
+        if (m_refusing)
+            co_return m_refusal;
+        co_return co_await m_memory.write(key, value);
+    }
+    QCoro::Task<SecretResult> remove(QString key) override
+    {
+        ++m_asked;
+        co_return co_await m_memory.remove(key);
+    }
+
+    void setRefusing(bool refusing) { m_refusing = refusing; }
+    [[nodiscard]] int asked() const { return m_asked; }
+    [[nodiscard]] const MemorySecureStore &memory() const { return m_memory; }
+
+private:
+    MemorySecureStore m_memory;
+    SecretResult m_refusal;
+    bool m_refusing = true;
     int m_asked = 0;
 };
 
@@ -361,32 +403,108 @@ private Q_SLOTS:
 
     void keychainErrorsThatMoveTheKey_data()
     {
+        using Service = KeychainSecureStore::Service;
         QTest::addColumn<int>("error");
-        QTest::addColumn<bool>("serviceThere");
+        QTest::addColumn<Service>("service");
         QTest::addColumn<SecretResult::Status>("status");
-        QTest::newRow("no error") << int(QKeychain::NoError) << true << SecretResult::Status::Ok;
-        QTest::newRow("not found") << int(QKeychain::EntryNotFound) << true << SecretResult::Status::NotFound;
+        QTest::newRow("no error") << int(QKeychain::NoError) << Service::There << SecretResult::Status::Ok;
+        QTest::newRow("not found") << int(QKeychain::EntryNotFound) << Service::There << SecretResult::Status::NotFound;
         // Truly absent: the application goes on without the service.
-        QTest::newRow("no backend") << int(QKeychain::NoBackendAvailable) << true << SecretResult::Status::Unavailable;
-        QTest::newRow("not implemented") << int(QKeychain::NotImplemented) << true << SecretResult::Status::Unavailable;
+        QTest::newRow("no backend") << int(QKeychain::NoBackendAvailable) << Service::There
+                                    << SecretResult::Status::Unavailable;
+        QTest::newRow("not implemented") << int(QKeychain::NotImplemented) << Service::There
+                                         << SecretResult::Status::Unavailable;
         QTest::newRow("other, no service on the bus")
-            << int(QKeychain::OtherError) << false << SecretResult::Status::Unavailable;
+            << int(QKeychain::OtherError) << Service::Missing << SecretResult::Status::Unavailable;
         QTest::newRow("denied, no service on the bus")
-            << int(QKeychain::AccessDenied) << false << SecretResult::Status::Unavailable;
+            << int(QKeychain::AccessDenied) << Service::Missing << SecretResult::Status::Unavailable;
+        // A keyring with no collection to store in ("Object does not exist at path
+        // .../collection/login" when no display shows the prompt that would create it) is as good
+        // as none: every start would fail the same way.
+        QTest::newRow("other, no collection")
+            << int(QKeychain::OtherError) << Service::NoCollection << SecretResult::Status::Unavailable;
+        QTest::newRow("denied, no collection")
+            << int(QKeychain::AccessDenied) << Service::NoCollection << SecretResult::Status::Unavailable;
+        QTest::newRow("denied by the user, no collection")
+            << int(QKeychain::AccessDeniedByUser) << Service::NoCollection << SecretResult::Status::Unavailable;
+        QTest::newRow("could not delete, no collection")
+            << int(QKeychain::CouldNotDeleteEntry) << Service::NoCollection << SecretResult::Status::Failed;
+        QTest::newRow("not found, no collection")
+            << int(QKeychain::EntryNotFound) << Service::NoCollection << SecretResult::Status::NotFound;
         // Passing: the service is there and is asked again next time.
-        QTest::newRow("other, service there") << int(QKeychain::OtherError) << true << SecretResult::Status::Failed;
-        QTest::newRow("denied, service there") << int(QKeychain::AccessDenied) << true << SecretResult::Status::Failed;
+        QTest::newRow("other, service there")
+            << int(QKeychain::OtherError) << Service::There << SecretResult::Status::Failed;
+        QTest::newRow("denied, service there")
+            << int(QKeychain::AccessDenied) << Service::There << SecretResult::Status::Failed;
         QTest::newRow("denied by the user")
-            << int(QKeychain::AccessDeniedByUser) << true << SecretResult::Status::Failed;
+            << int(QKeychain::AccessDeniedByUser) << Service::There << SecretResult::Status::Failed;
         QTest::newRow("could not delete")
-            << int(QKeychain::CouldNotDeleteEntry) << true << SecretResult::Status::Failed;
+            << int(QKeychain::CouldNotDeleteEntry) << Service::There << SecretResult::Status::Failed;
     }
     void keychainErrorsThatMoveTheKey()
     {
         QFETCH(int, error);
-        QFETCH(bool, serviceThere);
+        QFETCH(KeychainSecureStore::Service, service);
         QFETCH(SecretResult::Status, status);
-        QCOMPARE(KeychainSecureStore::statusOf(error, serviceThere), status);
+        QCOMPARE(KeychainSecureStore::statusOf(error, service), status);
+    }
+
+    void firstStartOnAKeyringThatCannotStore_data()
+    {
+        using Service = KeychainSecureStore::Service;
+        QTest::addColumn<int>("error");
+        QTest::addColumn<Service>("service");
+        QTest::addColumn<bool>("starts");
+        // No collection to store in: the key goes to the file and the application starts.
+        QTest::newRow("no collection") << int(QKeychain::OtherError) << Service::NoCollection << true;
+        // A keyring that can store but not now: no key this time, the splash's retry asks again.
+        QTest::newRow("locked") << int(QKeychain::AccessDenied) << Service::There << false;
+        QTest::newRow("prompt dismissed") << int(QKeychain::AccessDeniedByUser) << Service::There << false;
+        QTest::newRow("busy") << int(QKeychain::OtherError) << Service::There << false;
+    }
+    void firstStartOnAKeyringThatCannotStore()
+    {
+        QFETCH(int, error);
+        QFETCH(KeychainSecureStore::Service, service);
+        QFETCH(bool, starts);
+        auto keyring = std::make_shared<RefusingKeyring>(error, service);
+        FallbackSecureStore secure(keyring);
+        BoxKeyProvider provider(secure, m_dir->path());
+        const auto key = QCoro::waitFor(provider.boxKey(true));
+        QCOMPARE(bool(key), starts);
+        QCOMPARE(secure.usingFallback(), starts);
+        QVERIFY(keyring->memory().entries().isEmpty());
+        if (starts) {
+            QCOMPARE(key->size(), 32);
+            QCOMPARE(g_secureWarnings, 1);
+            QCOMPARE(modeOf(provider.keyFilePath()), 0600);
+            QFile f(provider.keyFilePath());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), *key);
+            // The login is remembered for this run, in memory.
+            QVERIFY(QCoro::waitFor(secure.write(QStringLiteral("key_login_user_name"), QStringLiteral("linh"))).ok());
+            QCOMPARE(QCoro::waitFor(secure.read(QStringLiteral("key_login_user_name"))).value, QStringLiteral("linh"));
+            // The next start finds the key in its file, without asking the keyring.
+            const int asked = keyring->asked();
+            FallbackSecureStore nextRun(keyring);
+            BoxKeyProvider next(nextRun, m_dir->path());
+            QCOMPARE(QCoro::waitFor(next.boxKey(false)), key);
+            QCOMPARE(keyring->asked(), asked);
+            QCOMPARE(g_secureWarnings, 1);
+            return;
+        }
+        QVERIFY(!provider.lastError().isEmpty());
+        QVERIFY(!QFile::exists(provider.keyFilePath()));
+        QCOMPARE(g_secureWarnings, 0);
+        // The user unlocks the keyring (or it is free again) and retries: the key lives there.
+        keyring->setRefusing(false);
+        const auto retried = QCoro::waitFor(provider.boxKey(true));
+        QVERIFY2(retried, qPrintable(provider.lastError()));
+        QCOMPARE(QByteArray::fromBase64(
+                     keyring->memory().entries().value(QLatin1String(BoxKeyProvider::SecretName)).toLatin1()),
+            *retried);
+        QVERIFY(!QFile::exists(provider.keyFilePath()));
+        QVERIFY(!secure.usingFallback());
     }
 
     void passingFailureLeavesTheKeyWhereItIs()
