@@ -1,0 +1,28 @@
+#pragma once
+
+#include "createorderstate.h"
+
+#include <initializer_list>
+
+namespace qorv {
+
+/// The store's rounding of a money figure (of a quantity with `isQuantity`): CurrencyUtils'
+/// rule at the store's scale. A value that is not a number gives 0, an infinite one the money cap.
+[[nodiscard]] double rounding(const StoreScales &scales, double x, bool isQuantity = false);
+
+/// The sum of money terms, each rounded to the amount scale first and then added exactly at that
+/// scale, so the difference of two large amounts carries no binary noise into the cut.
+[[nodiscard]] double sumAtScale(const StoreScales &scales, std::initializer_list<double> terms);
+
+/// Tax reduction: 20 % of `rate` applied to `amount`, rounded, negative.
+[[nodiscard]] double caculatorVatAmount(const StoreScales &scales, int rate, double amount);
+
+/// VAT of a base at a rate: base * rate / 100 for a rate above 0, else 0 (the markers -1 to -4
+/// give none). Not rounded.
+[[nodiscard]] double vatOf(double base, int rate);
+
+/// A figure the arithmetic sums without rounding, made safe: not a number gives 0, an infinite
+/// value the money cap with its sign.
+[[nodiscard]] double finiteMoney(double x);
+
+} // namespace qorv
