@@ -4,7 +4,10 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 using namespace qorv;
 
@@ -213,6 +216,95 @@ private Q_SLOTS:
         QCOMPARE(CurrencyUtils::roundToScale(value, scale), expected);
         // Written and read back at the default scale, the text reads as the rounded value too.
         QCOMPARE(CurrencyUtils::formatNumberCurrency(CurrencyUtils::formatCurrencyForeign(value, scale)), expected);
+    }
+
+    // Money texts are read as Unicode: a currency sign stays itself instead of becoming "?".
+    void unicodeText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("sign after the fraction") << QStringLiteral("1234.5đ") << kNoScale << QStringLiteral("1,234.5đ");
+        QTest::newRow("cut before the sign") << QStringLiteral("1234.5đ") << 1 << QStringLiteral("1,234.5");
+        QTest::newRow("cut keeps the whole sign") << QStringLiteral("1234.5đ") << 2 << QStringLiteral("1,234.5đ");
+        QTest::newRow("plain text unchanged") << QStringLiteral("1234.56") << 1 << QStringLiteral("1,234.5");
+    }
+    void unicodeText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, scale);
+        QFETCH(QString, expected);
+        QCOMPARE(CurrencyUtils::formatCurrencyForeign(text, scaleOf(scale)), expected);
+        QCOMPARE(CurrencyUtils::formatCurrencyForeign(QVariant(text), scaleOf(scale)), expected);
+    }
+
+    // The rounding on digits gives the very double the text gives, sign of zero included.
+    void roundingAgreesWithText()
+    {
+        std::mt19937_64 rng(7);
+        std::uniform_real_distribution<double> unit(0, 1);
+        std::uniform_int_distribution<int> magnitude(-12, 13);
+        std::vector<double> values
+            = {0.5, -0.5, 2.5, 1.005, 2.675, 0.7 * 3, 1.15 * 100, 4.35 * 100, 10.14 - 10, 3 * 0.1 - 0.3, 0.3 - 3 * 0.1,
+                99999.99999999999, 9999.999999999999, 99999.999999999, 999999999999.99, 999999999999.999, 1e12, -1e12,
+                1e12 - 0.0001, 123456789012.0625, 123456789012.1875, 1e-11, -1e-11, 5e-11, 4.9999999999e-11,
+                0.00049999999, 1234.5, -1234.5, 1e11 + 0.5, 1e-300, -0.001, std::numeric_limits<double>::denorm_min(),
+                std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), 2e12};
+        for (int i = 0; i < 50000; ++i) {
+            const double v = unit(rng) * std::pow(10.0, magnitude(rng));
+            values.push_back(i % 2 ? -v : v);
+            // Decimal amounts as a till writes them, with their binary noise.
+            values.push_back(double(std::int64_t(v * 1000)) / 1000 * (i % 3 + 1));
+        }
+        for (const double v : values) {
+            for (const int scale : {kNoScale, -1, 0, 1, 2, 3, 6, 10, 12}) {
+                const double digits = CurrencyUtils::roundToScale(v, scaleOf(scale));
+                const double text = CurrencyUtils::roundToScaleByText(v, scaleOf(scale));
+                if (std::memcmp(&digits, &text, sizeof digits) != 0)
+                    QFAIL(qPrintable(QStringLiteral("%1 at scale %2: %3 by digits, %4 by text")
+                                         .arg(v, 0, 'g', 17)
+                                         .arg(scale)
+                                         .arg(digits, 0, 'g', 17)
+                                         .arg(text, 0, 'g', 17)));
+            }
+        }
+    }
+
+    void roundSum_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<double>("expected");
+
+        QTest::newRow("large difference at 2") << 12996476603.77 << -12996476602.87 << 2 << 0.9;
+        QTest::newRow("large difference at 2, again") << 811060121277.33 << -811060121276.35 << 2 << 0.98;
+        QTest::newRow("half of the difference rounds away at 0") << 55555.0 << -5555.5 << 0 << 50000.0;
+        QTest::newRow("negative half at 0") << 5555.5 << -11111.0 << 0 << -5556.0;
+        QTest::newRow("cut at 2") << 0.1 << 0.2 << 2 << 0.3;
+        QTest::newRow("residue") << 0.1 * 3 << -0.3 << 2 << 0.0;
+        QTest::newRow("beyond the cap") << 9e11 << 9e11 << 2 << 1e12;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 1.0 << 2 << 0.0;
+    }
+    void roundSum()
+    {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(int, scale);
+        QFETCH(double, expected);
+        QCOMPARE(CurrencyUtils::roundSumToScale({a, b}, scaleOf(scale)), expected);
+    }
+    void roundSumOfOneIsTheRounding()
+    {
+        std::mt19937_64 rng(11);
+        std::uniform_real_distribution<double> unit(-1, 1);
+        for (int i = 0; i < 20000; ++i) {
+            const double v = unit(rng) * std::pow(10.0, i % 13);
+            for (const int scale : {0, 2, 6})
+                QCOMPARE(CurrencyUtils::roundSumToScale({v}, scale), CurrencyUtils::roundToScale(v, scale));
+        }
+        // The plain difference loses the cent that the exact one keeps.
+        QCOMPARE(CurrencyUtils::roundToScale(12996476603.77 - 12996476602.87, 2), 0.89);
     }
 
     void barChart_data()

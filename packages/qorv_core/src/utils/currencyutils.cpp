@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -94,6 +95,19 @@ double readNumber(std::string_view s, bool isDot)
         }
     }
     return parseDouble(t).value_or(0);
+}
+
+// The bytes of the first `count` characters of a UTF-8 text (a text may carry a currency sign
+// such as "đ" in its fraction; a cut never splits a character).
+size_t utf8PrefixSize(std::string_view s, size_t count)
+{
+    size_t i = 0;
+    for (size_t chars = 0; i < s.size() && chars < count; ++chars) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
+            ++i;
+    }
+    return i;
 }
 
 struct Whole
@@ -219,8 +233,8 @@ std::string foreign(
             f.clear(); // a capped value shows no fraction
         else if (decimals < 0)
             f.clear();
-        else if (int(f.size()) - 1 > decimals)
-            f.resize(size_t(decimals) + 1); // cut, not rounded
+        else
+            f.resize(utf8PrefixSize(f, size_t(decimals) + 1)); // cut, not rounded
     } else {
         const double fraction = parseDouble(f).value_or(0);
         f.clear();
@@ -234,6 +248,111 @@ std::string foreign(
 QString latin(const std::string &s)
 {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+// Rounding on digits. A value below the cap is read as decimalText reads it (15 significant
+// digits, at most 10 decimals) into a whole count of units, cut or rounded at the scale as
+// `foreign` does with the text, and turned back into the double that formatNumberCurrency would
+// read: a whole number below 2^53 divided by a power of ten is that double exactly.
+
+__extension__ typedef __int128 Int128;
+
+constexpr int kMaxDecimals = 10;
+constexpr double kPow10[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16,
+    1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::int64_t kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000,
+    10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000, 1000000000000000};
+constexpr std::int64_t k15Digits = 1000000000000000;
+
+struct Digits
+{
+    std::int64_t n = 0; ///< the value is n / 10^decimals
+    int decimals = 0;
+};
+
+// decimalText's value of a positive magnitude below the cap, or none where the text path must
+// decide (an exact tie at the last digit, whose rounding is the formatter's own).
+std::optional<Digits> decimalDigits(double a)
+{
+    if (!(a < CurrencyUtils::kMaxMoney))
+        return std::nullopt;
+    int e = -1; // the decimal exponent, before rounding to 15 digits
+    while (e < 11 && a >= kPow10[e + 1])
+        ++e;
+    const int decimals = std::clamp(14 - e, 0, kMaxDecimals);
+    // a * 10^decimals rounded to the nearest whole number, decided on the exact product.
+    const double scale = kPow10[decimals];
+    const double p = a * scale;
+    const double err = std::fma(a, scale, -p); // exact: p + err is the product
+    const double whole = std::floor(p);
+    const double r = p - whole;
+    bool up = false;
+    if (r >= 0.25) {
+        const double t = r - 0.5; // exact (Sterbenz), and a multiple of p's unit
+        if (t != 0)
+            up = t > 0;
+        else if (err != 0)
+            up = err > 0;
+        else
+            return std::nullopt;
+    }
+    Digits d{std::int64_t(whole) + (up ? 1 : 0), decimals};
+    if (d.n >= k15Digits) { // rounded up to the next power of ten: one decimal fewer
+        d.n /= 10;
+        --d.decimals;
+    }
+    return d;
+}
+
+// n / 10^decimals (n at most 15 digits) cut or rounded at the scale as `foreign` treats the
+// fraction of its text, and read back: a whole number below 2^53 divided by a power of ten is the
+// double formatNumberCurrency reads from that text.
+double cutDigits(std::int64_t n, int decimals, int scale)
+{
+    if (scale > 0) {
+        if (scale >= decimals)
+            return double(n) / kPow10[decimals];
+        return double(n / kPow10Int[decimals - scale]) / kPow10[scale];
+    }
+    const std::int64_t unit = kPow10Int[decimals];
+    std::int64_t m = n / unit;
+    if (scale == 0 && 2 * (n % unit) >= unit)
+        ++m; // half away from zero on the first decimal
+    return double(m);
+}
+
+std::optional<double> roundDigits(double value, int scale)
+{
+    const auto d = decimalDigits(std::fabs(value));
+    if (!d)
+        return std::nullopt;
+    if (d->n == 0)
+        return 0.0; // written "0": no sign
+    const double r = cutDigits(d->n, d->decimals, scale);
+    return value < 0 ? -r : r;
+}
+
+// A sum in units of 10^-10, rounded as `foreign` rounds its text; none beyond the cap or beyond
+// 15 significant digits (where the text path would have cut the digits first).
+std::optional<double> roundUnits(Int128 sum, int scale)
+{
+    if (sum == 0)
+        return 0.0;
+    const bool negative = sum < 0;
+    Int128 a = negative ? -sum : sum;
+    const Int128 cap = Int128(kPow10Int[12]) * kPow10Int[kMaxDecimals];
+    if (a >= cap)
+        return std::nullopt;
+    // Drop the trailing zeros: what is left must fit 15 digits, as decimalText writes at most 15.
+    int decimals = kMaxDecimals;
+    while (decimals > 0 && a % 10 == 0) {
+        a /= 10;
+        --decimals;
+    }
+    if (a >= k15Digits)
+        return std::nullopt;
+    const double v = cutDigits(std::int64_t(a), decimals, scale);
+    return negative ? -v : v;
 }
 
 } // namespace
@@ -281,7 +400,8 @@ QString CurrencyUtils::formatCurrencyForeign(
 {
     if (text.isEmpty() || text == QLatin1String("0"))
         return QStringLiteral("0");
-    const QByteArray bytes = text.toLatin1(); // anything beyond Latin-1 becomes "?" and reads as 0
+    // Read as Unicode: a character beyond Latin-1 (the "đ" of a money text) stays what it is.
+    const QByteArray bytes = text.toUtf8();
     std::string_view s(bytes.constData(), size_t(bytes.size()));
     if (s.find_first_of("eE") != std::string_view::npos) {
         // An exponent form is written out first, so its mantissa is never shown as a fraction.
@@ -291,7 +411,8 @@ QString CurrencyUtils::formatCurrencyForeign(
             return latin(foreign(decimalText(*d), lastDecimal, customMaxValue, true));
         }
     }
-    return latin(foreign(s, lastDecimal, customMaxValue));
+    const std::string out = foreign(s, lastDecimal, customMaxValue);
+    return QString::fromUtf8(out.data(), qsizetype(out.size()));
 }
 
 QString CurrencyUtils::formatCurrencyForeign(
@@ -311,13 +432,44 @@ QString CurrencyUtils::formatCurrencyForeign(
 
 double CurrencyUtils::formatNumberCurrency(const QString &text, bool isDot)
 {
-    const QByteArray bytes = text.trimmed().toLatin1();
+    const QByteArray bytes = text.trimmed().toUtf8();
     return readNumber(std::string_view(bytes.constData(), size_t(bytes.size())), isDot);
 }
 
 double CurrencyUtils::roundToScale(double value, std::optional<int> scale)
 {
+    if (value == 0 || std::isnan(value))
+        return 0;
+    if (const auto r = roundDigits(value, scale.value_or(kDefaultDecimals)))
+        return *r;
+    return roundToScaleByText(value, scale);
+}
+
+double CurrencyUtils::roundToScaleByText(double value, std::optional<int> scale)
+{
     return formatNumberCurrency(formatCurrencyForeign(value, scale));
+}
+
+double CurrencyUtils::roundSumToScale(std::initializer_list<double> values, std::optional<int> scale)
+{
+    double plain = 0;
+    for (const double v : values)
+        plain += v;
+    Int128 sum = 0;
+    for (const double v : values) {
+        if (v == 0)
+            continue;
+        if (!std::isfinite(v))
+            return roundToScale(plain, scale);
+        const auto d = decimalDigits(std::fabs(v));
+        if (!d)
+            return roundToScale(plain, scale);
+        const Int128 units = Int128(d->n) * kPow10Int[kMaxDecimals - d->decimals];
+        sum += v < 0 ? -units : units;
+    }
+    if (const auto r = roundUnits(sum, scale.value_or(kDefaultDecimals)))
+        return *r;
+    return roundToScale(plain, scale);
 }
 
 double CurrencyUtils::updateTaxValue(double value, qint64 rate)

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include <concepts>
+#include <initializer_list>
 #include <optional>
 
 namespace qorv {
@@ -57,9 +58,18 @@ public:
     /// would read as infinity or NaN).
     [[nodiscard]] static double formatNumberCurrency(const QString &text, bool isDot = false);
 
-    /// The value rounded by the store's rule at `scale` decimals: written with
-    /// formatCurrencyForeign and read back with formatNumberCurrency.
+    /// The value rounded by the store's rule at `scale` decimals: what formatCurrencyForeign writes,
+    /// read back with formatNumberCurrency. Values below the cap are rounded on their decimal digits
+    /// without writing any text; the result is the same double.
     [[nodiscard]] static double roundToScale(double value, std::optional<int> scale);
+    /// roundToScale through the text itself: the reference the digit rounding is checked against.
+    [[nodiscard]] static double roundToScaleByText(double value, std::optional<int> scale);
+    /// The sum of the values, each taken as the decimal number it stands for (as formatting reads
+    /// it) and added exactly, then rounded by the store's rule at `scale`. So the difference of two
+    /// large amounts carries no binary noise into the cut: 100000000000.31 - 100000000000 is 0.31.
+    /// Falls back to roundToScale of the plain sum for values beyond the cap or more than 15
+    /// significant digits.
+    [[nodiscard]] static double roundSumToScale(std::initializer_list<double> values, std::optional<int> scale);
 
     /// value * rate / 100 when rate > 0, else 0 (the VAT markers -1 to -4 give no tax).
     [[nodiscard]] static double updateTaxValue(double value, qint64 rate);
