@@ -121,7 +121,7 @@ void updateProductCreateOrder(const CreateOrderState &s, OrderProductMB &line)
     if (!s.isDiscountProduct)
         line.discountAmount = 0;
     if (s.isUpdate)
-        line.totalPreTax = sumAtScale(s.scales, {line.amount, -line.discountAmount});
+        line.totalPreTax = sumAtScale(s.scales, line.amount, -line.discountAmount);
     line.totalDiscount = setTotalDiscountProduct(s.scales, line, s.isTaxReductionProduct);
     line.vatAmount = setVatAmount(s.scales, line);
     if (s.typeInv == 2 || s.isTaxReductionProduct)
@@ -137,14 +137,14 @@ void updateProductTopping(const CreateOrderState &s, OrderProductMB &line, bool 
         if (t.displayQuantity != 0)
             t.quantity = t.displayQuantity;
         t.amount = rounding(s.scales, t.quantity * t.unitPrice.value_or(0));
-        t.totalPreTax = sumAtScale(s.scales, {t.amount, -t.discountAmount});
+        t.totalPreTax = sumAtScale(s.scales, t.amount, -t.discountAmount);
         t.totalDiscount = taxReductionType && t.discountVatRate != 0
             ? caculatorVatAmount(s.scales, t.discountVatRate, t.totalPreTax)
             : 0.0;
         sum += t.totalPreTax;
     }
     line.totalAmountTopping = rounding(s.scales, sum * finiteMoney(line.quantity));
-    line.totalAmountMax = sumAtScale(s.scales, {line.totalAmountTopping, line.totalPreTax, line.discountAmount});
+    line.totalAmountMax = sumAtScale(s.scales, line.totalAmountTopping, line.totalPreTax, line.discountAmount);
 }
 
 void updateVatTopping(const CreateOrderState &s, OrderProductMB &line)
@@ -185,7 +185,7 @@ void updateQuantityVoucherProd(const CreateOrderState &s, OrderProductMB &line, 
         }
     }
     gift.discountAmount = totalDiscountVoucher(tier.value_or(Conditions()), gift.amount);
-    gift.totalPreTax = sumAtScale(s.scales, {gift.amount, -gift.discountAmount});
+    gift.totalPreTax = sumAtScale(s.scales, gift.amount, -gift.discountAmount);
 }
 
 void setQuantityProdHaveTopping(CreateOrderState &s, const OrderProductMB &line)
@@ -249,7 +249,7 @@ void updateListVoucherProdRequest(const CreateOrderState &s, OrderProductMB &gif
     gift.position = position;
     gift.vatRate = setVatRate(s, gift);
     gift.discountAmount = std::min(d, a);
-    gift.totalPreTax = sumAtScale(s.scales, {a, -gift.discountAmount});
+    gift.totalPreTax = sumAtScale(s.scales, a, -gift.discountAmount);
     gift.totalDiscount = s.isTaxReductionProduct
         ? std::fabs(caculatorVatAmount(s.scales, gift.discountVatRate, gift.totalPreTax))
         : 0.0;

@@ -2,17 +2,16 @@
 
 #include "createorderstate.h"
 
-#include <initializer_list>
-
 namespace qorv {
 
 /// The store's rounding of a money figure (of a quantity with `isQuantity`): CurrencyUtils'
 /// rule at the store's scale. A value that is not a number gives 0, an infinite one the money cap.
 [[nodiscard]] double rounding(const StoreScales &scales, double x, bool isQuantity = false);
 
-/// The sum of money terms, each rounded to the amount scale first and then added exactly at that
-/// scale, so the difference of two large amounts carries no binary noise into the cut.
-[[nodiscard]] double sumAtScale(const StoreScales &scales, std::initializer_list<double> terms);
+/// The sum of money terms, each taken as the decimal it stands for and added
+/// exactly, then rounded at the amount scale: the difference of two large amounts carries no
+/// binary noise into the cut.
+[[nodiscard]] double sumAtScale(const StoreScales &scales, double a, double b, double c = 0);
 
 /// Tax reduction: 20 % of `rate` applied to `amount`, rounded, negative.
 [[nodiscard]] double caculatorVatAmount(const StoreScales &scales, int rate, double amount);

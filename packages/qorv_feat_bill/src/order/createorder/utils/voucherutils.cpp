@@ -144,7 +144,7 @@ double getFixQuantityReturn(const std::optional<Conditions> &tier, double return
 
 double totalDiscountAmountVoucher(const StoreScales &scales, const Conditions &tier, double amount)
 {
-    const double left = sumAtScale(scales, {amount, -totalDiscountVoucher(tier, amount)});
+    const double left = sumAtScale(scales, amount, -totalDiscountVoucher(tier, amount));
     return left >= 0 ? left : 0;
 }
 
@@ -158,8 +158,8 @@ double setAmountProductVoucher(const StoreScales &scales, const OrderProductMB &
 double setTotalAmount(const StoreScales &scales, const OrderProductMB &line, bool isTaxReductionProduct)
 {
     if (isTaxReductionProduct)
-        return sumAtScale(scales, {line.totalPreTax, -std::fabs(line.totalDiscount)});
-    return sumAtScale(scales, {line.totalPreTax, line.vatAmount});
+        return sumAtScale(scales, line.totalPreTax, -std::fabs(line.totalDiscount));
+    return sumAtScale(scales, line.totalPreTax, line.vatAmount);
 }
 
 bool isCheckMinus(bool flag, const OrderProductMB &line, double quantity)
