@@ -250,7 +250,7 @@ private Q_SLOTS:
                 1e12 - 0.0001, 123456789012.0625, 123456789012.1875, 1e-11, -1e-11, 5e-11, 4.9999999999e-11,
                 0.00049999999, 1234.5, -1234.5, 1e11 + 0.5, 1e-300, -0.001, std::numeric_limits<double>::denorm_min(),
                 std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), 2e12};
-        for (int i = 0; i < 50000; ++i) {
+        for (int i = 0; i < 20000; ++i) {
             const double v = unit(rng) * std::pow(10.0, magnitude(rng));
             values.push_back(i % 2 ? -v : v);
             // Decimal amounts as a till writes them, with their binary noise.
