@@ -101,6 +101,9 @@ private Q_SLOTS:
             << 0 << 1 << 8 << false << true << 55555.0 << 0.0 << 0.0 << 55555.0 << 4444.0 << 59999.0;
         QTest::newRow("mode 1 at 8 %, scale 2 cuts")
             << 2 << 1 << 8 << false << true << 55555.55 << 0.0 << 0.0 << 55555.55 << 4444.44 << 59999.99;
+        // The plain difference of the doubles is 0.89999...: the exact difference keeps its cent.
+        QTest::newRow("large amounts at scale 2 keep their cent")
+            << 2 << 0 << -1 << false << true << 12996476603.77 << 0.0 << 12996476602.87 << 0.9 << 0.0 << 0.9;
         QTest::newRow("mode 0 keeps its VAT out")
             << 0 << 0 << -1 << false << true << 100000.0 << 0.0 << 0.0 << 100000.0 << 0.0 << 100000.0;
     }

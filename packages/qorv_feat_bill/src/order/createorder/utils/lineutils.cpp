@@ -134,8 +134,7 @@ void updateProductTopping(const CreateOrderState &s, OrderProductMB &line, bool 
 {
     double sum = 0;
     for (ProductToppingMB &t : line.toppings) {
-        if (t.displayQuantity != 0)
-            t.quantity = t.displayQuantity;
+        t.quantity = t.quantityInUse();
         t.amount = rounding(s.scales, t.quantity * t.unitPrice.value_or(0));
         t.totalPreTax = sumAtScale(s.scales, t.amount, -t.discountAmount);
         t.totalDiscount = taxReductionType && t.discountVatRate != 0

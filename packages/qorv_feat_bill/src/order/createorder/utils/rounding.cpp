@@ -25,7 +25,7 @@ double caculatorVatAmount(const StoreScales &scales, int rate, double amount)
 
 double vatOf(double base, int rate)
 {
-    return rate > 0 ? finiteMoney(base) * double(rate) / 100 : 0.0;
+    return CurrencyUtils::updateTaxValue(finiteMoney(base), rate);
 }
 
 double finiteMoney(double x)

@@ -16,8 +16,8 @@ namespace qorv {
 /// Tax reduction: 20 % of `rate` applied to `amount`, rounded, negative.
 [[nodiscard]] double caculatorVatAmount(const StoreScales &scales, int rate, double amount);
 
-/// VAT of a base at a rate: base * rate / 100 for a rate above 0, else 0 (the markers -1 to -4
-/// give none). Not rounded.
+/// VAT of a base at a rate (CurrencyUtils::updateTaxValue: none for the markers -1 to -4), with a
+/// base that is not a number read as 0. Not rounded.
 [[nodiscard]] double vatOf(double base, int rate);
 
 /// A figure the arithmetic sums without rounding, made safe: not a number gives 0, an infinite

@@ -105,7 +105,7 @@ double amountVoucher(const CreateOrderState &s, bool isOnlyType100)
             sum += voucherDiscount(s.scales, v, x);
         } else if (v.type == Voucher::SimpleVoucher) {
             // A money voucher is not given back on a return; a percent one is.
-            if (!v.conditions.isEmpty() && v.conditions.first().discountPercent >= 1)
+            if (v.isType300AndDiscountByPercent())
                 sum += voucherDiscount(s.scales, v, x);
         } else {
             sum += returnedTierDiscount(s, v, x);
