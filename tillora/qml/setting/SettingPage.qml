@@ -5,7 +5,7 @@ import Tillora.App
 // The settings tab of the main frame: SettingPageW on a tablet-class or desktop window, SettingPageM
 // otherwise, both bound to the screen's one SettingCtrl. The frame passes it (SettingCtrl::lookUp());
 // a frame that passes none gets the same controller looked up here.
-Item {
+AdaptivePage {
     id: root
     objectName: "settingPage"
 
@@ -16,18 +16,12 @@ Item {
     // The rows read the session when they are drawn: read it again whenever the tab shows.
     onVisibleChanged: if (visible) root.controller.refresh()
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: AppConfig.isTabletDevice ? wide : phone
-    }
-    Component {
-        id: phone
+    phone: Component {
         SettingPageM {
             controller: root.controller
         }
     }
-    Component {
-        id: wide
+    wide: Component {
         SettingPageW {
             controller: root.controller
         }

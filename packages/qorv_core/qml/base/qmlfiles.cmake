@@ -1,4 +1,5 @@
 qt_target_qml_sources(qorv_core QML_FILES
+    qml/base/AdaptivePage.qml
     qml/base/BaseGetWidget.qml
     qml/base/BaseSearchAppBarWidget.qml
     qml/base/ComponentHost.qml

@@ -4,22 +4,16 @@ import Qorv.Account
 
 // "/change_password": the phone page or the tablet-and-desktop page, both on the same controller.
 // No bound-component pragma here: the navigation stack creates this file in a context of its own.
-Item {
+AdaptivePage {
     id: root
     objectName: "setNewPassWordPage"
     required property SetPassController controller
     required property var routeEntry
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: AppConfig.isTabletDevice ? wide : phone
-    }
-    Component {
-        id: phone
+    phone: Component {
         SetNewPassWordPageM { controller: root.controller }
     }
-    Component {
-        id: wide
+    wide: Component {
         SetNewPassWordPageW { controller: root.controller }
     }
 }

@@ -4,22 +4,16 @@ import Qorv.Account
 
 // "/otp": the phone page or the tablet-and-desktop page, both on the same controller.
 // No bound-component pragma here: the navigation stack creates this file in a context of its own.
-Item {
+AdaptivePage {
     id: root
     objectName: "otpPage"
     required property OtpController controller
     required property var routeEntry
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: AppConfig.isTabletDevice ? wide : phone
-    }
-    Component {
-        id: phone
+    phone: Component {
         OtpPageM { controller: root.controller }
     }
-    Component {
-        id: wide
+    wide: Component {
         OtpPageW { controller: root.controller }
     }
 }

@@ -4,22 +4,16 @@ import Qorv.Account
 
 // "/register": the phone page or the tablet-and-desktop page, both on the same controller.
 // No bound-component pragma here: the navigation stack creates this file in a context of its own.
-Item {
+AdaptivePage {
     id: root
     objectName: "registerPage"
     required property RegisterCtrl controller
     required property var routeEntry
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: AppConfig.isTabletDevice ? wide : phone
-    }
-    Component {
-        id: phone
+    phone: Component {
         RegisterPageM { controller: root.controller }
     }
-    Component {
-        id: wide
+    wide: Component {
         RegisterPageW { controller: root.controller }
     }
 }

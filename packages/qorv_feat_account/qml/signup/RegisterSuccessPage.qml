@@ -4,22 +4,16 @@ import Qorv.Account
 
 // "/success": the phone page or the tablet-and-desktop page. It has no controller of its own.
 // No bound-component pragma here: the navigation stack creates this file in a context of its own.
-Item {
+AdaptivePage {
     id: root
     objectName: "registerSuccessPage"
     required property QtObject controller
     required property var routeEntry
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: AppConfig.isTabletDevice ? wide : phone
-    }
-    Component {
-        id: phone
+    phone: Component {
         RegisterSuccessPageM {}
     }
-    Component {
-        id: wide
+    wide: Component {
         RegisterSuccessPageW {}
     }
 }

@@ -3,8 +3,9 @@ import Qorv.Core
 import Qorv.Notification
 
 // The main frame's notification tab. It has no route: the holder finds the controller
-// registered under NotificationListCtrl, or registers one while the page lives.
-FocusScope {
+// registered under NotificationListCtrl, or registers one while the page lives. The keys go on
+// to the list (the adaptive page hands its focus to the layout).
+AdaptivePage {
     id: root
     objectName: "notificationPage"
     focus: true
@@ -16,21 +17,12 @@ FocusScope {
         id: holder
     }
 
-    Loader {
-        objectName: "notificationPage_layout"
-        anchors.fill: parent
-        // The keys go to the list.
-        focus: true
-        sourceComponent: AppConfig.isTabletDevice ? wide : phone
-    }
-    Component {
-        id: phone
+    phone: Component {
         NotificationPageM {
             controller: root.controller
         }
     }
-    Component {
-        id: wide
+    wide: Component {
         NotificationPageW {
             controller: root.controller
         }

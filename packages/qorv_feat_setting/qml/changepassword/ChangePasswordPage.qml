@@ -5,7 +5,7 @@ import Qorv.Setting
 // The password change: the page of "/changePassword" (its route gives the controller) or the
 // settings' detail pane on a tablet, which has no route: the holder finds or registers the
 // controller there. Phone and tablet layouts share one form.
-Item {
+AdaptivePage {
     id: root
     objectName: "changePasswordPage"
 
@@ -16,19 +16,12 @@ Item {
         id: holder
     }
 
-    Loader {
-        objectName: "changePasswordPage_layout"
-        anchors.fill: parent
-        sourceComponent: AppConfig.isTabletDevice ? wide : phone
-    }
-    Component {
-        id: phone
+    phone: Component {
         ChangePasswordPageM {
             controller: root.controller
         }
     }
-    Component {
-        id: wide
+    wide: Component {
         ChangePasswordPageW {
             controller: root.controller
         }

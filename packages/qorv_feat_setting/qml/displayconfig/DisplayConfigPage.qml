@@ -5,7 +5,7 @@ import Qorv.Setting
 // The display configuration: "/displayConfig" opens the list on a phone; on a tablet (also as
 // the settings' detail pane, without a route) the list and the detail stand side by side. The
 // holder finds the route's controllers or registers them.
-Item {
+AdaptivePage {
     id: root
     objectName: "displayConfigPage"
 
@@ -16,19 +16,12 @@ Item {
         id: holder
     }
 
-    Loader {
-        objectName: "displayConfigPage_layout"
-        anchors.fill: parent
-        sourceComponent: AppConfig.isTabletDevice ? wide : phone
-    }
-    Component {
-        id: phone
+    phone: Component {
         DisplayConfigPageM {
             controller: root.controller
         }
     }
-    Component {
-        id: wide
+    wide: Component {
         DisplayConfigPageW {
             controller: root.controller
             detailController: holder.detailController

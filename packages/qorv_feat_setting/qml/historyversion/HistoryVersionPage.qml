@@ -4,7 +4,7 @@ import Qorv.Setting
 
 // The version history: the page of "/historyVersion" on a phone, or the settings' detail pane on
 // a tablet, which has no route: the holder finds or registers the controller there.
-Item {
+AdaptivePage {
     id: root
     objectName: "historyVersionPage"
 
@@ -15,19 +15,12 @@ Item {
         id: holder
     }
 
-    Loader {
-        objectName: "historyVersionPage_layout"
-        anchors.fill: parent
-        sourceComponent: AppConfig.isTabletDevice ? wide : phone
-    }
-    Component {
-        id: phone
+    phone: Component {
         HistoryVersionPageM {
             controller: root.controller
         }
     }
-    Component {
-        id: wide
+    wide: Component {
         HistoryVersionPageW {
             controller: root.controller
         }
