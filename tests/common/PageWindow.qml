@@ -10,8 +10,8 @@ QQC2.ApplicationWindow {
     objectName: "pageWindow"
     visible: true
     color: Theme.scaffoldBackgroundColor
-    Material.accent: Theme.primaryColor
-    Material.primary: Theme.primaryColor
+    Material.accent: Theme.appPrimaryColor
+    Material.primary: Theme.appPrimaryColor
 
     readonly property Item page: stack.currentItem
 

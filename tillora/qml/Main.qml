@@ -14,7 +14,7 @@ QQC2.ApplicationWindow {
     minimumHeight: 600
     visible: true
     title: Tr.t("label_appName")
-    color: "#F0EFF2"
+    color: Theme.scaffoldBackgroundColor
 
     onWidthChanged: AppConfig.viewSize = Qt.size(width, height)
     onHeightChanged: AppConfig.viewSize = Qt.size(width, height)

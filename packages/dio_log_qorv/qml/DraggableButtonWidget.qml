@@ -1,5 +1,6 @@
 import QtQuick
 import Qorv.DioLog
+import Qorv.Core
 
 // The floating "Show log" button: a red circle that the user drags anywhere over the window; it
 // stays on the screen (DioLogOverlay.clampPosition) and its tap opens the log list.
@@ -35,7 +36,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: root.buttonSize / 2
-        color: "#FF5252"
+        color: Theme.debugAction
         Text {
             anchors.centerIn: parent
             text: root.text

@@ -15,7 +15,7 @@ QQC2.Page {
     required property HttpLogListCtrl controller
     required property var routeEntry
 
-    background: Rectangle { color: "#F5F5F5" }
+    background: Rectangle { color: Theme.surfaceMuted }
 
     header: QQC2.ToolBar {
         Material.background: "white"
@@ -100,8 +100,8 @@ QQC2.Page {
                 width: list.width - 16
                 height: column.implicitHeight + 16
                 radius: 4
-                color: tap.pressed ? "#EEEEEE" : "white"
-                border.color: "#E0E0E0"
+                color: tap.pressed ? Theme.surfacePressed : "white"
+                border.color: Theme.divider
                 Column {
                     id: column
                     x: 8

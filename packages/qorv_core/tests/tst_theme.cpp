@@ -4,6 +4,7 @@
 #include "theme/theme.h"
 
 #include <QFont>
+#include <QQmlEngine>
 #include <QTest>
 
 using namespace qorv;
@@ -37,6 +38,190 @@ private Q_SLOTS:
         QCOMPARE(t.buttonColor().rgba(), 0xFF25273Fu);
         QCOMPARE(t.dialogBackgroundColor().rgba(), 0xFF3E4161u);
         QCOMPARE(t.textButtonPressedOverlay().alphaF(), 0x61 / 255.0f);
+    }
+
+    // Each colour token, read through the meta-object as QML does, draws exactly the value the
+    // views wrote before the tokens replaced it.
+    void colourTokens_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("accent") << "accent"
+                                << "#EB5624";
+        QTest::newRow("appPrimaryColor") << "appPrimaryColor"
+                                         << "#0074BD";
+        QTest::newRow("bannerSurface") << "bannerSurface"
+                                       << "#E3F0FA";
+        QTest::newRow("border") << "border"
+                                << "#D5D8DD";
+        QTest::newRow("borderLightPrimary") << "borderLightPrimary"
+                                            << "#320074BD";
+        QTest::newRow("buttonDisabled") << "buttonDisabled"
+                                        << "#9E9E9E";
+        QTest::newRow("chipBorder") << "chipBorder"
+                                    << "#BBDEFB";
+        QTest::newRow("controlActive") << "controlActive"
+                                       << "#616161";
+        QTest::newRow("controlBorder") << "controlBorder"
+                                       << "#5B5B5B";
+        QTest::newRow("controlInactive") << "controlInactive"
+                                         << "#BDBDBD";
+        QTest::newRow("danger") << "danger"
+                                << "#E53935";
+        QTest::newRow("debugAction") << "debugAction"
+                                     << "#FF5252";
+        QTest::newRow("divider") << "divider"
+                                 << "#E0E0E0";
+        QTest::newRow("envProduction") << "envProduction"
+                                       << "#FF9800";
+        QTest::newRow("envStaging") << "envStaging"
+                                    << "#4CAF50";
+        QTest::newRow("error") << "error"
+                               << "#EF4444";
+        QTest::newRow("errorSoft") << "errorSoft"
+                                   << "#CCEF4444";
+        QTest::newRow("errorSurface") << "errorSurface"
+                                      << "#FDECEC";
+        QTest::newRow("fieldBorder") << "fieldBorder"
+                                     << "#D5E3F0";
+        QTest::newRow("fieldSurface") << "fieldSurface"
+                                      << "#F3F7FB";
+        QTest::newRow("floatingAction") << "floatingAction"
+                                        << "#448AFF";
+        QTest::newRow("iconDark") << "iconDark"
+                                  << "#333333";
+        QTest::newRow("iconDisabled") << "iconDisabled"
+                                      << "#29000000";
+        QTest::newRow("iconSurface") << "iconSurface"
+                                     << "#D6EAF7";
+        QTest::newRow("neutral") << "neutral"
+                                 << "#9BA3B1";
+        QTest::newRow("outline") << "outline"
+                                 << "#E5E7EB";
+        QTest::newRow("panelBorder") << "panelBorder"
+                                     << "#D6E6F5";
+        QTest::newRow("pending") << "pending"
+                                 << "#F59E0B";
+        QTest::newRow("primaryDark") << "primaryDark"
+                                     << "#004671";
+        QTest::newRow("rowSelected") << "rowSelected"
+                                     << "#4D2196F3";
+        QTest::newRow("scaffoldBackgroundColor") << "scaffoldBackgroundColor"
+                                                 << "#F0EFF2";
+        QTest::newRow("scrim") << "scrim"
+                               << "#8A000000";
+        QTest::newRow("scrimLight") << "scrimLight"
+                                    << "#61000000";
+        QTest::newRow("shadow") << "shadow"
+                                << "#8A000000";
+        QTest::newRow("shadowRaised") << "shadowRaised"
+                                      << "#33000000";
+        QTest::newRow("shadowSoft") << "shadowSoft"
+                                    << "#22000000";
+        QTest::newRow("stateLayer") << "stateLayer"
+                                    << "#14000000";
+        QTest::newRow("stateLayerStrong") << "stateLayerStrong"
+                                          << "#1F000000";
+        QTest::newRow("success") << "success"
+                                 << "#09B409";
+        QTest::newRow("successSurface") << "successSurface"
+                                        << "#E6F7E6";
+        QTest::newRow("successTick") << "successTick"
+                                     << "#B2FF59";
+        QTest::newRow("successTickStroke") << "successTickStroke"
+                                           << "#5C8F2A";
+        QTest::newRow("supportChannel") << "supportChannel"
+                                        << "#22C55E";
+        QTest::newRow("surfaceAccent") << "surfaceAccent"
+                                       << "#E3F2FD";
+        QTest::newRow("surfaceAccentPressed") << "surfaceAccentPressed"
+                                              << "#CCE3F4";
+        QTest::newRow("surfaceAccentSoft") << "surfaceAccentSoft"
+                                           << "#E3F1FB";
+        QTest::newRow("surfaceMuted") << "surfaceMuted"
+                                      << "#F5F5F5";
+        QTest::newRow("surfacePressed") << "surfacePressed"
+                                        << "#EEEEEE";
+        QTest::newRow("switchTrack") << "switchTrack"
+                                     << "#E9E9EB";
+        QTest::newRow("tabPressed") << "tabPressed"
+                                    << "#F0F4FA";
+        QTest::newRow("tagBorder") << "tagBorder"
+                                   << "#800074BD";
+        QTest::newRow("textBody") << "textBody"
+                                  << "#374151";
+        QTest::newRow("textDefault") << "textDefault"
+                                     << "#DD000000";
+        QTest::newRow("textDisabled") << "textDisabled"
+                                      << "#61000000";
+        QTest::newRow("textHeading") << "textHeading"
+                                     << "#1F2937";
+        QTest::newRow("textHint") << "textHint"
+                                  << "#8A000000";
+        QTest::newRow("textInactive") << "textInactive"
+                                      << "#8E8E93";
+        QTest::newRow("textMuted") << "textMuted"
+                                   << "#5B6475";
+        QTest::newRow("textOnPrimaryMuted") << "textOnPrimaryMuted"
+                                            << "#CCFFFFFF";
+        QTest::newRow("textOnSurface") << "textOnSurface"
+                                       << "#DE000000";
+        QTest::newRow("textPlaceholder") << "textPlaceholder"
+                                         << "#99000000";
+        QTest::newRow("textPrimary") << "textPrimary"
+                                     << "#16243D";
+        QTest::newRow("textSecondary") << "textSecondary"
+                                       << "#58647A";
+        QTest::newRow("textSelection") << "textSelection"
+                                       << "#660074BD";
+        QTest::newRow("textSubtle") << "textSubtle"
+                                    << "#6B7280";
+        QTest::newRow("unreadSurface") << "unreadSurface"
+                                       << "#EAF4FB";
+        QTest::newRow("warning") << "warning"
+                                 << "#F97316";
+    }
+    void colourTokens()
+    {
+        QFETCH(QString, token);
+        QFETCH(QString, value);
+        const QVariant v = Theme::getThemeByAppTheme().property(token.toLatin1().constData());
+        QVERIFY2(v.isValid(), qPrintable(token));
+        QCOMPARE(v.value<QColor>().rgba(), QColor(value).rgba());
+        QCOMPARE(v.value<QColor>(), QColor(value));
+    }
+
+    // The tints the views computed with Qt.rgba: the same colour, to the last bit.
+    void computedColourTokens_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("expression");
+        QTest::newRow("keyTint") << "keyTint"
+                                 << "Qt.rgba(0, 0.455, 0.741, 0.08)";
+        QTest::newRow("keyTintPressed") << "keyTintPressed"
+                                        << "Qt.rgba(0, 0.455, 0.741, 0.22)";
+        QTest::newRow("suggestionPressed") << "suggestionPressed"
+                                           << "Qt.rgba(0, 0.455, 0.741, 0.12)";
+        QTest::newRow("panelRing, first ring") << "panelRing"
+                                               << "Qt.rgba(0, 0.45, 0.74, 0.10)";
+        QTest::newRow("panelRing, third ring") << "panelRing"
+                                               << "Qt.rgba(0, 0.45, 0.74, 0.10 - 2 * 0.02)";
+    }
+    void computedColourTokens()
+    {
+        QFETCH(QString, token);
+        QFETCH(QString, expression);
+        QQmlEngine engine;
+        const QColor before = engine.evaluate(expression).toVariant().value<QColor>();
+        QVERIFY(before.isValid());
+        const QColor tint = Theme::getThemeByAppTheme().property(token.toLatin1().constData()).value<QColor>();
+        QVERIFY(tint.isValid());
+        // A ring keeps the token's colour and sets its own alpha, as the view does
+        // (Qt.rgba(c.r, c.g, c.b, alpha): the value type's r, g and b are redF, greenF and blueF).
+        const QColor now = token == QLatin1String("panelRing")
+            ? QColor::fromRgbF(tint.redF(), tint.greenF(), tint.blueF(), before.alphaF())
+            : tint;
+        QCOMPARE(now, before);
     }
 
     void textStyles_data()

@@ -12,7 +12,7 @@ QQC2.ApplicationWindow {
     width: 390
     height: 844
     visible: true
-    color: "#F0EFF2"
+    color: Theme.scaffoldBackgroundColor
     title: "Tillora gallery"
 
     // ---- THE PAGES OF THE GALLERY: add a page here (a QML file in this folder) ----
@@ -70,8 +70,8 @@ QQC2.ApplicationWindow {
 
     property int pageIndex: -1
     onPageIndexChanged: overlay.snackBar.hide()
-    Material.accent: "#0074BD"
-    Material.primary: "#0074BD"
+    Material.accent: Theme.appPrimaryColor
+    Material.primary: Theme.appPrimaryColor
 
     Loader {
         id: page

@@ -17,12 +17,12 @@ GalleryPage {
     }
     GallerySection {
         caption: "QORVBuildSearch / QORVViewMorePage (desktop only)"
-        QORVBuildSearch { width: parent.width; borderColor: "#320074BD" }
-        QORVBuildSearch { width: parent.width; borderColor: "#320074BD"; text: "Cà phê sữa"; hasText: true }
+        QORVBuildSearch { width: parent.width; borderColor: Theme.borderLightPrimary }
+        QORVBuildSearch { width: parent.width; borderColor: Theme.borderLightPrimary; text: "Cà phê sữa"; hasText: true }
         QORVViewMorePage {}
     }
     GallerySection {
         caption: "QORVNoInternetDialog body"
-        QORVNoInternetDialog { width: parent.width; height: 360; border.color: "#E0E0E0" }
+        QORVNoInternetDialog { width: parent.width; height: 360; border.color: Theme.divider }
     }
 }

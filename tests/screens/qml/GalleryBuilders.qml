@@ -9,16 +9,16 @@ GalleryPage {
     GallerySection {
         caption: "QORVTextInput (buildTextInput) · QORVBuildSearch"
         QORVTextInput { width: parent.width; hint: "Nhập tên sản phẩm"; autofocus: false }
-        QORVTextInput { width: parent.width; text: "Cà phê sữa đá"; autofocus: false; borderColor: "#0074BD" }
+        QORVTextInput { width: parent.width; text: "Cà phê sữa đá"; autofocus: false; borderColor: Theme.appPrimaryColor }
         QORVTextInput {
             width: parent.width
             text: "Chỉ đọc"
             readOnly: true
             autofocus: false
-            fillColor: "#F5F5F5"
-            prefixIcon: Component { QORVIcon { glyph: "search"; color: "#0074BD"; size: 20 } }
+            fillColor: Theme.surfaceMuted
+            prefixIcon: Component { QORVIcon { glyph: "search"; color: Theme.appPrimaryColor; size: 20 } }
         }
-        QORVBuildSearch { width: parent.width; borderColor: "#320074BD"; text: "Trà sữa"; hasText: true }
+        QORVBuildSearch { width: parent.width; borderColor: Theme.borderLightPrimary; text: "Trà sữa"; hasText: true }
     }
     GallerySection {
         caption: "QORVDropdown (buildDropdown)"
@@ -32,7 +32,7 @@ GalleryPage {
             }
             QORVDropdown {
                 width: 160
-                color: "#E3F2FD"
+                color: Theme.surfaceAccent
                 items: [{ key: 10, label: "Khu vực 1" }, { key: 20, label: "Khu vực 2" }]
                 selectedKey: 10
             }
@@ -43,7 +43,7 @@ GalleryPage {
         Rectangle {
             width: parent.width
             height: 56
-            color: "#0074BD"
+            color: Theme.appPrimaryColor
             QORVAppBarTitle {
                 anchors.fill: parent
                 anchors.leftMargin: 16
@@ -55,7 +55,7 @@ GalleryPage {
         QORVIconBeforeText {
             width: parent.width
             glyph: "warning"
-            iconColor: "#EB5624"
+            iconColor: Theme.accent
             text: "Sản phẩm đã hết hàng trong kho. Bạn vẫn có thể bán âm kho nếu cửa hàng cho phép."
         }
     }
@@ -63,9 +63,9 @@ GalleryPage {
         caption: "QORVButtonIcon (buildButtonIcon) · QORVBaseOnAction"
         Row {
             spacing: 12
-            QORVButtonIcon { color: "#E3F2FD"; glyph: "check"; iconColor: "#0074BD" }
-            QORVButtonIcon { color: "#FDECEA"; glyph: "close"; iconColor: "#EF4444"; radius: 8 }
-            QORVButtonIcon { color: "#D5D8DD"; glyph: "more_horiz"; iconColor: "black"; sizeIcon: 24 }
+            QORVButtonIcon { color: Theme.surfaceAccent; glyph: "check"; iconColor: Theme.appPrimaryColor }
+            QORVButtonIcon { color: Theme.errorSurface; glyph: "close"; iconColor: Theme.error; radius: 8 }
+            QORVButtonIcon { color: Theme.border; glyph: "more_horiz"; iconColor: "black"; sizeIcon: 24 }
             QORVBaseOnAction {
                 width: 120
                 height: 40
@@ -73,7 +73,7 @@ GalleryPage {
                     anchors.fill: parent
                     radius: 8
                     color: "white"
-                    border.color: "#D5D8DD"
+                    border.color: Theme.border
                     Text { anchors.centerIn: parent; text: "Chạm vào đây"; font.family: Theme.fontFamily }
                 }
             }
@@ -84,7 +84,7 @@ GalleryPage {
         QORVSafeArea {
             width: parent.width
             height: 160
-            color: "#FFF8E1"
+            color: Theme.surfaceMuted
             QORVListAndBtn {
                 anchors.fill: parent
                 ListView {

@@ -1,14 +1,15 @@
 import QtQuick
 import QtQuick.Layouts
 import Qorv.Shared
+import Qorv.Core
 
 GalleryPage {
     GallerySection {
         caption: "QORVElevatedButton"
-        QORVElevatedButton { width: parent.width; text: "label_confirm"; color: "#0074BD" }
-        QORVElevatedButton { width: parent.width; text: "home_createBill"; color: "#0074BD"; isLoading: true }
-        QORVElevatedButton { width: parent.width; text: "label_skip"; color: "white"; textColor: "#0074BD"; isBorder: true; icon: QORVAssets.icon("arrow_forward"); isIconAfter: true }
-        QORVElevatedButton { width: 160; text: "Thanh toán hóa đơn cho khách hàng thân thiết"; color: "#09B409" }
+        QORVElevatedButton { width: parent.width; text: "label_confirm"; color: Theme.appPrimaryColor }
+        QORVElevatedButton { width: parent.width; text: "home_createBill"; color: Theme.appPrimaryColor; isLoading: true }
+        QORVElevatedButton { width: parent.width; text: "label_skip"; color: "white"; textColor: Theme.appPrimaryColor; isBorder: true; icon: QORVAssets.icon("arrow_forward"); isIconAfter: true }
+        QORVElevatedButton { width: 160; text: "Thanh toán hóa đơn cho khách hàng thân thiết"; color: Theme.success }
     }
     GallerySection {
         caption: "QORVButtonBorder / QORVBackConfirmButton"

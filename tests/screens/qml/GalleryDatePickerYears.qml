@@ -7,7 +7,7 @@ Item {
     anchors.fill: parent
     Rectangle {
         anchors.fill: parent
-        color: "#8A000000"
+        color: Theme.textHint
     }
     QORVDateTimePicker {
         initialDate: "2024-05-07"

@@ -1,5 +1,6 @@
 import QtQuick
 import Qorv.Shared
+import Qorv.Core
 
 GalleryPage {
     GallerySection {
@@ -17,7 +18,7 @@ GalleryPage {
         QORVImageNetwork {
             width: 50
             height: 83
-            placeholder: Component { Rectangle { color: "#E3F2FD"; QORVIcon { anchors.centerIn: parent; source: QORVAssets.gasCylinder; color: "#004671" } } }
+            placeholder: Component { Rectangle { color: Theme.surfaceAccent; QORVIcon { anchors.centerIn: parent; source: QORVAssets.gasCylinder; color: Theme.primaryDark } } }
         }
     }
 }

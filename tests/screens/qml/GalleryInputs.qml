@@ -19,7 +19,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#F0EFF2"
+        color: Theme.scaffoldBackgroundColor
     }
 
     component Section: Column {
@@ -30,7 +30,7 @@ Item {
             text: section.title
             font.pixelSize: 13
             font.bold: true
-            color: "#0074BD"
+            color: Theme.appPrimaryColor
         }
     }
 
@@ -92,7 +92,7 @@ Item {
                     QORVInputText {
                         objectName: "galleryTextReadOnly"
                         width: parent.width
-                        model: QORVInputTextModel { text: "Chỉ đọc"; readOnly: true; fillColor: "#F5F5F5" }
+                        model: QORVInputTextModel { text: "Chỉ đọc"; readOnly: true; fillColor: Theme.surfaceMuted }
                     }
                     QORVInputText {
                         objectName: "galleryTextCounter"
@@ -196,7 +196,7 @@ Item {
                     Rectangle {
                         width: parent.width
                         height: quantities.implicitHeight + 16
-                        color: "#EEF3F8"
+                        color: Theme.fieldSurface
                         radius: 6
                         Column {
                             id: quantities
@@ -271,13 +271,13 @@ Item {
                             width: parent.width
                             height: 48
                             radius: 8
-                            color: "#E3F2FD"
+                            color: Theme.surfaceAccent
                             DropdownButtonCustom {
                                 id: pageSize
                                 objectName: "galleryDropdownNoUnderline"
                                 x: 12
                                 width: parent.width - 24
-                                color: "#E3F2FD"
+                                color: Theme.surfaceAccent
                                 value: 20
                                 items: [
                                     { value: 10, text: "10 / trang" },

@@ -16,7 +16,7 @@ GalleryPage {
                 interactive: false
                 itemCount: 3
                 headerDelegate: Component { Text { height: 32; text: "  Đầu danh sách"; font.bold: true; verticalAlignment: Text.AlignVCenter } }
-                footerDelegate: Component { Text { height: 32; text: "  Cuối danh sách"; color: "#5B6475"; verticalAlignment: Text.AlignVCenter } }
+                footerDelegate: Component { Text { height: 32; text: "  Cuối danh sách"; color: Theme.textMuted; verticalAlignment: Text.AlignVCenter } }
                 dividerDelegate: Component { QORVDivider {} }
                 itemDelegate: Component {
                     Text {
@@ -35,7 +35,7 @@ GalleryPage {
             width: parent.width
             height: 110
             notchDiameter: 30
-            shadowColor: "#553C8146"
+            shadowColor: Theme.shadowSoft
             Text { anchors.centerIn: parent; text: "Giảm 10% cho hóa đơn từ 200.000 ₫"; font.pixelSize: 14 }
         }
     }
@@ -57,7 +57,7 @@ GalleryPage {
         Rectangle {
             width: parent.width
             height: 220
-            color: "#F0EFF2"
+            color: Theme.scaffoldBackgroundColor
             QORVShimmerLoading { anchors.fill: parent; phase: 0.5 }
         }
     }

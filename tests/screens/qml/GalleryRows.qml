@@ -1,5 +1,6 @@
 import QtQuick
 import Qorv.Shared
+import Qorv.Core
 
 GalleryPage {
     GallerySection {
@@ -33,7 +34,7 @@ GalleryPage {
         caption: "Texts (buildText, buildMoney, buildTax, buildListEmpty)"
         QORVText { width: 200; value: "Một dòng chữ rất dài sẽ tự thu nhỏ cho vừa rồi mới bị cắt"; horizontalAlignment: Text.AlignLeft }
         QORVText { width: parent.width; value: "connectInternet_messageUseNoInternet"; fontSize: 18; horizontalAlignment: Text.AlignLeft }
-        QORVMoneyText { width: parent.width; amount: 2350000; isPlus: true; horizontalAlignment: Text.AlignLeft; color: "#09B409" }
+        QORVMoneyText { width: parent.width; amount: 2350000; isPlus: true; horizontalAlignment: Text.AlignLeft; color: Theme.success }
         Row { spacing: 8; QORVTaxTag { text: "VAT 8%" } QORVTaxTag { text: "KCT" } }
         QORVListEmpty { width: parent.width; height: 60; message: "Không có dữ liệu"; translate: false }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorv.Core
 
 // A captioned block of a gallery page.
 Column {
@@ -13,7 +14,7 @@ Column {
         text: root.caption
         font.pixelSize: 12
         font.bold: true
-        color: "#5B6475"
+        color: Theme.textMuted
     }
     Column {
         id: holder

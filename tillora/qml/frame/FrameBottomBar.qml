@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tillora.App
+import Qorv.Core
 
 // The fixed bottom navigation bar: every label always visible, white, the selected tab in the
 // brand blue and the others grey.
@@ -19,7 +20,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: parent.top
         height: 1
-        color: "#E5E7EB"
+        color: Theme.outline
     }
 
     Row {

@@ -11,11 +11,11 @@ QQC2.AbstractButton {
     property string tabIcon
     property string badgeText
     property bool selected: false
-    readonly property color tone: root.selected ? "#0074BD" : "#8E8E93"
+    readonly property color tone: root.selected ? Theme.appPrimaryColor : Theme.textInactive
 
     focusPolicy: Qt.NoFocus
     background: Rectangle {
-        color: root.down ? "#F0F4FA" : "white"
+        color: root.down ? Theme.tabPressed : "white"
     }
     contentItem: Item {
         Column {
@@ -39,7 +39,7 @@ QQC2.AbstractButton {
                     height: 18
                     width: Math.max(height, badgeLabel.implicitWidth + 8)
                     radius: height / 2
-                    color: "#EF4444"
+                    color: Theme.error
                     border.color: "white"
                     border.width: 1.5
                     Text {

@@ -30,7 +30,7 @@ QORVBottomSheet {
         bottomPadding: 24
         horizontalAlignment: Text.AlignHCenter
         text: Tr.t("Tên thiết bị")
-        color: "#0074BD"
+        color: Theme.appPrimaryColor
         font.family: Theme.fontFamily
         font.pixelSize: 20
         font.bold: true

@@ -24,7 +24,7 @@ QORVCardBase {
         anchors.centerIn: parent
         width: parent.width - 32
         text: Tr.t("home_report")
-        color: "#8E8E93"
+        color: Theme.textInactive
         font.family: Theme.fontFamily
         font.pixelSize: 14
         horizontalAlignment: Text.AlignHCenter

@@ -10,7 +10,7 @@ QORVContainerBorder {
 
     implicitHeight: 84
     radius: 12
-    color: "#0074BD"
+    color: Theme.appPrimaryColor
     isNoBorder: true
     tappable: true
     guarded: true

@@ -13,7 +13,7 @@ QORVContainerBorder {
 
     visible: root.controller.showOpenShiftBanner
     implicitHeight: visible ? 52 : 0
-    color: "#E3F0FA"
+    color: Theme.bannerSurface
     isNoBorder: true
     tappable: true
     guarded: true
@@ -27,7 +27,7 @@ QORVContainerBorder {
         Text {
             Layout.fillWidth: true
             text: Tr.t("shift_openShiftNow")
-            color: "#16243D"
+            color: Theme.textPrimary
             font.family: Theme.fontFamily
             font.pixelSize: 14
             font.bold: true

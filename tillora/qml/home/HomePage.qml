@@ -22,7 +22,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            color: "#F0EFF2"
+            color: Theme.scaffoldBackgroundColor
         }
         // The band the content scrolls over.
         Rectangle {
@@ -32,8 +32,8 @@ Item {
             anchors.top: parent.top
             height: root.tablet ? root.height / 5 : root.height / 2
             gradient: Gradient {
-                GradientStop { position: 0; color: "#0074BD" }
-                GradientStop { position: 1; color: "#F0EFF2" }
+                GradientStop { position: 0; color: Theme.appPrimaryColor }
+                GradientStop { position: 1; color: Theme.scaffoldBackgroundColor }
             }
         }
 

@@ -30,7 +30,7 @@ Column {
                 width: 44
                 height: 44
                 radius: 22
-                color: entry.modelData.image === "" ? "#22C55E" : "white"
+                color: entry.modelData.image === "" ? Theme.supportChannel : "white"
                 Image {
                     visible: entry.modelData.image !== ""
                     anchors.fill: parent
@@ -61,7 +61,7 @@ Column {
                     id: label
                     anchors.centerIn: parent
                     text: Tr.t(entry.modelData.key)
-                    color: "#16243D"
+                    color: Theme.textPrimary
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
                 }
@@ -75,7 +75,7 @@ Column {
         width: 56
         height: 56
         radius: 28
-        color: "#0074BD"
+        color: Theme.appPrimaryColor
         QORVIcon {
             anchors.centerIn: parent
             glyph: root.open ? "close" : "support_agent"

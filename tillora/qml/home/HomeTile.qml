@@ -46,7 +46,7 @@ Item {
         width: newText.implicitWidth + 8
         height: 16
         radius: 8
-        color: "#EF4444"
+        color: Theme.error
         Text {
             id: newText
             anchors.centerIn: parent
@@ -66,7 +66,7 @@ Item {
         anchors.leftMargin: 2
         anchors.rightMargin: 2
         text: Tr.t(root.tileLabel)
-        color: "#16243D"
+        color: Theme.textPrimary
         font.family: Theme.fontFamily
         font.pixelSize: root.tablet ? 14 : 12
         font.weight: Font.Medium

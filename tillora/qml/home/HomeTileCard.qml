@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls as QQC2
 import Qorv.Shared
 import Tillora.App
+import Qorv.Core
 
 // The card of service tiles: the grid scrolls vertically on a tablet or desktop and sideways on a
 // phone (230 high), where a small indicator under it shows the position. On a tablet or desktop
@@ -79,14 +80,14 @@ QORVCardBase {
         width: 48
         height: 4
         radius: 2
-        color: "#E5E7EB"
+        color: Theme.outline
         Rectangle {
             readonly property real ratio: grid.contentWidth > 0 ? Math.min(1, grid.width / grid.contentWidth) : 1
             readonly property real travel: grid.contentWidth - grid.width
             width: parent.width * ratio
             height: parent.height
             radius: 2
-            color: "#0074BD"
+            color: Theme.appPrimaryColor
             x: travel > 0 ? (grid.contentX - grid.originX) / travel * (parent.width - width) : 0
         }
     }

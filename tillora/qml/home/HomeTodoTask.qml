@@ -15,7 +15,7 @@ ColumnLayout {
 
     Text {
         text: Tr.t("shift_todoTask")
-        color: "#16243D"
+        color: Theme.textPrimary
         font.family: Theme.fontFamily
         font.pixelSize: 16
         font.bold: true
@@ -37,20 +37,20 @@ ColumnLayout {
             spacing: 10
             QORVIcon {
                 glyph: "schedule"
-                color: "#F59E0B"
+                color: Theme.pending
                 size: 24
             }
             Text {
                 Layout.fillWidth: true
                 text: Tr.t("shift_processing")
-                color: "#16243D"
+                color: Theme.textPrimary
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
                 font.weight: Font.Medium
             }
             QORVIcon {
                 glyph: "chevron_right"
-                color: "#8E8E93"
+                color: Theme.textInactive
                 size: 20
             }
         }

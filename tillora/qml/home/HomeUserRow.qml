@@ -21,7 +21,7 @@ RowLayout {
         QORVIcon {
             anchors.centerIn: parent
             glyph: "person"
-            color: "#0074BD"
+            color: Theme.appPrimaryColor
             size: 28
         }
     }

@@ -9,7 +9,7 @@ Rectangle {
     implicitWidth: row.implicitWidth + 16
     implicitHeight: 32
     radius: 6
-    color: "#0074BD"
+    color: Theme.appPrimaryColor
     Row {
         id: row
         anchors.centerIn: parent

@@ -27,13 +27,13 @@ Column {
         QORVIcon {
             anchors.verticalCenter: parent.verticalCenter
             source: QORVAssets.url("packages/qorv_assets/icon_figma/evaCalendarFill0.svg")
-            color: "#8E8E93"
+            color: Theme.textInactive
             size: 18
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: Tr.t("shift_createDate") + ": " + root.controller.createDate
-            color: "#8E8E93"
+            color: Theme.textInactive
             font.family: Theme.fontFamily
             font.pixelSize: 14
         }

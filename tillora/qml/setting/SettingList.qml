@@ -35,7 +35,7 @@ Flickable {
     component SectionDivider: Rectangle {
         width: column.width
         height: root.wide ? 8 : 1
-        color: root.wide ? "#F0EFF2" : "#E0E0E0"
+        color: root.wide ? Theme.scaffoldBackgroundColor : Theme.divider
     }
 
     Column {
@@ -57,7 +57,7 @@ Flickable {
                     Layout.preferredWidth: 44
                     Layout.preferredHeight: 44
                     radius: 22
-                    color: "#E3F2FD"
+                    color: Theme.surfaceAccent
                     QORVIcon {
                         anchors.centerIn: parent
                         source: root.icon("person")
@@ -110,7 +110,7 @@ Flickable {
                 readonly property var row: root.controller.storeRows[storeRow.index] || ({})
                 objectName: "settingRow_" + storeRow.row.id
                 width: column.width
-                color: storeRow.row.highlighted ? "#4D2196F3" : "transparent"
+                color: storeRow.row.highlighted ? Theme.rowSelected : "transparent"
                 title: Tr.t(storeRow.row.title || "")
                 leading: root.icon(storeRow.row.icon)
                 trailing: storeRow.row.chevron ? chevron : null

@@ -14,7 +14,7 @@ QQC2.Page {
 
     required property SettingCtrl controller
 
-    background: Rectangle { color: "#F0EFF2" }
+    background: Rectangle { color: Theme.scaffoldBackgroundColor }
     header: QORVBackgroundAppBar {
         title: "label_setting"
         backButton: false

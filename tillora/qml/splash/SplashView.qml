@@ -56,7 +56,7 @@ Item {
             width: Math.min(parent.width, 240)
             text: "label_tryAgain"
             color: "white"
-            textColor: "#0074BD"
+            textColor: Theme.appPrimaryColor
             onPressed: root.retryRequested()
         }
     }

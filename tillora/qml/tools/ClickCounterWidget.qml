@@ -33,7 +33,7 @@ Item {
         objectName: "clickCounter_feedback"
         anchors.fill: parent
         radius: 8
-        color: "#1F000000"
+        color: Theme.stateLayerStrong
         visible: root.showFeedback && area.pressed
     }
     MouseArea {

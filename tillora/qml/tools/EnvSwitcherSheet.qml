@@ -42,8 +42,8 @@ QORVBottomSheet {
                 width: column.width - 64
                 height: 44
                 text: button.modelData
-                color: button.modelData === "Staging" ? "#4CAF50"
-                       : button.modelData === "Production" ? "#FF9800" : Theme.buttonColor
+                color: button.modelData === "Staging" ? Theme.envStaging
+                       : button.modelData === "Production" ? Theme.envProduction : Theme.buttonColor
                 onPressed: EnvSwitcher.choose(button.modelData, root.sheetId)
             }
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Controls.Material
+import Qorv.Core
 
 // A copy action of the log pages ("copy url", "copy json" …).
 QQC2.Button {
@@ -9,7 +10,7 @@ QQC2.Button {
     font.pixelSize: 13
     topInset: 2
     bottomInset: 2
-    Material.background: "#E3F2FD"
+    Material.background: Theme.surfaceAccent
     Material.foreground: "black"
     Material.elevation: 0
 }

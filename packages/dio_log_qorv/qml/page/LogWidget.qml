@@ -69,7 +69,7 @@ QQC2.Page {
         id: bar
         objectName: "logWidget_bar"
         currentIndex: root.controller.selectedTab
-        Material.accent: "#0074BD"
+        Material.accent: Theme.appPrimaryColor
         QQC2.TabButton {
             objectName: "logWidget_tabRequest"
             text: "Request"

@@ -54,7 +54,7 @@ Item {
         objectName: "baseGetWidget_overlay"
         anchors.fill: parent
         visible: root.isLoadingOverlay
-        color: "#8A000000"
+        color: Theme.scrim
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true
@@ -74,7 +74,7 @@ Item {
         objectName: "baseGetWidget_success"
         anchors.fill: parent
         visible: root.isShowSuccess
-        color: "#61000000"
+        color: Theme.scrimLight
         MouseArea {
             anchors.fill: parent
         }

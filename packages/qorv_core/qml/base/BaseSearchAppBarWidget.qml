@@ -19,7 +19,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#F0EFF2"
+        color: Theme.scaffoldBackgroundColor
     }
     BaseGetWidget {
         id: base
@@ -53,7 +53,7 @@ Item {
         anchors.bottomMargin: 50
         background: Rectangle {
             radius: width / 2
-            color: "#448AFF"
+            color: Theme.floatingAction
         }
         contentItem: Shape {
             implicitWidth: 30

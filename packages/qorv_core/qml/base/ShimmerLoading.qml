@@ -1,13 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Qorv.Core
 
 // The loading placeholder of lists: ten rows of white bars (one full-width bar over two side by
 // side) separated by 15 of space, with a light shimmer sweeping across them.
 Item {
     id: root
     objectName: "shimmerLoading"
-    property color baseColor: "#BDBDBD"
-    property color highlightColor: "#F5F5F5"
+    property color baseColor: Theme.controlInactive
+    property color highlightColor: Theme.surfaceMuted
     property real phase: 0
 
     implicitWidth: parent ? parent.width : 360

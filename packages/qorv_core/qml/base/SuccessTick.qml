@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Shapes
+import Qorv.Core
 
 // A check circle in light-green accent, the tick cut out of it.
 Item {
     id: root
-    property color color: "#B2FF59"
+    property color color: Theme.successTick
     implicitWidth: 96
     implicitHeight: 96
     Shape {
@@ -20,7 +21,7 @@ Item {
             PathArc { x: root.width / 2; y: 0; radiusX: root.width / 2; radiusY: root.height / 2 }
         }
         ShapePath {
-            strokeColor: "#5C8F2A"
+            strokeColor: Theme.successTickStroke
             strokeWidth: Math.max(2, root.width / 11)
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap

@@ -87,7 +87,7 @@ QORVBottomSheet {
                     width: column.width
                     height: 80
                     radius: 8
-                    color: "#F0EFF2"
+                    color: Theme.scaffoldBackgroundColor
                     RowLayout {
                         anchors.fill: parent
                         anchors.margins: 4
@@ -129,7 +129,7 @@ QORVBottomSheet {
                             focusPolicy: Qt.StrongFocus
                             background: Rectangle {
                                 radius: 4
-                                color: customise.down ? "#14000000" : "transparent"
+                                color: customise.down ? Theme.stateLayer : "transparent"
                             }
                             contentItem: Text {
                                 text: "Tùy chọn"
@@ -188,7 +188,7 @@ QORVBottomSheet {
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: 44
                 text: "Áp dụng"
-                color: root.hasDate ? Theme.appPrimaryColor : "#9E9E9E"
+                color: root.hasDate ? Theme.appPrimaryColor : Theme.buttonDisabled
                 onPressed: root.controller.apply()
             }
         }

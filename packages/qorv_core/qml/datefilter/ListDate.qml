@@ -55,9 +55,9 @@ Column {
                 text: String(chip.modelData.displayName)
                 background: Rectangle {
                     radius: 8
-                    color: chip.down ? "#E3F2FD" : "white"
+                    color: chip.down ? Theme.surfaceAccent : "white"
                     border.width: 1
-                    border.color: chip.selected ? Theme.appPrimaryColor : "#BBDEFB"
+                    border.color: chip.selected ? Theme.appPrimaryColor : Theme.chipBorder
                 }
                 contentItem: Text {
                     text: chip.text

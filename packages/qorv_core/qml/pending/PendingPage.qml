@@ -10,11 +10,11 @@ QQC2.Page {
     required property var routeEntry
     objectName: "pendingPage"
 
-    background: Rectangle { color: "#F0EFF2" }
+    background: Rectangle { color: Theme.scaffoldBackgroundColor }
 
     header: QQC2.ToolBar {
         visible: Router.depth > 1
-        Material.background: "#0074BD"
+        Material.background: Theme.appPrimaryColor
         QQC2.ToolButton {
             objectName: "pendingBack"
             text: "‹"
@@ -33,12 +33,12 @@ QQC2.Page {
             text: Tr.t(root.controller ? root.controller.screen : "")
             font.pixelSize: 24
             font.bold: true
-            color: "#0074BD"
+            color: Theme.appPrimaryColor
         }
         QQC2.Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.routeEntry ? root.routeEntry.name : ""
-            color: "#6B7280"
+            color: Theme.textSubtle
         }
     }
 }

@@ -36,7 +36,7 @@ QORVInputWithLabel {
         textInputType: root.keyboard
         isPassword: root.password
         iconNextInputAction: root.last ? QORVInputTextModel.Done : QORVInputTextModel.Next
-        border: ({ radius: 8, width: 1, color: "#D5D8DD" })
+        border: ({ radius: 8, width: 1, color: Theme.border })
         validator: (text) => root.error === "" ? "" : Tr.t(root.error)
     }
     labelModel: QORVInputLabelModel {

@@ -12,14 +12,14 @@ Rectangle {
     objectName: "backgroundImageBingW"
     default property alias body: panelContent.data
     readonly property bool win: AppConfig.isWinDevice
-    color: "#F0EFF2"
+    color: Theme.scaffoldBackgroundColor
 
     Rectangle {
         objectName: "backgroundStrip"
         anchors.right: parent.right
         width: LoginDimens.stripWidth
         height: parent.height
-        color: "#0074BD"
+        color: Theme.appPrimaryColor
     }
     Image {
         x: 24
@@ -66,7 +66,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
         text: "© " + Tr.t("login_copyRight")
-        color: "#6B7280"
+        color: Theme.textSubtle
         font.family: Theme.fontFamily
         font.pixelSize: 12
         elide: Text.ElideRight
@@ -92,7 +92,7 @@ Rectangle {
                 radius: 20 + (index + 1) * 3
                 color: "transparent"
                 border.width: 3
-                border.color: Qt.rgba(0, 0.45, 0.74, 0.10 - index * 0.02)
+                border.color: Qt.rgba(Theme.panelRing.r, Theme.panelRing.g, Theme.panelRing.b, 0.10 - index * 0.02)
             }
         }
         Rectangle {
@@ -100,7 +100,7 @@ Rectangle {
             radius: 20
             color: "white"
             border.width: 1
-            border.color: "#D6E6F5"
+            border.color: Theme.panelBorder
         }
         Item {
             id: panelContent

@@ -13,7 +13,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         x: 8
         glyph: "arrow_back"
-        color: "#1F2937"
+        color: Theme.textHeading
     }
     MouseArea {
         objectName: "buildBackButton_area"

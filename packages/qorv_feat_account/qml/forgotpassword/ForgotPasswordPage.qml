@@ -31,9 +31,9 @@ QQC2.ScrollView {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             textFormat: Text.StyledText
-            text: Tr.t("account_inputUsername1") + " <font color=\"#0074BD\" size=\"4\"><b>"
+            text: Tr.t("account_inputUsername1") + " <font color=\"" + Theme.appPrimaryColor + "\" size=\"4\"><b>"
                   + Tr.t("account_account") + "</b></font> " + Tr.t("account_inputUsername3")
-            color: "#374151"
+            color: Theme.textBody
             font.family: Theme.fontFamily
             font.pixelSize: 15
         }

@@ -27,7 +27,7 @@ QQC2.ScrollView {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: Tr.t("account_createNewPassWord")
-            color: "#1F2937"
+            color: Theme.textHeading
             font.family: Theme.fontFamily
             font.pixelSize: 22
             font.weight: Font.Bold
@@ -37,7 +37,7 @@ QQC2.ScrollView {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: Tr.t("account_helpNewPass")
-            color: "#374151"
+            color: Theme.textBody
             font.family: Theme.fontFamily
             font.pixelSize: 14
         }
@@ -86,7 +86,7 @@ QQC2.ScrollView {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: Tr.t("account_noteWhenCreateNewPass")
-            color: "#6B7280"
+            color: Theme.textSubtle
             font.family: Theme.fontFamily
             font.pixelSize: 13
             font.italic: true

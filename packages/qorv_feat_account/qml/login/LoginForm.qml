@@ -38,7 +38,7 @@ Column {
         text: root.controller?.userName ?? ""
         elide: Text.ElideRight
         maximumLineCount: 1
-        color: "#1F2937"
+        color: Theme.textHeading
         font.family: Theme.fontFamily
         font.pixelSize: 18
         font.weight: Font.DemiBold
@@ -65,7 +65,7 @@ Column {
         // In line with the fields' border, which the fields draw 8 pixels in from their sides.
         anchors.rightMargin: 8
         text: Tr.t("account_forgotPass") + "?"
-        color: "#0074BD"
+        color: Theme.appPrimaryColor
         font.family: Theme.fontFamily
         font.pixelSize: 14
         MouseArea {
@@ -88,14 +88,14 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         Text {
             text: Tr.t("login_noAccount")
-            color: "#374151"
+            color: Theme.textBody
             font.family: Theme.fontFamily
             font.pixelSize: 14
         }
         Text {
             objectName: "loginRegister"
             text: Tr.t("login_register")
-            color: "#0074BD"
+            color: Theme.appPrimaryColor
             font.family: Theme.fontFamily
             font.pixelSize: 14
             font.weight: Font.DemiBold
@@ -112,7 +112,7 @@ Column {
         visible: root.controller?.hasSavedUser ?? false
         anchors.horizontalCenter: parent.horizontalCenter
         text: Tr.t("login_loginChangeUser")
-        color: "#EF4444"
+        color: Theme.error
         font.family: Theme.fontFamily
         font.pixelSize: 14
         font.weight: Font.DemiBold

@@ -35,7 +35,7 @@ Item {
                             width: 220
                             text: Tr.t("login_downloadApp")
                             wrapMode: Text.Wrap
-                            color: "#374151"
+                            color: Theme.textBody
                             font.family: Theme.fontFamily
                             font.pixelSize: 13
                         }

@@ -20,11 +20,11 @@ Column {
         width: 44
         height: 44
         radius: 22
-        color: area.pressed ? "#CCE3F4" : "#E3F1FB"
+        color: area.pressed ? Theme.surfaceAccentPressed : Theme.surfaceAccentSoft
         QORVIcon {
             anchors.centerIn: parent
             source: root.icon
-            color: "#0074BD"
+            color: Theme.appPrimaryColor
             size: 22
         }
         MouseArea {
@@ -38,7 +38,7 @@ Column {
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
         text: Tr.t(root.label)
-        color: "#374151"
+        color: Theme.textBody
         font.family: Theme.fontFamily
         font.pixelSize: 12
     }

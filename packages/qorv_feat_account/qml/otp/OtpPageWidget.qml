@@ -28,13 +28,13 @@ QQC2.ScrollView {
             width: 112
             height: 112
             radius: 56
-            color: "#E3F1FB"
+            color: Theme.surfaceAccentSoft
             Rectangle {
                 anchors.centerIn: parent
                 width: 76
                 height: 76
                 radius: 38
-                color: "#0074BD"
+                color: Theme.appPrimaryColor
                 QORVIcon {
                     objectName: "otpDestinationIcon"
                     anchors.centerIn: parent
@@ -51,7 +51,7 @@ QQC2.ScrollView {
             wrapMode: Text.Wrap
             text: Tr.t(root.controller.isPhone ? "account_otpSentToPhoneNumber" : "account_otpSentToEmail") + ": \n"
                   + root.controller.maskedUserName
-            color: "#374151"
+            color: Theme.textBody
             font.family: Theme.fontFamily
             font.pixelSize: 15
             lineHeight: 1.2
@@ -78,14 +78,14 @@ QQC2.ScrollView {
                 anchors.centerIn: parent
                 Text {
                     text: Tr.t("account_otpResend")
-                    color: "#374151"
+                    color: Theme.textBody
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                 }
                 Text {
                     objectName: "otpCountdownText"
                     text: root.controller.countdown.text + Tr.t("account_seconds")
-                    color: "#0074BD"
+                    color: Theme.appPrimaryColor
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                     font.weight: Font.DemiBold
@@ -99,7 +99,7 @@ QQC2.ScrollView {
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.Wrap
                 text: Tr.t("login_otpTooManyTimes")
-                color: "#EF4444"
+                color: Theme.error
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
             }
@@ -129,7 +129,7 @@ QQC2.ScrollView {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: Tr.t("account_pleaseNotShareOtp")
-            color: "#EF4444"
+            color: Theme.error
             font.family: Theme.fontFamily
             font.pixelSize: 13
         }

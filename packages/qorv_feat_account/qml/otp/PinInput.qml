@@ -47,13 +47,13 @@ Column {
                 radius: 8
                 color: "white"
                 border.width: activeFocus ? 2 : 1
-                border.color: pinState.error !== "" ? "#EF4444" : (activeFocus ? "#0074BD" : "#D5D8DD")
+                border.color: pinState.error !== "" ? Theme.error : (activeFocus ? Theme.appPrimaryColor : Theme.border)
                 activeFocusOnTab: true
 
                 Text {
                     anchors.centerIn: parent
                     text: pinState.text.length > box.index ? pinState.text[box.index] : ""
-                    color: "#1F2937"
+                    color: Theme.textHeading
                     font.family: Theme.fontFamily
                     font.pixelSize: 22
                     font.weight: Font.DemiBold
@@ -81,7 +81,7 @@ Column {
         objectName: "pinError"
         visible: pinState.error !== ""
         text: Tr.t(pinState.error)
-        color: "#EF4444"
+        color: Theme.error
         font.family: Theme.fontFamily
         font.pixelSize: 12
     }

@@ -29,7 +29,7 @@ Column {
         objectName: "selectCompanyTitle"
         anchors.horizontalCenter: parent.horizontalCenter
         text: Tr.t("login_selectCompany")
-        color: "#1F2937"
+        color: Theme.textHeading
         font.family: Theme.fontFamily
         font.pixelSize: 20
         font.weight: Font.DemiBold
@@ -40,7 +40,7 @@ Column {
         radius: 8
         color: root.dropdownColor
         border.width: 1
-        border.color: "#D5D8DD"
+        border.color: Theme.border
         DropdownButtonHideUnderlineCustom {
             anchors.fill: parent
             anchors.leftMargin: 12

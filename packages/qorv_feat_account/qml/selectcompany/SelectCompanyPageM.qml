@@ -18,7 +18,7 @@ Item {
                 anchors.centerIn: parent
                 width: Math.min(parent.width - 32, 420)
                 controller: root.controller
-                dropdownColor: "#F0EFF2"
+                dropdownColor: Theme.scaffoldBackgroundColor
             }
         }
     }

@@ -15,8 +15,8 @@ Rectangle {
         width: parent.width
         title: "login_registerTitle"
         color: "white"
-        titleColor: "#1F2937"
-        backButtonColor: "#1F2937"
+        titleColor: Theme.textHeading
+        backButtonColor: Theme.textHeading
     }
     RegisterWidget {
         anchors.top: bar.bottom

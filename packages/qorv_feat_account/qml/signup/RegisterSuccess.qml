@@ -23,7 +23,7 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: Tr.t("login_registerSuccess")
-        color: "#0074BD"
+        color: Theme.appPrimaryColor
         font.family: Theme.fontFamily
         font.pixelSize: 22
         font.weight: Font.Bold
@@ -35,7 +35,7 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: Tr.t("login_otpWillSend")
-        color: "#374151"
+        color: Theme.textBody
         font.family: Theme.fontFamily
         font.pixelSize: 15
         wrapMode: Text.Wrap

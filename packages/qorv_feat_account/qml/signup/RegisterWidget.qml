@@ -33,7 +33,7 @@ QQC2.ScrollView {
                 objectName: "registerTitle"
                 anchors.centerIn: parent
                 text: Tr.t("login_registerTitle")
-                color: "#1F2937"
+                color: Theme.textHeading
                 font.family: Theme.fontFamily
                 font.pixelSize: 20
                 font.weight: Font.Bold

@@ -14,7 +14,7 @@ Rectangle {
     objectName: "notification_item_" + root.item.id
 
     implicitHeight: content.implicitHeight + 24
-    color: root.item.isRead ? "white" : "#EAF4FB"
+    color: root.item.isRead ? "white" : Theme.unreadSurface
 
     RowLayout {
         id: content
@@ -27,11 +27,11 @@ Rectangle {
             Layout.preferredWidth: 40
             Layout.preferredHeight: 40
             radius: 20
-            color: "#D6EAF7"
+            color: Theme.iconSurface
             QORVIcon {
                 anchors.centerIn: parent
                 source: Qt.resolvedUrl("icons/" + root.controller.iconOf(root.item.subject) + ".svg")
-                color: "#0074BD"
+                color: Theme.appPrimaryColor
                 size: 22
             }
         }
@@ -46,7 +46,7 @@ Rectangle {
                 font.family: Theme.fontFamily
                 font.pixelSize: 15
                 font.weight: Font.Bold
-                color: "#16243D"
+                color: Theme.textPrimary
                 elide: Text.ElideRight
             }
             Text {
@@ -55,7 +55,7 @@ Rectangle {
                 text: root.item.content
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
-                color: "#16243D"
+                color: Theme.textPrimary
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
                 elide: Text.ElideRight
@@ -64,7 +64,7 @@ Rectangle {
                 spacing: 4
                 QORVIcon {
                     source: Qt.resolvedUrl("icons/schedule.svg")
-                    color: "#8A000000"
+                    color: Theme.textHint
                     size: 14
                 }
                 Text {
@@ -72,7 +72,7 @@ Rectangle {
                     text: root.controller.ageOf(root.item.createTime)
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
-                    color: "#8A000000"
+                    color: Theme.textHint
                 }
             }
         }

@@ -52,7 +52,7 @@ FocusScope {
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                     font.weight: tab.selected ? Font.DemiBold : Font.Normal
-                    color: tab.selected ? "#0074BD" : "#8A000000"
+                    color: tab.selected ? Theme.appPrimaryColor : Theme.textHint
                 }
                 Rectangle {
                     visible: tab.selected
@@ -61,7 +61,7 @@ FocusScope {
                     width: Math.min(48, parent.width / 2)
                     height: 3
                     radius: 1.5
-                    color: "#0074BD"
+                    color: Theme.appPrimaryColor
                 }
                 MouseArea {
                     objectName: tab.objectName + "_tap"

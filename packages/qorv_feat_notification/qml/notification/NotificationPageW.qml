@@ -1,5 +1,6 @@
 import QtQuick
 import Qorv.Notification
+import Qorv.Core
 
 // The tablet and desktop layout: the content inset by a third of the window on both sides over
 // a light grey background; the app bar's action inset the same.
@@ -7,7 +8,7 @@ Rectangle {
     id: root
     objectName: "notificationPageW"
     required property NotificationListCtrl controller
-    color: "#F0EFF2"
+    color: Theme.scaffoldBackgroundColor
 
     readonly property real inset: (Window.window ? Window.window.width : width) / 3
 

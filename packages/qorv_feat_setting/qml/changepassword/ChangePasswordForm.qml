@@ -58,7 +58,7 @@ QQC2.ScrollView {
             font.family: Theme.fontFamily
             font.pixelSize: 22
             font.weight: Font.Bold
-            color: "#0074BD"
+            color: Theme.appPrimaryColor
             horizontalAlignment: Text.AlignHCenter
         }
 
@@ -82,7 +82,7 @@ QQC2.ScrollView {
                     font.family: Theme.fontFamily
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
-                    color: "#16243D"
+                    color: Theme.textPrimary
                     elide: Text.ElideRight
                 }
                 QORVInputWithLabel {
@@ -150,7 +150,7 @@ QQC2.ScrollView {
             QQC2.CheckBox {
                 objectName: "changePassword_logoutAll"
                 checked: root.controller.isLogoutAll
-                Material.accent: "#0074BD"
+                Material.accent: Theme.appPrimaryColor
                 onToggled: root.controller.isLogoutAll = checked
             }
             Text {
@@ -158,7 +158,7 @@ QQC2.ScrollView {
                 text: Tr.t("changePassword_logoutAllOtherDevide")
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
-                color: "#16243D"
+                color: Theme.textPrimary
                 wrapMode: Text.Wrap
                 MouseArea {
                     anchors.fill: parent
@@ -179,7 +179,7 @@ QQC2.ScrollView {
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
                 font.italic: true
-                color: "#58647A"
+                color: Theme.textSecondary
                 wrapMode: Text.Wrap
             }
             Text {
@@ -187,7 +187,7 @@ QQC2.ScrollView {
                 text: Tr.t("changePassword_conditionText")
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
-                color: "#E53935"
+                color: Theme.danger
                 wrapMode: Text.Wrap
                 lineHeight: 1.15
             }
@@ -205,7 +205,7 @@ QQC2.ScrollView {
                 visible: root.controller.changePasswordFromLogin
                 Layout.preferredWidth: Math.max(implicitWidth, 120)
                 text: "changePassword_cancel"
-                color: "#E53935"
+                color: Theme.danger
                 isLoading: root.busy
                 onPressed: root.controller.onCancel()
             }
@@ -214,7 +214,7 @@ QQC2.ScrollView {
                 Layout.preferredWidth: root.wide && root.buttonWidth > 0 && !root.controller.changePasswordFromLogin
                                        ? root.buttonWidth : Math.max(implicitWidth, 160)
                 text: "Đổi mật khẩu"
-                color: "#0074BD"
+                color: Theme.appPrimaryColor
                 isLoading: root.busy
                 onPressed: root.submit()
             }

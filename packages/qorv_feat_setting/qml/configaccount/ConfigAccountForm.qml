@@ -37,7 +37,7 @@ Column {
             objectName: "configAccount_storedUrl"
             width: parent.width
             text: root.controller.storedUrl
-            color: "#0074BD"
+            color: Theme.appPrimaryColor
             font.family: Theme.fontFamily
             font.pixelSize: 14
             font.underline: true
@@ -81,7 +81,7 @@ Column {
                     id: dropDown
                     QORVIcon {
                         source: "qrc:/Qorv/Shared/qml/inputs/icons/arrow_drop_down.svg"
-                        color: "#8A000000"
+                        color: Theme.textHint
                     }
                 }
             }
@@ -155,10 +155,10 @@ Column {
         objectName: "configAccount_footer"
         width: root.width
         textFormat: Text.StyledText
-        text: Tr.t("configAccount_configAccountTitle") + " <font color=\"#EF4444\">" + Tr.t("configAccount_configAccountTitle2") + "</font>"
+        text: Tr.t("configAccount_configAccountTitle") + " <font color=\"" + Theme.error + "\">" + Tr.t("configAccount_configAccountTitle2") + "</font>"
         font.family: Theme.fontFamily
         font.pixelSize: 13
-        color: "#58647A"
+        color: Theme.textSecondary
         wrapMode: Text.Wrap
     }
 }

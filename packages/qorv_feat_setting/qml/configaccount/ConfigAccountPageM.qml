@@ -21,7 +21,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#F0EFF2"
+        color: Theme.scaffoldBackgroundColor
     }
     BaseGetWidget {
         anchors.fill: parent
@@ -63,8 +63,8 @@ Item {
                     Layout.preferredWidth: 1
                     Layout.preferredHeight: 44
                     text: "configAccount_setUpLater"
-                    borderColor: "#0074BD"
-                    textColor: "#0074BD"
+                    borderColor: Theme.appPrimaryColor
+                    textColor: Theme.appPrimaryColor
                     onTap: root.controller.forLater()
                 }
                 QORVElevatedButton {
@@ -73,7 +73,7 @@ Item {
                     Layout.preferredWidth: 1
                     Layout.preferredHeight: 44
                     text: "configAccount_update"
-                    color: "#0074BD"
+                    color: Theme.appPrimaryColor
                     onPressed: root.verify()
                 }
             }

@@ -22,7 +22,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#F0EFF2"
+        color: Theme.scaffoldBackgroundColor
     }
     BaseGetWidget {
         anchors.fill: parent
@@ -67,8 +67,8 @@ Item {
                     Layout.preferredWidth: AppConfig.viewSize.width / 3
                     Layout.preferredHeight: 44
                     text: "configAccount_setUpLater"
-                    borderColor: "#0074BD"
-                    textColor: "#0074BD"
+                    borderColor: Theme.appPrimaryColor
+                    textColor: Theme.appPrimaryColor
                     onTap: root.controller.forLater()
                 }
                 QORVElevatedButton {
@@ -76,7 +76,7 @@ Item {
                     Layout.preferredWidth: AppConfig.viewSize.width / 3
                     Layout.preferredHeight: 44
                     text: "configAccount_update"
-                    color: "#0074BD"
+                    color: Theme.appPrimaryColor
                     onPressed: root.verify()
                 }
             }

@@ -25,7 +25,7 @@ ColumnLayout {
             text: Tr.t(row.label)
             font.family: Theme.fontFamily
             font.pixelSize: 14
-            color: "#58647A"
+            color: Theme.textSecondary
         }
         Text {
             Layout.fillWidth: true
@@ -33,7 +33,7 @@ ColumnLayout {
             font.family: Theme.fontFamily
             font.pixelSize: 14
             font.weight: Font.DemiBold
-            color: "#16243D"
+            color: Theme.textPrimary
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideRight
         }
@@ -73,7 +73,7 @@ ColumnLayout {
         text: Tr.t("device_deviceHelp")
         font.family: Theme.fontFamily
         font.pixelSize: 14
-        color: "#58647A"
+        color: Theme.textSecondary
         wrapMode: Text.Wrap
     }
 
@@ -85,8 +85,8 @@ ColumnLayout {
         Layout.rightMargin: 8
         Layout.preferredHeight: visible ? info.implicitHeight + 24 : 0
         getShadow: false
-        backgroundColor: "#F3F7FB"
-        colorBorder: "#D5E3F0"
+        backgroundColor: Theme.fieldSurface
+        colorBorder: Theme.fieldBorder
         ColumnLayout {
             id: info
             y: 12
@@ -98,7 +98,7 @@ ColumnLayout {
                 font.family: Theme.fontFamily
                 font.pixelSize: 15
                 font.weight: Font.Bold
-                color: "#0074BD"
+                color: Theme.appPrimaryColor
             }
             InfoRow { label: "order_taxCodeCustomerOrder"; value: root.controller.taxCode }
             InfoRow { label: "device_deviceName"; value: root.controller.storedDeviceName }

@@ -26,7 +26,7 @@ Item {
         text: Tr.t("config_clickConfigToSeeDetail")
         font.family: Theme.fontFamily
         font.pixelSize: 15
-        color: "#8A000000"
+        color: Theme.textHint
     }
 
     BaseGetWidget {

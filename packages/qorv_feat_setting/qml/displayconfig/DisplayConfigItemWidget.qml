@@ -48,7 +48,7 @@ QORVCardBase {
             QORVIcon {
                 anchors.centerIn: parent
                 source: Qt.resolvedUrl("icons/drag_indicator.svg")
-                color: "#8A000000"
+                color: Theme.textHint
                 size: 22
             }
             MouseArea {
@@ -89,7 +89,7 @@ QORVCardBase {
                     font.family: Theme.fontFamily
                     font.pixelSize: 15
                     font.weight: root.rowIndex < 0 ? Font.Bold : Font.Normal
-                    color: "#16243D"
+                    color: Theme.textPrimary
                     elide: Text.ElideRight
                 }
                 QORVIcon {
@@ -97,7 +97,7 @@ QORVCardBase {
                     visible: root.renameAble
                     anchors.verticalCenter: parent.verticalCenter
                     source: Qt.resolvedUrl("icons/edit.svg")
-                    color: "#0074BD"
+                    color: Theme.appPrimaryColor
                     size: 18
                 }
             }
@@ -146,7 +146,7 @@ QORVCardBase {
             objectName: root.objectName + "_switch"
             checked: root.active
             enabled: root.hiddenAble
-            Material.accent: "#0074BD"
+            Material.accent: Theme.appPrimaryColor
             onToggled: {
                 const on = checked
                 checked = Qt.binding(() => root.active)

@@ -37,19 +37,19 @@ ListView {
                 font.family: Theme.fontFamily
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
-                color: "#16243D"
+                color: Theme.textPrimary
                 elide: Text.ElideRight
             }
             Text {
                 text: Tr.t(card.record.active ? "config_on" : "config_off")
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
-                color: card.record.active ? "#09B409" : "#8A000000"
+                color: card.record.active ? Theme.success : Theme.textHint
             }
             QORVIcon {
                 glyph: "chevron_right"
                 size: 24
-                color: "#58647A"
+                color: Theme.textSecondary
             }
         }
         MouseArea {

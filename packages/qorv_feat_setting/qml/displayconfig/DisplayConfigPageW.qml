@@ -24,7 +24,7 @@ Rectangle {
         Rectangle {
             Layout.fillHeight: true
             Layout.preferredWidth: 1
-            color: "#E0E0E0"
+            color: Theme.divider
         }
         DisplayConfigDetailView {
             Layout.fillHeight: true

@@ -46,7 +46,7 @@ BaseGetWidget {
                     font.family: Theme.fontFamily
                     font.pixelSize: 16
                     font.weight: Font.Bold
-                    color: "#16243D"
+                    color: Theme.textPrimary
                     elide: Text.ElideRight
                 }
                 Text {
@@ -54,7 +54,7 @@ BaseGetWidget {
                     text: root.controller.displayDate(entry.record.releaseDate)
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
-                    color: "#58647A"
+                    color: Theme.textSecondary
                 }
             }
             Text {
@@ -64,7 +64,7 @@ BaseGetWidget {
                 text: root.controller.displayNotes(entry.record.releaseNotes)
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
-                color: "#16243D"
+                color: Theme.textPrimary
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignLeft
             }

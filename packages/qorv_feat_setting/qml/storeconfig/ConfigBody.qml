@@ -83,7 +83,7 @@ Item {
             Layout.preferredHeight: 44
             Layout.margins: 12
             text: "config_save"
-            color: "#0074BD"
+            color: Theme.appPrimaryColor
             onPressed: root.controller.tapSave(root.routeArgument)
         }
     }

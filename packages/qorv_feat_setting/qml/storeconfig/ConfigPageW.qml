@@ -22,7 +22,7 @@ QORVBackButton {
 
     Rectangle {
         anchors.fill: parent
-        color: "#F0EFF2"
+        color: Theme.scaffoldBackgroundColor
     }
     BaseGetWidget {
         anchors.fill: parent

@@ -23,7 +23,7 @@ Column {
                 width: parent.width
                 padding: 12
                 text: Tr.t("config_eInvoice")
-                color: "#0074BD"
+                color: Theme.appPrimaryColor
                 font.family: Theme.fontFamily
                 font.pixelSize: 16
                 font.bold: true
@@ -39,7 +39,7 @@ Column {
                 rowObjectName: "configRow_pattern"
                 titleKey: "config_filterSelectPattern"
                 value: root.controller.patternString
-                valueColor: "#F97316"
+                valueColor: Theme.warning
                 note: "config_selectPatternNote"
                 noteRequired: true
                 onTap: root.controller.tapPattern()

@@ -10,7 +10,7 @@ QORVItemLine {
     objectName: "configItemLine"
     property string titleKey
     property string value
-    property color valueColor: "#DD000000"
+    property color valueColor: Theme.textDefault
     // The value takes at most half the row (wrapping to a second line), so the title keeps its room.
     property real valueWidth: root.width * 0.5
     property real titleSize: 14
@@ -46,7 +46,7 @@ QORVItemLine {
                 anchors.verticalCenter: parent.verticalCenter
                 glyph: "chevron_right"
                 size: 25
-                color: "#8A000000"
+                color: Theme.textHint
             }
         }
     }

@@ -25,7 +25,7 @@ Item {
             objectName: root.objectName + "_label"
             Layout.fillWidth: true
             text: Tr.t(root.label)
-            color: root.selected ? "#0074BD" : "black"
+            color: root.selected ? Theme.appPrimaryColor : "black"
             font.family: Theme.fontFamily
             font.pixelSize: 14
             wrapMode: Text.Wrap
@@ -36,7 +36,7 @@ Item {
             objectName: root.objectName + "_check"
             visible: root.selected
             glyph: "check"
-            color: "#0074BD"
+            color: Theme.appPrimaryColor
             size: 22
         }
     }

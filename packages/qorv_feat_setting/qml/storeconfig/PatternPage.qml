@@ -33,7 +33,7 @@ QORVBottomSheet {
             objectName: "patternPage_note"
             Layout.fillWidth: true
             text: Tr.t("config_selectPatternPageNote")
-            color: "#EF4444"
+            color: Theme.error
             font.family: Theme.fontFamily
             font.pixelSize: 13
             font.italic: true
@@ -44,7 +44,7 @@ QORVBottomSheet {
             id: search
             objectName: "patternPage_search"
             Layout.fillWidth: true
-            borderColor: "#D5D8DD"
+            borderColor: Theme.border
             hasText: root.config !== null && root.config.hasSearchText
             Component.onCompleted: if (root.config) search.text = root.config.searchText
             onSearch: if (root.config) root.config.searchPatterns(search.text)
@@ -71,7 +71,7 @@ QORVBottomSheet {
                     anchors.leftMargin: 12
                     anchors.rightMargin: 12
                     text: entry.record.pattern
-                    color: root.config && entry.record.pattern === root.config.selectedPattern ? "#EF4444" : "black"
+                    color: root.config && entry.record.pattern === root.config.selectedPattern ? Theme.error : "black"
                     font.family: Theme.fontFamily
                     font.pixelSize: 15
                     font.bold: true

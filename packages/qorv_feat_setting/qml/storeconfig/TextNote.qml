@@ -9,7 +9,7 @@ Text {
     property bool required: false
 
     text: Tr.t(note)
-    color: required ? "#EF4444" : "#8A000000"
+    color: required ? Theme.error : Theme.textHint
     font.family: Theme.fontFamily
     font.pixelSize: 12
     wrapMode: Text.Wrap

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Qorv.Core
 
 // The bottom pair of a sheet or page: a bordered skip button and a filled apply button, each
 // taking the whole row when the other is hidden. Skip runs `skip` and then `closeRequested` (one
@@ -32,7 +33,7 @@ RowLayout {
         Layout.preferredHeight: 40
         text: root.skipText
         icon: root.skipIcon
-        borderColor: "#9BA3B1"
+        borderColor: Theme.neutral
         radius: 4
         onTap: {
             root.skip()
@@ -48,7 +49,7 @@ RowLayout {
         Layout.preferredHeight: 40
         text: root.applyText
         icon: root.applyIcon
-        color: "#0074BD"
+        color: Theme.appPrimaryColor
         radius: 4
         onPressed: root.apply()
     }

@@ -34,7 +34,7 @@ Rectangle {
 
     implicitWidth: parent ? parent.width : 360
     implicitHeight: 56
-    color: "#0074BD"
+    color: Theme.appPrimaryColor
 
     Item {
         id: leadingSlot

@@ -68,7 +68,7 @@ Item {
             QORVIcon {
                 anchors.centerIn: parent
                 glyph: "close"
-                color: "#0074BD"
+                color: Theme.appPrimaryColor
                 size: 24
             }
             MouseArea {
@@ -151,7 +151,7 @@ Item {
                     objectName: "bottomSheet_title"
                     Layout.fillWidth: true
                     text: Tr.t(root.title)
-                    color: "#0074BD"
+                    color: Theme.appPrimaryColor
                     font.family: Theme.fontFamily
                     font.pixelSize: 20
                     horizontalAlignment: Text.AlignHCenter

@@ -69,7 +69,7 @@ QORVBottomSheet {
                             anchors.rightMargin: 16
                             verticalAlignment: Text.AlignVCenter
                             text: Tr.t(rowItem.modelData.text)
-                            color: vat.currentValue === rowItem.modelData.value ? "#EB5624" : "black"
+                            color: vat.currentValue === rowItem.modelData.value ? Theme.accent : "black"
                             font.family: Theme.fontFamily
                             font.pixelSize: 14
                         }
@@ -123,7 +123,7 @@ QORVBottomSheet {
         anchors.bottom: parent.bottom
         anchors.margins: 8
         text: "label_confirm"
-        color: "#0074BD"
+        color: Theme.appPrimaryColor
         onPressed: {
             const rate = vat.typedValue()
             root.selected(rate)

@@ -14,7 +14,7 @@ Item {
     property bool hasText: false
     property bool isOnline: true
     property color borderColor: "white"
-    property color hintColor: "#8A000000"
+    property color hintColor: Theme.textHint
     property string hint: "label_hintSearch"
     property real borderRadius: 25
     property real verticalPadding: 12
@@ -52,7 +52,7 @@ Item {
         prefixIcon: Component {
             QORVIcon {
                 glyph: "search"
-                color: "#0074BD"
+                color: Theme.appPrimaryColor
                 size: 20
             }
         }

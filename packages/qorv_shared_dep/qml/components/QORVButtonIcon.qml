@@ -1,5 +1,6 @@
 import QtQuick
 import Qorv.Shared
+import Qorv.Core
 
 // A round-cornered box of `color` holding `child` or, without one, the icon (buildButtonIcon);
 // `padding` on every side; placed in its height by `alignment` (top, centre or bottom). The tap
@@ -11,7 +12,7 @@ QORVBaseOnAction {
     property string glyph
     property url icon
     property Component child: null
-    property color iconColor: "#8A000000"
+    property color iconColor: Theme.textHint
     property int alignment: Qt.AlignVCenter
     property real padding: 8
     property real radius: 30

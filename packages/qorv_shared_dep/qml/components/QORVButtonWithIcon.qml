@@ -13,8 +13,8 @@ Item {
     property int fontWeight: Font.Medium
     property color iconColor: "white"
     property int iconSize: 20
-    property color buttonColor: "#0074BD"
-    property color borderColor: "#0074BD"
+    property color buttonColor: Theme.appPrimaryColor
+    property color borderColor: Theme.appPrimaryColor
     property bool visibilityBorder: false
     property real padding: 8
     property var actionKey: root

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorv.Core
 
 // A card: background, a 1-wide border, rounded corners and, with `getShadow`, a soft shadow.
 Item {
@@ -8,7 +9,7 @@ Item {
     property real radius: 8
     property color colorBorder: "white"
     property bool getShadow: true
-    property color shadowColor: "#8A000000"
+    property color shadowColor: Theme.shadow
 
     implicitWidth: card.childrenRect.width
     implicitHeight: card.childrenRect.height

@@ -7,7 +7,7 @@ Rectangle {
     id: root
     objectName: "containerBorder"
     default property alias content: inner.data
-    property color borderColor: "#320074BD"
+    property color borderColor: Theme.borderLightPrimary
     property bool isNoBorder: false
     property bool tappable: false
     property bool hasShadow: false
@@ -20,7 +20,7 @@ Rectangle {
     implicitWidth: parent ? parent.width : 0
     implicitHeight: parent ? parent.height : 0
     radius: 8
-    color: "#F0EFF2"
+    color: Theme.scaffoldBackgroundColor
     border.width: isNoBorder ? 0 : 1
     border.color: borderColor
 
@@ -31,7 +31,7 @@ Rectangle {
         anchors.topMargin: 2
         anchors.bottomMargin: -2
         radius: root.radius
-        color: "#22000000"
+        color: Theme.shadowSoft
     }
     Item {
         id: inner

@@ -27,7 +27,7 @@ Item {
     readonly property alias pickerState: picker
     // Wider than tall: the header stands at the left of the calendar.
     readonly property bool landscape: root.width > root.height
-    readonly property color primary: "#0074BD"
+    readonly property color primary: Theme.appPrimaryColor
 
     signal closeRequested(var result)
 
@@ -50,7 +50,7 @@ Item {
             anchors.centerIn: parent
             glyph: "chevron_right"
             size: 24
-            color: arrow.enabled ? "#8A000000" : "#29000000"
+            color: arrow.enabled ? Theme.textHint : Theme.iconDisabled
         }
         MouseArea {
             anchors.fill: parent
@@ -108,7 +108,7 @@ Item {
                 Text {
                     width: parent.width
                     text: Tr.t("Chọn ngày")
-                    color: "#CCFFFFFF"
+                    color: Theme.textOnPrimaryMuted
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
                     font.weight: Font.Medium
@@ -150,7 +150,7 @@ Item {
                         id: monthTitle
                         anchors.verticalCenter: parent.verticalCenter
                         text: picker.monthTitle
-                        color: "#DE000000"
+                        color: Theme.textOnSurface
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
                         font.weight: Font.Medium
@@ -162,7 +162,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         glyph: "expand_more"
                         size: 20
-                        color: "#8A000000"
+                        color: Theme.textHint
                         rotation: picker.yearMode ? 180 : 0
                     }
                     MouseArea {
@@ -214,7 +214,7 @@ Item {
                             width: days.cellWidth
                             height: names.height
                             text: modelData
-                            color: "#8A000000"
+                            color: Theme.textHint
                             font.family: Theme.fontFamily
                             font.pixelSize: 12
                             horizontalAlignment: Text.AlignHCenter
@@ -255,8 +255,8 @@ Item {
                                 visible: cell.modelData.inMonth
                                 text: cell.modelData.day
                                 color: cell.modelData.selected ? "white"
-                                       : !cell.modelData.enabled ? "#61000000"
-                                       : cell.modelData.today ? root.primary : "#DE000000"
+                                       : !cell.modelData.enabled ? Theme.textDisabled
+                                       : cell.modelData.today ? root.primary : Theme.textOnSurface
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 13
                             }
@@ -307,7 +307,7 @@ Item {
                     Text {
                         anchors.centerIn: parent
                         text: yearCell.modelData.year
-                        color: yearCell.modelData.selected ? "white" : "#DE000000"
+                        color: yearCell.modelData.selected ? "white" : Theme.textOnSurface
                         font.family: Theme.fontFamily
                         font.pixelSize: 15
                     }

@@ -1,9 +1,10 @@
 import QtQuick
+import Qorv.Core
 
 // A full-width divider, 1 thick, in the card colour's grey.
 Rectangle {
     id: root
     implicitHeight: 1
     implicitWidth: parent ? parent.width : 0
-    color: "#E0E0E0"
+    color: Theme.divider
 }

@@ -24,7 +24,7 @@ Item {
     property int iconSize: 20
     property bool isIconAfter: false
     property bool isBorder: false
-    property color borderColor: "#0074BD"
+    property color borderColor: Theme.appPrimaryColor
     property int maxLine: 1
     // What the tap guard knows the action by: the button itself unless the caller names it.
     property var actionKey: root
@@ -59,7 +59,7 @@ Item {
                 anchors.topMargin: 1
                 anchors.bottomMargin: -1
                 radius: root.radius
-                color: "#33000000"
+                color: Theme.shadowRaised
             }
             Rectangle {
                 anchors.fill: parent
@@ -116,6 +116,6 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        Material.accent: "#CCEF4444"
+        Material.accent: Theme.errorSoft
     }
 }

@@ -23,13 +23,13 @@ Item {
         QORVIcon {
             visible: root.icon.toString().length > 0
             source: root.icon
-            color: root.isSelected ? "#0074BD" : "black"
+            color: root.isSelected ? Theme.appPrimaryColor : "black"
             size: 20
         }
         Text {
             Layout.fillWidth: true
             text: Tr.t(root.text)
-            color: root.isSelected ? "#0074BD" : "black"
+            color: root.isSelected ? Theme.appPrimaryColor : "black"
             font.family: Theme.fontFamily
             font.pixelSize: 14
             wrapMode: Text.Wrap
@@ -38,7 +38,7 @@ Item {
         }
         QORVIcon {
             glyph: "chevron_right"
-            color: root.isSelected ? "#0074BD" : "black"
+            color: root.isSelected ? Theme.appPrimaryColor : "black"
             size: 20
         }
     }

@@ -21,15 +21,15 @@ Item {
         maxLine: 2
         radius: 4
         actionKey: root.actionKey
-        textColor: root.isSelected ? "#0074BD" : "#16243D"
-        borderColor: root.isSelected ? "#0074BD" : "#320074BD"
+        textColor: root.isSelected ? Theme.appPrimaryColor : Theme.textPrimary
+        borderColor: root.isSelected ? Theme.appPrimaryColor : Theme.borderLightPrimary
         onTap: root.tap()
     }
     Rectangle {
         visible: root.isSelected
         width: 20
         height: 12
-        color: "#0074BD"
+        color: Theme.appPrimaryColor
         radius: 0
         QORVIcon {
             anchors.centerIn: parent

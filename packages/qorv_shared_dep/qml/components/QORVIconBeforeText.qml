@@ -12,7 +12,7 @@ Item {
     property url icon
     property var iconPadding: ({ right: 8 })
     property string text
-    property color iconColor: "#8A000000"
+    property color iconColor: Theme.textHint
     property int iconSize: 20
     property color textColor: "black"
     property real fontSize: 14

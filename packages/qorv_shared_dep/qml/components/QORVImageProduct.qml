@@ -1,5 +1,6 @@
 import QtQuick
 import Qorv.Shared
+import Qorv.Core
 
 // The framed square picture of a product: the product's picture, or the products icon (the gas
 // cylinder for gas products) when it has none or it cannot be shown.
@@ -17,7 +18,7 @@ QORVContainerBorder {
     color: "white"
     radius: 8
     isNoBorder: !isBorder
-    borderColor: url.length > 0 ? "transparent" : "#320074BD"
+    borderColor: url.length > 0 ? "transparent" : Theme.borderLightPrimary
 
     QORVImageNetwork {
         objectName: root.objectName + "_image"
@@ -32,7 +33,7 @@ QORVContainerBorder {
                     anchors.fill: parent
                     anchors.margins: root.placeholderPadding
                     source: root.isGas ? QORVAssets.gasCylinder : QORVAssets.products
-                    color: "#004671"
+                    color: Theme.primaryDark
                     size: 36
                 }
             }

@@ -10,7 +10,7 @@ Item {
     objectName: "itemBottomSheet"
     property url icon
     property string text
-    property color color: "#0074BD"
+    property color color: Theme.appPrimaryColor
     property var actionKey: root
 
     signal tap()

@@ -58,7 +58,7 @@ Rectangle {
                 anchors.fill: parent
                 radius: 12
                 color: "white"
-                border.color: "#5B5B5B"
+                border.color: Theme.controlBorder
                 border.width: 0.5
                 clip: true
                 Image {
@@ -85,7 +85,7 @@ Rectangle {
                 visible: root.subtitle.length > 0
                 Layout.fillWidth: true
                 text: root.subtitle
-                color: "#8A000000"
+                color: Theme.textHint
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
                 elide: Text.ElideRight

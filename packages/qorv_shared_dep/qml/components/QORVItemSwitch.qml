@@ -10,7 +10,7 @@ Item {
     objectName: "itemSwitch"
     property string title
     property var value: false
-    property color activeColor: "#0074BD"
+    property color activeColor: Theme.appPrimaryColor
     property color textColor: "black"
     property real fontSize: 14
     property int fontWeight: Font.Normal
@@ -45,7 +45,7 @@ Item {
             }
             background: Rectangle {
                 radius: height / 2
-                color: toggle.checked ? root.activeColor : "#E9E9EB"
+                color: toggle.checked ? root.activeColor : Theme.switchTrack
                 Behavior on color { ColorAnimation { duration: 120 } }
             }
             contentItem: Item {
@@ -56,7 +56,7 @@ Item {
                     y: 2
                     x: toggle.checked ? parent.width - width - 2 : 2
                     color: "white"
-                    border.color: "#1F000000"
+                    border.color: Theme.stateLayerStrong
                     Behavior on x { NumberAnimation { duration: 120 } }
                 }
             }

@@ -16,7 +16,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: root.translate ? Tr.t(root.message) : root.message
-        color: "#DD000000"
+        color: Theme.textDefault
         font.family: Theme.fontFamily
         font.pixelSize: 16
     }

@@ -23,7 +23,7 @@ Rectangle {
     property real menuHeight: 0
     property int secondFlex: 1
     property color backgroundColor: "white"
-    property color mainColor: "#0074BD"
+    property color mainColor: Theme.appPrimaryColor
 
     signal pressed()
     signal second()
@@ -55,8 +55,8 @@ Rectangle {
                 Layout.preferredHeight: 40
                 text: root.secondText
                 icon: root.secondIcon
-                textColor: "#0074BD"
-                borderColor: "#0074BD"
+                textColor: Theme.appPrimaryColor
+                borderColor: Theme.appPrimaryColor
                 onTap: root.second()
             }
             QORVElevatedButton {
@@ -78,7 +78,7 @@ Rectangle {
                 Layout.rightMargin: 8
                 Layout.preferredWidth: 70
                 Layout.preferredHeight: 40
-                color: "#D5D8DD"
+                color: Theme.border
                 isNoBorder: true
                 tappable: true
                 guarded: true

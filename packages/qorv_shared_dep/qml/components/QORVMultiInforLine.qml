@@ -32,7 +32,7 @@ Item {
     // Chosen once when the line starts, kept while it lives.
     readonly property color highlight: _highlight
     property color _highlight: "transparent"
-    Component.onCompleted: _highlight = isBlue ? "#0074BD" : isGreen ? "#09B409" : "transparent"
+    Component.onCompleted: _highlight = isBlue ? Theme.appPrimaryColor : isGreen ? Theme.success : "transparent"
 
     function pick(own, fallback) {
         return own.a > 0 ? own : highlight.a > 0 ? highlight : fallback
@@ -62,7 +62,7 @@ Item {
         Text {
             objectName: root.objectName + "_label"
             text: Tr.t(root.label)
-            color: root.pick(root.labelColor, "#9BA3B1")
+            color: root.pick(root.labelColor, Theme.neutral)
             font.family: Theme.fontFamily
             font.pixelSize: 14
             font.weight: root.labelFontWeight
@@ -70,7 +70,7 @@ Item {
         Text {
             visible: root.labelDetail.length > 0
             text: Tr.t(root.labelDetail)
-            color: root.pick(root.labelDetailColor, "#9BA3B1")
+            color: root.pick(root.labelDetailColor, Theme.neutral)
             font.family: Theme.fontFamily
             font.pixelSize: root.labelDetailFontSize
         }

@@ -11,13 +11,13 @@ Rectangle {
     objectName: "noInternetBanner"
     property bool expanded: false
     readonly property bool onlineLook: ConnectionBanner.onlineLook
-    readonly property color tone: onlineLook ? "#09B409" : "#EF4444"
+    readonly property color tone: onlineLook ? Theme.success : Theme.error
 
     visible: ConnectionBanner.shown
     implicitWidth: parent ? parent.width : 360
     implicitHeight: visible ? column.implicitHeight + 12 : 0
     height: implicitHeight
-    color: onlineLook ? "#E6F7E6" : "#FDECEC"
+    color: onlineLook ? Theme.successSurface : Theme.errorSurface
 
     ColumnLayout {
         id: column
@@ -64,13 +64,13 @@ Rectangle {
                     width: 5
                     height: 5
                     radius: 2.5
-                    color: "#EF4444"
+                    color: Theme.error
                 }
                 Text {
                     objectName: "noInternetBanner_hint"
                     Layout.fillWidth: true
                     text: Tr.t(hint.modelData)
-                    color: "#EF4444"
+                    color: Theme.error
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
                     wrapMode: Text.Wrap

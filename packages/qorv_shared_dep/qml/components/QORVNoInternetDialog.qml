@@ -49,7 +49,7 @@ Rectangle {
             text: Tr.t("connectInternet_modeNoInternetRecommend")
             font.family: Theme.fontFamily
             font.pixelSize: 14
-            color: "#5B6475"
+            color: Theme.textMuted
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
@@ -72,7 +72,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: root.createText
-                color: "#0074BD"
+                color: Theme.appPrimaryColor
                 fontSize: 14
                 actionKey: root.createKey
                 onPressed: root.create()

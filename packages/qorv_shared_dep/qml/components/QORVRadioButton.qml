@@ -20,7 +20,7 @@ Item {
         spacing: 8
         QORVIcon {
             glyph: root.selected ? "radio_checked" : "radio_unchecked"
-            color: root.selected ? "#0074BD" : "grey"
+            color: root.selected ? Theme.appPrimaryColor : "grey"
         }
         Text {
             Layout.fillWidth: true

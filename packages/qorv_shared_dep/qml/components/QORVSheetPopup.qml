@@ -22,7 +22,7 @@ QQC2.Popup {
         onClicked: root.close()
     }
     QQC2.Overlay.modal: Rectangle {
-        color: "#8A000000"
+        color: Theme.scrim
     }
     contentItem: Item {
         ComponentHost {

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorv.Core
 
 // The child filling a blue square with rounded corners and a short ripple; not guarded.
 Rectangle {
@@ -9,7 +10,7 @@ Rectangle {
     implicitWidth: 40
     implicitHeight: 40
     radius: 8
-    color: "#0074BD"
+    color: Theme.appPrimaryColor
     Item {
         id: holder
         anchors.fill: parent

@@ -9,12 +9,12 @@ Rectangle {
     radius: 4
     color: "transparent"
     border.width: 1
-    border.color: "#800074BD"
+    border.color: Theme.tagBorder
     Text {
         id: label
         anchors.centerIn: parent
         text: parent.text
-        color: "#8A000000"
+        color: Theme.textHint
         font.family: Theme.fontFamily
         font.pixelSize: 10
     }

@@ -14,8 +14,8 @@ Rectangle {
 
     property alias text: field.text
     property string hint
-    property color borderColor: "#D5D8DD"
-    property color hintColor: "#8A000000"
+    property color borderColor: Theme.border
+    property color hintColor: Theme.textHint
     property color textColor: "black"
     property color fillColor: "white"
     property real borderRadius: 5
@@ -75,8 +75,8 @@ Rectangle {
         font.pixelSize: root.fontSize
         placeholderText: Tr.t(root.hint)
         placeholderTextColor: root.hintColor
-        Material.accent: "#0074BD"
-        selectionColor: "#660074BD"
+        Material.accent: Theme.appPrimaryColor
+        selectionColor: Theme.textSelection
         selectedTextColor: root.textColor
         selectByMouse: true
         readOnly: root.readOnly

@@ -33,7 +33,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: "#0074BD"
+        color: Theme.appPrimaryColor
         Row {
             anchors.centerIn: parent
             spacing: 2

@@ -28,7 +28,7 @@ QQC2.AbstractButton {
 
     background: Rectangle {
         radius: 4
-        color: root.down ? "#14000000" : "transparent"
+        color: root.down ? Theme.stateLayer : "transparent"
     }
 
     contentItem: Column {

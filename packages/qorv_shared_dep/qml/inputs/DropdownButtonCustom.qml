@@ -82,7 +82,7 @@ QQC2.AbstractButton {
         Rectangle {
             anchors.fill: parent
             radius: 4
-            color: "#1F000000"
+            color: Theme.stateLayerStrong
             visible: root.visualFocus
         }
         // The underline, unless a marker above hides it.
@@ -94,7 +94,7 @@ QQC2.AbstractButton {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 8
             height: 1
-            color: "#BDBDBD"
+            color: Theme.controlInactive
         }
     }
 
@@ -109,7 +109,7 @@ QQC2.AbstractButton {
             text: root.selectedIndex >= 0 ? root.itemText(root.selectedIndex) : ""
             font.family: Theme.fontFamily
             font.pixelSize: Theme.titleMedium.size
-            color: root.enabled ? Theme.titleMedium.color : "#61000000"
+            color: root.enabled ? Theme.titleMedium.color : Theme.textDisabled
             elide: Text.ElideRight
         }
         QQC2.Label {
@@ -122,7 +122,7 @@ QQC2.AbstractButton {
             text: Tr.t(root.hint)
             font.family: Theme.fontFamily
             font.pixelSize: Theme.titleMedium.size
-            color: "#99000000"
+            color: Theme.textPlaceholder
             elide: Text.ElideRight
         }
         QQC2Impl.IconImage {
@@ -134,7 +134,7 @@ QQC2.AbstractButton {
             height: 24
             sourceSize: Qt.size(24, 24)
             source: "icons/arrow_drop_down.svg"
-            color: root.enabled ? "#616161" : "#BDBDBD"
+            color: root.enabled ? Theme.controlActive : Theme.controlInactive
         }
     }
 
@@ -264,7 +264,7 @@ QQC2.AbstractButton {
                 opacity: row.index === Math.max(0, menu.placeIndex) ? 1
                          : Math.max(0, Math.min(1, (menu.progress - row.fade.start) / Math.max(0.001, row.fade.end - row.fade.start)))
                 background: Rectangle {
-                    color: row.down ? "#1F000000" : (row.visualFocus ? "#14000000" : "transparent")
+                    color: row.down ? Theme.stateLayerStrong : (row.visualFocus ? Theme.stateLayer : "transparent")
                 }
                 contentItem: QQC2.Label {
                     text: root.itemText(row.index)

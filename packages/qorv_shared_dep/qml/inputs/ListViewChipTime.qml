@@ -53,8 +53,8 @@ Column {
                 text: Tr.t(String(chip.record ? chip.record.label : ""))
                 background: Rectangle {
                     radius: height / 2
-                    color: chip.down ? "#E3F2FD" : "white"
-                    border.color: "#BBDEFB"
+                    color: chip.down ? Theme.surfaceAccent : "white"
+                    border.color: Theme.chipBorder
                     border.width: 1
                 }
                 contentItem: QQC2.Label {

@@ -16,7 +16,7 @@ Rectangle {
     // A bar shown above the keys.
     property Component buttonBar: null
 
-    readonly property color primary: "#0074BD"
+    readonly property color primary: Theme.appPrimaryColor
     readonly property real rowHeight: (root.height - bar.height) / 5
 
     color: "white"
@@ -39,7 +39,7 @@ Rectangle {
         id: key
         property url iconSource: ""
         property bool accent: false
-        property color primary: "#0074BD"
+        property color primary: Theme.appPrimaryColor
         // Keys fill the cells of the grid they sit in, with a small gap around each.
         width: parent ? parent.keyWidth : 0
         height: parent ? parent.keyHeight : 0
@@ -55,7 +55,7 @@ Rectangle {
                 anchors.margins: 4
                 visible: key.iconSource.toString() === ""
                 text: key.text
-                color: key.accent ? "white" : "#16243D"
+                color: key.accent ? "white" : Theme.textPrimary
                 font.pixelSize: 20
                 font.weight: Font.Light
                 fontSizeMode: Text.Fit
@@ -74,7 +74,7 @@ Rectangle {
         background: Rectangle {
             radius: 4
             color: key.accent ? (key.down ? Qt.darker(key.primary, 1.2) : key.primary)
-                              : (key.down ? Qt.rgba(0, 0.455, 0.741, 0.22) : Qt.rgba(0, 0.455, 0.741, 0.08))
+                              : (key.down ? Theme.keyTintPressed : Theme.keyTint)
         }
     }
 
@@ -119,7 +119,7 @@ Rectangle {
                     }
                     background: Rectangle {
                         radius: 4
-                        color: suggestion.down ? Qt.rgba(0, 0.455, 0.741, 0.12) : "transparent"
+                        color: suggestion.down ? Theme.suggestionPressed : "transparent"
                     }
                     onClicked: root.keyboard.pickSuggestion(suggestion.index)
                 }

@@ -52,7 +52,7 @@ Rectangle {
         textInputType: QORVInputTextModel.DecimalNumber
         iconNextInputAction: QORVInputTextModel.Next
         readOnly: root.isBlockTap
-        textColor: "#16243D"
+        textColor: Theme.textPrimary
         textAlign: Qt.AlignHCenter
         contentPadding: 0
         border: ({ radius: 4, width: 0 })
@@ -99,8 +99,8 @@ Rectangle {
 
         RoundKey {
             objectName: "quantityMinus"
-            fill: "#E0E0E0"
-            ink: "#333333"
+            fill: Theme.divider
+            ink: Theme.iconDark
             iconSource: "icons/remove.svg"
             enabled: !root.isBlockTap
             onClicked: root.minus()
@@ -132,7 +132,7 @@ Rectangle {
 
         RoundKey {
             objectName: "quantityPlus"
-            fill: "#0074BD"
+            fill: Theme.appPrimaryColor
             ink: "white"
             iconSource: "icons/add.svg"
             enabled: !root.isBlockTap && root.isCanPlus

@@ -97,8 +97,8 @@ ShiftRightFixer {
     readonly property var insets: root.model.outerInsets
     readonly property var content: root.model.contentInsets
     readonly property bool customBorder: root.model.border !== undefined && root.model.border !== null
-    readonly property color lineColor: root.errorText !== "" ? "#CCEF4444"
-                                     : (root.editor && root.editor.activeFocus ? "#0074BD" : "#D5D8DD")
+    readonly property color lineColor: root.errorText !== "" ? Theme.errorSoft
+                                     : (root.editor && root.editor.activeFocus ? Theme.appPrimaryColor : Theme.border)
     readonly property font textFont: {
         const style = root.model.textStyle
         if (style && style.font)
@@ -106,8 +106,11 @@ ShiftRightFixer {
         return Qt.font({ family: Theme.fontFamily, pixelSize: root.model.fontSize })
     }
     readonly property color textColor: {
+        // The model's own colour is read first: a caller's binding on it (a theme colour) is then
+        // evaluated before this binding listens to the model's changes, not in the middle of it.
+        const own = root.model.textColor
         const style = root.model.textStyle
-        return style && style.color ? style.color : root.model.textColor
+        return style && style.color ? style.color : own
     }
 
     implicitWidth: 240
@@ -233,7 +236,7 @@ ShiftRightFixer {
                     height: 32
                     padding: 4
                     icon.source: root.obscured ? "icons/visibility_off.svg" : "icons/visibility.svg"
-                    icon.color: "#8A000000"
+                    icon.color: Theme.textHint
                     icon.width: 20
                     icon.height: 20
                     onClicked: root.obscured = !root.obscured
@@ -249,7 +252,7 @@ ShiftRightFixer {
                     height: 32
                     padding: 4
                     icon.source: "icons/clear.svg"
-                    icon.color: "#8A000000"
+                    icon.color: Theme.textHint
                     icon.width: 18
                     icon.height: 18
                     onClicked: root.clear()
@@ -268,7 +271,7 @@ ShiftRightFixer {
                 objectName: "inputTextError"
                 width: parent.width - counter.width - 8
                 text: root.errorText
-                color: "#CCEF4444"
+                color: Theme.errorSoft
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
                 wrapMode: Text.Wrap
@@ -278,7 +281,7 @@ ShiftRightFixer {
                 anchors.right: parent.right
                 visible: root.model.maxLength > 0
                 text: InputFormatter.length(root.model.text) + "/" + root.model.maxLength
-                color: "#8A000000"
+                color: Theme.textHint
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
             }
@@ -296,7 +299,7 @@ ShiftRightFixer {
         y: editorItem.cursorRectangle.y
         width: 2
         height: editorItem.cursorRectangle.height
-        color: "#0074BD"
+        color: Theme.appPrimaryColor
         visible: wanted && editorItem.readOnly && editorItem.activeFocus && on
         Timer {
             interval: 500
@@ -322,9 +325,9 @@ ShiftRightFixer {
             background: null
             font: root.textFont
             color: root.textColor
-            selectionColor: "#660074BD"
+            selectionColor: Theme.textSelection
             selectedTextColor: root.textColor
-            Material.accent: "#0074BD"
+            Material.accent: Theme.appPrimaryColor
             echoMode: root.obscured ? TextInput.Password : TextInput.Normal
             readOnly: root.model.readOnly
             enabled: root.model.enable
@@ -362,9 +365,9 @@ ShiftRightFixer {
             background: null
             font: root.textFont
             color: root.textColor
-            selectionColor: "#660074BD"
+            selectionColor: Theme.textSelection
             selectedTextColor: root.textColor
-            Material.accent: "#0074BD"
+            Material.accent: Theme.appPrimaryColor
             wrapMode: TextEdit.Wrap
             readOnly: root.model.readOnly
             enabled: root.model.enable

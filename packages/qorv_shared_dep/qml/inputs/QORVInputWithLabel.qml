@@ -53,7 +53,7 @@ Item {
             text: Tr.t(root.labelModel.label)
             font: labelLine.style && labelLine.style.font ? labelLine.style.font
                   : Qt.font({ family: Theme.fontFamily, pixelSize: Theme.bodyMedium.size, weight: Font.Bold })
-            color: labelLine.style && labelLine.style.color ? labelLine.style.color : "#58647A"
+            color: labelLine.style && labelLine.style.color ? labelLine.style.color : Theme.textSecondary
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 12
             wrapMode: Text.Wrap

@@ -5,7 +5,7 @@ import Qorv.Core
 Item {
     id: root
     property string label
-    property color color: "#0074BD"
+    property color color: Theme.appPrimaryColor
     signal activated()
     implicitWidth: 120
     implicitHeight: 50

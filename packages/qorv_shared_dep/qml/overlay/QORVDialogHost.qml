@@ -60,7 +60,7 @@ FocusScope {
     Rectangle {
         objectName: "dialogBarrier"
         anchors.fill: parent
-        color: "#8A000000"
+        color: Theme.scrim
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true
@@ -117,7 +117,7 @@ FocusScope {
     component Line: Rectangle {
         Layout.fillWidth: true
         implicitHeight: 1
-        color: "#E0E0E0"
+        color: Theme.divider
     }
 
     Component {
@@ -130,7 +130,7 @@ FocusScope {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: 20
                 source: QORVAssets.dialogIcon(kind)
-                color: "#0074BD"
+                color: Theme.appPrimaryColor
                 size: 40
             }
             ScrollText {
@@ -143,7 +143,7 @@ FocusScope {
                 objectName: "dialogButton_close"
                 Layout.fillWidth: true
                 label: root.labelOf("close")
-                color: "#0074BD"
+                color: Theme.appPrimaryColor
                 onActivated: root.press("close")
             }
         }
@@ -205,13 +205,13 @@ FocusScope {
                     Layout.preferredWidth: 1
                     Layout.fillHeight: true
                     label: root.labelOf("cancel")
-                    color: "#9BA3B1"
+                    color: Theme.neutral
                     onActivated: root.press("cancel")
                 }
                 Rectangle {
                     Layout.fillHeight: true
                     implicitWidth: 1
-                    color: "#E0E0E0"
+                    color: Theme.divider
                 }
                 QORVDialogButton {
                     objectName: "dialogButton_confirm"
@@ -219,7 +219,7 @@ FocusScope {
                     Layout.preferredWidth: 1
                     Layout.fillHeight: true
                     label: root.labelOf("confirm")
-                    color: "#EF4444"
+                    color: Theme.error
                     onActivated: root.press("confirm")
                 }
             }
@@ -244,7 +244,7 @@ FocusScope {
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 text: root.dialog.title
-                color: "#EF4444"
+                color: Theme.error
             }
             ScrollText {
                 objectName: "dialogMessage"
@@ -259,7 +259,7 @@ FocusScope {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 50
                 label: root.labelOf("offline")
-                color: "#0074BD"
+                color: Theme.appPrimaryColor
                 onActivated: root.press("offline")
             }
         }

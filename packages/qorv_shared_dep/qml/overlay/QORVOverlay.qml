@@ -102,7 +102,7 @@ Item {
         objectName: "loadingOverlay"
         anchors.fill: parent
         visible: UiBus.loading
-        color: "#8A000000"
+        color: Theme.scrim
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true

@@ -23,7 +23,7 @@ FocusScope {
     Rectangle {
         objectName: "sheetBarrier"
         anchors.fill: parent
-        color: "#8A000000"
+        color: Theme.scrim
         MouseArea {
             anchors.fill: parent
             onClicked: {

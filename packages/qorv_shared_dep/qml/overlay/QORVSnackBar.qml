@@ -32,7 +32,7 @@ Rectangle {
     anchors.right: parent.right
     anchors.bottom: parent.bottom
     height: row.implicitHeight + 8
-    color: neutral ? "#F0EFF2" : success ? "#09B409" : "#CCEF4444"
+    color: neutral ? Theme.scaffoldBackgroundColor : success ? Theme.success : Theme.errorSoft
 
     Timer {
         id: timer

@@ -24,7 +24,7 @@ Item {
                 id: search
                 objectName: "bottomSheetListSearch_search"
                 Layout.fillWidth: true
-                borderColor: "#D5D8DD"
+                borderColor: Theme.border
                 hasText: root.controller.hasSearchText
                 onSearch: root.controller.search(search.text)
             }
@@ -33,7 +33,7 @@ Item {
                 Layout.preferredWidth: 40
                 Layout.preferredHeight: 40
                 radius: 20
-                color: "#0074BD"
+                color: Theme.appPrimaryColor
                 QORVIcon {
                     anchors.centerIn: parent
                     source: Qt.resolvedUrl("../inputs/icons/add.svg")
@@ -79,7 +79,7 @@ Item {
                         spacing: 12
                         QORVIcon {
                             source: Qt.resolvedUrl("icons/person.svg")
-                            color: "#0074BD"
+                            color: Theme.appPrimaryColor
                             size: 24
                         }
                         ColumnLayout {
@@ -98,7 +98,7 @@ Item {
                                 visible: text.length > 0
                                 Layout.fillWidth: true
                                 text: row.record.phoneNumber
-                                color: "#8A000000"
+                                color: Theme.textHint
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 13
                                 elide: Text.ElideRight

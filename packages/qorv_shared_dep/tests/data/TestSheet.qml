@@ -1,5 +1,6 @@
 import QtQuick
 import Qorv.Shared
+import Qorv.Core
 
 // A sheet for the overlay tests.
 QORVBottomSheet {
@@ -10,6 +11,6 @@ QORVBottomSheet {
         objectName: "testSheetBody"
         width: parent.width
         height: 100
-        color: "#E3F2FD"
+        color: Theme.surfaceAccent
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC2
 import QtTest
 import Qorv.Shared
+import Qorv.Core
 
 // The store's drop-down: what it shows, where its menu opens and what a choice reports.
 TestCase {
@@ -77,7 +78,7 @@ TestCase {
         const hint = findChild(d, "dropdownHint")
         compare(selected.visible ? selected.text : hint.text, data.shown)
         compare(d.enabled, data.items.length > 0)
-        compare(findChild(d, "dropdownArrow").color, data.items.length > 0 ? Qt.color("#616161") : Qt.color("#BDBDBD"))
+        compare(findChild(d, "dropdownArrow").color, data.items.length > 0 ? Theme.controlActive : Theme.controlInactive)
     }
 
     function test_disabledNeverOpens() {

@@ -31,7 +31,7 @@ TestCase {
     }
     Component {
         id: dropdown
-        QORVDropdown { width: 200; color: "#E3F2FD" }
+        QORVDropdown { width: 200; color: Theme.surfaceAccent }
     }
     Component {
         id: picker

@@ -31,10 +31,10 @@ TestCase {
     }
     function test_highlightChosenOnce() {
         const line = createTemporaryObject(infoLine, tc, { label: "label_total", value: 1, isBlue: true })
-        compare(line.highlight, Qt.color("#0074BD"))
+        compare(line.highlight, Theme.appPrimaryColor)
         line.isBlue = false
         line.isGreen = true
-        compare(line.highlight, Qt.color("#0074BD"))
+        compare(line.highlight, Theme.appPrimaryColor)
     }
 
     Component {
@@ -82,7 +82,7 @@ TestCase {
         host.sheet.vatRate = 8
         const row8 = findChild(host.sheet, "vatRow_8")
         verify(row8)
-        compare(row8.children[0].color, Qt.color("#EB5624"))
+        compare(row8.children[0].color, Theme.accent)
         compare(findChild(host.sheet, "vatRow_5").children[0].color, Qt.color("black"))
         let closed = false
         host.sheet.closeRequested.connect(() => closed = true)
@@ -105,7 +105,7 @@ TestCase {
         verify(String(findChild(gas, "imageProduct_icon").source).endsWith("ic_gas-cylinder.svg"))
         const bordered = createTemporaryObject(product, tc, { isBorder: true })
         compare(bordered.border.width, 1)
-        compare(bordered.borderColor, Qt.color("#320074BD"))
+        compare(bordered.borderColor, Theme.borderLightPrimary)
     }
 
     Component {
