@@ -122,14 +122,20 @@ private Q_SLOTS:
                      .toList()
                      .size(),
             3);
-        c->selectService(QStringLiteral("VTE"));
+        // The picker closes with the service chosen; the controller applies it.
+        QVERIFY(UiBus::instance().closeTopSheet(QStringLiteral("VTE")));
         QCOMPARE(UiBus::instance().openSheetCount(), 0);
+        QCOMPARE(c->service(), QStringLiteral("VTE"));
         QCOMPARE(c->url(), AppSettings::instance().text(QStringLiteral("einvoice/vtePortalUrl")));
         QVERIFY(c->urlReadOnly());
         // Back to another service: the stored URL, not what was typed before.
         c->selectService(QStringLiteral("NGP"));
         QCOMPARE(c->url(), kPortal);
         QVERIFY(!c->urlReadOnly());
+        // A dismissed picker keeps the service.
+        c->openServicePicker();
+        QVERIFY(UiBus::instance().closeTopSheet());
+        QCOMPARE(c->service(), QStringLiteral("NGP"));
     }
 
     void validation_data()

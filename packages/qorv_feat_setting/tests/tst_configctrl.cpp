@@ -6,6 +6,8 @@
 #include <QAbstractItemModelTester>
 #include <QTest>
 
+#include <map>
+
 #include "settingtesthelpers.h"
 #include "testjson.h"
 
@@ -213,8 +215,9 @@ private Q_SLOTS:
         const QVariantMap sheet = UiBus::instance().sheets().constFirst().toMap();
         QCOMPARE(sheet.value("component").toUrl(), ConfigCtrlImp::PickerSheet);
         QCOMPARE(sheet.value("properties").toMap().value("choices").toList().size(), 4);
-        QCOMPARE(sheet.value("properties").toMap().value("action").toString(), QStringLiteral("selectInvMethod"));
-        c->selectInvMethod(3);
+        // The sheet names no operation: it closes with the value chosen.
+        QVERIFY(!sheet.value("properties").toMap().contains(QStringLiteral("action")));
+        QVERIFY(UiBus::instance().closeTopSheet(3));
         QCOMPARE(UiBus::instance().openSheetCount(), 0);
         QCOMPARE(c->invoiceMethodLabel(), QStringLiteral("config_invoiceMethodTypeNewly"));
 
@@ -223,7 +226,71 @@ private Q_SLOTS:
         c->selectDefaultUser(1);
         QCOMPARE(UiBus::instance().openSheetCount(), 1);
         QCOMPARE(c->defaultUser(), 1);
-        c->selectDiscountVat(1);
+        QVERIFY(UiBus::instance().closeTopSheet(0));
+        QCOMPARE(UiBus::instance().openSheetCount(), 0);
+        QCOMPARE(c->config().discountVat, 0);
+    }
+
+    // Each picker: its title, the current value marked, and the value it closes with set into
+    // its field of the record; a dismissed picker changes nothing.
+    void pickersHandTheirValueBack_data()
+    {
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("invoice type") << "invoiceType"
+                                      << "config_taxForm" << 2;
+        QTest::newRow("discount type") << "discountType"
+                                       << "config_discountForm" << 3;
+        QTest::newRow("invoice method") << "invoiceMethod"
+                                        << "config_storeConfigPublishInvoiceType" << 2;
+        QTest::newRow("discount on VAT") << "discountVat"
+                                         << "order_discountVatDetail" << 0;
+        QTest::newRow("tax reduction type") << "taxReductionType"
+                                            << "config_showReductionType" << 1;
+    }
+    void pickersHandTheirValueBack()
+    {
+        QFETCH(QString, picker);
+        QFETCH(QString, title);
+        QFETCH(int, chosen);
+        const std::map<QString, std::pair<void (ConfigCtl::*)(), int StoreConfigResponse::*>> pickers{
+            {QStringLiteral("invoiceType"), {&ConfigCtl::tapInvoiceType, &StoreConfigResponse::invoiceType}},
+            {QStringLiteral("discountType"), {&ConfigCtl::tapDiscountType, &StoreConfigResponse::typeDiscount}},
+            {QStringLiteral("invoiceMethod"), {&ConfigCtl::tapInvoiceMethod, &StoreConfigResponse::invoiceMethod}},
+            {QStringLiteral("discountVat"), {&ConfigCtl::tapDiscountVat, &StoreConfigResponse::discountVat}},
+            {QStringLiteral("taxReductionType"),
+                {&ConfigCtl::tapTaxReductionType, &StoreConfigResponse::taxReductionType}},
+        };
+        const auto [tap, field] = pickers.at(picker);
+        auto *c = started();
+        const int before = c->config().*field;
+        QVERIFY(before != chosen);
+
+        (c->*tap)();
+        QCOMPARE(UiBus::instance().openSheetCount(), 1);
+        QCOMPARE(lastShown("sheet")->text, title);
+        QCOMPARE(UiBus::instance().sheets().constFirst().toMap().value("properties").toMap().value("current"),
+            QVariant(before));
+        // Dismissed: the record keeps its value.
+        QVERIFY(UiBus::instance().closeTopSheet());
+        QCOMPARE(c->config().*field, before);
+
+        (c->*tap)();
+        QVERIFY(UiBus::instance().closeTopSheet(chosen));
+        QCOMPARE(UiBus::instance().openSheetCount(), 0);
+        QCOMPARE(c->config().*field, chosen);
+    }
+
+    void aPickerLeftOpenByAGonePageAppliesNothing()
+    {
+        s->login(101);
+        auto owned = makeShared<ConfigCtrlImp>();
+        owned->tapInvoiceMethod();
+        QCOMPARE(UiBus::instance().openSheetCount(), 1);
+        owned.reset();
+        // The value arrives after the controller went: nothing is touched.
+        QVERIFY(UiBus::instance().closeTopSheet(2));
         QCOMPARE(UiBus::instance().openSheetCount(), 0);
     }
 
@@ -288,8 +355,10 @@ private Q_SLOTS:
         QCOMPARE(server.requestsTo(kOwnerPath).size(), 1);
         QCOMPARE(
             UiBus::instance().sheets().constFirst().toMap().value("component").toUrl(), ConfigCtrlImp::PatternSheet);
-        c->selectPattern(rowOf(c, QStringLiteral("2C24MGB")));
+        // The list closes with the row chosen; the pattern goes into the record.
+        QVERIFY(UiBus::instance().closeTopSheet(rowOf(c, QStringLiteral("2C24MGB"))));
         QCOMPARE(UiBus::instance().openSheetCount(), 0);
+        QCOMPARE(c->config().invoicePattern, QStringLiteral("2C24MGB"));
     }
 
     void saveCopiesIntoTheSession()

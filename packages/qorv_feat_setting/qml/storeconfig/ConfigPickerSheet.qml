@@ -5,14 +5,13 @@ import Qorv.Core
 import Qorv.Shared
 
 // The picker of one store-configuration value, in its mini size (a third of the window high) on
-// white: one choice per row, the current one marked. A tap calls the controller's operation named
-// `action` with the choice's value; that operation closes the sheet.
+// white: one choice per row, the current one marked. A tap closes the sheet with the choice's
+// value, which goes back to the code that opened it.
 QORVBottomSheet {
     id: root
     objectName: "configPickerSheet"
     required property var choices
     required property var current
-    required property string action
 
     isMiniSize: true
     miniSizeHeight: AppConfig.viewSize.height / 3
@@ -35,11 +34,7 @@ QORVBottomSheet {
                 width: parent.width
                 label: choice.modelData.key
                 selected: choice.modelData.value === root.current
-                onTap: {
-                    const c = root.controller
-                    if (c && typeof c[root.action] === "function")
-                        c[root.action](choice.modelData.value)
-                }
+                onTap: root.close(choice.modelData.value)
             }
             QORVDivider {
                 visible: choice.index < list.count - 1

@@ -7,8 +7,8 @@ import Qorv.Shared
 import Qorv.Setting
 
 // The owner's invoice patterns, in a full-size sheet: a spinner while they load; otherwise the
-// note, the search field and the list, the chosen pattern in red. A tap chooses the pattern (the
-// controller closes the sheet).
+// note, the search field and the list, the chosen pattern in red. A tap closes the sheet with the
+// row of the pattern chosen.
 QORVBottomSheet {
     id: root
     objectName: "patternPage"
@@ -85,7 +85,7 @@ QORVBottomSheet {
                 MouseArea {
                     objectName: "patternPage_tap_" + entry.index
                     anchors.fill: parent
-                    onClicked: if (root.config) root.config.selectPattern(entry.index)
+                    onClicked: root.close(entry.index)
                 }
             }
         }

@@ -72,9 +72,9 @@ public:
     Q_INVOKABLE virtual void tapVerify(const QVariant &routeArgument) = 0;
     /// Asks whether to leave without linking.
     Q_INVOKABLE virtual void forLater() = 0;
-    /// Opens the service picker; a choice calls selectService.
+    /// Opens the service picker; the service it closes with goes to selectService.
     Q_INVOKABLE virtual void openServicePicker() = 0;
-    /// Closes the picker and chooses the service.
+    /// Chooses the service.
     Q_INVOKABLE virtual void selectService(const QString &code) = 0;
     /// Opens the stored portal URL when the platform can (http and https only).
     Q_INVOKABLE virtual void openStoredUrl() = 0;

@@ -152,18 +152,25 @@ void ConfigAccountCtrlImp::forLater()
 
 void ConfigAccountCtrlImp::openServicePicker()
 {
+    pickService();
+}
+
+QCoro::Task<> ConfigAccountCtrlImp::pickService()
+{
+    const QPointer<ConfigAccountCtrlImp> self(this);
     SheetRequest request;
     request.component = PickerSheet;
     request.title = tr_(QStringLiteral("config_storeConfigInvoiceService")) + QStringLiteral(" (*)");
-    request.controller = this;
-    request.properties = {{QStringLiteral("choices"), services()}, {QStringLiteral("current"), m_service},
-        {QStringLiteral("action"), QStringLiteral("selectService")}};
-    UiBus::instance().showSheet(std::move(request));
+    request.properties = {{QStringLiteral("choices"), services()}, {QStringLiteral("current"), m_service}};
+    // The picker closes with the service chosen.
+    const QVariant chosen = co_await UiBus::instance().showSheet(std::move(request));
+    if (!self || !chosen.isValid())
+        co_return; // dismissed, or the page went while the sheet was open
+    selectService(chosen.toString());
 }
 
 void ConfigAccountCtrlImp::selectService(const QString &code)
 {
-    UiBus::instance().closeTopSheet();
     setService(code);
 }
 

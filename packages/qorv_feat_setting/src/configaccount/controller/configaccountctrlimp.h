@@ -47,6 +47,8 @@ public:
         = QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/storeconfig/ConfigPickerSheet.qml"));
 
 private:
+    /// The service picker, awaited: applies the service it closes with.
+    QCoro::Task<> pickService();
     /// The URL follows the service: the provider's portal for "VTE", the stored URL otherwise.
     void onServiceChanged();
     void leavePage();

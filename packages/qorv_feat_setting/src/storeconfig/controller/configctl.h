@@ -139,15 +139,15 @@ public:
     /// Opens the device-name page and shows the session's device code when it closes.
     virtual QCoro::Task<> gotoDeviceInfo() = 0;
 
-    /// Chooses the pattern of the pattern list's row `row` and closes the list.
+    /// Chooses the pattern of the pattern list's row `row` (the row the list closed with).
     Q_INVOKABLE virtual void selectPattern(int row) = 0;
-    /// Each sets its value of the record and closes the open picker.
+    /// Each sets its value of the record (the value its picker closed with).
     Q_INVOKABLE virtual void selectInvoiceType(int value) = 0;
     Q_INVOKABLE virtual void selectInvMethod(int value) = 0;
     Q_INVOKABLE virtual void selectDiscountType(int value) = 0;
     Q_INVOKABLE virtual void selectDiscountVat(int value) = 0;
     Q_INVOKABLE virtual void selectTaxReductionType(int value) = 0;
-    /// Sets the gas accounts' assignment; closes nothing.
+    /// Sets the gas accounts' assignment.
     Q_INVOKABLE virtual void selectDefaultUser(int value) = 0;
     /// The switches: the flag and the record's value (1 on, 0 off).
     Q_INVOKABLE virtual void selectOverStockType(bool on) = 0;

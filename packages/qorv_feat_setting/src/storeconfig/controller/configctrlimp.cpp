@@ -230,7 +230,6 @@ QCoro::Task<> ConfigCtrlImp::gotoDeviceInfo()
 
 void ConfigCtrlImp::selectPattern(int row)
 {
-    UiBus::instance().closeTopSheet();
     if (row < 0 || row >= m_patterns.count())
         return;
     StoreConfigResponse c = m_config;
@@ -246,35 +245,29 @@ void ConfigCtrlImp::setField(int StoreConfigResponse::*member, int value)
     setConfig(c);
 }
 
-void ConfigCtrlImp::setAndClose(int StoreConfigResponse::*member, int value)
-{
-    setField(member, value);
-    UiBus::instance().closeTopSheet();
-}
-
 void ConfigCtrlImp::selectInvoiceType(int value)
 {
-    setAndClose(&StoreConfigResponse::invoiceType, value);
+    setField(&StoreConfigResponse::invoiceType, value);
 }
 
 void ConfigCtrlImp::selectInvMethod(int value)
 {
-    setAndClose(&StoreConfigResponse::invoiceMethod, value);
+    setField(&StoreConfigResponse::invoiceMethod, value);
 }
 
 void ConfigCtrlImp::selectDiscountType(int value)
 {
-    setAndClose(&StoreConfigResponse::typeDiscount, value);
+    setField(&StoreConfigResponse::typeDiscount, value);
 }
 
 void ConfigCtrlImp::selectDiscountVat(int value)
 {
-    setAndClose(&StoreConfigResponse::discountVat, value);
+    setField(&StoreConfigResponse::discountVat, value);
 }
 
 void ConfigCtrlImp::selectTaxReductionType(int value)
 {
-    setAndClose(&StoreConfigResponse::taxReductionType, value);
+    setField(&StoreConfigResponse::taxReductionType, value);
 }
 
 void ConfigCtrlImp::selectDefaultUser(int value)
@@ -306,16 +299,19 @@ void ConfigCtrlImp::chooseCombineVoucherApply(bool on)
     setField(&StoreConfigResponse::combineVoucherApply, on ? 1 : 0);
 }
 
-void ConfigCtrlImp::openPicker(
-    const QString &title, const QVariantList &choices, const QVariant &current, const QString &action)
+QCoro::Task<> ConfigCtrlImp::openPicker(
+    QString title, QVariantList choices, QVariant current, std::function<void(int)> apply)
 {
+    const QPointer<ConfigCtrlImp> self(this);
     SheetRequest request;
     request.component = PickerSheet;
-    request.title = title;
-    request.controller = this;
-    request.properties = {
-        {QStringLiteral("choices"), choices}, {QStringLiteral("current"), current}, {QStringLiteral("action"), action}};
-    UiBus::instance().showSheet(std::move(request));
+    request.title = std::move(title);
+    request.properties
+        = {{QStringLiteral("choices"), std::move(choices)}, {QStringLiteral("current"), std::move(current)}};
+    const QVariant chosen = co_await UiBus::instance().showSheet(std::move(request));
+    if (!self || !chosen.isValid())
+        co_return; // dismissed, or the page went while the sheet was open
+    apply(chosen.toInt());
 }
 
 QCoro::Task<> ConfigCtrlImp::openPatternList()
@@ -330,7 +326,11 @@ QCoro::Task<> ConfigCtrlImp::openPatternList()
     request.controller = this;
     // Typed for the view (a QML var property does not convert to a typed one on Qt 6.4).
     request.properties = {{QStringLiteral("config"), QVariant::fromValue<QObject *>(this)}};
-    UiBus::instance().showSheet(std::move(request));
+    // The list closes with the row chosen.
+    const QVariant row = co_await UiBus::instance().showSheet(std::move(request));
+    if (!self || !row.isValid())
+        co_return;
+    selectPattern(row.toInt());
 }
 
 void ConfigCtrlImp::tapPattern()
@@ -345,7 +345,7 @@ void ConfigCtrlImp::tapInvoiceType()
         if (isInvSale())
             return; // a sales-invoice pattern fixes the type
         openPicker(QStringLiteral("config_taxForm"), invoiceTypeChoices(), m_config.invoiceType,
-            QStringLiteral("selectInvoiceType"));
+            [this](int value) { selectInvoiceType(value); });
     });
 }
 
@@ -354,7 +354,7 @@ void ConfigCtrlImp::tapDiscountType()
     BasicFunction::basicComponentFunction([this] {
         openPicker(QStringLiteral("config_discountForm"),
             ConfigCollection::toVariant(ConfigCollection::discountTypes()), m_config.typeDiscount,
-            QStringLiteral("selectDiscountType"));
+            [this](int value) { selectDiscountType(value); });
     });
 }
 
@@ -362,20 +362,20 @@ void ConfigCtrlImp::tapInvoiceMethod()
 {
     openPicker(QStringLiteral("config_storeConfigPublishInvoiceType"),
         ConfigCollection::toVariant(ConfigCollection::invoiceMethods()), m_config.invoiceMethod,
-        QStringLiteral("selectInvMethod"));
+        [this](int value) { selectInvMethod(value); });
 }
 
 void ConfigCtrlImp::tapDiscountVat()
 {
     openPicker(QStringLiteral("order_discountVatDetail"), ConfigCollection::toVariant(ConfigCollection::discountVats()),
-        m_config.discountVat, QStringLiteral("selectDiscountVat"));
+        m_config.discountVat, [this](int value) { selectDiscountVat(value); });
 }
 
 void ConfigCtrlImp::tapTaxReductionType()
 {
     openPicker(QStringLiteral("config_showReductionType"),
         ConfigCollection::toVariant(ConfigCollection::taxReductionTypes()), m_config.taxReductionType,
-        QStringLiteral("selectTaxReductionType"));
+        [this](int value) { selectTaxReductionType(value); });
 }
 
 void ConfigCtrlImp::tapDeviceCode()

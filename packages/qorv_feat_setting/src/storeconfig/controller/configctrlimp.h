@@ -5,6 +5,8 @@
 
 #include <QMetaObject>
 
+#include <functional>
+
 namespace qorv {
 
 /// The store-configuration page's controller: loads the configuration and the owner's patterns,
@@ -72,12 +74,11 @@ private:
     QCoro::Task<> start();
     QCoro::Task<> sendSave(bool closeAfterSave);
     QCoro::Task<> openPatternList();
-    /// A picker of `choices` titled `title`; a choice calls the operation named `action` with its value.
-    void openPicker(const QString &title, const QVariantList &choices, const QVariant &current, const QString &action);
-    /// Sets one integer of the record and closes the open picker.
+    /// A picker of `choices` titled `title`: the sheet closes with the value chosen, which goes to
+    /// `apply` (nothing when the sheet is dismissed or the controller has gone).
+    QCoro::Task<> openPicker(QString title, QVariantList choices, QVariant current, std::function<void(int)> apply);
     /// Changes one whole-number field of the configuration shown.
     void setField(int StoreConfigResponse::*member, int value);
-    void setAndClose(int StoreConfigResponse::*member, int value);
     /// Leaves the page when it is the top route (never the screen that embeds it).
     void leavePage();
 
