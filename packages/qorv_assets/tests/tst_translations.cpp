@@ -19,8 +19,8 @@ private Q_SLOTS:
         QFile f(QString::fromUtf8(SOURCE_TABLE));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QJsonObject table = QJsonDocument::fromJson(f.readAll()).object();
-        QCOMPARE(table.size(), 1908);
-        QCOMPARE(Tr::instance().size(), 1908);
+        QCOMPARE(table.size(), 1909);
+        QCOMPARE(Tr::instance().size(), 1909);
         // Only the support links are left to the installation's settings.
         QStringList nulls;
         for (auto it = table.begin(); it != table.end(); ++it) {
@@ -49,6 +49,8 @@ private Q_SLOTS:
                                << "Đóng";
         QTest::newRow("data not loaded") << "label_loadFailed"
                                          << "Không tải được dữ liệu. Vui lòng thử lại.";
+        QTest::newRow("date picker's confirmation") << "label_ok"
+                                                    << "OK";
     }
     void texts()
     {

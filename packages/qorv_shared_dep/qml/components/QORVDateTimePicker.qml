@@ -341,7 +341,7 @@ Item {
                 objectName: "dateTimePicker_ok"
                 Layout.preferredWidth: 72
                 Layout.fillHeight: true
-                label: Tr.t("OK")
+                label: Tr.t("label_ok")
                 color: root.primary
                 onActivated: root.close(picker.selectedDate)
             }
