@@ -14,6 +14,7 @@
 #include "utils/basicfunction.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -346,6 +347,59 @@ private Q_SLOTS:
         AppConfig::instance().setViewSize(kPhone);
         QVERIFY(highlighted(ctrl->storeRows()).isEmpty());
         QVERIFY(ctrl->paneUrl().isEmpty());
+    }
+
+    // The panes are the rows that open one: their routes and the names the pending pane shows.
+    void panesComeFromTheRows()
+    {
+        QList<std::tuple<int, QString, QString>> got;
+        for (const auto &pane : SettingCtrlImp::panes())
+            got.append({pane.index, pane.route, pane.screen});
+        const QList<std::tuple<int, QString, QString>> expected{
+            {1, QStringLiteral("/configAccount"), QStringLiteral("profile_configAccount")},
+            {2, QStringLiteral("/changePassword"), QStringLiteral("Đổi mật khẩu")},
+            {3, QStringLiteral("/storeConfig"), QStringLiteral("config_config")},
+            {4, QStringLiteral("/displayConfig"), QStringLiteral("config_displaySetting")},
+            {5, QStringLiteral("/historyVersion"), QStringLiteral("profile_history")},
+        };
+        QCOMPARE(got, expected);
+    }
+
+    // Every row the list can show is one of the table's and a tap on it reaches its entry; an id
+    // the table lacks does nothing but say so.
+    void everyRowShownIsDispatched_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("phone") << kPhone;
+        QTest::newRow("desktop") << kDesktop;
+    }
+    void everyRowShownIsDispatched()
+    {
+        QFETCH(QSizeF, size);
+        loggedIn(*fx, {}, {entry(QStringLiteral("HD/CD"), true), entry(QStringLiteral("COMPANY"), true)});
+        AppConfig::instance().setViewSize(size);
+        const auto ctrl = make();
+        QStringList tableIds;
+        for (const SettingRow &r : SettingCtrlImp::rows())
+            tableIds.append(r.id);
+        const QStringList shown = ids(ctrl->storeRows()) + ids(ctrl->appRows());
+        for (const QString &id : shown)
+            QVERIFY2(tableIds.contains(id), qPrintable(id));
+        // The table's rows in its order: company management, the store section, the application section.
+        QStringList expected = tableIds;
+        expected.removeOne(QStringLiteral("companyManage"));
+        if (size == kDesktop) {
+            expected.removeOne(QStringLiteral("rateUs"));
+            expected.removeOne(QStringLiteral("shareApp"));
+        }
+        QCOMPARE(shown, expected);
+        QVERIFY(ctrl->showCompanyManage());
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("settings row .*\\\"notARow\\\"")));
+        ctrl->tapRow(QStringLiteral("notARow"));
+        QCOMPARE(SessionFixture::route(), QStringLiteral("/page_builder"));
+        QCOMPARE(UiBus::instance().openDialogCount(), 0);
+        QCOMPARE(ctrl->selectedIndex(), 0);
     }
 
     void paneMakesItsPageControllerThroughTheRoute()

@@ -4,7 +4,6 @@
 #include "theme/theme.h"
 
 #include <QFont>
-#include <QQmlEngine>
 #include <QTest>
 
 using namespace qorv;
@@ -191,37 +190,32 @@ private Q_SLOTS:
         QCOMPARE(v.value<QColor>(), QColor(value));
     }
 
-    // The tints the views computed with Qt.rgba: the same colour, to the last bit.
+    // The tints the views computed with Qt.rgba(r, g, b, a), which is QColor::fromRgbF: the same
+    // colour, to the last bit.
     void computedColourTokens_data()
     {
         QTest::addColumn<QString>("token");
-        QTest::addColumn<QString>("expression");
-        QTest::newRow("keyTint") << "keyTint"
-                                 << "Qt.rgba(0, 0.455, 0.741, 0.08)";
-        QTest::newRow("keyTintPressed") << "keyTintPressed"
-                                        << "Qt.rgba(0, 0.455, 0.741, 0.22)";
-        QTest::newRow("suggestionPressed") << "suggestionPressed"
-                                           << "Qt.rgba(0, 0.455, 0.741, 0.12)";
-        QTest::newRow("panelRing, first ring") << "panelRing"
-                                               << "Qt.rgba(0, 0.45, 0.74, 0.10)";
-        QTest::newRow("panelRing, third ring") << "panelRing"
-                                               << "Qt.rgba(0, 0.45, 0.74, 0.10 - 2 * 0.02)";
+        QTest::addColumn<QList<double>>("rgba");
+        QTest::newRow("keyTint") << "keyTint" << QList<double>{0, 0.455, 0.741, 0.08};
+        QTest::newRow("keyTintPressed") << "keyTintPressed" << QList<double>{0, 0.455, 0.741, 0.22};
+        QTest::newRow("suggestionPressed") << "suggestionPressed" << QList<double>{0, 0.455, 0.741, 0.12};
+        QTest::newRow("panelRing, first ring") << "panelRing" << QList<double>{0, 0.45, 0.74, 0.10};
+        QTest::newRow("panelRing, third ring") << "panelRing" << QList<double>{0, 0.45, 0.74, 0.10 - 2 * 0.02};
     }
     void computedColourTokens()
     {
         QFETCH(QString, token);
-        QFETCH(QString, expression);
-        QQmlEngine engine;
-        const QColor before = engine.evaluate(expression).toVariant().value<QColor>();
-        QVERIFY(before.isValid());
+        QFETCH(QList<double>, rgba);
+        const QColor before = QColor::fromRgbF(float(rgba[0]), float(rgba[1]), float(rgba[2]), float(rgba[3]));
         const QColor tint = Theme::getThemeByAppTheme().property(token.toLatin1().constData()).value<QColor>();
         QVERIFY(tint.isValid());
         // A ring keeps the token's colour and sets its own alpha, as the view does
         // (Qt.rgba(c.r, c.g, c.b, alpha): the value type's r, g and b are redF, greenF and blueF).
         const QColor now = token == QLatin1String("panelRing")
-            ? QColor::fromRgbF(tint.redF(), tint.greenF(), tint.blueF(), before.alphaF())
+            ? QColor::fromRgbF(tint.redF(), tint.greenF(), tint.blueF(), float(rgba[3]))
             : tint;
         QCOMPARE(now, before);
+        QCOMPARE(now.rgba64(), before.rgba64());
     }
 
     void textStyles_data()

@@ -25,6 +25,9 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QLoggingCategory>
+
+#include <algorithm>
 
 #ifndef TILLORA_VERSION
 #define TILLORA_VERSION ""
@@ -32,13 +35,9 @@
 
 namespace qorv {
 
-namespace {
+Q_LOGGING_CATEGORY(lcSetting, "tillora.setting")
 
-// Permission codes of the rows.
-const QString kCodeConfigAccount = QStringLiteral("1801");
-const QString kCodeStoreConfig = QStringLiteral("1901");
-const QString kCodeCompanyManage = QStringLiteral("2902");
-const QString kCodeDisplaySetting = QStringLiteral("3001");
+namespace {
 
 SettingCtrlImp::Platform &platform()
 {
@@ -117,16 +116,132 @@ void SettingCtrlImp::setPlatform(Platform p)
     platform() = std::move(p);
 }
 
+const QList<SettingRow> &SettingCtrlImp::rows()
+{
+    using Section = SettingRow::Section;
+    using Mark = SettingRow::Mark;
+    static const QList<SettingRow> table{
+        {.id = QStringLiteral("companyManage"),
+            .section = Section::Company,
+            .titleOf = [](const SettingCtrlImp &c) { return c.companyManageTitle(); },
+            .icon = QStringLiteral("storefront"),
+            .permission = QStringLiteral("2902"),
+            .shownWhen = [](const SettingCtrlImp &c, bool) { return c.showCompanyManage(); },
+            .route = QStringLiteral("/company_manage")},
+        {.id = QStringLiteral("configAccount"),
+            .titleOf =
+                [](const SettingCtrlImp &) {
+                    const auto company = AppInfor::instance().lastCompany();
+                    const bool linked = company && company->billexaAccount && !company->billexaAccount->isEmpty();
+                    return linked ? QStringLiteral("profile_connectingSuccess") : QStringLiteral("profile_linkBillexa");
+                },
+            .icon = QStringLiteral("add_link"),
+            .permission = QStringLiteral("1801"),
+            .pane = 1,
+            .route = QStringLiteral("/configAccount"),
+            .screen = QStringLiteral("profile_configAccount"),
+            .mark = Mark::Pane},
+        {.id = QStringLiteral("changeCompany"),
+            .title = QStringLiteral("profile_changeCompany"),
+            .icon = QStringLiteral("rotate_left"),
+            .open = [](SettingCtrlImp &c) { c.gotoSelectCompany(); }},
+        {.id = QStringLiteral("changePassword"),
+            .title = QStringLiteral("Đổi mật khẩu"),
+            .icon = QStringLiteral("key"),
+            .pane = 2,
+            .route = QStringLiteral("/changePassword"),
+            .screen = QStringLiteral("Đổi mật khẩu"),
+            .mark = Mark::Pane},
+        {.id = QStringLiteral("storeConfig"),
+            .title = QStringLiteral("config_config"),
+            .icon = QStringLiteral("ticket"),
+            .permission = QStringLiteral("1901"),
+            .shownWhen = [](const SettingCtrlImp &c, bool) { return c.enableConfigPage(); },
+            .pane = 3,
+            .route = QStringLiteral("/storeConfig"),
+            .screen = QStringLiteral("config_config"),
+            .mark = Mark::Pane,
+            .defaultPane = true,
+            // On a phone the page opens as a page of its own (not embedded).
+            .open = [](SettingCtrlImp &) { ConfigAccount::gotoStoreConfig(); }},
+        {.id = QStringLiteral("displaySetting"),
+            .title = QStringLiteral("config_displaySetting"),
+            .icon = QStringLiteral("settings"),
+            .permission = QStringLiteral("3001"),
+            .pane = 4,
+            .route = QStringLiteral("/displayConfig"),
+            .screen = QStringLiteral("config_displaySetting"),
+            .mark = Mark::Pane,
+            .defaultPane = true},
+        {.id = QStringLiteral("hotline"),
+            .section = Section::App,
+            .titleOf = [](const SettingCtrlImp &) { return hotlineTitle(); },
+            .icon = QStringLiteral("phone"),
+            .open =
+                [](SettingCtrlImp &) {
+                    const QUrl link = hotlineLink();
+                    if (!link.isEmpty() && platform().canLaunch && platform().canLaunch(link))
+                        platform().launch(link);
+                    else
+                        ShowPopup::showDialogNotification(QStringLiteral("Coming soon"));
+                }},
+        {.id = QStringLiteral("rateUs"),
+            .section = Section::App,
+            .title = QStringLiteral("profile_rateUs"),
+            .icon = QStringLiteral("star"),
+            .shownWhen = [](const SettingCtrlImp &, bool wide) { return !wide; },
+            .open =
+                [](SettingCtrlImp &) {
+                    if (platform().storeReviewAvailable && platform().storeReviewAvailable())
+                        platform().launch(QUrl(AppSettings::instance().text(QStringLiteral("about/storeListing"))));
+                }},
+        {.id = QStringLiteral("shareApp"),
+            .section = Section::App,
+            .title = QStringLiteral("profile_shareApp"),
+            .icon = QStringLiteral("share"),
+            .shownWhen = [](const SettingCtrlImp &, bool wide) { return !wide; },
+            .open =
+                [](SettingCtrlImp &) {
+                    if (platform().os == QLatin1String("android"))
+                        platform().share(AppSettings::instance().text(QStringLiteral("about/androidStoreLink")));
+                    else if (platform().os == QLatin1String("ios"))
+                        platform().share(AppSettings::instance().text(QStringLiteral("about/iosStoreLink")));
+                    else
+                        ShowPopup::showDialogNotification(QStringLiteral("profile_notShareSupport"));
+                }},
+        // Opens a pane but marks itself as the application rows do: a chevron, no highlight.
+        {.id = QStringLiteral("history"),
+            .section = Section::App,
+            .title = QStringLiteral("profile_history"),
+            .icon = QStringLiteral("history"),
+            .pane = 5,
+            .route = QStringLiteral("/historyVersion"),
+            .screen = QStringLiteral("profile_history")},
+    };
+    return table;
+}
+
 const QList<SettingCtrlImp::Pane> &SettingCtrlImp::panes()
 {
-    static const QList<Pane> list{
-        {1, QStringLiteral("/configAccount"), QStringLiteral("profile_configAccount")},
-        {2, QStringLiteral("/changePassword"), QStringLiteral("Đổi mật khẩu")},
-        {3, QStringLiteral("/storeConfig"), QStringLiteral("config_config")},
-        {4, QStringLiteral("/displayConfig"), QStringLiteral("config_displaySetting")},
-        {5, QStringLiteral("/historyVersion"), QStringLiteral("profile_history")},
-    };
+    static const QList<Pane> list = [] {
+        QList<Pane> out;
+        for (const SettingRow &r : rows()) {
+            if (r.pane != 0)
+                out.append({r.pane, r.route, r.screen});
+        }
+        std::sort(out.begin(), out.end(), [](const Pane &a, const Pane &b) { return a.index < b.index; });
+        return out;
+    }();
     return list;
+}
+
+const SettingRow *SettingCtrlImp::findRow(const QString &id)
+{
+    for (const SettingRow &r : rows()) {
+        if (r.id == id)
+            return &r;
+    }
+    return nullptr;
 }
 
 void SettingCtrlImp::setPaneUrl(int index, const QUrl &url)
@@ -222,43 +337,34 @@ QString SettingCtrlImp::companyManageTitle() const
     return entry ? entry->displayName : QString();
 }
 
-QVariantList SettingCtrlImp::storeRows() const
+bool SettingCtrlImp::isShown(const SettingRow &r) const
+{
+    return !r.shownWhen || r.shownWhen(*this, isWide());
+}
+
+QVariantList SettingCtrlImp::rowsOf(SettingRow::Section section) const
 {
     const bool wide = isWide();
-    const int selected = selectedIndex();
-    const auto company = AppInfor::instance().lastCompany();
-    const bool linked = company && company->billexaAccount && !company->billexaAccount->isEmpty();
-    // The rows that open a pane carry its highlight (desktop only) and a chevron on phones only.
-    auto paneRow = [&](const QString &id, const QString &title, const QString &icon, int pane) {
-        return row(id, title, icon, pane, !wide, wide && selected == pane);
-    };
-    QVariantList rows;
-    rows << paneRow(QStringLiteral("configAccount"),
-        linked ? QStringLiteral("profile_connectingSuccess") : QStringLiteral("profile_linkBillexa"),
-        QStringLiteral("add_link"), 1);
-    rows << row(QStringLiteral("changeCompany"), QStringLiteral("profile_changeCompany"), QStringLiteral("rotate_left"),
-        0, true, false);
-    rows << paneRow(QStringLiteral("changePassword"), QStringLiteral("Đổi mật khẩu"), QStringLiteral("key"), 2);
-    if (enableConfigPage())
-        rows << paneRow(QStringLiteral("storeConfig"), QStringLiteral("config_config"), QStringLiteral("ticket"), 3);
-    rows << paneRow(
-        QStringLiteral("displaySetting"), QStringLiteral("config_displaySetting"), QStringLiteral("settings"), 4);
-    return rows;
+    QVariantList out;
+    for (const SettingRow &r : rows()) {
+        if (r.section != section || !isShown(r))
+            continue;
+        // A row that opens a pane carries its highlight (desktop only) and a chevron on phones only.
+        const bool paneMark = r.mark == SettingRow::Mark::Pane;
+        out << row(r.id, r.titleOf ? r.titleOf(*this) : r.title, r.icon, r.pane, !paneMark || !wide,
+            paneMark && wide && selectedIndex() == r.pane);
+    }
+    return out;
+}
+
+QVariantList SettingCtrlImp::storeRows() const
+{
+    return rowsOf(SettingRow::Section::Store);
 }
 
 QVariantList SettingCtrlImp::appRows() const
 {
-    const bool wide = isWide();
-    QVariantList rows;
-    rows << row(QStringLiteral("hotline"), hotlineTitle(), QStringLiteral("phone"), 0, true, false);
-    if (!wide) {
-        rows << row(QStringLiteral("rateUs"), QStringLiteral("profile_rateUs"), QStringLiteral("star"), 0, true, false);
-        rows << row(
-            QStringLiteral("shareApp"), QStringLiteral("profile_shareApp"), QStringLiteral("share"), 0, true, false);
-    }
-    rows << row(
-        QStringLiteral("history"), QStringLiteral("profile_history"), QStringLiteral("history"), 5, true, false);
-    return rows;
+    return rowsOf(SettingRow::Section::App);
 }
 
 QUrl SettingCtrlImp::hotlineLink()
@@ -281,60 +387,23 @@ void SettingCtrlImp::guard(const QString &code, const std::function<void()> &act
 
 void SettingCtrlImp::tapRow(const QString &id)
 {
-    const bool wide = isWide();
-    Router &router = Router::instance();
-    if (id == QLatin1String("companyManage")) {
-        guard(kCodeCompanyManage, [&router] { router.push(QStringLiteral("/company_manage")); });
-    } else if (id == QLatin1String("configAccount")) {
-        guard(kCodeConfigAccount, [this, wide, &router] {
-            if (wide)
-                selectPane(1);
-            else
-                router.push(QStringLiteral("/configAccount"));
-        });
-    } else if (id == QLatin1String("changeCompany")) {
-        gotoSelectCompany();
-    } else if (id == QLatin1String("changePassword")) {
-        if (wide)
-            selectPane(2);
-        else
-            router.push(QStringLiteral("/changePassword"));
-    } else if (id == QLatin1String("storeConfig")) {
-        guard(kCodeStoreConfig, [this, wide] {
-            if (wide)
-                selectPane(3);
-            else
-                ConfigAccount::gotoStoreConfig();
-        });
-    } else if (id == QLatin1String("displaySetting")) {
-        guard(kCodeDisplaySetting, [this, wide, &router] {
-            if (wide)
-                selectPane(4);
-            else
-                router.push(QStringLiteral("/displayConfig"));
-        });
-    } else if (id == QLatin1String("hotline")) {
-        const QUrl link = hotlineLink();
-        if (!link.isEmpty() && platform().canLaunch && platform().canLaunch(link))
-            platform().launch(link);
-        else
-            ShowPopup::showDialogNotification(QStringLiteral("Coming soon"));
-    } else if (id == QLatin1String("rateUs")) {
-        if (platform().storeReviewAvailable && platform().storeReviewAvailable())
-            platform().launch(QUrl(AppSettings::instance().text(QStringLiteral("about/storeListing"))));
-    } else if (id == QLatin1String("shareApp")) {
-        if (platform().os == QLatin1String("android"))
-            platform().share(AppSettings::instance().text(QStringLiteral("about/androidStoreLink")));
-        else if (platform().os == QLatin1String("ios"))
-            platform().share(AppSettings::instance().text(QStringLiteral("about/iosStoreLink")));
-        else
-            ShowPopup::showDialogNotification(QStringLiteral("profile_notShareSupport"));
-    } else if (id == QLatin1String("history")) {
-        if (wide)
-            selectPane(5);
-        else
-            router.push(QStringLiteral("/historyVersion"));
+    const SettingRow *r = findRow(id);
+    if (!r) {
+        qCWarning(lcSetting) << "a tap on a settings row the table does not have:" << id;
+        return;
     }
+    const std::function<void()> run = [this, r] {
+        if (r->pane != 0 && isWide())
+            selectPane(r->pane);
+        else if (r->open)
+            r->open(*this);
+        else
+            Router::instance().push(r->route);
+    };
+    if (r->permission.isEmpty())
+        run();
+    else
+        guard(r->permission, run);
 }
 
 void SettingCtrlImp::logout()
@@ -423,10 +492,10 @@ int SettingCtrlImp::effectivePane() const
         return selectedIndex();
     // The default pane: here an absent permission counts as refused.
     const Permissions &p = Permissions::instance();
-    if (enableConfigPage() && p.isGranted(kCodeStoreConfig))
-        return 3;
-    if (p.isGranted(kCodeDisplaySetting))
-        return 4;
+    for (const SettingRow &r : rows()) {
+        if (r.defaultPane && isShown(r) && p.isGranted(r.permission))
+            return r.pane;
+    }
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "settingctrl.h"
 #include "settingrepository.h"
+#include "settingrow.h"
 
 #include "platform/registry/registry.h"
 
@@ -35,6 +36,10 @@ public:
     static void setPlatform(Platform platform);
     static Platform defaultPlatform();
 
+    /// The rows of the list, in their order: what each shows, when, under which permission, and
+    /// what a tap on it does. storeRows, appRows and tapRow all read this one table.
+    static const QList<SettingRow> &rows();
+
     /// A pane of the desktop layout: the route whose controller it uses and the page it shows.
     struct Pane
     {
@@ -44,6 +49,7 @@ public:
         /// What the pending pane names while the page is not built.
         QString screen;
     };
+    /// The panes of the rows that open one, by index.
     static const QList<Pane> &panes();
     /// Test hook: shows another page for a pane (an empty URL restores the feature's page; a URL
     /// that names no file shows the pending pane).
@@ -95,6 +101,10 @@ public:
     static QCoro::Task<QVariant> navToSelectCompanyPage(QList<QPair<qint64, QString>> companies);
 
 private:
+    /// The rows of `section` that show, as the list draws them.
+    [[nodiscard]] QVariantList rowsOf(SettingRow::Section section) const;
+    [[nodiscard]] bool isShown(const SettingRow &row) const;
+    [[nodiscard]] static const SettingRow *findRow(const QString &id);
     QCoro::Task<> selectCompany();
     void updatePane(bool force);
     void refreshSharedPane(int target);

@@ -2,6 +2,7 @@
 target_sources(tillora_app PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/settingctrl.h
     ${CMAKE_CURRENT_LIST_DIR}/settingscreen.h
+    ${CMAKE_CURRENT_LIST_DIR}/settingrow.h
     ${CMAKE_CURRENT_LIST_DIR}/settingctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/settingctrlimp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/settingrepository.h ${CMAKE_CURRENT_LIST_DIR}/settingrepository.cpp
 )
