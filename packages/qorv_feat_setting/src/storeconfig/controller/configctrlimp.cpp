@@ -397,7 +397,7 @@ void ConfigCtrlImp::tapPrinterCard()
 
 void ConfigCtrlImp::tapSave(const QVariant &routeArgument)
 {
-    saveConfigToBE(!isEmbedded(routeArgument));
+    saveConfigToBE(!isEmbedded(routeArgument, m_appConfig));
 }
 
 void ConfigCtrlImp::searchPatterns(const QString &text)
