@@ -12,12 +12,12 @@ using namespace qorv;
 
 AccountGallery::AccountGallery()
 {
-    auto *login = new LoginCtrlImp(this);
+    auto *login = new LoginCtrlImp(Services::process(), this);
     login->setUserName(QStringLiteral("minhkhoa"));
     m_login = login;
 
     // A login sent empty: the two field messages.
-    auto *errors = new LoginCtrlImp(this);
+    auto *errors = new LoginCtrlImp(Services::process(), this);
     errors->validateForm();
     m_loginErrors = errors;
 
@@ -25,12 +25,12 @@ AccountGallery::AccountGallery()
         RouteLogin::arguments(
             {{101, QStringLiteral("Cà phê Gió Biển")}, {102, QStringLiteral("Cửa hàng xăng dầu Bãi Cháy")}},
             std::nullopt),
-        this);
+        Services::process(), this);
     choice->selectCompany(101);
     m_selectCompany = choice;
 
     // A sign-up sent with a name and a short tax code only: the messages of the other fields.
-    auto *form = new RegisterCtrlImp(this);
+    auto *form = new RegisterCtrlImp(Services::process(), this);
     form->setFullName(QStringLiteral("Lê Thu Hà"));
     form->setTaxCode(QStringLiteral("01098"));
     form->validateForm();
@@ -41,18 +41,18 @@ AccountGallery::AccountGallery()
     argument.companyName = QStringLiteral("Tiệm bánh Hoa Sữa");
     argument.phoneNumber = QStringLiteral("0911222333");
     argument.isRegister = true;
-    auto *otp = new OtpControllerImp(QVariant::fromValue(argument), this);
+    auto *otp = new OtpControllerImp(QVariant::fromValue(argument), Services::process(), this);
     otp->startTimer();
     otp->countdown()->start(OtpController::CountdownSeconds);
     otp->setOtp(QStringLiteral("2468"));
     m_otp = otp;
 
-    auto *forgot = new ForgotPassCtrlImp(this);
+    auto *forgot = new ForgotPassCtrlImp(Services::process(), this);
     forgot->setAccount(QStringLiteral("0912345678"));
     m_forgot = forgot;
 
-    auto *setPassword
-        = new SetPassControllerImp(QVariant::fromValue(SetPassArg{QStringLiteral("0912345678"), {}}), this);
+    auto *setPassword = new SetPassControllerImp(
+        QVariant::fromValue(SetPassArg{QStringLiteral("0912345678"), {}}), Services::process(), this);
     setPassword->setNewPasswordText(QStringLiteral("MatKhauMoi@1"));
     setPassword->setConfirmPassword(QStringLiteral("MatKhauMoi@2"));
     setPassword->validateForm();

@@ -8,7 +8,7 @@
 using namespace qorv;
 
 GalleryActions::GalleryActions()
-    : m_controller(new BaseGetxController(this))
+    : m_controller(new BaseGetxController(Services::process(), this))
 {
 }
 

@@ -14,7 +14,7 @@ class GalleryConfigCtrl : public ConfigCtrlImp
 {
 public:
     explicit GalleryConfigCtrl(QObject *parent)
-        : ConfigCtrlImp(parent)
+        : ConfigCtrlImp(Services::process(), parent)
     {
         StoreConfigResponse c;
         c.comId = 102;
@@ -53,7 +53,7 @@ class GalleryConfigFailedCtrl : public ConfigCtrlImp
 {
 public:
     explicit GalleryConfigFailedCtrl(QObject *parent)
-        : ConfigCtrlImp(parent)
+        : ConfigCtrlImp(Services::process(), parent)
     {
         setLoadState(false, true);
     }
@@ -64,7 +64,7 @@ class GalleryConfigAccountCtrl : public ConfigAccountCtrlImp
 {
 public:
     explicit GalleryConfigAccountCtrl(QObject *parent)
-        : ConfigAccountCtrlImp(true, parent)
+        : ConfigAccountCtrlImp(true, Services::process(), parent)
     {
         setService(QStringLiteral("BILLEXA"));
         setStoredUrl(QStringLiteral("https://einvoice.example.vn"));

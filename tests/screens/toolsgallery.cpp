@@ -57,7 +57,7 @@ QObject *ToolsGallery::settingController()
     for (int pane : {1, 3, 4, 5})
         SettingCtrlImp::setPaneUrl(pane, QUrl(QStringLiteral("qrc:/gallery/no-request.qml")));
     delete m_setting;
-    auto *ctrl = new SettingCtrlImp(this);
+    auto *ctrl = new SettingCtrlImp(Services::process(), this);
     QCoro::waitFor(ctrl->init());
     if (desktop)
         ctrl->selectPane(2);
@@ -160,7 +160,7 @@ QObject *ToolsGallery::logListController()
 {
     fillPool();
     delete m_list;
-    auto *ctrl = new HttpLogListCtrl({}, nullptr, this);
+    auto *ctrl = new HttpLogListCtrl({}, nullptr, Services::process(), this);
     QQmlEngine::setObjectOwnership(ctrl, QQmlEngine::CppOwnership);
     m_list = ctrl;
     return ctrl;
@@ -170,7 +170,8 @@ QObject *ToolsGallery::logDetailController(int tab)
 {
     fillPool();
     delete m_detail;
-    auto *ctrl = new LogDetailCtrl(LogPoolManager::getInstance()->entry(QStringLiteral("101")), this);
+    auto *ctrl
+        = new LogDetailCtrl(LogPoolManager::getInstance()->entry(QStringLiteral("101")), Services::process(), this);
     ctrl->bodyTree()->setExpandAll(true);
     ctrl->headerTree()->setExpandAll(true);
     ctrl->setResponseExpandAll(tab == 1);

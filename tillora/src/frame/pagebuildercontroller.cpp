@@ -21,23 +21,28 @@
 namespace qorv {
 
 namespace {
-bool entryActive(const QString &code)
+bool entryActive(const AppInfor &appInfor, const QString &code)
 {
-    const auto entry = AppInfor::instance().displayConfig(code);
+    const auto entry = appInfor.displayConfig(code);
     return entry && entry->active;
 }
 } // namespace
 
-PageBuilderController::PageBuilderController(Registry::ScopeId scope, QObject *parent)
-    : BaseGetxController(parent)
+PageBuilderController::PageBuilderController(Registry::ScopeId scope, const Services &services, QObject *parent)
+    : BaseGetxController(services, parent)
+    , m_registry(*services.registry)
+    , m_appInfor(*services.appInfor)
+    , m_appConfig(*services.appConfig)
+    , m_permissions(*services.permissions)
+    , m_services(services)
     , m_scope(scope)
     , m_tabs(new FrameTabModel(this))
 {
     rebuildTabs();
     // The bar follows the display configuration, the permissions and the unread count.
-    connect(&AppInfor::instance(), &AppInfor::displayConfigMapChanged, this, &PageBuilderController::rebuildTabs);
-    connect(&AppInfor::instance(), &AppInfor::countNotiChanged, this, &PageBuilderController::rebuildTabs);
-    connect(&Permissions::instance(), &Permissions::changed, this, &PageBuilderController::rebuildTabs);
+    connect(&m_appInfor, &AppInfor::displayConfigMapChanged, this, &PageBuilderController::rebuildTabs);
+    connect(&m_appInfor, &AppInfor::countNotiChanged, this, &PageBuilderController::rebuildTabs);
+    connect(&m_permissions, &Permissions::changed, this, &PageBuilderController::rebuildTabs);
 }
 
 PageBuilderController::~PageBuilderController() = default;
@@ -50,8 +55,8 @@ void PageBuilderController::onInit()
 void PageBuilderController::onClose()
 {
     BaseGetxController::onClose();
-    disconnect(&AppInfor::instance(), nullptr, this, nullptr);
-    disconnect(&Permissions::instance(), nullptr, this, nullptr);
+    disconnect(&m_appInfor, nullptr, this, nullptr);
+    disconnect(&m_permissions, nullptr, this, nullptr);
 }
 
 QCoro::Task<> PageBuilderController::start()
@@ -59,7 +64,7 @@ QCoro::Task<> PageBuilderController::start()
     const QPointer<PageBuilderController> self(this);
     listenDisplayConfig();
     // The MQTT service logs its own failures and never fails towards the frame.
-    if (auto *mqtt = Registry::instance().find<MqttNotificationService>())
+    if (auto *mqtt = m_registry.find<MqttNotificationService>())
         co_await mqtt->setupSocket();
     if (!self)
         co_return;
@@ -72,40 +77,40 @@ QCoro::Task<> PageBuilderController::start()
     Q_EMIT startedChanged();
 }
 
-bool PageBuilderController::isActiveBill()
+bool PageBuilderController::isActiveBill(const AppInfor &appInfor)
 {
-    return entryActive(QStringLiteral("BILL"));
+    return entryActive(appInfor, QStringLiteral("BILL"));
 }
 
-bool PageBuilderController::isActiveKitchen()
+bool PageBuilderController::isActiveKitchen(const AppInfor &appInfor, const Permissions &permissions)
 {
-    if (!entryActive(QStringLiteral("KITCHEN")))
+    if (!entryActive(appInfor, QStringLiteral("KITCHEN")))
         return false;
-    return Permissions::instance().shows(QStringLiteral("1301"));
+    return permissions.shows(QStringLiteral("1301"));
 }
 
-QList<FrameTabs::Tab> PageBuilderController::presentTabs()
+QList<FrameTabs::Tab> PageBuilderController::presentTabs(const AppInfor &appInfor, const Permissions &permissions)
 {
     QList<FrameTabs::Tab> tabs{FrameTabs::Tab::Home};
-    if (isActiveBill())
+    if (isActiveBill(appInfor))
         tabs << FrameTabs::Tab::Bill;
-    if (isActiveKitchen())
+    if (isActiveKitchen(appInfor, permissions))
         tabs << FrameTabs::Tab::Notification;
     tabs << FrameTabs::Tab::Settings;
     return tabs;
 }
 
-int PageBuilderController::settingsIndex()
+int PageBuilderController::settingsIndex(const AppInfor &appInfor, const Permissions &permissions)
 {
-    return 1 + (isActiveBill() ? 1 : 0) + (isActiveKitchen() ? 1 : 0);
+    return 1 + (isActiveBill(appInfor) ? 1 : 0) + (isActiveKitchen(appInfor, permissions) ? 1 : 0);
 }
 
-QString PageBuilderController::labelOf(FrameTabs::Tab tab)
+QString PageBuilderController::labelOf(FrameTabs::Tab tab) const
 {
     const FrameTabs::Def &def = FrameTabs::def(tab);
     if (!def.displayCode.isEmpty()) {
         // A blank display name would leave the tab without a label: the default one shows then.
-        const auto entry = AppInfor::instance().displayConfig(def.displayCode);
+        const auto entry = m_appInfor.displayConfig(def.displayCode);
         if (entry && !entry->displayName.trimmed().isEmpty())
             return entry->displayName;
     }
@@ -122,9 +127,8 @@ QString PageBuilderController::badgeText(int count)
 void PageBuilderController::rebuildTabs()
 {
     QList<FrameTabModel::Item> items;
-    for (const FrameTabs::Tab tab : presentTabs()) {
-        const QString badge
-            = tab == FrameTabs::Tab::Notification ? badgeText(AppInfor::instance().countNoti()) : QString();
+    for (const FrameTabs::Tab tab : presentTabs(m_appInfor, m_permissions)) {
+        const QString badge = tab == FrameTabs::Tab::Notification ? badgeText(m_appInfor.countNoti()) : QString();
         items.append({tab, labelOf(tab), badge});
     }
     m_tabs->sync(items);
@@ -138,17 +142,16 @@ void PageBuilderController::listenDisplayConfig()
     if (m_listening)
         return;
     m_listening = true;
-    connect(&AppInfor::instance(), &AppInfor::displayConfigMapChanged, this,
-        &PageBuilderController::onDisplayConfigChanged);
+    connect(&m_appInfor, &AppInfor::displayConfigMapChanged, this, &PageBuilderController::onDisplayConfigChanged);
 }
 
 void PageBuilderController::onDisplayConfigChanged()
 {
     // The editor that changes the configuration is reached from the Settings tab: the user
     // stays there although tabs before it appeared or went.
-    if (AppInfor::instance().listDisplayConfig().isEmpty())
+    if (m_appInfor.listDisplayConfig().isEmpty())
         return;
-    const int index = settingsIndex();
+    const int index = settingsIndex(m_appInfor, m_permissions);
     if (index != m_tabIndex)
         changePage(index);
 }
@@ -172,8 +175,7 @@ QCoro::Task<> PageBuilderController::notificationCount()
     // No envelope, or the server's refusal: the badge keeps what it showed.
     if (!answer || !answer->status)
         co_return;
-    AppInfor::instance().setCountNoti(
-        int(std::clamp<qint64>(answer->data.value_or(0), 0, std::numeric_limits<int>::max())));
+    m_appInfor.setCountNoti(int(std::clamp<qint64>(answer->data.value_or(0), 0, std::numeric_limits<int>::max())));
 }
 
 void PageBuilderController::bottomTapped(int index)
@@ -184,7 +186,7 @@ void PageBuilderController::bottomTapped(int index)
 QCoro::Task<> PageBuilderController::tapTab(int index)
 {
     const QPointer<PageBuilderController> self(this);
-    const QList<FrameTabs::Tab> tabs = presentTabs();
+    const QList<FrameTabs::Tab> tabs = presentTabs(m_appInfor, m_permissions);
     if (index < 0 || index >= int(tabs.size()))
         co_return;
     const std::shared_ptr<FrameNeighbours> neighbours = FrameNeighbours::current();
@@ -194,11 +196,11 @@ QCoro::Task<> PageBuilderController::tapTab(int index)
         // The bills open offline too: selling goes on without the network.
         bool allowed = false;
         BasicFunction::basicComponentFunction(
-            [&allowed] { allowed = true; }, Permissions::instance().value(QStringLiteral("0702")), true);
+            [&allowed] { allowed = true; }, m_permissions.value(QStringLiteral("0702")), true);
         if (!allowed)
             co_return;
         neighbours->findOrRegisterOrderView();
-        if (AppConfig::instance().isOffline()) {
+        if (m_appConfig.isOffline()) {
             neighbours->refreshOfflineOrders();
         } else {
             neighbours->fetchOfflineOrderCount();
@@ -231,14 +233,14 @@ bool PageBuilderController::onWillPop()
 
 HomeCtrl *PageBuilderController::homeController()
 {
-    return own<HomeCtrl>(QStringLiteral("home"), [] { return makeShared<HomePageCtrlImp>(); });
+    return own<HomeCtrl>(QStringLiteral("home"), [this] { return makeShared<HomePageCtrlImp>(m_services); });
 }
 
 SettingCtrl *PageBuilderController::settingController()
 {
     // Also when the tab is first shown under another page (the display configuration editor
     // moves the frame to this tab): it goes with the frame only.
-    return own<SettingCtrl>(QStringLiteral("setting"), [] { return makeShared<SettingCtrlImp>(); });
+    return own<SettingCtrl>(QStringLiteral("setting"), [this] { return makeShared<SettingCtrlImp>(m_services); });
 }
 
 QVariantMap PageBuilderController::pageProperties(int row)
@@ -265,7 +267,7 @@ QVariantMap PageBuilderController::pageProperties(int row)
 void PageBuilderController::pageShown()
 {
     if (m_scope != Registry::NoScope)
-        Registry::instance().readyScope(m_scope);
+        m_registry.readyScope(m_scope);
 }
 
 } // namespace qorv

@@ -33,7 +33,8 @@ class PageBuilderController : public BaseGetxController
 
 public:
     /// `scope`: the registry scope of the frame's route, where the tab controllers go.
-    explicit PageBuilderController(Registry::ScopeId scope = Registry::NoScope, QObject *parent = nullptr);
+    explicit PageBuilderController(Registry::ScopeId scope = Registry::NoScope,
+        const Services &services = Services::process(), QObject *parent = nullptr);
     ~PageBuilderController() override;
 
     /// listenDisplayConfig, then the MQTT start and the print templates (each awaited), then the
@@ -45,17 +46,19 @@ public:
     [[nodiscard]] FrameTabModel *tabs() const { return m_tabs; }
     [[nodiscard]] bool isStarted() const { return m_started; }
 
-    /// The display entry "BILL" exists and is active.
-    [[nodiscard]] static bool isActiveBill();
+    /// The display entry "BILL" of `appInfor` exists and is active.
+    [[nodiscard]] static bool isActiveBill(const AppInfor &appInfor);
     /// The display entry "KITCHEN" exists and is active, and permission "1301" is not refused
     /// (a code missing from the map counts as granted).
-    [[nodiscard]] static bool isActiveKitchen();
+    [[nodiscard]] static bool isActiveKitchen(const AppInfor &appInfor, const Permissions &permissions);
     /// The tabs shown, in bar order.
-    [[nodiscard]] static QList<FrameTabs::Tab> presentTabs();
-    /// The index of the Settings tab: 1 + Bill + Notification.
-    [[nodiscard]] static int settingsIndex();
+    [[nodiscard]] static QList<FrameTabs::Tab> presentTabs(const AppInfor &appInfor, const Permissions &permissions);
+    /// The index of the Settings tab: 1 + Bill + Notification (of the process's session unless
+    /// given another).
+    [[nodiscard]] static int settingsIndex(const AppInfor &appInfor = *Services::process().appInfor,
+        const Permissions &permissions = *Services::process().permissions);
     /// The label of a tab: the display name of its entry, else its translation key.
-    [[nodiscard]] static QString labelOf(FrameTabs::Tab tab);
+    [[nodiscard]] QString labelOf(FrameTabs::Tab tab) const;
     /// The badge of an unread count: none at 0, "99+" above 99.
     [[nodiscard]] static QString badgeText(int count);
 
@@ -92,13 +95,20 @@ Q_SIGNALS:
     void leaveRequested();
 
 private:
+    Registry &m_registry;
+    AppInfor &m_appInfor;
+    AppConfig &m_appConfig;
+    Permissions &m_permissions;
+    /// Handed to the tab controllers it makes.
+    const Services m_services;
+
     QCoro::Task<> start();
     void rebuildTabs();
     void onDisplayConfigChanged();
     /// Puts `object` as T in the frame's scope.
     template<class T> T *putInScope(std::shared_ptr<T> object, const QString &tag = {})
     {
-        auto &registry = Registry::instance();
+        auto &registry = m_registry;
         const auto previous = registry.currentScope();
         registry.setCurrentScope(m_scope);
         T *raw = registry.put<T>(std::move(object), tag);

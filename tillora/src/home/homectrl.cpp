@@ -14,32 +14,32 @@
 namespace qorv {
 
 namespace {
-std::optional<DisplayConfigModel> entry(const QString &code)
+bool entryActive(const AppInfor &appInfor, const QString &code)
 {
-    return AppInfor::instance().displayConfig(code);
-}
-bool entryActive(const QString &code)
-{
-    const auto e = entry(code);
+    const auto e = appInfor.displayConfig(code);
     return e && e->active;
 }
 } // namespace
 
-HomeCtrl::HomeCtrl(QObject *parent)
-    : BaseGetxController(parent)
+HomeCtrl::HomeCtrl(const Services &services, QObject *parent)
+    : BaseGetxController(services, parent)
+    , ShiftInputMoneyMixin(services)
+    , m_router(*services.router)
+    , m_appInfor(*services.appInfor)
+    , m_permissions(*services.permissions)
     , m_tiles(new ServiceTileModel(this))
 {
     m_chartCallback = new ChartCallback([this](OnReportCallback callback) { m_chartRefresh = std::move(callback); },
         [this] { gotoCreateBill(); }, this);
-    connect(&AppInfor::instance(), &AppInfor::displayConfigMapChanged, this, &HomeCtrl::viewChanged);
-    connect(&AppInfor::instance(), &AppInfor::showOpenShiftChanged, this, &HomeCtrl::viewChanged);
+    connect(&m_appInfor, &AppInfor::displayConfigMapChanged, this, &HomeCtrl::viewChanged);
+    connect(&m_appInfor, &AppInfor::showOpenShiftChanged, this, &HomeCtrl::viewChanged);
 }
 
 HomeCtrl::~HomeCtrl() = default;
 
-bool HomeCtrl::isGasBusiness()
+bool HomeCtrl::isGasBusiness() const
 {
-    const auto company = AppInfor::instance().lastCompany();
+    const auto company = m_appInfor.lastCompany();
     return company && company->businessType == BusinessTypeGas;
 }
 
@@ -49,61 +49,61 @@ bool HomeCtrl::shiftManagement()
     return box && box->get(SessionKeys::shiftManagement, false).toBool();
 }
 
-QString HomeCtrl::greetingName()
+QString HomeCtrl::greetingName() const
 {
     if (!isGasBusiness())
         return {};
-    const auto user = AppInfor::instance().lastUser();
+    const auto user = m_appInfor.lastUser();
     return user ? user->fullname.value_or(QString()).toUpper() : QString();
 }
 
-QString HomeCtrl::storeName()
+QString HomeCtrl::storeName() const
 {
-    const auto company = AppInfor::instance().lastCompany();
+    const auto company = m_appInfor.lastCompany();
     return company ? company->name.value_or(QString()).toUpper() : QString();
 }
 
-bool HomeCtrl::showOpenShiftBanner()
+bool HomeCtrl::showOpenShiftBanner() const
 {
-    return AppInfor::instance().showOpenShift() && shiftManagement();
+    return m_appInfor.showOpenShift() && shiftManagement();
 }
 
-bool HomeCtrl::showTodoTask()
+bool HomeCtrl::showTodoTask() const
 {
     return isGasBusiness() && shiftManagement();
 }
 
-bool HomeCtrl::showCreateOrder()
+bool HomeCtrl::showCreateOrder() const
 {
-    return entryActive(QStringLiteral("BILL_ORDER"));
+    return entryActive(m_appInfor, QStringLiteral("BILL_ORDER"));
 }
 
-QString HomeCtrl::createOrderLabel()
+QString HomeCtrl::createOrderLabel() const
 {
-    const auto e = entry(QStringLiteral("BILL_ORDER"));
+    const auto e = m_appInfor.displayConfig(QStringLiteral("BILL_ORDER"));
     return e ? e->displayName : QString();
 }
 
-bool HomeCtrl::showInvoice()
+bool HomeCtrl::showInvoice() const
 {
-    return entryActive(QStringLiteral("INVOICE"));
+    return entryActive(m_appInfor, QStringLiteral("INVOICE"));
 }
 
-QString HomeCtrl::invoiceLabel()
+QString HomeCtrl::invoiceLabel() const
 {
-    const auto e = entry(QStringLiteral("INVOICE"));
+    const auto e = m_appInfor.displayConfig(QStringLiteral("INVOICE"));
     return e ? e->displayName : QString();
 }
 
-bool HomeCtrl::showCharts()
+bool HomeCtrl::showCharts() const
 {
-    return entryActive(QStringLiteral("HOME"));
+    return entryActive(m_appInfor, QStringLiteral("HOME"));
 }
 
-HomeCtrl::DisplayConfigMap HomeCtrl::currentDisplayConfig()
+HomeCtrl::DisplayConfigMap HomeCtrl::currentDisplayConfig() const
 {
     DisplayConfigMap map;
-    for (const DisplayConfigModel &e : AppInfor::instance().listDisplayConfig())
+    for (const DisplayConfigModel &e : m_appInfor.listDisplayConfig())
         map.insert(e.code, e);
     return map;
 }
@@ -123,9 +123,9 @@ bool HomeCtrl::checkEnableConfig(const DisplayConfigMap &map, const std::optiona
     return false;
 }
 
-std::optional<QUrl> HomeCtrl::supportLink(const QString &linkKey)
+std::optional<QUrl> HomeCtrl::supportLink(const QString &linkKey, const Tr &tr)
 {
-    const QString text = Tr::instance().t(linkKey).trimmed();
+    const QString text = tr.t(linkKey).trimmed();
     if (text.isEmpty() || text == linkKey)
         return std::nullopt; // not configured in this installation
     const QUrl url(text, QUrl::StrictMode);
@@ -143,14 +143,13 @@ void HomeCtrl::tapTile(int row)
 
 void HomeCtrl::tapCreateOrder()
 {
-    BasicFunction::basicComponentFunction(
-        [this] { gotoCreateBill(); }, Permissions::instance().value(QStringLiteral("0701")));
+    BasicFunction::basicComponentFunction([this] { gotoCreateBill(); }, m_permissions.value(QStringLiteral("0701")));
 }
 
 void HomeCtrl::tapInvoice()
 {
-    BasicFunction::basicComponentFunction([] { Router::instance().push(QStringLiteral("/invoices")); },
-        Permissions::instance().value(QStringLiteral("0802")));
+    BasicFunction::basicComponentFunction([router = &m_router] { router->push(QStringLiteral("/invoices")); },
+        m_permissions.value(QStringLiteral("0802")));
 }
 
 void HomeCtrl::tapTodoTask()
@@ -165,7 +164,7 @@ void HomeCtrl::funcLogout()
 
 bool HomeCtrl::openSupportLink(const QString &linkKey)
 {
-    const std::optional<QUrl> url = supportLink(linkKey);
+    const std::optional<QUrl> url = supportLink(linkKey, m_tr);
     return url && QDesktopServices::openUrl(*url);
 }
 

@@ -46,34 +46,35 @@ public:
     using DisplayConfigMap = QHash<QString, DisplayConfigModel>;
     static constexpr int BusinessTypeGas = 4;
 
-    explicit HomeCtrl(QObject *parent = nullptr);
+    explicit HomeCtrl(const Services &services = Services::process(), QObject *parent = nullptr);
     ~HomeCtrl() override;
 
     [[nodiscard]] ServiceTileModel *tiles() const { return m_tiles; }
     [[nodiscard]] ChartCallback *chartCallback() const { return m_chartCallback; }
 
     // ---- the session as the view shows it ----
-    [[nodiscard]] static bool isGasBusiness();
+    [[nodiscard]] bool isGasBusiness() const;
     /// The application box's `key_shift_management` (false when missing).
     [[nodiscard]] static bool shiftManagement();
-    [[nodiscard]] static QString greetingName();
-    [[nodiscard]] static QString storeName();
-    [[nodiscard]] static bool showOpenShiftBanner();
-    [[nodiscard]] static bool showTodoTask();
-    [[nodiscard]] static bool showCreateOrder();
-    [[nodiscard]] static QString createOrderLabel();
-    [[nodiscard]] static bool showInvoice();
-    [[nodiscard]] static QString invoiceLabel();
-    [[nodiscard]] static bool showCharts();
+    [[nodiscard]] QString greetingName() const;
+    [[nodiscard]] QString storeName() const;
+    [[nodiscard]] bool showOpenShiftBanner() const;
+    [[nodiscard]] bool showTodoTask() const;
+    [[nodiscard]] bool showCreateOrder() const;
+    [[nodiscard]] QString createOrderLabel() const;
+    [[nodiscard]] bool showInvoice() const;
+    [[nodiscard]] QString invoiceLabel() const;
+    [[nodiscard]] bool showCharts() const;
 
     /// The current display configuration by code (a later entry of a code wins).
-    [[nodiscard]] static DisplayConfigMap currentDisplayConfig();
+    [[nodiscard]] DisplayConfigMap currentDisplayConfig() const;
     /// The tile filter: no entry or an active one shows the tile; an inactive one hides it, but
     /// the staff tile "NV/US" stays while "NV/US" or "VT/US" is active.
     [[nodiscard]] static bool checkEnableConfig(const DisplayConfigMap &map, const std::optional<QString> &code);
-    /// A support link of the translation table ("profile_fbLink" …) when it is one the system
-    /// may open (http, https or tel); nothing when it is not configured.
-    [[nodiscard]] static std::optional<QUrl> supportLink(const QString &linkKey);
+    /// A support link of the translation table `tr` ("profile_fbLink" …) when it is one the
+    /// system may open (http, https or tel); nothing when it is not configured.
+    [[nodiscard]] static std::optional<QUrl> supportLink(
+        const QString &linkKey, const Tr &tr = *Services::process().tr);
 
     // ---- the flows ----
     /// The tiles of the current business type that pass checkEnableConfig, renamed by their entries.
@@ -114,6 +115,10 @@ Q_SIGNALS:
     void viewChanged();
 
 protected:
+    Router &m_router;
+    AppInfor &m_appInfor;
+    Permissions &m_permissions;
+
     ServiceTileModel *m_tiles = nullptr;
     ChartCallback *m_chartCallback = nullptr;
     /// The chart area's reload, once it handed one over.

@@ -23,16 +23,16 @@ namespace qorv {
 
 namespace {
 /// The value of one code: absent lets the action through.
-std::function<std::optional<bool>()> code(const QString &c)
+std::function<std::optional<bool>()> code(const Permissions &permissions, const QString &c)
 {
-    return [c] { return Permissions::instance().value(c); };
+    return [p = &permissions, c] { return p->value(c); };
 }
 /// Either of two codes: refused only when both are present and refused.
-std::function<std::optional<bool>()> either(const QString &a, const QString &b)
+std::function<std::optional<bool>()> either(const Permissions &permissions, const QString &a, const QString &b)
 {
-    return [a, b]() -> std::optional<bool> {
-        const auto va = Permissions::instance().value(a);
-        const auto vb = Permissions::instance().value(b);
+    return [p = &permissions, a, b]() -> std::optional<bool> {
+        const auto va = p->value(a);
+        const auto vb = p->value(b);
         return !(va && vb && !*va && !*vb);
     };
 }
@@ -42,8 +42,11 @@ bool filled(const std::optional<QString> &text)
 }
 } // namespace
 
-HomePageCtrlImp::HomePageCtrlImp(QObject *parent)
-    : HomeCtrl(parent)
+HomePageCtrlImp::HomePageCtrlImp(const Services &services, QObject *parent)
+    : HomeCtrl(services, parent)
+    , m_registry(*services.registry)
+    , m_appConfig(*services.appConfig)
+    , m_clock(*services.clock)
 {
 }
 
@@ -51,7 +54,7 @@ HomePageCtrlImp::~HomePageCtrlImp() = default;
 
 void HomePageCtrlImp::onInit()
 {
-    AppConfig::instance().horizontalRotateScreen();
+    m_appConfig.horizontalRotateScreen();
     m_tiles->setItems(getListService(currentDisplayConfig()));
     listenDisplayConfig();
     m_shiftRepository = std::make_unique<ShiftRepository>(this);
@@ -69,6 +72,7 @@ void HomePageCtrlImp::onReady()
 QList<Choice> HomePageCtrlImp::getListService(const DisplayConfigMap &map)
 {
     const bool gas = isGasBusiness();
+    const Permissions &p = m_permissions;
     struct Tile
     {
         std::optional<QString> code;
@@ -84,43 +88,43 @@ QList<Choice> HomePageCtrlImp::getListService(const DisplayConfigMap &map)
     QList<Tile> table;
     table << Tile{QStringLiteral("PRODUCT_GROUP"), QStringLiteral("home_product"),
         figma + QStringLiteral("teenyicons_box-solid.svg"), QStringLiteral("/product_management"),
-        code(QStringLiteral("0602"))}
+        code(p, QStringLiteral("0602"))}
           << Tile{QStringLiteral("CUSTOMER"), QStringLiteral("home_customer"),
                  figma + QStringLiteral("fluent_person-12-filled.svg"), QStringLiteral("/customer"),
-                 code(QStringLiteral("0302"))}
+                 code(p, QStringLiteral("0302"))}
           << Tile{QStringLiteral("QLB"), QStringLiteral("home_table"),
                  figma
                      + (gas ? QStringLiteral("ic_gas-cylinder.svg")
                             : QStringLiteral("material-symbols_table-restaurant.svg")),
-                 QStringLiteral("/table"), code(QStringLiteral("1402")), true};
+                 QStringLiteral("/table"), code(p, QStringLiteral("1402")), true};
     if (!gas) {
         table << Tile{std::nullopt, QStringLiteral("home_labelTableBooking"),
             figma + QStringLiteral("ic_round-add-box.svg"), QStringLiteral("/reservation"),
-            code(QStringLiteral("1602"))};
+            code(p, QStringLiteral("1602"))};
     }
     table << Tile{QStringLiteral("RECEIPT_PAYMENT"), QStringLiteral("receiptPayment_receiptPayment"),
-        figma + QStringLiteral("uil_exchange.svg"), QStringLiteral("/receipt_payment"), code(QStringLiteral("2402"))}
+        figma + QStringLiteral("uil_exchange.svg"), QStringLiteral("/receipt_payment"), code(p, QStringLiteral("2402"))}
           << Tile{QStringLiteral("REPORT"), QStringLiteral("home_report"),
                  figma + QStringLiteral("ph_file-text-fill.svg"), QStringLiteral("/report"),
-                 code(QStringLiteral("2701"))}
+                 code(p, QStringLiteral("2701"))}
           << Tile{QStringLiteral("RS_INOUT_WARD"), QStringLiteral("wareHouse_warehouse"),
                  svg + QStringLiteral("ph_warehouse-fill.svg"), QStringLiteral("/warehouse"),
-                 either(QStringLiteral("2202"), QStringLiteral("2302"))}
+                 either(p, QStringLiteral("2202"), QStringLiteral("2302"))}
           << Tile{QStringLiteral("KITCHEN"), QStringLiteral("home_kitchen"),
                  svg + QStringLiteral("Icon_processing_area.svg"), QStringLiteral("/kitchen_processing"),
-                 code(QStringLiteral("1301")), true}
+                 code(p, QStringLiteral("1301")), true}
           << Tile{QStringLiteral("PROCESSING_AREA"), QStringLiteral("home_processing_area"),
                  svg + QStringLiteral("Icon_kitchen.svg"), QStringLiteral("/processing_area_list"),
-                 code(QStringLiteral("1202"))}
+                 code(p, QStringLiteral("1202"))}
           << Tile{QStringLiteral("NV/US"), QStringLiteral("home_staff"),
                  figma + QStringLiteral("fluent_notepad-person-24-filled.svg"), QStringLiteral("/staff"),
-                 code(QStringLiteral("0102"))}
+                 code(p, QStringLiteral("0102"))}
           << Tile{QStringLiteral("CARD"), QStringLiteral("home_tagManager"),
                  figma + QStringLiteral("fluent_card-ui-20-filled.svg"), QStringLiteral("/tag_setting"),
-                 either(QStringLiteral("1002"), QStringLiteral("1101"))}
+                 either(p, QStringLiteral("1002"), QStringLiteral("1101"))}
           << Tile{QStringLiteral("VOUCHER"), QStringLiteral("home_voucher"),
                  figma + QStringLiteral("mingcute_coupon-fill.svg"), QStringLiteral("/voucher_management"),
-                 code(QStringLiteral("0902")), false, true};
+                 code(p, QStringLiteral("0902")), false, true};
     if (gas) {
         // Shift management is the store's own switch, not a permission: off refuses the tile.
         table << Tile{std::nullopt, QStringLiteral("home_manageShift"), svg + QStringLiteral("ic_shift.svg"),
@@ -160,21 +164,21 @@ std::function<void()> HomePageCtrlImp::tileAction(
 QCoro::Task<> HomePageCtrlImp::openTile(QString route, bool refreshAfter)
 {
     const QPointer<HomePageCtrlImp> self(this);
-    co_await Router::instance().toNamed(route);
+    co_await m_router.toNamed(route);
     if (self && refreshAfter)
         co_await getNotification();
 }
 
 void HomePageCtrlImp::listenDisplayConfig()
 {
-    connect(&AppInfor::instance(), &AppInfor::displayConfigMapChanged, this, &HomePageCtrlImp::onDisplayConfigChanged,
+    connect(&m_appInfor, &AppInfor::displayConfigMapChanged, this, &HomePageCtrlImp::onDisplayConfigChanged,
         Qt::UniqueConnection);
 }
 
 void HomePageCtrlImp::onDisplayConfigChanged()
 {
     // An empty configuration leaves the tiles as they are.
-    if (AppInfor::instance().listDisplayConfig().isEmpty())
+    if (m_appInfor.listDisplayConfig().isEmpty())
         return;
     m_tiles->setItems(getListService(currentDisplayConfig()));
 }
@@ -187,8 +191,8 @@ QCoro::Task<> HomePageCtrlImp::initStoreConfig()
 QCoro::Task<> HomePageCtrlImp::initDeviceCode()
 {
     const QPointer<HomePageCtrlImp> self(this);
-    const std::shared_ptr<LastCompany> company = AppInfor::instance().lastCompany();
-    if (!company || !company->id || AppConfig::instance().isOffline())
+    const std::shared_ptr<LastCompany> company = m_appInfor.lastCompany();
+    if (!company || !company->id || m_appConfig.isOffline())
         co_return;
     const auto box = AppBox::box();
     if (!box || !box->containsKey(kDeviceNameKey)) {
@@ -205,7 +209,7 @@ QCoro::Task<> HomePageCtrlImp::initDeviceCode()
     }
     company->deviceName = answer->data->name;
     company->deviceCode = answer->data->deviceCode;
-    if (!AppInfor::instance().saveLastCompany())
+    if (!m_appInfor.saveLastCompany())
         qCWarning(lcFrame) << "the device code could not be stored";
 }
 
@@ -216,17 +220,17 @@ void HomePageCtrlImp::navToDeviceName()
     request.title = QStringLiteral("device_deviceInfo");
     request.properties
         = {{QStringLiteral("page"), FrameTabs::resourceExists(deviceNamePage()) ? deviceNamePage() : QString()}};
-    UiBus::instance().showSheet(std::move(request));
+    m_ui.showSheet(std::move(request));
 }
 
 QCoro::Task<> HomePageCtrlImp::checkShiftStatus(bool checkOvertimeShift)
 {
     const QPointer<HomePageCtrlImp> self(this);
     if (!isGasBusiness() || !shiftManagement()) {
-        AppInfor::instance().setShowOpenShift(false);
+        m_appInfor.setShowOpenShift(false);
         co_return;
     }
-    if (AppConfig::instance().isOffline())
+    if (m_appConfig.isOffline())
         co_return;
     const auto answer = co_await m_shiftRepository->checkShiftStatus();
     if (!self)
@@ -239,7 +243,7 @@ QCoro::Task<> HomePageCtrlImp::checkShiftStatus(bool checkOvertimeShift)
         qCDebug(lcFrame) << "shift check refused:" << answer->reason;
         co_return;
     }
-    AppInfor::instance().setShowOpenShift(answer->data ? answer->data->canOpenShift : false);
+    m_appInfor.setShowOpenShift(answer->data ? answer->data->canOpenShift : false);
     const std::optional<qint64> overtime = answer->data ? answer->data->overtimeShiftId : std::nullopt;
     if (checkOvertimeShift && overtime) {
         // Once the next frame is drawn.
@@ -251,7 +255,7 @@ void HomePageCtrlImp::showOvertimeShiftDialog(qint64 shiftId)
 {
     const QPointer<HomePageCtrlImp> self(this);
     ShowPopup::showDialogConfirm(
-        QStringLiteral("shift_longShiftWarningMessage"), QStringLiteral("shift_closeShift"),
+        m_ui, QStringLiteral("shift_longShiftWarningMessage"), QStringLiteral("shift_closeShift"),
         [self, shiftId] {
             if (self)
                 self->closeOvertimeShift(shiftId);
@@ -289,7 +293,7 @@ QCoro::Task<> HomePageCtrlImp::openShift(QString note, qint64 amount)
 QCoro::Task<> HomePageCtrlImp::sendShiftAction(ShiftSend send)
 {
     const QPointer<HomePageCtrlImp> self(this);
-    if (AppConfig::instance().isOffline())
+    if (m_appConfig.isOffline())
         co_return;
     const auto answer = co_await send();
     if (!self || !answer)
@@ -338,7 +342,7 @@ QCoro::Task<> HomePageCtrlImp::openShiftFromBanner()
 
 bool HomePageCtrlImp::isConfigSuccess() const
 {
-    const auto company = AppInfor::instance().lastCompany();
+    const auto company = m_appInfor.lastCompany();
     return company && filled(company->invoicePattern) && filled(company->deviceName)
         && filled(company->taxAuthCodePrefix);
 }
@@ -351,7 +355,7 @@ void HomePageCtrlImp::gotoCreateBill()
     }
     const QPointer<HomePageCtrlImp> self(this);
     ShowPopup::showDialogConfirm(
-        QStringLiteral("home_configNotSelectPattern"), QStringLiteral("home_createBill"),
+        m_ui, QStringLiteral("home_configNotSelectPattern"), QStringLiteral("home_createBill"),
         [self] {
             if (self)
                 self->funcCreateBill();
@@ -368,7 +372,7 @@ void HomePageCtrlImp::funcCreateBill()
 QCoro::Task<> HomePageCtrlImp::createBill()
 {
     const QPointer<HomePageCtrlImp> self(this);
-    co_await Router::instance().toNamed(QStringLiteral("/createorder"));
+    co_await m_router.toNamed(QStringLiteral("/createorder"));
     if (!self)
         co_return;
     co_await getReport();
@@ -386,22 +390,22 @@ QCoro::Task<> HomePageCtrlImp::getReport()
 
 QCoro::Task<> HomePageCtrlImp::getNotification()
 {
-    if (auto *frame = Registry::instance().find<PageBuilderController>())
+    if (auto *frame = m_registry.find<PageBuilderController>())
         co_await frame->notificationCount();
 }
 
 QCoro::Task<> HomePageCtrlImp::switchToBillPage()
 {
     const QPointer<HomePageCtrlImp> self(this);
-    auto *frame = Registry::instance().find<PageBuilderController>();
+    auto *frame = m_registry.find<PageBuilderController>();
     if (!frame)
         co_return;
-    if (!PageBuilderController::isActiveBill()) {
+    if (!PageBuilderController::isActiveBill(m_appInfor)) {
         qCDebug(lcFrame) << "Bill page is not active";
         co_return;
     }
     frame->changePage(1);
-    co_await Clock::instance().sleep(200);
+    co_await m_clock.sleep(200);
     if (!self)
         co_return;
     const std::shared_ptr<FrameNeighbours> neighbours = FrameNeighbours::current();

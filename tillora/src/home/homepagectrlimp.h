@@ -22,7 +22,7 @@ public:
     /// The application box key of the name given to this machine.
     static inline const QString &kDeviceNameKey = SessionKeys::deviceName;
 
-    explicit HomePageCtrlImp(QObject *parent = nullptr);
+    explicit HomePageCtrlImp(const Services &services = Services::process(), QObject *parent = nullptr);
     ~HomePageCtrlImp() override;
 
     /// The tiles, the display-configuration listener, the repositories, then the base start.
@@ -71,6 +71,10 @@ public:
     }
 
 private:
+    Registry &m_registry;
+    AppConfig &m_appConfig;
+    Clock &m_clock;
+
     void onDisplayConfigChanged();
     /// A tile's action: the guard with the tile's access value, then its route (and the unread
     /// count after the table and kitchen pages).

@@ -12,8 +12,10 @@
 
 namespace qorv {
 
-ShiftInputMoneyCtrl::ShiftInputMoneyCtrl(ShiftActionEnum action, QObject *parent)
-    : BaseGetxController(parent)
+ShiftInputMoneyCtrl::ShiftInputMoneyCtrl(ShiftActionEnum action, const Services &services, QObject *parent)
+    : BaseGetxController(services, parent)
+    , m_clock(*services.clock)
+    , m_appInfor(*services.appInfor)
     , m_action(action)
     , m_keyboard(new NumericKeyboard(this))
     , m_noteModel(new QORVInputTextModel(this))
@@ -30,7 +32,7 @@ void ShiftInputMoneyCtrl::onInit()
 
 void ShiftInputMoneyCtrl::initKeyboard()
 {
-    const auto company = AppInfor::instance().lastCompany();
+    const auto company = m_appInfor.lastCompany();
     const std::optional<int> scale = company ? company->roundScaleUnitPrice : std::nullopt;
     m_keyboard->setTypeFormatInput(1);
     m_keyboard->setLastDecimal(scale.value_or(NumericKeyboard::kDefaultDecimals));
@@ -51,14 +53,14 @@ QString ShiftInputMoneyCtrl::amountLabel() const
 
 QString ShiftInputMoneyCtrl::createDate() const
 {
-    return Clock::instance().now().date().toString(QStringLiteral("dd/MM/yyyy"));
+    return m_clock.now().date().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 QString ShiftInputMoneyCtrl::validateAmount(const QString &text) const
 {
     if (text.trimmed().isEmpty())
         return InputCheck::emptyMessage(amountLabel());
-    if (text == Tr::instance().t(QStringLiteral("bills_error")))
+    if (text == m_tr.t(QStringLiteral("bills_error")))
         return QStringLiteral("bills_errorDataOverload");
     return {};
 }
@@ -82,7 +84,7 @@ bool ShiftInputMoneyCtrl::confirmFunc()
         return false;
     }
     if (m_sheetId != 0)
-        UiBus::instance().closeSheet(m_sheetId, toVariant(*model));
+        m_ui.closeSheet(m_sheetId, toVariant(*model));
     return true;
 }
 

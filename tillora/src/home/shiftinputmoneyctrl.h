@@ -31,7 +31,8 @@ class ShiftInputMoneyCtrl : public BaseGetxController
     Q_PROPERTY(QString amountError READ amountError NOTIFY amountErrorChanged)
 
 public:
-    explicit ShiftInputMoneyCtrl(ShiftActionEnum action, QObject *parent = nullptr);
+    explicit ShiftInputMoneyCtrl(
+        ShiftActionEnum action, const Services &services = Services::process(), QObject *parent = nullptr);
 
     /// The base start, then initKeyboard.
     void onInit() override;
@@ -71,6 +72,9 @@ Q_SIGNALS:
     void invalid();
 
 private:
+    Clock &m_clock;
+    AppInfor &m_appInfor;
+
     void setAmountError(const QString &error);
 
     ShiftActionEnum m_action;

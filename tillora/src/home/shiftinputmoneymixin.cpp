@@ -9,8 +9,11 @@ namespace qorv {
 
 QCoro::Task<std::optional<ShiftInputModel>> ShiftInputMoneyMixin::showMoneyInput(ShiftActionEnum action)
 {
-    auto &registry = Registry::instance();
-    const std::shared_ptr<ShiftInputMoneyCtrl> controller = makeShared<ShiftInputMoneyCtrl>(action);
+    // Kept in the frame: the controller that mixes this in may go while the sheet is open.
+    const Services services = m_sheetServices;
+    auto &registry = *services.registry;
+    UiBus &ui = *services.ui;
+    const std::shared_ptr<ShiftInputMoneyCtrl> controller = makeShared<ShiftInputMoneyCtrl>(action, services);
     registry.put<ShiftInputMoneyCtrl>(controller);
     QQmlEngine::setObjectOwnership(controller.get(), QQmlEngine::CppOwnership);
 
@@ -19,9 +22,9 @@ QCoro::Task<std::optional<ShiftInputModel>> ShiftInputMoneyMixin::showMoneyInput
     request.controller = controller.get();
     request.title = controller->title();
     request.maxWidthFraction = AppConfig::isDesktopPlatform() ? 1.0 / 3.0 : 0.0;
-    QCoro::Task<QVariant> shown = UiBus::instance().showSheet(std::move(request));
+    QCoro::Task<QVariant> shown = ui.showSheet(std::move(request));
     // The sheet is listed from here on; its id tells the controller which sheet to close.
-    const QVariantList sheets = UiBus::instance().sheets();
+    const QVariantList sheets = ui.sheets();
     controller->setSheetId(sheets.isEmpty() ? 0 : sheets.last().toMap().value(QStringLiteral("id")).toULongLong());
     const QVariant closedWith = co_await shown;
 

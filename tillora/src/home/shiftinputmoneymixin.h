@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/services.h"
 #include "models/shiftactionenum.h"
 #include "shiftinputmodel.h"
 
@@ -15,6 +16,11 @@ namespace qorv {
 class ShiftInputMoneyMixin
 {
 public:
+    /// `services`: those of the controller that mixes this in; the sheet's controller gets them.
+    explicit ShiftInputMoneyMixin(const Services &services = Services::process())
+        : m_sheetServices(services)
+    {
+    }
     virtual ~ShiftInputMoneyMixin() = default;
 
     /// Opens the sheet for `action` (a third of the window wide on desktop platforms) with its
@@ -27,6 +33,9 @@ public:
     {
         return QUrl(QStringLiteral("qrc:/Tillora/App/qml/home/ShiftInputMoneySheet.qml"));
     }
+
+private:
+    const Services m_sheetServices;
 };
 
 } // namespace qorv

@@ -39,9 +39,11 @@ bool isLoopback(const QString &host)
 }
 } // namespace
 
-MqttNotificationService::MqttNotificationService(
-    MqttClient *client, ShowNotificationsMqtt *notifications, QString clientId, QObject *parent)
+MqttNotificationService::MqttNotificationService(MqttClient *client, ShowNotificationsMqtt *notifications,
+    QString clientId, const Services &services, QObject *parent)
     : QObject(parent)
+    , m_tr(*services.tr)
+    , m_settings(*services.settings)
     , m_client(client)
     , m_notifications(notifications)
     , m_clientId(std::move(clientId))
@@ -53,7 +55,7 @@ MqttNotificationService::MqttNotificationService(
 QCoro::Task<> MqttNotificationService::initLocal()
 {
     if (m_notifications)
-        m_notifications->initLocal(tr_(QStringLiteral("label_appName")));
+        m_notifications->initLocal(m_tr.t(QStringLiteral("label_appName")));
     co_return;
 }
 
@@ -135,7 +137,7 @@ QString MqttNotificationService::kitchenTopic(qint64 storeId)
 
 MqttConnectOptions MqttNotificationService::connectOptions() const
 {
-    const AppSettings &settings = AppSettings::instance();
+    const AppSettings &settings = m_settings;
     QUrl url;
     url.setScheme(settings.text(QStringLiteral("mqtt/scheme")).trimmed().toLower());
     url.setHost(settings.text(QStringLiteral("mqtt/host")).trimmed());

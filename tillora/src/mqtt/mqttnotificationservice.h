@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/services.h"
 #include "platform/mqtt/mqttconnectoptions.h"
 #include "repository/notification/mqttresponse.h"
 
@@ -32,8 +33,8 @@ public:
 
     /// `client` and `notifications` are the run's (the registry's); `clientId` is the
     /// installation's MQTT client identifier.
-    MqttNotificationService(
-        MqttClient *client, ShowNotificationsMqtt *notifications, QString clientId, QObject *parent = nullptr);
+    MqttNotificationService(MqttClient *client, ShowNotificationsMqtt *notifications, QString clientId,
+        const Services &services = Services::process(), QObject *parent = nullptr);
 
     void setStoreIdProvider(StoreIdProvider provider) { m_storeId = std::move(provider); }
 
@@ -66,6 +67,9 @@ Q_SIGNALS:
     void messageDropped(const QString &topic);
 
 private:
+    Tr &m_tr;
+    AppSettings &m_settings;
+
     void onMessage(const QString &topic, const QByteArray &payload);
     QCoro::Task<> show(MqttResponse notice);
     [[nodiscard]] bool isRun(quint64 run) const { return run == m_run; }

@@ -41,9 +41,10 @@ class SettingCtrl : public BaseGetxController
 public:
     using BaseGetxController::BaseGetxController;
 
-    /// The screen's controller: the registered one, or a new SettingCtrlImp registered in the
-    /// current registry scope (the main frame's page) at the first look-up.
-    static SettingCtrl *lookUp();
+    /// The screen's controller: the registered one, or a new SettingCtrlImp (made with
+    /// `services`) registered in the current registry scope (the main frame's page) at the first
+    /// look-up.
+    static SettingCtrl *lookUp(const Services &services = Services::process());
 
     [[nodiscard]] virtual QString userName() const = 0;
     [[nodiscard]] virtual QString versionLine() const = 0;

@@ -51,9 +51,9 @@ QHash<int, QUrl> &paneUrlOverrides()
     return overrides;
 }
 
-bool isActive(const QString &code)
+bool isActive(const AppInfor &appInfor, const QString &code)
 {
-    const auto entry = AppInfor::instance().displayConfig(code);
+    const auto entry = appInfor.displayConfig(code);
     return entry && entry->active;
 }
 
@@ -66,9 +66,10 @@ QVariantMap row(const QString &id, const QString &title, const QString &icon, in
 
 } // namespace
 
-SettingCtrl *SettingCtrl::lookUp()
+SettingCtrl *SettingCtrl::lookUp(const Services &services)
 {
-    Registry &registry = Registry::instance();
+    Registry &registry = *services.registry;
+    Router &router = *services.router;
     // The settings tab belongs to the main frame and goes with it, whatever page is on top.
     if (auto *frame = registry.find<PageBuilderController>())
         return frame->settingController();
@@ -76,9 +77,9 @@ SettingCtrl *SettingCtrl::lookUp()
         return found;
     // No frame (a page shown on its own): it belongs to the page on top.
     const auto previous = registry.currentScope();
-    if (previous == Registry::NoScope && Router::instance().top())
-        registry.setCurrentScope(Router::instance().top()->scope());
-    auto *made = registry.put<SettingCtrl>(makeShared<SettingCtrlImp>());
+    if (previous == Registry::NoScope && router.top())
+        registry.setCurrentScope(router.top()->scope());
+    auto *made = registry.put<SettingCtrl>(makeShared<SettingCtrlImp>(services));
     registry.setCurrentScope(previous);
     return made;
 }
@@ -130,8 +131,8 @@ const QList<SettingRow> &SettingCtrlImp::rows()
             .route = QStringLiteral("/company_manage")},
         {.id = QStringLiteral("configAccount"),
             .titleOf =
-                [](const SettingCtrlImp &) {
-                    const auto company = AppInfor::instance().lastCompany();
+                [](const SettingCtrlImp &c) {
+                    const auto company = c.m_appInfor.lastCompany();
                     const bool linked = company && company->billexaAccount && !company->billexaAccount->isEmpty();
                     return linked ? QStringLiteral("profile_connectingSuccess") : QStringLiteral("profile_linkBillexa");
                 },
@@ -175,15 +176,15 @@ const QList<SettingRow> &SettingCtrlImp::rows()
             .defaultPane = true},
         {.id = QStringLiteral("hotline"),
             .section = Section::App,
-            .titleOf = [](const SettingCtrlImp &) { return hotlineTitle(); },
+            .titleOf = [](const SettingCtrlImp &c) { return c.hotlineTitle(); },
             .icon = QStringLiteral("phone"),
             .open =
-                [](SettingCtrlImp &) {
-                    const QUrl link = hotlineLink();
+                [](SettingCtrlImp &c) {
+                    const QUrl link = c.hotlineLink();
                     if (!link.isEmpty() && platform().canLaunch && platform().canLaunch(link))
                         platform().launch(link);
                     else
-                        ShowPopup::showDialogNotification(QStringLiteral("Coming soon"));
+                        ShowPopup::showDialogNotification(c.m_ui, QStringLiteral("Coming soon"));
                 }},
         {.id = QStringLiteral("rateUs"),
             .section = Section::App,
@@ -191,9 +192,9 @@ const QList<SettingRow> &SettingCtrlImp::rows()
             .icon = QStringLiteral("star"),
             .shownWhen = [](const SettingCtrlImp &, bool wide) { return !wide; },
             .open =
-                [](SettingCtrlImp &) {
+                [](SettingCtrlImp &c) {
                     if (platform().storeReviewAvailable && platform().storeReviewAvailable())
-                        platform().launch(QUrl(AppSettings::instance().text(QStringLiteral("about/storeListing"))));
+                        platform().launch(QUrl(c.m_settings.text(QStringLiteral("about/storeListing"))));
                 }},
         {.id = QStringLiteral("shareApp"),
             .section = Section::App,
@@ -201,13 +202,13 @@ const QList<SettingRow> &SettingCtrlImp::rows()
             .icon = QStringLiteral("share"),
             .shownWhen = [](const SettingCtrlImp &, bool wide) { return !wide; },
             .open =
-                [](SettingCtrlImp &) {
+                [](SettingCtrlImp &c) {
                     if (platform().os == QLatin1String("android"))
-                        platform().share(AppSettings::instance().text(QStringLiteral("about/androidStoreLink")));
+                        platform().share(c.m_settings.text(QStringLiteral("about/androidStoreLink")));
                     else if (platform().os == QLatin1String("ios"))
-                        platform().share(AppSettings::instance().text(QStringLiteral("about/iosStoreLink")));
+                        platform().share(c.m_settings.text(QStringLiteral("about/iosStoreLink")));
                     else
-                        ShowPopup::showDialogNotification(QStringLiteral("profile_notShareSupport"));
+                        ShowPopup::showDialogNotification(c.m_ui, QStringLiteral("profile_notShareSupport"));
                 }},
         // Opens a pane but marks itself as the application rows do: a chevron, no highlight.
         {.id = QStringLiteral("history"),
@@ -252,13 +253,22 @@ void SettingCtrlImp::setPaneUrl(int index, const QUrl &url)
         paneUrlOverrides().insert(index, url);
 }
 
-SettingCtrlImp::SettingCtrlImp(QObject *parent)
-    : SettingCtrl(parent)
+SettingCtrlImp::SettingCtrlImp(const Services &services, QObject *parent)
+    : SettingCtrl(services, parent)
+    , m_registry(*services.registry)
+    , m_router(*services.router)
+    , m_clock(*services.clock)
+    , m_settings(*services.settings)
+    , m_appInfor(*services.appInfor)
+    , m_appConfig(*services.appConfig)
+    , m_permissions(*services.permissions)
+    , m_login(Login::login())
+    , m_diolog(Diolog::instance())
 {
     // The rows follow the display configuration, the permissions and the layout as they change.
-    connect(&AppInfor::instance(), &AppInfor::displayConfigMapChanged, this, &SettingCtrlImp::refresh);
-    connect(&Permissions::instance(), &Permissions::changed, this, &SettingCtrlImp::refresh);
-    connect(&AppConfig::instance(), &AppConfig::layoutChanged, this, &SettingCtrlImp::refresh);
+    connect(&m_appInfor, &AppInfor::displayConfigMapChanged, this, &SettingCtrlImp::refresh);
+    connect(&m_permissions, &Permissions::changed, this, &SettingCtrlImp::refresh);
+    connect(&m_appConfig, &AppConfig::layoutChanged, this, &SettingCtrlImp::refresh);
 }
 
 SettingCtrlImp::~SettingCtrlImp()
@@ -278,13 +288,13 @@ QCoro::Task<> SettingCtrlImp::init()
     showLoading();
     m_appName = QCoreApplication::applicationName();
     if (m_appName.isEmpty())
-        m_appName = tr_("label_appName");
+        m_appName = m_tr.t(QStringLiteral("label_appName"));
     m_version = QCoreApplication::applicationVersion();
     if (m_version.isEmpty())
         m_version = QStringLiteral(TILLORA_VERSION);
     Q_EMIT packageInfoChanged();
     hideLoading();
-    co_await AppInfor::instance().getUsenamePassword();
+    co_await m_appInfor.getUsenamePassword();
     if (!self)
         co_return;
     Q_EMIT userNameChanged();
@@ -300,7 +310,7 @@ void SettingCtrlImp::onClose()
 
 QString SettingCtrlImp::userName() const
 {
-    return AppInfor::instance().userName();
+    return m_appInfor.userName();
 }
 
 QString SettingCtrlImp::versionLine() const
@@ -310,30 +320,31 @@ QString SettingCtrlImp::versionLine() const
 
 QString SettingCtrlImp::aboutSubtitle() const
 {
-    QString maker = AppSettings::instance().text(QStringLiteral("about/maker"));
+    QString maker = m_settings.text(QStringLiteral("about/maker"));
     if (maker.isEmpty())
-        maker = tr_("label_appName");
-    return QStringLiteral("© 2019 - %1 %2").arg(Clock::instance().now().date().year()).arg(maker);
+        maker = m_tr.t(QStringLiteral("label_appName"));
+    return QStringLiteral("© 2019 - %1 %2").arg(m_clock.now().date().year()).arg(maker);
 }
 
 bool SettingCtrlImp::isWide() const
 {
-    return AppConfig::instance().isTabletDevice();
+    return m_appConfig.isTabletDevice();
 }
 
 bool SettingCtrlImp::enableConfigPage() const
 {
-    return isActive(QStringLiteral("HD/CD")) || isActive(QStringLiteral("BH/CD")) || isActive(QStringLiteral("CI/CD"));
+    return isActive(m_appInfor, QStringLiteral("HD/CD")) || isActive(m_appInfor, QStringLiteral("BH/CD"))
+        || isActive(m_appInfor, QStringLiteral("CI/CD"));
 }
 
 bool SettingCtrlImp::showCompanyManage() const
 {
-    return isActive(QStringLiteral("COMPANY"));
+    return isActive(m_appInfor, QStringLiteral("COMPANY"));
 }
 
 QString SettingCtrlImp::companyManageTitle() const
 {
-    const auto entry = AppInfor::instance().displayConfig(QStringLiteral("COMPANY"));
+    const auto entry = m_appInfor.displayConfig(QStringLiteral("COMPANY"));
     return entry ? entry->displayName : QString();
 }
 
@@ -367,12 +378,12 @@ QVariantList SettingCtrlImp::appRows() const
     return rowsOf(SettingRow::Section::App);
 }
 
-QUrl SettingCtrlImp::hotlineLink()
+QUrl SettingCtrlImp::hotlineLink() const
 {
-    return QUrl(AppSettings::instance().text(QStringLiteral("links/profile_hotlineLink")));
+    return QUrl(m_settings.text(QStringLiteral("links/profile_hotlineLink")));
 }
 
-QString SettingCtrlImp::hotlineTitle()
+QString SettingCtrlImp::hotlineTitle() const
 {
     const QUrl link = hotlineLink();
     const QString number = link.scheme() == QLatin1String("tel") ? link.path() : link.toString();
@@ -382,7 +393,7 @@ QString SettingCtrlImp::hotlineTitle()
 void SettingCtrlImp::guard(const QString &code, const std::function<void()> &action)
 {
     // An absent code lets the action through; offline every guarded row shows the no-internet dialog.
-    BasicFunction::basicComponentFunction(action, Permissions::instance().value(code));
+    BasicFunction::basicComponentFunction(action, m_permissions.value(code));
 }
 
 void SettingCtrlImp::tapRow(const QString &id)
@@ -398,7 +409,7 @@ void SettingCtrlImp::tapRow(const QString &id)
         else if (r->open)
             r->open(*this);
         else
-            Router::instance().push(r->route);
+            m_router.push(r->route);
     };
     if (r->permission.isEmpty())
         run();
@@ -413,7 +424,7 @@ void SettingCtrlImp::logout()
 
 void SettingCtrlImp::versionDoubleTapped(QObject *context)
 {
-    Diolog::instance().showDiolog(context);
+    m_diolog.showDiolog(context);
 }
 
 void SettingCtrlImp::aboutCountReached()
@@ -436,7 +447,7 @@ void SettingCtrlImp::gotoSelectCompany()
 QCoro::Task<> SettingCtrlImp::changeCompany()
 {
     QPointer<SettingCtrlImp> self = this;
-    co_await AppInfor::instance().getUsenamePassword();
+    co_await m_appInfor.getUsenamePassword();
     if (!self)
         co_return;
     // The guard without a permission code: refused while offline.
@@ -456,8 +467,8 @@ QCoro::Task<> SettingCtrlImp::selectCompany()
     if (!self)
         co_return;
     LoginModel model;
-    model.username = AppInfor::instance().userName();
-    model.password = AppInfor::instance().password();
+    model.username = m_appInfor.userName();
+    model.password = m_appInfor.password();
     const auto answer = co_await m_repository.getAuthenticate(std::move(model));
     if (!self)
         co_return;
@@ -465,11 +476,11 @@ QCoro::Task<> SettingCtrlImp::selectCompany()
     if (!answer)
         co_return; // no answer: the request framework said so, the screen stays as it was
     if (!answer->data) {
-        ShowPopup::showDialogNotification(QStringLiteral("config_messageNotiLogin"),
-            [] { Router::instance().offAllNamed(QStringLiteral("/login")); });
+        ShowPopup::showDialogNotification(m_ui, QStringLiteral("config_messageNotiLogin"),
+            [router = &m_router] { router->offAllNamed(QStringLiteral("/login")); });
         co_return;
     }
-    Login::login().getPermission(answer->data->permissionList);
+    m_login.getPermission(answer->data->permissionList);
     QList<QPair<qint64, QString>> companies;
     for (const Company &c : answer->data->companies)
         companies.append({c.id, c.name});
@@ -491,7 +502,7 @@ int SettingCtrlImp::effectivePane() const
     if (selectedIndex() != 0)
         return selectedIndex();
     // The default pane: here an absent permission counts as refused.
-    const Permissions &p = Permissions::instance();
+    const Permissions &p = m_permissions;
     for (const SettingRow &r : rows()) {
         if (r.defaultPane && isShown(r) && p.isGranted(r.permission))
             return r.pane;
@@ -509,7 +520,7 @@ void SettingCtrlImp::selectPane(int index)
 void SettingCtrlImp::closePane()
 {
     if (m_paneScope != Registry::NoScope) {
-        Registry::instance().closeScope(m_paneScope);
+        m_registry.closeScope(m_paneScope);
         m_paneScope = Registry::NoScope;
     }
     m_paneController.clear();
@@ -519,7 +530,7 @@ void SettingCtrlImp::refreshSharedPane(int target)
 {
     // A page's controller may already be registered outside the pane (its route is open, or the
     // home screen opened it): the pane shares it, so it is brought up to date first.
-    Registry &registry = Registry::instance();
+    Registry &registry = m_registry;
     if (target == 1) {
         if (auto *account = registry.find<ConfigAccountCtl>()) {
             if (auto *config = registry.find<ConfigCtl>())
@@ -568,7 +579,7 @@ void SettingCtrlImp::updatePane(bool force)
             m_paneUrl = url;
             // The controller is made in the pane's own registry scope.
             if (route && route->controller) {
-                Registry &registry = Registry::instance();
+                Registry &registry = m_registry;
                 m_paneScope = registry.beginScope();
                 const auto previous = registry.currentScope();
                 registry.setCurrentScope(m_paneScope);

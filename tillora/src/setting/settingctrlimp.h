@@ -13,6 +13,9 @@
 
 namespace qorv {
 
+class Diolog;
+class Login;
+
 /// The settings screen's controller. The rows read the session's store record, the display
 /// configuration and the permission map each time they are drawn (and are drawn again when the
 /// configuration, the permissions or the layout change). The desktop pane makes the controller of
@@ -56,7 +59,7 @@ public:
     static void setPaneUrl(int index, const QUrl &url);
     static inline const QUrl kPendingPane = QUrl(QStringLiteral("qrc:/Tillora/App/qml/setting/SettingPendingPane.qml"));
 
-    explicit SettingCtrlImp(QObject *parent = nullptr);
+    explicit SettingCtrlImp(const Services &services = Services::process(), QObject *parent = nullptr);
     ~SettingCtrlImp() override;
 
     void onInit() override;
@@ -93,18 +96,29 @@ public:
     /// The pane the desktop layout shows for the current `selectedIndex` (0: none).
     [[nodiscard]] int effectivePane() const;
     /// "Hotline: " and the support number.
-    [[nodiscard]] static QString hotlineTitle();
-    [[nodiscard]] static QUrl hotlineLink();
+    [[nodiscard]] QString hotlineTitle() const;
+    [[nodiscard]] QUrl hotlineLink() const;
 
     /// Pushes the account package's store picker holding `companies` (id -> name, in order), opened
     /// from the settings (RouteLogin, `fromProfilePage` true).
     static QCoro::Task<QVariant> navToSelectCompanyPage(QList<QPair<qint64, QString>> companies);
 
 private:
+    Registry &m_registry;
+    Router &m_router;
+    Clock &m_clock;
+    AppSettings &m_settings;
+    AppInfor &m_appInfor;
+    AppConfig &m_appConfig;
+    Permissions &m_permissions;
+    Login &m_login;
+    Diolog &m_diolog;
+
     /// The rows of `section` that show, as the list draws them.
     [[nodiscard]] QVariantList rowsOf(SettingRow::Section section) const;
     [[nodiscard]] bool isShown(const SettingRow &row) const;
     [[nodiscard]] static const SettingRow *findRow(const QString &id);
+
     QCoro::Task<> selectCompany();
     void updatePane(bool force);
     void refreshSharedPane(int target);

@@ -41,8 +41,16 @@ std::shared_ptr<FallbackSecureStore> secureStore()
 }
 } // namespace
 
-SplashController::SplashController(QObject *parent)
+SplashController::SplashController(const Services &services, QObject *parent)
     : QObject(parent)
+    , m_registry(*services.registry)
+    , m_router(*services.router)
+    , m_tr(*services.tr)
+    , m_appConfig(*services.appConfig)
+    , m_secureStorage(*services.secureStorage)
+    , m_connectivity(*services.connectivity)
+    , m_dateFilter(DateFilterManager::instance())
+    , m_services(services)
 {
 }
 
@@ -103,10 +111,10 @@ QCoro::Task<bool> SplashController::initHive()
 {
     if (AppBox::box())
         co_return true; // a retry after a later step failed: the box is open already
-    const QString appName = Tr::instance().t(QStringLiteral("label_appName"));
+    const QString appName = m_tr.t(QStringLiteral("label_appName"));
     const QString folder = g_folderForTests.isEmpty() ? LocalStore::defaultFolder(appName) : g_folderForTests;
 
-    auto &registry = Registry::instance();
+    auto &registry = m_registry;
     std::shared_ptr<LocalStore> store = registry.findShared<LocalStore>();
     if (!store) {
         store = std::make_shared<LocalStore>();
@@ -119,7 +127,7 @@ QCoro::Task<bool> SplashController::initHive()
     }
 
     const auto secure = secureStore();
-    SecureStorage::instance().setStore(secure);
+    m_secureStorage.setStore(secure);
     BoxKeyProvider keys(*secure, folder);
     const QString boxName = AppBox::boxName();
     const auto key = co_await keys.boxKey(!store->hasBox(boxName));
@@ -143,32 +151,32 @@ bool SplashController::checkSessionLogin()
 
 QCoro::Task<> SplashController::startSteps()
 {
-    auto &registry = Registry::instance();
+    auto &registry = m_registry;
     if (!registry.isRegistered<BaseRequest>())
         registry.put(std::make_shared<BaseRequest>(), {}, true);
     if (!registry.isRegistered<BaseGetxController>())
-        registry.put(makeShared<BaseGetxController>(), {}, true); // installs the failure listener
-    DateFilterManager::instance().init();
-    AppConfig::instance().initDesignApp();
-    ConfigTillora::instance().connectTillora(); // not awaited: probes run from here on
+        registry.put(makeShared<BaseGetxController>(m_services), {}, true); // installs the failure listener
+    m_dateFilter.init();
+    m_appConfig.initDesignApp();
+    m_connectivity.connectTillora(); // not awaited: probes run from here on
 
     const bool offlineOpen = co_await BoxDataHive::current()->initHiveOrder();
     if (!offlineOpen) {
-        fail(Tr::instance().t(QStringLiteral("Không mở được dữ liệu đơn hàng offline")));
+        fail(m_tr.t(QStringLiteral("Không mở được dữ liệu đơn hàng offline")));
         co_return;
     }
     const bool printOpen = co_await PrintSetting::current()->initPrint();
     if (!printOpen) {
-        fail(Tr::instance().t(QStringLiteral("Không mở được dữ liệu mẫu in")));
+        fail(m_tr.t(QStringLiteral("Không mở được dữ liệu mẫu in")));
         co_return;
     }
 
     if (checkSessionLogin()) {
-        Router::instance().offAllNamed(QStringLiteral("/login"));
+        m_router.offAllNamed(QStringLiteral("/login"));
         co_return;
     }
     // The re-login controller lives in the registry (not permanent) while it works.
-    auto login = registry.put<LoginCtrl>(makeShared<LoginCtrlImp>());
+    auto login = registry.put<LoginCtrl>(makeShared<LoginCtrlImp>(m_services));
     login->funcQuickLoginPos();
 }
 

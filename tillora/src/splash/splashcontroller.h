@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/services.h"
 #include "platform/registry/lifecycle.h"
 
 #include <QCoroTask>
@@ -10,8 +11,9 @@
 
 namespace qorv {
 
-class LocalStore;
+class DateFilterManager;
 class FallbackSecureStore;
+class LocalStore;
 
 /// The splash's controller (the first page, "/splash_app"): opens the local store and the
 /// encrypted application box, registers the services of the run, starts the connectivity
@@ -27,7 +29,7 @@ class SplashController : public QObject, public Lifecycle
     Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
 
 public:
-    explicit SplashController(QObject *parent = nullptr);
+    explicit SplashController(const Services &services = Services::process(), QObject *parent = nullptr);
     ~SplashController() override;
 
     void onInit() override;
@@ -54,6 +56,16 @@ Q_SIGNALS:
     void startFinished();
 
 private:
+    Registry &m_registry;
+    Router &m_router;
+    Tr &m_tr;
+    AppConfig &m_appConfig;
+    SecureStorage &m_secureStorage;
+    ConfigTillora &m_connectivity;
+    DateFilterManager &m_dateFilter;
+    /// Handed to the controllers it makes (the failure listener, the re-login).
+    const Services m_services;
+
     QCoro::Task<> run();
     QCoro::Task<> startSteps();
     void fail(const QString &why);

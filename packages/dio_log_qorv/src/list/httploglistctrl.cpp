@@ -70,18 +70,20 @@ void HttpLogListModel::reload(const LogPoolManager &pool)
         Q_EMIT countChanged();
 }
 
-HttpLogListCtrl::HttpLogListCtrl(QString hint, LogPoolManager *pool, QObject *parent)
+HttpLogListCtrl::HttpLogListCtrl(QString hint, LogPoolManager *pool, const Services &services, QObject *parent)
     : QObject(parent)
+    , m_router(*services.router)
+    , m_overlay(DioLogOverlay::instance())
     , m_hint(std::move(hint))
     , m_pool(pool ? pool : LogPoolManager::getInstance())
 {
-    connect(&DioLogOverlay::instance(), &DioLogOverlay::shownChanged, this, &HttpLogListCtrl::overlayActionTextChanged);
+    connect(&m_overlay, &DioLogOverlay::shownChanged, this, &HttpLogListCtrl::overlayActionTextChanged);
     refresh();
 }
 
 QString HttpLogListCtrl::overlayActionText() const
 {
-    return DioLogOverlay::instance().shown() ? QStringLiteral("close overlay") : QStringLiteral("open overlay");
+    return m_overlay.shown() ? QStringLiteral("close overlay") : QStringLiteral("open overlay");
 }
 
 void HttpLogListCtrl::refresh()
@@ -102,16 +104,16 @@ void HttpLogListCtrl::clearLog()
 
 void HttpLogListCtrl::updateOverlayState(QObject *context)
 {
-    if (DioLogOverlay::instance().shown() || DioLogOverlay::instance().pending())
-        DioLogOverlay::instance().dismissDebugBtn();
+    if (m_overlay.shown() || m_overlay.pending())
+        m_overlay.dismissDebugBtn();
     else
-        DioLogOverlay::instance().showDebugBtn(context);
+        m_overlay.showDebugBtn(context);
     refresh();
 }
 
 void HttpLogListCtrl::openDetail(const QString &key)
 {
-    Router::instance().push(RoutePageDioLog::detailRoute, key);
+    m_router.push(RoutePageDioLog::detailRoute, key);
 }
 
 } // namespace qorv

@@ -2,11 +2,15 @@
 
 #include "utils/logpoolmanager.h"
 
+#include "controller/services.h"
+
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QQmlEngine>
 
 namespace qorv {
+
+class DioLogOverlay;
 
 /// The rows of the log list: one per pooled exchange, newest first, read from the pool when the
 /// page draws (a snapshot: recording a new exchange does not redraw the list).
@@ -66,7 +70,8 @@ class HttpLogListCtrl : public QObject
     Q_PROPERTY(QString overlayActionText READ overlayActionText NOTIFY overlayActionTextChanged)
 
 public:
-    explicit HttpLogListCtrl(QString hint = {}, LogPoolManager *pool = nullptr, QObject *parent = nullptr);
+    explicit HttpLogListCtrl(QString hint = {}, LogPoolManager *pool = nullptr,
+        const Services &services = Services::process(), QObject *parent = nullptr);
 
     [[nodiscard]] QString hint() const { return m_hint; }
     [[nodiscard]] HttpLogListModel *rows() { return &m_rows; }
@@ -90,6 +95,9 @@ Q_SIGNALS:
     void overlayActionTextChanged();
 
 private:
+    Router &m_router;
+    DioLogOverlay &m_overlay;
+
     QString m_hint;
     QPointer<LogPoolManager> m_pool;
     HttpLogListModel m_rows;

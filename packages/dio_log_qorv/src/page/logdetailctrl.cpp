@@ -8,8 +8,9 @@
 
 namespace qorv {
 
-LogDetailCtrl::LogDetailCtrl(std::shared_ptr<NetOptions> entry, QObject *parent)
+LogDetailCtrl::LogDetailCtrl(std::shared_ptr<NetOptions> entry, const Services &services, QObject *parent)
     : QObject(parent)
+    , m_ui(*services.ui)
     , m_entry(std::move(entry))
 {
     refresh();
@@ -146,42 +147,42 @@ QString LogDetailCtrl::copyAllText() const
 
 void LogDetailCtrl::copyAll() const
 {
-    LogClipboard::copyClipboard(copyAllText());
+    LogClipboard::copyClipboard(m_ui, copyAllText());
 }
 
 void LogDetailCtrl::copyUrl() const
 {
-    LogClipboard::copyClipboard(copyUrlText());
+    LogClipboard::copyClipboard(m_ui, copyUrlText());
 }
 
 void LogDetailCtrl::copyHeader() const
 {
-    LogClipboard::copyClipboard(copyHeaderText());
+    LogClipboard::copyClipboard(m_ui, copyHeaderText());
 }
 
 void LogDetailCtrl::copyBody() const
 {
-    LogClipboard::copyClipboard(copyBodyText());
+    LogClipboard::copyClipboard(m_ui, copyBodyText());
 }
 
 void LogDetailCtrl::copyParams() const
 {
-    LogClipboard::copyClipboard(copyParamsText());
+    LogClipboard::copyClipboard(m_ui, copyParamsText());
 }
 
 void LogDetailCtrl::copyResponseHeaders() const
 {
-    LogClipboard::copyClipboard(copyResponseHeadersText());
+    LogClipboard::copyClipboard(m_ui, copyResponseHeadersText());
 }
 
 void LogDetailCtrl::copyResponseData() const
 {
-    LogClipboard::copyClipboard(copyResponseDataText());
+    LogClipboard::copyClipboard(m_ui, copyResponseDataText());
 }
 
 void LogDetailCtrl::copyText(const QString &text) const
 {
-    LogClipboard::copyClipboard(text);
+    LogClipboard::copyClipboard(m_ui, text);
 }
 
 } // namespace qorv

@@ -3,6 +3,8 @@
 #include "bean/netoptions.h"
 #include "json/jsontreemodel.h"
 
+#include "controller/services.h"
+
 #include <QObject>
 #include <QQmlEngine>
 
@@ -40,7 +42,8 @@ class LogDetailCtrl : public QObject
     Q_PROPERTY(int selectedTab READ selectedTab WRITE setSelectedTab NOTIFY selectedTabChanged)
 
 public:
-    explicit LogDetailCtrl(std::shared_ptr<NetOptions> entry, QObject *parent = nullptr);
+    explicit LogDetailCtrl(
+        std::shared_ptr<NetOptions> entry, const Services &services = Services::process(), QObject *parent = nullptr);
 
     [[nodiscard]] bool hasEntry() const { return m_entry != nullptr; }
     [[nodiscard]] QString url() const;
@@ -96,6 +99,8 @@ Q_SIGNALS:
     void selectedTabChanged();
 
 private:
+    UiBus &m_ui;
+
     [[nodiscard]] bool isForm() const;
 
     std::shared_ptr<NetOptions> m_entry;

@@ -19,10 +19,10 @@ QString LogClipboard::feedback(const QString &copied)
     return copied + QStringLiteral("\n\n copy success to clipboard");
 }
 
-void LogClipboard::copyClipboard(const QVariant &text)
+void LogClipboard::copyClipboard(UiBus &bus, const QVariant &text)
 {
     const QString copied = textOf(text);
-    UiBus::instance().showSnackBar(feedback(copied), 2000, std::nullopt);
+    bus.showSnackBar(feedback(copied), 2000, std::nullopt);
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QGuiApplication::clipboard()->setText(copied);
 }

@@ -9,8 +9,10 @@
 
 namespace qorv {
 
-BaseGetxController::BaseGetxController(QObject *parent)
+BaseGetxController::BaseGetxController(const Services &services, QObject *parent)
     : QObject(parent)
+    , m_ui(*services.ui)
+    , m_tr(*services.tr)
 {
 }
 
@@ -65,8 +67,8 @@ int BaseGetxController::snackBarDuration(const QString &text, int durationMs)
 void BaseGetxController::showSnackBar(const QString &message, int durationMs, std::optional<bool> isSuccess)
 {
     // The length that counts is the text the user reads, not the key.
-    const QString shown = Tr::instance().t(message);
-    UiBus::instance().showSnackBar(message, snackBarDuration(shown, durationMs), isSuccess);
+    const QString shown = m_tr.t(message);
+    m_ui.showSnackBar(message, snackBarDuration(shown, durationMs), isSuccess);
 }
 
 void BaseGetxController::onRequestFailure(const HttpFailure &failure)
@@ -75,7 +77,7 @@ void BaseGetxController::onRequestFailure(const HttpFailure &failure)
     setLoading(false);
     setLoadingOverlay(false);
     if (!m_message.isEmpty())
-        ShowPopup::showErrorMessage(m_message);
+        ShowPopup::showErrorMessage(m_ui, m_message);
 }
 
 void BaseGetxController::addCancelToken(std::shared_ptr<CancelToken> token)

@@ -2,6 +2,7 @@
 
 #include "platform/http/canceltoken.h"
 #include "platform/registry/lifecycle.h"
+#include "services.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -15,7 +16,8 @@ struct HttpFailure;
 
 /// The base of every screen controller: loading flags, the success tick, the cancel tokens of its
 /// requests (cancelled when it closes), the snack bar, and the failure listener through which
-/// the request service reports this controller's failed requests.
+/// the request service reports this controller's failed requests. Its services come from its
+/// constructor (see Services); subclasses take theirs the same way.
 class BaseGetxController : public QObject, public Lifecycle
 {
     Q_OBJECT
@@ -26,7 +28,7 @@ class BaseGetxController : public QObject, public Lifecycle
     Q_PROPERTY(bool isShowSuccess READ isShowSuccess WRITE setShowSuccess NOTIFY isShowSuccessChanged)
 
 public:
-    explicit BaseGetxController(QObject *parent = nullptr);
+    explicit BaseGetxController(const Services &services = Services::process(), QObject *parent = nullptr);
     ~BaseGetxController() override;
 
     /// Becomes the listener of failures of requests that name no controller.
@@ -67,6 +69,11 @@ Q_SIGNALS:
     void isLoadingChanged();
     void isLoadingOverlayChanged();
     void isShowSuccessChanged();
+
+protected:
+    // What every controller uses: the overlay its messages go to, and their texts.
+    UiBus &m_ui;
+    Tr &m_tr;
 
 private:
     bool m_isLoading = false;

@@ -5,8 +5,8 @@
 
 namespace qorv {
 
-DateFilterController::DateFilterController(DateFilterManager *manager, QObject *parent)
-    : BaseGetxController(parent)
+DateFilterController::DateFilterController(DateFilterManager *manager, const Services &services, QObject *parent)
+    : BaseGetxController(services, parent)
     , m_manager(manager ? manager : &DateFilterManager::instance())
 {
 }

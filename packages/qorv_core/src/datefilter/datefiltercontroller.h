@@ -29,7 +29,8 @@ class DateFilterController : public BaseGetxController
 
 public:
     /// Uses the manager of the run unless given another.
-    explicit DateFilterController(DateFilterManager *manager = nullptr, QObject *parent = nullptr);
+    explicit DateFilterController(DateFilterManager *manager = nullptr, const Services &services = Services::process(),
+        QObject *parent = nullptr);
 
     /// Reads the route arguments: a map whose "date_filter_model" entry is a range sets both the
     /// selected and the initial range and copies its days.

@@ -6,13 +6,18 @@
 
 namespace qorv {
 
-void ShowPopup::showErrorMessage(const QString &message)
+void ShowPopup::showErrorMessage(UiBus &bus, const QString &message)
 {
-    if (UiBus::instance().openDialogCount() == 0)
-        showDialogNotification(message, {}, false);
+    if (bus.openDialogCount() == 0)
+        showDialogNotification(bus, message, {}, false);
 }
 
-quint64 ShowPopup::showDialogNotification(const QString &message, Action function, bool isActiveBack)
+void ShowPopup::showErrorMessage(const QString &message)
+{
+    showErrorMessage(UiBus::instance(), message);
+}
+
+quint64 ShowPopup::showDialogNotification(UiBus &bus, const QString &message, Action function, bool isActiveBack)
 {
     DialogRequest r;
     r.kind = QStringLiteral("notification");
@@ -21,10 +26,15 @@ quint64 ShowPopup::showDialogNotification(const QString &message, Action functio
     r.backCloses = isActiveBack;
     r.buttons = {
         {QStringLiteral("close"), QStringLiteral("label_close"), QStringLiteral("close"), true, std::move(function)}};
-    return UiBus::instance().openDialog(std::move(r));
+    return bus.openDialog(std::move(r));
 }
 
-quint64 ShowPopup::showDialogConfirm(const QString &message, const QString &confirmText, Action confirm,
+quint64 ShowPopup::showDialogNotification(const QString &message, Action function, bool isActiveBack)
+{
+    return showDialogNotification(UiBus::instance(), message, std::move(function), isActiveBack);
+}
+
+quint64 ShowPopup::showDialogConfirm(UiBus &bus, const QString &message, const QString &confirmText, Action confirm,
     Action cancelFunc, const QString &exitTitle, const QString &title)
 {
     DialogRequest r;
@@ -33,11 +43,19 @@ quint64 ShowPopup::showDialogConfirm(const QString &message, const QString &conf
     r.message = message;
     r.buttons = {{QStringLiteral("cancel"), exitTitle, QStringLiteral("cancel"), false, std::move(cancelFunc)},
         {QStringLiteral("confirm"), confirmText, QStringLiteral("confirm"), true, std::move(confirm)}};
-    return UiBus::instance().openDialog(std::move(r));
+    return bus.openDialog(std::move(r));
 }
 
-quint64 ShowPopup::showDialogCustom(const QUrl &body, const QVariantMap &bodyProperties, const QString &confirmText,
-    Action confirm, Action cancelFunc, const QString &exitTitle, const QString &title, const QString &titleColor)
+quint64 ShowPopup::showDialogConfirm(const QString &message, const QString &confirmText, Action confirm,
+    Action cancelFunc, const QString &exitTitle, const QString &title)
+{
+    return showDialogConfirm(
+        UiBus::instance(), message, confirmText, std::move(confirm), std::move(cancelFunc), exitTitle, title);
+}
+
+quint64 ShowPopup::showDialogCustom(UiBus &bus, const QUrl &body, const QVariantMap &bodyProperties,
+    const QString &confirmText, Action confirm, Action cancelFunc, const QString &exitTitle, const QString &title,
+    const QString &titleColor)
 {
     DialogRequest r;
     r.kind = QStringLiteral("custom");
@@ -47,10 +65,17 @@ quint64 ShowPopup::showDialogCustom(const QUrl &body, const QVariantMap &bodyPro
     r.bodyProperties = bodyProperties;
     r.buttons = {{QStringLiteral("cancel"), exitTitle, QStringLiteral("cancel"), false, std::move(cancelFunc)},
         {QStringLiteral("confirm"), confirmText, QStringLiteral("confirm"), false, std::move(confirm)}};
-    return UiBus::instance().openDialog(std::move(r));
+    return bus.openDialog(std::move(r));
 }
 
-quint64 ShowPopup::showDialogOfflineMode(Action action)
+quint64 ShowPopup::showDialogCustom(const QUrl &body, const QVariantMap &bodyProperties, const QString &confirmText,
+    Action confirm, Action cancelFunc, const QString &exitTitle, const QString &title, const QString &titleColor)
+{
+    return showDialogCustom(UiBus::instance(), body, bodyProperties, confirmText, std::move(confirm),
+        std::move(cancelFunc), exitTitle, title, titleColor);
+}
+
+quint64 ShowPopup::showDialogOfflineMode(UiBus &bus, Action action)
 {
     DialogRequest r;
     r.kind = QStringLiteral("offline");
@@ -59,10 +84,15 @@ quint64 ShowPopup::showDialogOfflineMode(Action action)
     r.backCloses = false;
     r.buttons = {{QStringLiteral("offline"), QStringLiteral("connectInternet_offlineMode"), QStringLiteral("close"),
         true, std::move(action)}};
-    return UiBus::instance().openDialog(std::move(r));
+    return bus.openDialog(std::move(r));
 }
 
-quint64 ShowPopup::showDialogNoInternet(Action createOrder)
+quint64 ShowPopup::showDialogOfflineMode(Action action)
+{
+    return showDialogOfflineMode(UiBus::instance(), std::move(action));
+}
+
+quint64 ShowPopup::showDialogNoInternet(UiBus &bus, Action createOrder)
 {
     DialogRequest r;
     r.kind = QStringLiteral("noInternet");
@@ -72,20 +102,35 @@ quint64 ShowPopup::showDialogNoInternet(Action createOrder)
         = {{QStringLiteral("back"), QStringLiteral("productDetail_backButton"), QStringLiteral("cancel"), false, {}},
             {QStringLiteral("createOrder"), QStringLiteral("home_createBill"), QStringLiteral("confirm"), false,
                 std::move(createOrder)}};
-    return UiBus::instance().openDialog(std::move(r));
+    return bus.openDialog(std::move(r));
 }
 
-quint64 ShowPopup::openAppSetting()
+quint64 ShowPopup::showDialogNoInternet(Action createOrder)
 {
-    return showDialogConfirm(QStringLiteral("label_permissionHelper"), QStringLiteral("label_openSettings"), [] {
+    return showDialogNoInternet(UiBus::instance(), std::move(createOrder));
+}
+
+quint64 ShowPopup::openAppSetting(UiBus &bus)
+{
+    return showDialogConfirm(bus, QStringLiteral("label_permissionHelper"), QStringLiteral("label_openSettings"), [] {
         // The desktop has no per-application settings page; the system settings are the closest.
         QDesktopServices::openUrl(QUrl(QStringLiteral("settings:")));
     });
 }
 
+quint64 ShowPopup::openAppSetting()
+{
+    return openAppSetting(UiBus::instance());
+}
+
+void ShowPopup::dismissDialog(UiBus &bus)
+{
+    bus.dismissTopDialog();
+}
+
 void ShowPopup::dismissDialog()
 {
-    UiBus::instance().dismissTopDialog();
+    dismissDialog(UiBus::instance());
 }
 
 QString ShowPopup::iconFor(const QString &messageKey)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/registry/testinstance.h"
+
 #include <QObject>
 #include <QProperty>
 #include <QSizeF>
@@ -33,6 +35,11 @@ public:
     static AppConfig &instance();
     /// QML singleton factory: the instance of the run, owned by C++.
     static AppConfig *create(QQmlEngine *, QJSEngine *);
+    /// Test hook: a configuration of the test's own, with the values of a fresh start.
+    explicit AppConfig(TestInstance, QObject *parent = nullptr)
+        : AppConfig(parent)
+    {
+    }
 
     [[nodiscard]] bool isOffline() const { return m_isOffline; }
     void setIsOffline(bool offline) { m_isOffline = offline; }

@@ -21,19 +21,18 @@
 namespace qorv {
 
 namespace {
-void toLogin()
+void toLogin(Router &router)
 {
-    Router::instance().offAllNamed(RoutePageAccount::loginRoute);
-}
-
-QCoro::Task<> finishLogin()
-{
-    co_await Login::login().loginSuccess(true);
+    router.offAllNamed(RoutePageAccount::loginRoute);
 }
 } // namespace
 
-LoginCtrlImp::LoginCtrlImp(QObject *parent)
-    : LoginCtrl(parent)
+LoginCtrlImp::LoginCtrlImp(const Services &services, QObject *parent)
+    : LoginCtrl(services, parent)
+    , m_router(*services.router)
+    , m_appInfor(*services.appInfor)
+    , m_secureStorage(*services.secureStorage)
+    , m_login(Login::login())
 {
 }
 
@@ -47,12 +46,12 @@ void LoginCtrlImp::onInit()
 QCoro::Task<> LoginCtrlImp::getDataUser()
 {
     const QPointer<LoginCtrlImp> self(this);
-    co_await AppInfor::instance().getUsenamePassword();
+    co_await m_appInfor.getUsenamePassword();
     if (!self)
         co_return;
-    setUserName(AppInfor::instance().userName());
-    setPassword(AppInfor::instance().password());
-    setHasSavedUser(!AppInfor::instance().userName().isEmpty());
+    setUserName(m_appInfor.userName());
+    setPassword(m_appInfor.password());
+    setHasSavedUser(!m_appInfor.userName().isEmpty());
 }
 
 bool LoginCtrlImp::isPasswordValid(const QString &text)
@@ -102,7 +101,7 @@ QCoro::Task<> LoginCtrlImp::getCompanyUser(std::optional<LoginModel> loginModel)
         hideLoading();
 }
 
-QString LoginCtrlImp::refusalMessage(const QString &code)
+QString LoginCtrlImp::refusalMessage(const QString &code) const
 {
     // The codes are compared with the translated texts of their keys, in this order.
     static const std::pair<const char *, const char *> table[] = {
@@ -112,7 +111,7 @@ QString LoginCtrlImp::refusalMessage(const QString &code)
         {"login_COMPANY_NOT_FOUND", "login_companyNotFound"},
     };
     for (const auto &[key, message] : table) {
-        if (code == tr_(QString::fromLatin1(key)))
+        if (code == m_tr.t(QString::fromLatin1(key)))
             return QString::fromLatin1(message);
     }
     return QStringLiteral("login_userNotActive");
@@ -126,7 +125,7 @@ QCoro::Task<> LoginCtrlImp::handleAnswer(AuthenticateAnswer answer, QString user
     case AuthenticateAnswer::Kind::Unreadable:
         // The reason is in the log (the repository's warning); the user gets a fixed message,
         // never the reader's text.
-        ShowPopup::showErrorMessage(QStringLiteral("login_errorLoginFailed"));
+        ShowPopup::showErrorMessage(m_ui, QStringLiteral("login_errorLoginFailed"));
         co_return;
     case AuthenticateAnswer::Kind::Envelope: break;
     }
@@ -141,15 +140,16 @@ QCoro::Task<> LoginCtrlImp::handleAnswer(AuthenticateAnswer answer, QString user
     const LoginResponse data = *envelope.data;
     // The credentials kept are the ones that were sent, so the next silent re-login sends them
     // again (after a password reset they are the new ones, whatever the fields held).
-    co_await SecureStorage::instance().saveData(SessionKeys::loginUserName, user);
-    co_await SecureStorage::instance().saveData(SessionKeys::loginPassword, pass);
+    SecureStorage &storage = m_secureStorage; // the controller may close during the first write
+    co_await storage.saveData(SessionKeys::loginUserName, user);
+    co_await storage.saveData(SessionKeys::loginPassword, pass);
     if (!self)
         co_return;
-    Login::login().getPermission(data.permissionList);
+    m_login.getPermission(data.permissionList);
     if (envelope.status) {
         // Named arguments: GCC 12 mishandles temporaries inside a co_await expression.
-        Login::FuncLogin then = &finishLogin;
-        const bool saved = co_await Login::login().saveData(data, std::nullopt, std::move(then));
+        Login::FuncLogin then = [login = &m_login]() -> QCoro::Task<> { co_await login->loginSuccess(true); };
+        const bool saved = co_await m_login.saveData(data, std::nullopt, std::move(then));
         Q_UNUSED(saved); // a store that cannot be written has told the user
         co_return;
     }
@@ -167,11 +167,11 @@ void LoginCtrlImp::changeUser()
 QCoro::Task<> LoginCtrlImp::changeUserFlow()
 {
     const QPointer<LoginCtrlImp> self(this);
-    co_await AppInfor::instance().getUsenamePassword();
+    co_await m_appInfor.getUsenamePassword();
     if (!self || isLoading())
         co_return;
     ShowPopup::showDialogConfirm(
-        QStringLiteral("login_loginChangeUserHelp"), QStringLiteral("label_accept"),
+        m_ui, QStringLiteral("login_loginChangeUserHelp"), QStringLiteral("label_accept"),
         [self] {
             if (self)
                 self->acceptChangeUser();
@@ -182,8 +182,9 @@ QCoro::Task<> LoginCtrlImp::changeUserFlow()
 QCoro::Task<> LoginCtrlImp::acceptChangeUser()
 {
     const QPointer<LoginCtrlImp> self(this);
-    co_await SecureStorage::instance().deleteData(SessionKeys::loginUserName);
-    co_await SecureStorage::instance().deleteData(SessionKeys::loginPassword);
+    SecureStorage &storage = m_secureStorage; // the controller may close during the first delete
+    co_await storage.deleteData(SessionKeys::loginUserName);
+    co_await storage.deleteData(SessionKeys::loginPassword);
     if (!self)
         co_return;
     setUserName({});
@@ -195,31 +196,32 @@ QCoro::Task<> LoginCtrlImp::acceptChangeUser()
 void LoginCtrlImp::showEnvSwitcher()
 {
     // A choice in the selector closes it: the user then logs in against the chosen back-end.
-    EnvSwitcher::showEnvSwitcher([] { UiBus::instance().closeTopSheet(); });
+    EnvSwitcher::showEnvSwitcher([ui = &m_ui] { ui->closeTopSheet(); });
 }
 
 QCoro::Task<> LoginCtrlImp::funcQuickLoginPos()
 {
     std::function<QCoro::Task<>()> online = [this] { return quickLoginOnline(); };
-    std::function<QCoro::Task<>()> offline = &LoginCtrlImp::enterOnStoredSession;
+    // The offline entry needs nothing of the controller, which may close while the network is asked.
+    std::function<QCoro::Task<>()> offline
+        = [login = &m_login]() -> QCoro::Task<> { co_await login->loginSuccess(false); };
     co_await checkConnectivityFunction(std::move(online), std::move(offline));
-}
-
-QCoro::Task<> LoginCtrlImp::enterOnStoredSession()
-{
-    co_await Login::login().loginSuccess(false);
 }
 
 QCoro::Task<> LoginCtrlImp::quickLoginOnline()
 {
     const QPointer<LoginCtrlImp> self(this);
-    const std::optional<QString> userName = co_await SecureStorage::instance().readData(SessionKeys::loginUserName);
-    const std::optional<QString> password = co_await SecureStorage::instance().readData(SessionKeys::loginPassword);
+    // The services outlive the controller, which may close while the session is stored.
+    SecureStorage &storage = m_secureStorage;
+    Router &router = m_router;
+    Login &login = m_login;
+    const std::optional<QString> userName = co_await storage.readData(SessionKeys::loginUserName);
+    const std::optional<QString> password = co_await storage.readData(SessionKeys::loginPassword);
     if (!self)
         co_return;
     if (!userName || !password) {
         qCWarning(lcSession) << "re-login: no stored credentials";
-        toLogin();
+        toLogin(router);
         co_return;
     }
 
@@ -230,22 +232,22 @@ QCoro::Task<> LoginCtrlImp::quickLoginOnline()
     if (!self)
         co_return; // the controller closed meanwhile: the re-login was abandoned
     if (!answer) {
-        toLogin();
+        toLogin(router);
         co_return;
     }
     // The new session must be stored before entering: entering on the old token would fail at
     // the first request.
     bool saved = false;
     if (answer->data && answer->data->id != 0)
-        saved = co_await Login::login().saveData(*answer->data, answer->data->companyId);
+        saved = co_await login.saveData(*answer->data, answer->data->companyId);
     if (!answer->status || !saved) {
-        toLogin();
+        toLogin(router);
         co_return;
     }
-    Login::login().getPermission(answer->data->permissionList);
+    login.getPermission(answer->data->permissionList);
     // Still the default password (a forced change the user never finished): the change is
     // asked for again instead of entering the main frame.
-    co_await Login::login().loginSuccess(true);
+    co_await login.loginSuccess(true);
 }
 
 } // namespace qorv

@@ -8,6 +8,8 @@
 
 namespace qorv {
 
+class Login;
+
 /// The login controller: the login page's form and actions, the silent re-login of the splash, and
 /// the login with given credentials that follows a password reset.
 class LoginCtrlImp : public LoginCtrl
@@ -15,7 +17,7 @@ class LoginCtrlImp : public LoginCtrl
     Q_OBJECT
 
 public:
-    explicit LoginCtrlImp(QObject *parent = nullptr);
+    explicit LoginCtrlImp(const Services &services = Services::process(), QObject *parent = nullptr);
 
     /// Loads the stored credentials into the form (not awaited), then the base start.
     void onInit() override;
@@ -42,7 +44,7 @@ public:
     /// Validates the form (only the password while a user is remembered); sets the field messages.
     bool validateForm();
     /// The translation key shown for the first message code of a refused login.
-    [[nodiscard]] static QString refusalMessage(const QString &code);
+    [[nodiscard]] QString refusalMessage(const QString &code) const;
     /// The password rule of the login form: not blank, 6 to 50 characters.
     [[nodiscard]] static bool isPasswordValid(const QString &text);
 
@@ -53,8 +55,12 @@ protected:
     LoginRepository m_repository{this};
 
 private:
+    Router &m_router;
+    AppInfor &m_appInfor;
+    SecureStorage &m_secureStorage;
+    Login &m_login;
+
     QCoro::Task<> quickLoginOnline();
-    static QCoro::Task<> enterOnStoredSession();
     QCoro::Task<> getCompanyUser(std::optional<LoginModel> loginModel);
     QCoro::Task<> handleAnswer(AuthenticateAnswer answer, QString userName, QString password);
     QCoro::Task<> acceptChangeUser();

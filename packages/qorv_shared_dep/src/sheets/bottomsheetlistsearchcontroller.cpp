@@ -9,8 +9,10 @@
 
 namespace qorv {
 
-BottomSheetListSearchController::BottomSheetListSearchController(int type, QObject *parent)
-    : BaseRefreshGetxController(parent)
+BottomSheetListSearchController::BottomSheetListSearchController(int type, const Services &services, QObject *parent)
+    : BaseRefreshGetxController(services, parent)
+    , m_router(*services.router)
+    , m_appConfig(*services.appConfig)
     , m_type(type)
     , m_createImportWarehouseRepository(this)
     , m_customers(this)
@@ -20,17 +22,19 @@ BottomSheetListSearchController::BottomSheetListSearchController(int type, QObje
     m_customerParam.type = type;
 }
 
-QCoro::Task<std::optional<warehouse::CustomerResponse>> BottomSheetListSearchController::open(QString title, int type)
+QCoro::Task<std::optional<warehouse::CustomerResponse>> BottomSheetListSearchController::open(
+    QString title, int type, Services services)
 {
-    auto &registry = Registry::instance();
-    auto *controller = registry.put<BottomSheetListSearchController>(makeShared<BottomSheetListSearchController>(type));
+    auto &registry = *services.registry;
+    auto *controller
+        = registry.put<BottomSheetListSearchController>(makeShared<BottomSheetListSearchController>(type, services));
     SheetRequest request;
     request.component = Sheet;
     request.title = std::move(title);
     request.controller = controller;
     // Typed for the view (a QML var property does not convert to a typed one on Qt 6.4).
     request.properties = {{QStringLiteral("listController"), QVariant::fromValue<QObject *>(controller)}};
-    const QVariant result = co_await UiBus::instance().showSheet(std::move(request));
+    const QVariant result = co_await services.ui->showSheet(std::move(request));
     // Closed with its sheet: its unfinished requests are cancelled.
     if (registry.find<BottomSheetListSearchController>() == controller)
         registry.remove<BottomSheetListSearchController>();
@@ -51,7 +55,7 @@ QCoro::Task<> BottomSheetListSearchController::getListCustomer(bool isRefresh)
     if (isRefresh) {
         ++m_generation;
         m_customerParam.page = 0;
-        m_customerParam.size = AppConfig::instance().isTabletDevice() ? 20 : 10;
+        m_customerParam.size = m_appConfig.isTabletDevice() ? 20 : 10;
     }
     const quint64 generation = m_generation;
     m_lastPageCount = 0;
@@ -132,10 +136,10 @@ void BottomSheetListSearchController::choose(int row)
 
 void BottomSheetListSearchController::closeSheet(const QVariant &result)
 {
-    for (const QVariant &sheet : UiBus::instance().sheets()) {
+    for (const QVariant &sheet : m_ui.sheets()) {
         const QVariantMap s = sheet.toMap();
         if (s.value(QStringLiteral("controller")).value<QObject *>() == this) {
-            UiBus::instance().closeSheet(s.value(QStringLiteral("id")).toULongLong(), result);
+            m_ui.closeSheet(s.value(QStringLiteral("id")).toULongLong(), result);
             return;
         }
     }
@@ -150,8 +154,8 @@ QCoro::Task<> BottomSheetListSearchController::addCustomerAndRefresh()
 {
     const QPointer<BottomSheetListSearchController> self(this);
     const QString route
-        = AppConfig::instance().isTabletDevice() ? QStringLiteral("/customer") : QStringLiteral("/customer_detail");
-    co_await Router::instance().toNamed(route);
+        = m_appConfig.isTabletDevice() ? QStringLiteral("/customer") : QStringLiteral("/customer_detail");
+    co_await m_router.toNamed(route);
     if (!self)
         co_return;
     co_await onRefreshCustomer();

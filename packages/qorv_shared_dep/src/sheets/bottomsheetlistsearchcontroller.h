@@ -26,11 +26,13 @@ class BottomSheetListSearchController : public BaseRefreshGetxController
     Q_PROPERTY(qorv::RecordListModelBase *customers READ customers CONSTANT)
 
 public:
-    explicit BottomSheetListSearchController(int type = 3, QObject *parent = nullptr);
+    explicit BottomSheetListSearchController(
+        int type = 3, const Services &services = Services::process(), QObject *parent = nullptr);
 
     /// Opens the sheet titled `title` over the list of `type`; completes with the tapped record,
-    /// or nothing when the sheet is dismissed.
-    static QCoro::Task<std::optional<warehouse::CustomerResponse>> open(QString title, int type = 3);
+    /// or nothing when the sheet is dismissed. The controller it makes gets `services`.
+    static QCoro::Task<std::optional<warehouse::CustomerResponse>> open(
+        QString title, int type = 3, Services services = Services::process());
     static inline const QUrl Sheet = QUrl(QStringLiteral("qrc:/Qorv/Shared/qml/sheets/BottomSheetListSearchSheet.qml"));
 
     [[nodiscard]] int type() const { return m_type; }
@@ -67,6 +69,9 @@ Q_SIGNALS:
     void searchChanged();
 
 private:
+    Router &m_router;
+    AppConfig &m_appConfig;
+
     QCoro::Task<> addCustomerAndRefresh();
     void closeSheet(const QVariant &result);
 

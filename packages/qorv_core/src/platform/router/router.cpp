@@ -18,6 +18,11 @@ Router::Router(QObject *parent)
         g_router = this;
 }
 
+Router::Router(TestInstance, QObject *parent)
+    : QObject(parent)
+{
+}
+
 Router::~Router()
 {
     clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/registry/testinstance.h"
 #include "routeentry.h"
 
 #include <QCoroTask>
@@ -41,6 +42,8 @@ public:
 
     static Router &instance();
     static Router *create(QQmlEngine *, QJSEngine *);
+    /// Test hook: a route stack of the test's own; it never becomes the process's.
+    explicit Router(TestInstance, QObject *parent = nullptr);
 
     void addRoutes(const QList<RouteDef> &routes);
     [[nodiscard]] bool hasRoute(const QString &name) const { return m_routes.contains(name); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/registry/testinstance.h"
+
 #include <QHash>
 #include <QObject>
 #include <QQmlEngine>
@@ -18,6 +20,8 @@ class Tr : public QObject
 public:
     static Tr &instance();
     static Tr *create(QQmlEngine *, QJSEngine *);
+    /// Test hook: a table of the test's own (empty until loaded).
+    explicit Tr(TestInstance) { }
 
     /// Loads the table (a JSON object of key -> text) from `path`, usually a resource. Keys whose
     /// value is null are deployment settings (support links) and come from `links/<key>`.

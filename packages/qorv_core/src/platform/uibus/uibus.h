@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/async/promise.h"
+#include "platform/registry/testinstance.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -73,6 +74,8 @@ class UiBus : public QObject
 public:
     static UiBus &instance();
     static UiBus *create(QQmlEngine *, QJSEngine *);
+    /// Test hook: a bus of the test's own, apart from the process's.
+    explicit UiBus(TestInstance) { }
 
     // ---- snack bars and toasts ----
     /// `success`: absent (grey), true (green) or false (red).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "displayconfigmodel.h"
+#include "platform/registry/testinstance.h"
 #include "session/model/lastcompany.h"
 #include "session/model/lastuser.h"
 
@@ -36,6 +37,8 @@ class AppInfor : public QObject
 public:
     static AppInfor &instance();
     static AppInfor *create(QQmlEngine *, QJSEngine *);
+    /// Test hook: a session of the test's own, with the values of a fresh start.
+    explicit AppInfor(TestInstance) { }
 
     [[nodiscard]] std::shared_ptr<LastCompany> lastCompany() const { return m_lastCompany; }
     [[nodiscard]] std::shared_ptr<LastUser> lastUser() const { return m_lastUser; }

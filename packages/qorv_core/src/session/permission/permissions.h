@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/registry/testinstance.h"
+
 #include <QHash>
 #include <QObject>
 #include <QStringList>
@@ -27,6 +29,11 @@ class Permissions : public QObject
 public:
     static Permissions &instance();
     static Permissions *create(QQmlEngine *, QJSEngine *);
+    /// Test hook: a permission map of the test's own: the known codes, all refused.
+    explicit Permissions(TestInstance)
+        : Permissions()
+    {
+    }
 
     /// The 121 codes the map starts with, in their order.
     [[nodiscard]] static const QStringList &knownCodes();

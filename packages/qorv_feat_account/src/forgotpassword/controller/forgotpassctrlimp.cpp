@@ -9,8 +9,9 @@
 
 namespace qorv {
 
-ForgotPassCtrlImp::ForgotPassCtrlImp(QObject *parent)
-    : ForgotPassCtrl(parent)
+ForgotPassCtrlImp::ForgotPassCtrlImp(const Services &services, QObject *parent)
+    : ForgotPassCtrl(services, parent)
+    , m_router(*services.router)
 {
 }
 
@@ -51,7 +52,7 @@ QCoro::Task<> ForgotPassCtrlImp::requestOtp()
     OtpArgument argument;
     argument.userName = typed.trimmed();
     argument.isRegister = false;
-    Router::instance().offNamed(RoutePageAccount::otpRoute, QVariant::fromValue(argument));
+    m_router.offNamed(RoutePageAccount::otpRoute, QVariant::fromValue(argument));
 }
 
 } // namespace qorv

@@ -11,7 +11,7 @@ class ForgotPassCtrlImp : public ForgotPassCtrl
     Q_OBJECT
 
 public:
-    explicit ForgotPassCtrlImp(QObject *parent = nullptr);
+    explicit ForgotPassCtrlImp(const Services &services = Services::process(), QObject *parent = nullptr);
 
     void continuePressed() override;
 
@@ -21,6 +21,8 @@ public:
     QCoro::Task<> requestOtp();
 
 private:
+    Router &m_router;
+
     ForgotPassRepository m_repository{this};
 };
 

@@ -13,8 +13,12 @@
 
 namespace qorv {
 
-SetPassControllerImp::SetPassControllerImp(const QVariant &argument, QObject *parent)
-    : SetPassController(parent)
+SetPassControllerImp::SetPassControllerImp(const QVariant &argument, const Services &services, QObject *parent)
+    : SetPassController(services, parent)
+    , m_clock(*services.clock)
+    , m_secureStorage(*services.secureStorage)
+    , m_registry(*services.registry)
+    , m_services(services)
 {
     if (argument.metaType() == QMetaType::fromType<SetPassArg>())
         m_setPassArg = argument.value<SetPassArg>();
@@ -37,7 +41,7 @@ SetNewPasswordRequest SetPassControllerImp::request() const
         newPassword().trimmed(),
         confirmPassword().trimmed(),
         m_setPassArg.otp,
-        AccountDigest::resetHash(m_setPassArg.userName, newPassword(), Clock::instance().nowMs()),
+        AccountDigest::resetHash(m_setPassArg.userName, newPassword(), m_clock.nowMs()),
     };
 }
 
@@ -67,10 +71,13 @@ QCoro::Task<> SetPassControllerImp::setNewPassword()
         co_return;
     // The new credentials are stored, and the writes awaited, before the login starts: its own
     // start reads the stored credentials, and a silent re-login later must find these, not the
-    // old ones.
-    co_await SecureStorage::instance().saveData(SessionKeys::loginUserName, userName);
-    co_await SecureStorage::instance().saveData(SessionKeys::loginPassword, password);
-    auto *login = Registry::instance().put<LoginCtrlImp>(makeShared<LoginCtrlImp>());
+    // old ones. The page may close meanwhile: what follows needs nothing of it.
+    SecureStorage &storage = m_secureStorage;
+    Registry &registry = m_registry;
+    const Services services = m_services;
+    co_await storage.saveData(SessionKeys::loginUserName, userName);
+    co_await storage.saveData(SessionKeys::loginPassword, password);
+    auto *login = registry.put<LoginCtrlImp>(makeShared<LoginCtrlImp>(services));
     LoginModel model{userName, password, std::nullopt};
     login->funcLoginPos(std::move(model));
 }

@@ -15,7 +15,8 @@ class SetPassControllerImp : public SetPassController
 
 public:
     /// `argument` is the route's; a SetPassArg names the account and its verified code.
-    explicit SetPassControllerImp(const QVariant &argument = {}, QObject *parent = nullptr);
+    explicit SetPassControllerImp(
+        const QVariant &argument = {}, const Services &services = Services::process(), QObject *parent = nullptr);
 
     void updatePressed() override;
 
@@ -30,6 +31,12 @@ public:
     [[nodiscard]] const SetPassArg &setPassArg() const { return m_setPassArg; }
 
 private:
+    Clock &m_clock;
+    SecureStorage &m_secureStorage;
+    Registry &m_registry;
+    /// Handed to the login controller it makes.
+    const Services m_services;
+
     SetPassArg m_setPassArg;
     ForgotPassRepository m_repository{this};
 };

@@ -9,8 +9,9 @@
 
 namespace qorv {
 
-OtpControllerImp::OtpControllerImp(const QVariant &argument, QObject *parent)
-    : OtpController(parent)
+OtpControllerImp::OtpControllerImp(const QVariant &argument, const Services &services, QObject *parent)
+    : OtpController(services, parent)
+    , m_router(*services.router)
 {
     if (argument.metaType() == QMetaType::fromType<OtpArgument>())
         m_argument = argument.value<OtpArgument>();
@@ -131,7 +132,7 @@ QCoro::Task<> OtpControllerImp::registerAccount()
     if (!answer)
         co_return;
     if (answer->status) {
-        Router::instance().offNamed(RoutePageAccount::successRoute);
+        m_router.offNamed(RoutePageAccount::successRoute);
         co_return;
     }
     // The page stays; the user learns why the account was not made.
@@ -140,7 +141,7 @@ QCoro::Task<> OtpControllerImp::registerAccount()
 
 void OtpControllerImp::goToChangePassword()
 {
-    Router::instance().offNamed(
+    m_router.offNamed(
         RoutePageAccount::changePasswordRoute, QVariant::fromValue(SetPassArg{userName(), otp().trimmed()}));
 }
 

@@ -16,7 +16,8 @@ class OtpControllerImp : public OtpController
 
 public:
     /// `argument` is the route's; an OtpArgument names whom the code went to.
-    explicit OtpControllerImp(const QVariant &argument = {}, QObject *parent = nullptr);
+    explicit OtpControllerImp(
+        const QVariant &argument = {}, const Services &services = Services::process(), QObject *parent = nullptr);
 
     /// Starts the 30-minute window and the first countdown, then the base start.
     void onInit() override;
@@ -42,6 +43,8 @@ public:
     [[nodiscard]] const OtpArgument &otpArgument() const { return m_argument; }
 
 private:
+    Router &m_router;
+
     OtpArgument m_argument;
     int m_tick = 0;
     ClockTimer m_window;

@@ -2,8 +2,9 @@
 
 namespace qorv {
 
-SelectCompanyCtrl::SelectCompanyCtrl(QList<CompanyChoice> companies, bool fromProfilePage, QObject *parent)
-    : BaseGetxController(parent)
+SelectCompanyCtrl::SelectCompanyCtrl(
+    QList<CompanyChoice> companies, bool fromProfilePage, const Services &services, QObject *parent)
+    : BaseGetxController(services, parent)
     , m_companies(std::move(companies))
     , m_fromProfilePage(fromProfilePage)
 {

@@ -23,7 +23,8 @@ class SelectCompanyCtrl : public BaseGetxController
     Q_PROPERTY(bool changeCompanyFromProfilePage READ changeCompanyFromProfilePage CONSTANT)
 
 public:
-    explicit SelectCompanyCtrl(QList<CompanyChoice> companies, bool fromProfilePage, QObject *parent = nullptr);
+    explicit SelectCompanyCtrl(QList<CompanyChoice> companies, bool fromProfilePage,
+        const Services &services = Services::process(), QObject *parent = nullptr);
 
     /// A name chosen in the drop-down.
     Q_INVOKABLE virtual void selectCompany(qint64 id) = 0;

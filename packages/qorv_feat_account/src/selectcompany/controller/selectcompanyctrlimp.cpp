@@ -11,16 +11,11 @@
 
 namespace qorv {
 
-namespace {
-QCoro::Task<> finishLogin()
-{
-    co_await Login::login().loginSuccess(true);
-}
-} // namespace
-
-SelectCompanyCtrlImp::SelectCompanyCtrlImp(const QVariant &arguments, QObject *parent)
+SelectCompanyCtrlImp::SelectCompanyCtrlImp(const QVariant &arguments, const Services &services, QObject *parent)
     : SelectCompanyCtrl(
-        RouteLogin::companiesOf(arguments), RouteLogin::fromProfilePageOf(arguments).has_value(), parent)
+        RouteLogin::companiesOf(arguments), RouteLogin::fromProfilePageOf(arguments).has_value(), services, parent)
+    , m_secureStorage(*services.secureStorage)
+    , m_login(Login::login())
 {
 }
 
@@ -61,8 +56,11 @@ QCoro::Task<> SelectCompanyCtrlImp::authenticateChosen()
     const QPointer<SelectCompanyCtrlImp> self(this);
     const qint64 chosen = *selectedCompanyId();
     showLoading();
-    const std::optional<QString> user = co_await SecureStorage::instance().readData(SessionKeys::loginUserName);
-    const std::optional<QString> pass = co_await SecureStorage::instance().readData(SessionKeys::loginPassword);
+    // The services outlive the controller, which may close while it waits.
+    SecureStorage &storage = m_secureStorage;
+    Login &login = m_login;
+    const std::optional<QString> user = co_await storage.readData(SessionKeys::loginUserName);
+    const std::optional<QString> pass = co_await storage.readData(SessionKeys::loginPassword);
     if (!self)
         co_return;
     LoginModel model{user.value_or(QString()), pass.value_or(QString()), std::nullopt};
@@ -71,14 +69,14 @@ QCoro::Task<> SelectCompanyCtrlImp::authenticateChosen()
         co_return;
     if (answer.kind == AuthenticateAnswer::Kind::Unreadable) {
         // The reason is in the log; the user gets a fixed message.
-        ShowPopup::showErrorMessage(QStringLiteral("login_errorLoginFailed"));
+        ShowPopup::showErrorMessage(m_ui, QStringLiteral("login_errorLoginFailed"));
     } else if (answer.envelope) {
         const BaseResponsePos<LoginResponse> &envelope = *answer.envelope;
         if (envelope.status && envelope.data) {
-            Login::login().getPermission(envelope.data->permissionList);
-            Login::FuncLogin then = &finishLogin;
+            login.getPermission(envelope.data->permissionList);
+            Login::FuncLogin then = [enter = &login]() -> QCoro::Task<> { co_await enter->loginSuccess(true); };
             const LoginResponse data = *envelope.data;
-            const bool saved = co_await Login::login().saveData(data, chosen, std::move(then));
+            const bool saved = co_await login.saveData(data, chosen, std::move(then));
             Q_UNUSED(saved); // a store that cannot be written has told the user
         } else {
             showSnackBar(envelope.reason, 2000, envelope.status);

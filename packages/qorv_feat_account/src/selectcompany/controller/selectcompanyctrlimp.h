@@ -7,6 +7,8 @@
 
 namespace qorv {
 
+class Login;
+
 /// The store choice's controller: logs in again with the stored credentials into the chosen store.
 class SelectCompanyCtrlImp : public SelectCompanyCtrl
 {
@@ -14,7 +16,8 @@ class SelectCompanyCtrlImp : public SelectCompanyCtrl
 
 public:
     /// `arguments` are the route's (RouteLogin::arguments).
-    explicit SelectCompanyCtrlImp(const QVariant &arguments = {}, QObject *parent = nullptr);
+    explicit SelectCompanyCtrlImp(
+        const QVariant &arguments = {}, const Services &services = Services::process(), QObject *parent = nullptr);
 
     /// Hides the keyboard, the base start, then the first store is the chosen one.
     void onInit() override;
@@ -27,6 +30,9 @@ public:
     QCoro::Task<> funcSelectCompany();
 
 private:
+    SecureStorage &m_secureStorage;
+    Login &m_login;
+
     QCoro::Task<> authenticateChosen();
 
     LoginRepository m_repository{this};

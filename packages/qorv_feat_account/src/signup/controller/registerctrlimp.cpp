@@ -8,8 +8,9 @@
 
 namespace qorv {
 
-RegisterCtrlImp::RegisterCtrlImp(QObject *parent)
-    : RegisterCtrl(parent)
+RegisterCtrlImp::RegisterCtrlImp(const Services &services, QObject *parent)
+    : RegisterCtrl(services, parent)
+    , m_router(*services.router)
 {
 }
 
@@ -62,7 +63,7 @@ QCoro::Task<> RegisterCtrlImp::requestOtp()
     if (!answer)
         co_return;
     if (answer->status)
-        Router::instance().push(RoutePageAccount::otpRoute, QVariant::fromValue(argument));
+        m_router.push(RoutePageAccount::otpRoute, QVariant::fromValue(argument));
     else
         showSnackBar(answer->reason, 2000, answer->status);
 }

@@ -12,7 +12,7 @@ class RegisterCtrlImp : public RegisterCtrl
     Q_OBJECT
 
 public:
-    explicit RegisterCtrlImp(QObject *parent = nullptr);
+    explicit RegisterCtrlImp(const Services &services = Services::process(), QObject *parent = nullptr);
 
     void registerPressed() override;
 
@@ -24,6 +24,8 @@ public:
     QCoro::Task<> requestOtp();
 
 private:
+    Router &m_router;
+
     ForgotPassRepository m_repository{this};
 };
 

@@ -6,8 +6,9 @@
 
 namespace qorv {
 
-NotificationListCtrlImp::NotificationListCtrlImp(QObject *parent)
-    : NotificationListCtrl(parent)
+NotificationListCtrlImp::NotificationListCtrlImp(const Services &services, QObject *parent)
+    : NotificationListCtrl(services, parent)
+    , m_appInfor(*services.appInfor)
 {
 }
 
@@ -144,10 +145,11 @@ QCoro::Task<> NotificationListCtrlImp::readAllNotification()
 
 QCoro::Task<> NotificationListCtrlImp::notificationCount()
 {
+    AppInfor &appInfor = m_appInfor; // the badge is set even when the list closed meanwhile
     const auto answer = co_await m_notificationRepository.notificationCount();
     if (!answer)
         co_return; // no answer at all: the request service reported it, the badge stays
-    AppInfor::instance().setCountNoti(answer->data ? int(*answer->data) : 0);
+    appInfor.setCountNoti(answer->data ? int(*answer->data) : 0);
 }
 
 } // namespace qorv

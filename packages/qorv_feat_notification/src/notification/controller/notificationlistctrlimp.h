@@ -14,7 +14,7 @@ class NotificationListCtrlImp : public NotificationListCtrl
     Q_OBJECT
 
 public:
-    explicit NotificationListCtrlImp(QObject *parent = nullptr);
+    explicit NotificationListCtrlImp(const Services &services = Services::process(), QObject *parent = nullptr);
 
     /// Loads page 0 of the all tab.
     void onInit() override;
@@ -31,6 +31,8 @@ public:
     static constexpr int PageSize = 20;
 
 private:
+    AppInfor &m_appInfor;
+
     /// Loads a page for the list of `generation`; how many notifications it brought when its
     /// answer was applied, nothing when it failed or was dropped.
     QCoro::Task<std::optional<int>> loadPage(bool isLoadmore, quint64 generation);

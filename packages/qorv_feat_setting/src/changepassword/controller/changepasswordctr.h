@@ -28,8 +28,9 @@ class ChangePasswordCtr : public BaseGetxController
     Q_PROPERTY(QString accountName READ accountName NOTIFY accountNameChanged)
 
 public:
-    explicit ChangePasswordCtr(bool fromLogin, QObject *parent = nullptr)
-        : BaseGetxController(parent)
+    explicit ChangePasswordCtr(
+        bool fromLogin, const Services &services = Services::process(), QObject *parent = nullptr)
+        : BaseGetxController(services, parent)
         , m_fromLogin(fromLogin)
     {
     }

@@ -20,30 +20,33 @@ Q_LOGGING_CATEGORY(lcChangePassword, "qorv.setting.changepassword")
 namespace {
 /// A snack bar that needs no controller: the page may be gone (the main frame replaced every
 /// route) by the time the change's outcome is shown.
-void snack(const QString &text, bool success)
+void snack(UiBus &ui, const Tr &tr, const QString &text, bool success)
 {
-    UiBus::instance().showSnackBar(text, BaseGetxController::snackBarDuration(tr_(text), 2000), success);
+    ui.showSnackBar(text, BaseGetxController::snackBarDuration(tr.t(text), 2000), success);
 }
 } // namespace
 
-ChangePasswordCtrImp::ChangePasswordCtrImp(bool fromLogin, QObject *parent)
-    : ChangePasswordCtr(fromLogin, parent)
+ChangePasswordCtrImp::ChangePasswordCtrImp(bool fromLogin, const Services &services, QObject *parent)
+    : ChangePasswordCtr(fromLogin, services, parent)
+    , m_appInfor(*services.appInfor)
+    , m_secureStorage(*services.secureStorage)
+    , m_login(Login::login())
 {
 }
 
 void ChangePasswordCtrImp::onInit()
 {
     ChangePasswordCtr::onInit();
-    setAccountName(AppInfor::instance().userName());
+    setAccountName(m_appInfor.userName());
     loadAccountName();
 }
 
 QCoro::Task<> ChangePasswordCtrImp::loadAccountName()
 {
     const QPointer<ChangePasswordCtrImp> self(this);
-    co_await AppInfor::instance().getUsenamePassword();
+    co_await m_appInfor.getUsenamePassword();
     if (self)
-        setAccountName(AppInfor::instance().userName());
+        setAccountName(m_appInfor.userName());
 }
 
 QString ChangePasswordCtrImp::reasonText(const QString &reason)
@@ -67,6 +70,9 @@ QCoro::Task<> ChangePasswordCtrImp::confirm()
     ChangePasswordRequest request{currentPassword(), newPassword(), confirmPassword(), isLogoutAll()};
     const QString password = request.newPassword;
     const QPointer<ChangePasswordCtrImp> self(this);
+    // The outcome is told even when the page is gone by then.
+    UiBus &ui = m_ui;
+    const Tr &tr = m_tr;
     showLoadingOverlay();
     const auto answer = co_await m_changePassRepo.changePassword(std::move(request));
     if (!self)
@@ -78,7 +84,7 @@ QCoro::Task<> ChangePasswordCtrImp::confirm()
     }
     const bool changed = answer->status;
     if (changed) {
-        const bool stored = co_await SecureStorage::instance().saveData(SessionKeys::loginPassword, password);
+        const bool stored = co_await m_secureStorage.saveData(SessionKeys::loginPassword, password);
         if (!stored)
             qCWarning(lcChangePassword) << "the new password could not be remembered";
         if (self)
@@ -87,7 +93,7 @@ QCoro::Task<> ChangePasswordCtrImp::confirm()
     QString text = reasonText(answer->reason);
     if (text.isEmpty()) // an answer without a reason still gets a plain message
         text = changed ? QStringLiteral("changePassword_success") : QStringLiteral("error_errorSystem1");
-    snack(text, changed);
+    snack(ui, tr, text, changed);
     if (self)
         hideLoadingOverlay();
 }
@@ -95,25 +101,29 @@ QCoro::Task<> ChangePasswordCtrImp::confirm()
 QCoro::Task<> ChangePasswordCtrImp::getAuthenNew()
 {
     const QPointer<ChangePasswordCtrImp> self(this);
+    // The services outlive the controller, which may close while the session is stored.
+    UiBus &ui = m_ui;
+    const Tr &tr = m_tr;
+    Login &login = m_login;
     showLoading();
-    co_await AppInfor::instance().getUsenamePassword();
+    co_await m_appInfor.getUsenamePassword();
     if (!self)
         co_return;
-    LoginModel model{AppInfor::instance().userName(), AppInfor::instance().password(), std::nullopt};
+    LoginModel model{m_appInfor.userName(), m_appInfor.password(), std::nullopt};
     const std::optional<qint64> companyId = AppBox::comId();
     const auto answer = co_await m_loginRepository.getAuthenticate(std::move(model), companyId);
     if (!self)
         co_return;
     if (answer && answer->status && answer->data) {
-        const Login::FuncLogin enter = []() -> QCoro::Task<> { co_await Login::login().loginSuccess(false); };
+        const Login::FuncLogin enter = [session = &login]() -> QCoro::Task<> { co_await session->loginSuccess(false); };
         const LoginResponse data = *answer->data;
-        const bool saved = co_await Login::login().saveData(data, companyId, enter);
+        const bool saved = co_await login.saveData(data, companyId, enter);
         if (saved && self)
             clearForm();
     } else if (answer) {
         // The change went through but this login did not: the page stays, with the login's reason.
         const QString reason = answer->reason.isEmpty() ? QStringLiteral("error_errorSystem1") : answer->reason;
-        snack(reason, false);
+        snack(ui, tr, reason, false);
     }
     if (self)
         hideLoading();

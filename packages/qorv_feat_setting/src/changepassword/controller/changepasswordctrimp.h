@@ -7,6 +7,8 @@
 
 namespace qorv {
 
+class Login;
+
 /// The password change: sends the change, remembers the new password, logs in again with it and
 /// opens the main frame. In the forced mode (after a login with the default password) the only
 /// other way out is back to the login page: the session ends there, so no restart enters either.
@@ -15,7 +17,8 @@ class ChangePasswordCtrImp : public ChangePasswordCtr
     Q_OBJECT
 
 public:
-    explicit ChangePasswordCtrImp(bool fromLogin = false, QObject *parent = nullptr);
+    explicit ChangePasswordCtrImp(
+        bool fromLogin = false, const Services &services = Services::process(), QObject *parent = nullptr);
 
     /// Reads the remembered user name for the account line.
     void onInit() override;
@@ -34,6 +37,10 @@ protected:
     QCoro::Task<> getAuthenNew();
 
 private:
+    AppInfor &m_appInfor;
+    SecureStorage &m_secureStorage;
+    Login &m_login;
+
     QCoro::Task<> loadAccountName();
 
     ChangePasswordRepository m_changePassRepo{this};

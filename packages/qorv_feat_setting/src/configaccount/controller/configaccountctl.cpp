@@ -7,8 +7,9 @@
 
 namespace qorv {
 
-ConfigAccountCtl::ConfigAccountCtl(QObject *parent)
-    : BaseGetxController(parent)
+ConfigAccountCtl::ConfigAccountCtl(const Services &services, QObject *parent)
+    : BaseGetxController(services, parent)
+    , m_appConfig(*services.appConfig)
 {
 }
 
@@ -32,7 +33,7 @@ QVariantList ConfigAccountCtl::services() const
 
 bool ConfigAccountCtl::isEmbedded(const QVariant &routeArgument) const
 {
-    return ConfigCtl::isEmbedded(routeArgument);
+    return ConfigCtl::isEmbedded(routeArgument, m_appConfig);
 }
 
 QString ConfigAccountCtl::accountRule(const QString &text)

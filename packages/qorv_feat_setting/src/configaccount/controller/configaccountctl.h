@@ -34,7 +34,7 @@ class ConfigAccountCtl : public BaseGetxController
     Q_PROPERTY(bool accessGranted READ accessGranted CONSTANT)
 
 public:
-    explicit ConfigAccountCtl(QObject *parent = nullptr);
+    explicit ConfigAccountCtl(const Services &services = Services::process(), QObject *parent = nullptr);
 
     [[nodiscard]] QString service() const { return m_service; }
     [[nodiscard]] QString serviceLabel() const;
@@ -84,6 +84,9 @@ Q_SIGNALS:
     void formChanged();
     void errorsChanged();
     void storedUrlChanged();
+
+private:
+    AppConfig &m_appConfig;
 
 protected:
     void setService(const QString &code);

@@ -21,32 +21,36 @@ namespace qorv {
 namespace {
 const QString kVte = QStringLiteral("VTE");
 
-QString storedText(const std::optional<QString> LastCompany::*member)
+QString storedText(const AppInfor &appInfor, const std::optional<QString> LastCompany::*member)
 {
-    const auto company = AppInfor::instance().lastCompany();
+    const auto company = appInfor.lastCompany();
     return company ? ((*company).*member).value_or(QString()) : QString();
 }
 } // namespace
 
-ConfigAccountCtrlImp::ConfigAccountCtrlImp(bool granted, QObject *parent)
-    : ConfigAccountCtl(parent)
+ConfigAccountCtrlImp::ConfigAccountCtrlImp(bool granted, const Services &services, QObject *parent)
+    : ConfigAccountCtl(services, parent)
+    , m_registry(*services.registry)
+    , m_router(*services.router)
+    , m_settings(*services.settings)
+    , m_appInfor(*services.appInfor)
     , m_connectBillexaRepository(this)
     , m_granted(granted)
 {
     connect(this, &ConfigAccountCtl::serviceChanged, this, &ConfigAccountCtrlImp::onServiceChanged);
 }
 
-ConfigAccountCtl *ConfigAccountCtrlImp::obtain()
+ConfigAccountCtl *ConfigAccountCtrlImp::obtain(const Services &services)
 {
-    auto &registry = Registry::instance();
+    auto &registry = *services.registry;
     if (auto *found = registry.find<ConfigAccountCtl>())
         return found;
-    return registry.put<ConfigAccountCtl>(makeShared<ConfigAccountCtrlImp>(isLinkGranted()));
+    return registry.put<ConfigAccountCtl>(makeShared<ConfigAccountCtrlImp>(isLinkGranted(services), services));
 }
 
-bool ConfigAccountCtrlImp::isLinkGranted()
+bool ConfigAccountCtrlImp::isLinkGranted(const Services &services)
 {
-    return Permissions::instance().isGranted(QStringLiteral("1801"));
+    return services.permissions->isGranted(QStringLiteral("1801"));
 }
 
 void ConfigAccountCtrlImp::onInit()
@@ -58,22 +62,22 @@ void ConfigAccountCtrlImp::onInit()
 void ConfigAccountCtrlImp::onServiceChanged()
 {
     if (m_service == kVte)
-        setUrl(AppSettings::instance().text(QStringLiteral("einvoice/vtePortalUrl")));
+        setUrl(m_settings.text(QStringLiteral("einvoice/vtePortalUrl")));
     else
-        setUrl(storedText(&LastCompany::billexaUrl));
+        setUrl(storedText(m_appInfor, &LastCompany::billexaUrl));
 }
 
 void ConfigAccountCtrlImp::initAccount()
 {
     if (!m_granted)
         return;
-    const QString service = storedText(&LastCompany::service);
+    const QString service = storedText(m_appInfor, &LastCompany::service);
     setService(service.isEmpty() ? QStringLiteral("BILLEXA") : service);
     // After the service, so the stored URL wins over the one the service change put in.
-    setStoredUrl(storedText(&LastCompany::billexaUrl));
+    setStoredUrl(storedText(m_appInfor, &LastCompany::billexaUrl));
     setUrl(m_storedUrl);
-    setAccount(storedText(&LastCompany::billexaAccount));
-    const auto company = AppInfor::instance().lastCompany();
+    setAccount(storedText(m_appInfor, &LastCompany::billexaAccount));
+    const auto company = m_appInfor.lastCompany();
     setPassword(ConfigUtils::decryptPassword(company ? company->billexaPass : std::nullopt));
     setErrors({}, {});
 }
@@ -101,7 +105,7 @@ QCoro::Task<> ConfigAccountCtrlImp::verifyAccount(bool closeAfterLink)
         co_return;
     }
 
-    const auto company = AppInfor::instance().lastCompany();
+    const auto company = m_appInfor.lastCompany();
     if (!company || !company->id) {
         qCWarning(lcStoreSettings) << "no store in the session: the e-invoice account is not stored";
         showSnackBar(QStringLiteral("label_errorDio"), 2000, false);
@@ -126,10 +130,10 @@ QCoro::Task<> ConfigAccountCtrlImp::verifyAccount(bool closeAfterLink)
     company->billexaUrl = m_url.trimmed();
     company->billexaAccount = m_account.trimmed();
     company->billexaPass = ConfigUtils::encryptPassword(m_password.trimmed());
-    AppInfor::instance().saveLastCompany();
+    m_appInfor.saveLastCompany();
     setStoredUrl(m_url.trimmed());
     // The store-configuration page reads the same session values.
-    if (auto *config = Registry::instance().find<ConfigCtl>())
+    if (auto *config = m_registry.find<ConfigCtl>())
         Q_EMIT config->sessionChanged();
     if (closeAfterLink)
         leavePage();
@@ -137,14 +141,14 @@ QCoro::Task<> ConfigAccountCtrlImp::verifyAccount(bool closeAfterLink)
 
 void ConfigAccountCtrlImp::tapVerify(const QVariant &routeArgument)
 {
-    verifyAccount(!ConfigCtl::isEmbedded(routeArgument));
+    verifyAccount(!isEmbedded(routeArgument));
 }
 
 void ConfigAccountCtrlImp::forLater()
 {
     const QPointer<ConfigAccountCtrlImp> self(this);
     ShowPopup::showDialogConfirm(
-        QStringLiteral("configAccount_configNotification"), QStringLiteral("configAccount_confirm"), [self] {
+        m_ui, QStringLiteral("configAccount_configNotification"), QStringLiteral("configAccount_confirm"), [self] {
             if (self)
                 self->leavePage();
         });
@@ -160,10 +164,10 @@ QCoro::Task<> ConfigAccountCtrlImp::pickService()
     const QPointer<ConfigAccountCtrlImp> self(this);
     SheetRequest request;
     request.component = PickerSheet;
-    request.title = tr_(QStringLiteral("config_storeConfigInvoiceService")) + QStringLiteral(" (*)");
+    request.title = m_tr.t(QStringLiteral("config_storeConfigInvoiceService")) + QStringLiteral(" (*)");
     request.properties = {{QStringLiteral("choices"), services()}, {QStringLiteral("current"), m_service}};
     // The picker closes with the service chosen.
-    const QVariant chosen = co_await UiBus::instance().showSheet(std::move(request));
+    const QVariant chosen = co_await m_ui.showSheet(std::move(request));
     if (!self || !chosen.isValid())
         co_return; // dismissed, or the page went while the sheet was open
     selectService(chosen.toString());
@@ -203,9 +207,9 @@ void ConfigAccountCtrlImp::openStoredUrl()
 
 void ConfigAccountCtrlImp::leavePage()
 {
-    const RouteEntry *top = Router::instance().top();
+    const RouteEntry *top = m_router.top();
     if (top && top->controller() == this)
-        Router::instance().back();
+        m_router.back();
 }
 
 } // namespace qorv

@@ -19,12 +19,14 @@ class ConfigAccountCtrlImp : public ConfigAccountCtl
 public:
     /// `granted`: the user may link an account (permission "1801"); a refused controller reads
     /// nothing of the session and does nothing.
-    explicit ConfigAccountCtrlImp(bool granted = true, QObject *parent = nullptr);
+    explicit ConfigAccountCtrlImp(
+        bool granted = true, const Services &services = Services::process(), QObject *parent = nullptr);
 
-    /// The registered controller, or a new one registered in the registry's current scope.
-    static ConfigAccountCtl *obtain();
+    /// The registered controller, or a new one (made with `services`) registered in the
+    /// registry's current scope.
+    static ConfigAccountCtl *obtain(const Services &services = Services::process());
     /// Whether the permission map grants linking an e-invoice account ("1801").
-    [[nodiscard]] static bool isLinkGranted();
+    [[nodiscard]] static bool isLinkGranted(const Services &services = Services::process());
 
     [[nodiscard]] bool accessGranted() const override { return m_granted; }
 
@@ -47,8 +49,14 @@ public:
         = QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/storeconfig/ConfigPickerSheet.qml"));
 
 private:
+    Registry &m_registry;
+    Router &m_router;
+    AppSettings &m_settings;
+    AppInfor &m_appInfor;
+
     /// The service picker, awaited: applies the service it closes with.
     QCoro::Task<> pickService();
+
     /// The URL follows the service: the provider's portal for "VTE", the stored URL otherwise.
     void onServiceChanged();
     void leavePage();

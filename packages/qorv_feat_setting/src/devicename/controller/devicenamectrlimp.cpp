@@ -18,17 +18,13 @@ Q_LOGGING_CATEGORY(lcDeviceName, "qorv.setting.devicename")
 namespace {
 const QString kContinue = QStringLiteral("Tiếp tục");
 
-void leave(bool openedByRoute)
+/// Leaves the page; the controller may be gone already (the code's dialog outlives it).
+void leave(Router &router, UiBus &ui, bool openedByRoute)
 {
     if (openedByRoute)
-        Router::instance().back();
+        router.back();
     else
-        UiBus::instance().closeTopSheet();
-}
-
-void snack(const QString &text, bool success)
-{
-    UiBus::instance().showSnackBar(text, BaseGetxController::snackBarDuration(tr_(text), 2000), success);
+        ui.closeTopSheet();
 }
 
 /// An envelope's reason, or a plain message when it carries none.
@@ -38,8 +34,10 @@ QString reasonOr(const BaseResponsePos<DeviceResponse> &answer)
 }
 } // namespace
 
-DeviceNameCtrlImp::DeviceNameCtrlImp(bool openedByRoute, QObject *parent)
-    : DeviceNameCtrl(parent)
+DeviceNameCtrlImp::DeviceNameCtrlImp(bool openedByRoute, const Services &services, QObject *parent)
+    : DeviceNameCtrl(services, parent)
+    , m_router(*services.router)
+    , m_appInfor(*services.appInfor)
     , m_openedByRoute(openedByRoute)
 {
 }
@@ -52,7 +50,7 @@ void DeviceNameCtrlImp::onInit()
 
 void DeviceNameCtrlImp::getConfig()
 {
-    const auto company = AppInfor::instance().lastCompany();
+    const auto company = m_appInfor.lastCompany();
     const QString taxCode = company ? company->taxCode.value_or(QString()) : QString();
     const QString name = company ? company->deviceName.value_or(QString()) : QString();
     setRequest({taxCode, name});
@@ -81,7 +79,7 @@ QCoro::Task<> DeviceNameCtrlImp::getDeviceInfo()
             // The back-end's answer for a name that has no device in this store: it is free.
             offerRegistration(QStringLiteral("device_newDeviceNoti"), std::nullopt);
         } else {
-            snack(reasonOr(*answer), false);
+            showSnackBar(reasonOr(*answer), 2000, false);
         }
         co_return;
     }
@@ -95,7 +93,7 @@ void DeviceNameCtrlImp::offerRegistration(
     const QString &message, const std::optional<BaseResponsePos<DeviceResponse>> &takeOver)
 {
     const QPointer<DeviceNameCtrlImp> self(this);
-    ShowPopup::showDialogConfirm(message, kContinue, [self, takeOver] {
+    ShowPopup::showDialogConfirm(m_ui, message, kContinue, [self, takeOver] {
         if (self)
             self->registerDevice(takeOver);
     });
@@ -123,7 +121,7 @@ QCoro::Task<> DeviceNameCtrlImp::registerDevice(std::optional<BaseResponsePos<De
         // Nothing to store without a device in the answer, whatever its status says.
         if (answer->status)
             qCWarning(lcDeviceName) << "registration answered success without a device";
-        snack(reasonOr(*answer), false);
+        showSnackBar(reasonOr(*answer), 2000, false);
         co_return;
     }
     saveDeviceCode(*answer->data);
@@ -132,10 +130,10 @@ QCoro::Task<> DeviceNameCtrlImp::registerDevice(std::optional<BaseResponsePos<De
 void DeviceNameCtrlImp::saveDeviceCode(const DeviceResponse &device)
 {
     setRequest({device.taxCode, device.name});
-    if (const auto company = AppInfor::instance().lastCompany()) {
+    if (const auto company = m_appInfor.lastCompany()) {
         company->deviceCode = device.deviceCode;
         company->deviceName = device.name;
-        if (!AppInfor::instance().saveLastCompany())
+        if (!m_appInfor.saveLastCompany())
             qCWarning(lcDeviceName) << "the device could not be stored in the store record";
     } else {
         qCWarning(lcDeviceName) << "no store record to keep the device in";
@@ -145,13 +143,13 @@ void DeviceNameCtrlImp::saveDeviceCode(const DeviceResponse &device)
     setName(device.name);
     setStored(device.name, device.deviceCode);
     const bool openedByRoute = m_openedByRoute;
-    ShowPopup::showDialogNotification(
-        AppStr::deviceCodeSuccess(device.deviceCode), [openedByRoute] { leave(openedByRoute); });
+    ShowPopup::showDialogNotification(m_ui, AppStr::deviceCodeSuccess(device.deviceCode),
+        [openedByRoute, router = &m_router, ui = &m_ui] { leave(*router, *ui, openedByRoute); });
 }
 
 void DeviceNameCtrlImp::goBack()
 {
-    leave(m_openedByRoute);
+    leave(m_router, m_ui, m_openedByRoute);
 }
 
 } // namespace qorv

@@ -14,7 +14,8 @@ class DeviceNameCtrlImp : public DeviceNameCtrl
 public:
     /// `openedByRoute`: the page is the route "/deviceName" (leaving goes back), not a sheet
     /// (leaving closes the sheet).
-    explicit DeviceNameCtrlImp(bool openedByRoute = false, QObject *parent = nullptr);
+    explicit DeviceNameCtrlImp(
+        bool openedByRoute = false, const Services &services = Services::process(), QObject *parent = nullptr);
 
     /// Starts from the store's tax code and the device stored in the session.
     void onInit() override;
@@ -27,6 +28,9 @@ public:
     void getConfig();
 
 private:
+    Router &m_router;
+    AppInfor &m_appInfor;
+
     /// Stores the device of an answer and tells the user its code.
     void saveDeviceCode(const DeviceResponse &device);
     void offerRegistration(const QString &message, const std::optional<BaseResponsePos<DeviceResponse>> &takeOver);

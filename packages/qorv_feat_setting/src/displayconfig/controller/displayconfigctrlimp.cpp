@@ -11,6 +11,15 @@
 
 namespace qorv {
 
+DisplayConfigCtrlImp::DisplayConfigCtrlImp(const Services &services, QObject *parent)
+    : DisplayConfigCtrl(services, parent)
+    , m_registry(*services.registry)
+    , m_router(*services.router)
+    , m_appInfor(*services.appInfor)
+    , m_appConfig(*services.appConfig)
+{
+}
+
 void DisplayConfigCtrlImp::onInit()
 {
     DisplayConfigCtrl::onInit();
@@ -19,14 +28,14 @@ void DisplayConfigCtrlImp::onInit()
 
 QCoro::Task<> DisplayConfigCtrlImp::getDisplayConfig()
 {
-    if (AppConfig::instance().isOffline())
+    if (m_appConfig.isOffline())
         co_return; // the list keeps what it has
     const QPointer<DisplayConfigCtrlImp> self(this);
     const auto answer = co_await m_displaySettingRepo.getListDisplayConfig();
     if (!self || !answer || !answer->data)
         co_return;
     setRecord(*answer->data);
-    AppInfor::instance().updateDisplayConfig(record().entries());
+    m_appInfor.updateDisplayConfig(record().entries());
 }
 
 void DisplayConfigCtrlImp::gotoDetail(const DisplayConfigModel &parent)
@@ -36,13 +45,13 @@ void DisplayConfigCtrlImp::gotoDetail(const DisplayConfigModel &parent)
         return;
     }
     const DisplayConfigArgument argument{parent, record()};
-    if (AppConfig::instance().isTabletDevice()) {
+    if (m_appConfig.isTabletDevice()) {
         // The detail beside the list shows it; unsaved edits of another function are dropped.
-        if (auto *detail = Registry::instance().find<DisplayConfigDetailCtrl>())
+        if (auto *detail = m_registry.find<DisplayConfigDetailCtrl>())
             detail->initData(argument);
         return;
     }
-    Router::instance().push(QStringLiteral("/displayConfigDetail"), QVariant::fromValue(argument));
+    m_router.push(QStringLiteral("/displayConfigDetail"), QVariant::fromValue(argument));
 }
 
 } // namespace qorv

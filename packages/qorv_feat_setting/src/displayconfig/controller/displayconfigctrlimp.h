@@ -12,7 +12,7 @@ class DisplayConfigCtrlImp : public DisplayConfigCtrl
     Q_OBJECT
 
 public:
-    using DisplayConfigCtrl::DisplayConfigCtrl;
+    explicit DisplayConfigCtrlImp(const Services &services = Services::process(), QObject *parent = nullptr);
 
     /// Starts loading the record.
     void onInit() override;
@@ -20,6 +20,11 @@ public:
     void gotoDetail(const DisplayConfigModel &parent) override;
 
 private:
+    Registry &m_registry;
+    Router &m_router;
+    AppInfor &m_appInfor;
+    AppConfig &m_appConfig;
+
     DisplayConfigRepository m_displaySettingRepo{this};
 };
 

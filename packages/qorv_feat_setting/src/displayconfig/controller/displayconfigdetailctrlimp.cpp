@@ -12,8 +12,11 @@
 namespace qorv {
 
 DisplayConfigDetailCtrlImp::DisplayConfigDetailCtrlImp(
-    std::optional<DisplayConfigArgument> argument, bool openedByRoute, QObject *parent)
-    : DisplayConfigDetailCtrl(parent)
+    std::optional<DisplayConfigArgument> argument, bool openedByRoute, const Services &services, QObject *parent)
+    : DisplayConfigDetailCtrl(services, parent)
+    , m_registry(*services.registry)
+    , m_router(*services.router)
+    , m_permissions(*services.permissions)
     , m_argument(std::move(argument))
     , m_openedByRoute(openedByRoute)
 {
@@ -170,10 +173,10 @@ QCoro::Task<> DisplayConfigDetailCtrlImp::submit()
         co_return;
     if (answer->status) {
         // The list and the session pick the saved record up in the background.
-        if (auto *list = Registry::instance().find<DisplayConfigCtrl>())
+        if (auto *list = m_registry.find<DisplayConfigCtrl>())
             list->getDisplayConfig();
         if (m_openedByRoute)
-            Router::instance().back();
+            m_router.back();
     }
     QString text = answer->firstMessage();
     if (text.isEmpty()) // an answer without a message still gets a plain one
@@ -190,7 +193,7 @@ void DisplayConfigDetailCtrlImp::save()
             if (self)
                 self->submit();
         },
-        Permissions::instance().value(QStringLiteral("3002")));
+        m_permissions.value(QStringLiteral("3002")));
 }
 
 } // namespace qorv

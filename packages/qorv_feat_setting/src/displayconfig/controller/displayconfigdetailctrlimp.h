@@ -15,7 +15,7 @@ public:
     /// `argument`: the function to show at once (the phone route's); `openedByRoute`: a successful
     /// save goes back to the list.
     explicit DisplayConfigDetailCtrlImp(std::optional<DisplayConfigArgument> argument = std::nullopt,
-        bool openedByRoute = false, QObject *parent = nullptr);
+        bool openedByRoute = false, const Services &services = Services::process(), QObject *parent = nullptr);
 
     void onInit() override;
 
@@ -40,6 +40,10 @@ public:
         std::optional<int> startPosition);
 
 private:
+    Registry &m_registry;
+    Router &m_router;
+    Permissions &m_permissions;
+
     std::optional<DisplayConfigArgument> m_argument;
     const bool m_openedByRoute;
     DisplayConfigRepository m_displayConfigRepo{this};

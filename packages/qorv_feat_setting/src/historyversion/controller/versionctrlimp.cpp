@@ -11,14 +11,15 @@ namespace qorv {
 
 Q_LOGGING_CATEGORY(lcVersion, "qorv.setting.version")
 
-VersionCtrlImp::VersionCtrlImp(QObject *parent)
-    : VersionCtrl(parent)
+VersionCtrlImp::VersionCtrlImp(const Services &services, QObject *parent)
+    : VersionCtrl(services, parent)
+    , m_settings(*services.settings)
 {
 }
 
-QUrl VersionCtrlImp::pageUrl()
+QUrl VersionCtrlImp::pageUrl() const
 {
-    return QUrl(AppSettings::instance().text(QStringLiteral("links/versionPage")));
+    return QUrl(m_settings.text(QStringLiteral("links/versionPage")));
 }
 
 void VersionCtrlImp::onInit()

@@ -14,7 +14,7 @@ class VersionCtrlImp : public VersionCtrl
     Q_OBJECT
 
 public:
-    explicit VersionCtrlImp(QObject *parent = nullptr);
+    explicit VersionCtrlImp(const Services &services = Services::process(), QObject *parent = nullptr);
 
     /// Loads the versions under the page's loading state.
     void onInit() override;
@@ -23,9 +23,11 @@ public:
     QCoro::Task<> getVersionData() override;
 
     /// The store page's address.
-    [[nodiscard]] static QUrl pageUrl();
+    [[nodiscard]] QUrl pageUrl() const;
 
 private:
+    AppSettings &m_settings;
+
     QCoro::Task<> load();
 
     HttpClient m_client{this};

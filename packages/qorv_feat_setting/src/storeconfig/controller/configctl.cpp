@@ -9,19 +9,21 @@
 namespace qorv {
 
 namespace {
-bool entryActive(const QString &code)
+bool entryActive(const AppInfor &appInfor, const QString &code)
 {
-    const auto entry = AppInfor::instance().displayConfig(code);
+    const auto entry = appInfor.displayConfig(code);
     return entry && entry->active;
 }
 } // namespace
 
-ConfigCtl::ConfigCtl(QObject *parent)
-    : BaseSearchAppbarController(parent)
+ConfigCtl::ConfigCtl(const Services &services, QObject *parent)
+    : BaseSearchAppbarController(services, parent)
+    , m_appInfor(*services.appInfor)
+    , m_appConfig(*services.appConfig)
     , m_patterns(this)
 {
     // The sections follow the display configuration while the controller lives.
-    connect(&AppInfor::instance(), &AppInfor::displayConfigMapChanged, this, &ConfigCtl::sectionsChanged);
+    connect(&m_appInfor, &AppInfor::displayConfigMapChanged, this, &ConfigCtl::sectionsChanged);
 }
 
 QVariantList ConfigCtl::settingOrdersVariant() const
@@ -79,23 +81,23 @@ QString ConfigCtl::taxReductionTypeLabel() const
 
 QString ConfigCtl::taxAuthCodePrefix() const
 {
-    const auto company = AppInfor::instance().lastCompany();
+    const auto company = m_appInfor.lastCompany();
     return company ? company->taxAuthCodePrefix.value_or(QString()) : QString();
 }
 
 bool ConfigCtl::showInvoiceSection() const
 {
-    return entryActive(QStringLiteral("HD/CD"));
+    return entryActive(m_appInfor, QStringLiteral("HD/CD"));
 }
 
 bool ConfigCtl::showSellingSection() const
 {
-    return entryActive(QStringLiteral("BH/CD"));
+    return entryActive(m_appInfor, QStringLiteral("BH/CD"));
 }
 
 bool ConfigCtl::showPrinterSection() const
 {
-    return entryActive(QStringLiteral("CI/CD"));
+    return entryActive(m_appInfor, QStringLiteral("CI/CD"));
 }
 
 QVariantList ConfigCtl::invoiceTypeChoices() const
@@ -117,9 +119,14 @@ QVariantList ConfigCtl::printTemplates() const
     return out;
 }
 
+bool ConfigCtl::isEmbedded(const QVariant &routeArgument, const AppConfig &appConfig)
+{
+    return appConfig.isTabletDevice() && !routeArgument.isValid();
+}
+
 bool ConfigCtl::isEmbedded(const QVariant &routeArgument)
 {
-    return AppConfig::instance().isTabletDevice() && !routeArgument.isValid();
+    return isEmbedded(routeArgument, *Services::process().appConfig);
 }
 
 void ConfigCtl::setConfig(const StoreConfigResponse &config)

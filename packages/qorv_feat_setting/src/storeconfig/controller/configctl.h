@@ -67,7 +67,7 @@ class ConfigCtl : public BaseSearchAppbarController
     Q_PROPERTY(QVariantList printTemplates READ printTemplates CONSTANT)
 
 public:
-    explicit ConfigCtl(QObject *parent = nullptr);
+    explicit ConfigCtl(const Services &services = Services::process(), QObject *parent = nullptr);
 
     [[nodiscard]] const StoreConfigResponse &config() const { return m_config; }
     [[nodiscard]] QVariantMap configMap() const { return rec::toVariantMap(m_config); }
@@ -112,8 +112,10 @@ public:
     Q_INVOKABLE void toggleExpandPrinter() { setExpand(m_isExpandSelling, !m_isExpandPrinter); }
 
     /// Whether a page with this route argument is the one embedded in the settings screen's detail
-    /// pane (the tablet-and-desktop layout without an argument): it has no app bar and stays
-    /// after a save.
+    /// pane (the tablet-and-desktop layout of `appConfig` without an argument): it has no app bar
+    /// and stays after a save.
+    [[nodiscard]] static bool isEmbedded(const QVariant &routeArgument, const AppConfig &appConfig);
+    /// The same for a page, in the window it is shown in (the process's layout).
     Q_INVOKABLE static bool isEmbedded(const QVariant &routeArgument);
 
     // ---- operations ----
@@ -185,6 +187,9 @@ Q_SIGNALS:
     void expandChanged();
 
 protected:
+    AppInfor &m_appInfor;
+    AppConfig &m_appConfig;
+
     /// Every change of the record goes through here, so the view redraws.
     void setConfig(const StoreConfigResponse &config);
     /// The store's record as the back-end sent it: shown, and from now on savable.

@@ -17,20 +17,21 @@
 
 namespace qorv {
 
-ConfigCtrlImp::ConfigCtrlImp(QObject *parent)
-    : ConfigCtl(parent)
+ConfigCtrlImp::ConfigCtrlImp(const Services &services, QObject *parent)
+    : ConfigCtl(services, parent)
+    , m_router(*services.router)
     , m_storeConfigRepository(this)
 {
-    const auto company = AppInfor::instance().lastCompany();
+    const auto company = m_appInfor.lastCompany();
     m_comId = company ? company->id.value_or(0) : 0;
 }
 
-ConfigCtl *ConfigCtrlImp::obtain()
+ConfigCtl *ConfigCtrlImp::obtain(const Services &services)
 {
-    auto &registry = Registry::instance();
+    auto &registry = *services.registry;
     if (auto *found = registry.find<ConfigCtl>())
         return found;
-    return registry.put<ConfigCtl>(makeShared<ConfigCtrlImp>());
+    return registry.put<ConfigCtl>(makeShared<ConfigCtrlImp>(services));
 }
 
 void ConfigCtrlImp::onInit()
@@ -54,15 +55,15 @@ QCoro::Task<> ConfigCtrlImp::start()
 
 void ConfigCtrlImp::onReady()
 {
-    if (AppConfig::instance().isTabletDevice())
+    if (m_appConfig.isTabletDevice())
         listenDisplayConfig();
 }
 
 void ConfigCtrlImp::listenDisplayConfig()
 {
     disconnect(m_displayListener);
-    m_displayListener = connect(&AppInfor::instance(), &AppInfor::displayConfigMapChanged, this, [this] {
-        if (!AppInfor::instance().listDisplayConfig().isEmpty())
+    m_displayListener = connect(&m_appInfor, &AppInfor::displayConfigMapChanged, this, [this] {
+        if (!m_appInfor.listDisplayConfig().isEmpty())
             checkSettingOrder();
     });
 }
@@ -76,7 +77,7 @@ void ConfigCtrlImp::checkSettingOrder()
     };
     QList<SettingConfigOrder> orders;
     for (const auto &[code, type] : sections) {
-        const auto entry = AppInfor::instance().displayConfig(QLatin1String(code));
+        const auto entry = m_appInfor.displayConfig(QLatin1String(code));
         if (entry && entry->active)
             orders.append({type, entry->position});
     }
@@ -88,7 +89,7 @@ void ConfigCtrlImp::checkSettingOrder()
 
 void ConfigCtrlImp::checkPatternFunc()
 {
-    const auto company = AppInfor::instance().lastCompany();
+    const auto company = m_appInfor.lastCompany();
     StoreConfigResponse c = m_config;
     c.invoiceType = ConfigUtils::invoiceTypeForPattern(
         c.invoicePattern, c.invoiceType, company ? company->invoiceType : std::nullopt);
@@ -110,13 +111,13 @@ QCoro::Task<> ConfigCtrlImp::getListPattern()
     if (answer && answer->status && answer->data) {
         const OwnerInfoResponse &owner = *answer->data;
         m_patterns.setItems(owner.patterns);
-        if (const auto company = AppInfor::instance().lastCompany()) {
+        if (const auto company = m_appInfor.lastCompany()) {
             company->billexaUrl = owner.billexaUrl;
             company->billexaAccount = owner.billexaAccount;
             // As it comes: the stored (encrypted) form of the e-invoice password.
             company->billexaPass = owner.billexaPass;
             company->taxAuthCodePrefix = owner.taxRegisterCode;
-            AppInfor::instance().saveLastCompany();
+            m_appInfor.saveLastCompany();
             Q_EMIT sessionChanged();
         }
     }
@@ -135,7 +136,7 @@ QCoro::Task<> ConfigCtrlImp::getConfig()
     if (!m_configLoaded)
         setLoadState(false, true);
     // The switches follow the session's values, not the fetched record.
-    const auto company = AppInfor::instance().lastCompany();
+    const auto company = m_appInfor.lastCompany();
     setDeviceCode(company ? company->deviceCode.value_or(QString()) : QString());
     const auto on = [&](const std::optional<int> LastCompany::*member) { return company && (*company.*member) == 1; };
     setSwitches(on(&LastCompany::overStock), on(&LastCompany::isBuyer), on(&LastCompany::voucherApply),
@@ -145,7 +146,7 @@ QCoro::Task<> ConfigCtrlImp::getConfig()
 QCoro::Task<> ConfigCtrlImp::getConfigBE()
 {
     const QPointer<ConfigCtrlImp> self(this);
-    const auto company = AppInfor::instance().lastCompany();
+    const auto company = m_appInfor.lastCompany();
     if (!company || !company->id) {
         qCWarning(lcStoreSettings) << "no store in the session: the configuration is not fetched";
         co_return;
@@ -208,23 +209,23 @@ QCoro::Task<> ConfigCtrlImp::sendSave(bool closeAfterSave)
 
 QCoro::Task<> ConfigCtrlImp::saveConfig()
 {
-    const auto company = AppInfor::instance().lastCompany();
+    const auto company = m_appInfor.lastCompany();
     if (!company) {
         qCWarning(lcStoreSettings) << "no store record in the session: the saved configuration is not copied";
         co_return;
     }
     m_config.applySettingsTo(*company);
-    AppInfor::instance().saveLastCompany();
+    m_appInfor.saveLastCompany();
     co_return;
 }
 
 QCoro::Task<> ConfigCtrlImp::gotoDeviceInfo()
 {
     const QPointer<ConfigCtrlImp> self(this);
-    co_await Router::instance().toNamed(QStringLiteral("/deviceName"));
+    co_await m_router.toNamed(QStringLiteral("/deviceName"));
     if (!self)
         co_return;
-    const auto company = AppInfor::instance().lastCompany();
+    const auto company = m_appInfor.lastCompany();
     setDeviceCode(company ? company->deviceCode.value_or(QString()) : QString());
 }
 
@@ -308,7 +309,7 @@ QCoro::Task<> ConfigCtrlImp::openPicker(
     request.title = std::move(title);
     request.properties
         = {{QStringLiteral("choices"), std::move(choices)}, {QStringLiteral("current"), std::move(current)}};
-    const QVariant chosen = co_await UiBus::instance().showSheet(std::move(request));
+    const QVariant chosen = co_await m_ui.showSheet(std::move(request));
     if (!self || !chosen.isValid())
         co_return; // dismissed, or the page went while the sheet was open
     apply(chosen.toInt());
@@ -327,7 +328,7 @@ QCoro::Task<> ConfigCtrlImp::openPatternList()
     // Typed for the view (a QML var property does not convert to a typed one on Qt 6.4).
     request.properties = {{QStringLiteral("config"), QVariant::fromValue<QObject *>(this)}};
     // The list closes with the row chosen.
-    const QVariant row = co_await UiBus::instance().showSheet(std::move(request));
+    const QVariant row = co_await m_ui.showSheet(std::move(request));
     if (!self || !row.isValid())
         co_return;
     selectPattern(row.toInt());
@@ -385,17 +386,18 @@ void ConfigCtrlImp::tapDeviceCode()
 
 void ConfigCtrlImp::tapTemplate(int type)
 {
-    BasicFunction::basicComponentFunction([type] { Router::instance().push(QStringLiteral("/adjust_model"), type); });
+    BasicFunction::basicComponentFunction(
+        [type, router = &m_router] { router->push(QStringLiteral("/adjust_model"), type); });
 }
 
 void ConfigCtrlImp::tapPrinterCard()
 {
-    Router::instance().push(QStringLiteral("/list_printer"));
+    m_router.push(QStringLiteral("/list_printer"));
 }
 
 void ConfigCtrlImp::tapSave(const QVariant &routeArgument)
 {
-    saveConfigToBE(!isEmbedded(routeArgument));
+    saveConfigToBE(!isEmbedded(routeArgument, m_appConfig));
 }
 
 void ConfigCtrlImp::searchPatterns(const QString &text)
@@ -418,9 +420,9 @@ void ConfigCtrlImp::tapRetry()
 
 void ConfigCtrlImp::leavePage()
 {
-    const RouteEntry *top = Router::instance().top();
+    const RouteEntry *top = m_router.top();
     if (top && top->controller() == this)
-        Router::instance().back();
+        m_router.back();
 }
 
 } // namespace qorv

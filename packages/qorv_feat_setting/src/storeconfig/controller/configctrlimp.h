@@ -16,11 +16,11 @@ class ConfigCtrlImp : public ConfigCtl
     Q_OBJECT
 
 public:
-    explicit ConfigCtrlImp(QObject *parent = nullptr);
+    explicit ConfigCtrlImp(const Services &services = Services::process(), QObject *parent = nullptr);
 
-    /// The registered controller, or a new one registered in the registry's current scope (the
-    /// route's page, or the screen that embeds the page).
-    static ConfigCtl *obtain();
+    /// The registered controller, or a new one (made with `services`) registered in the
+    /// registry's current scope (the route's page, or the screen that embeds the page).
+    static ConfigCtl *obtain(const Services &services = Services::process());
 
     /// Base start; sections; then the owner information, the configuration and the pattern rule.
     void onInit() override;
@@ -71,6 +71,8 @@ public:
     static inline const QUrl PatternSheet = QUrl(QStringLiteral("qrc:/Qorv/Setting/qml/storeconfig/PatternPage.qml"));
 
 private:
+    Router &m_router;
+
     QCoro::Task<> start();
     QCoro::Task<> sendSave(bool closeAfterSave);
     QCoro::Task<> openPatternList();
