@@ -1,5 +1,6 @@
 #include "platform/router/router.h"
 #include "startup/startup.h"
+#include "startup/startupprobe.h"
 #include "theme/theme.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/Tillora/App/qml/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    qorv::StartupProbe::installIfAsked(engine);
     qorv::Router::instance().offAllNamed(QStringLiteral("/splash_app"));
     return QApplication::exec();
 }
