@@ -21,7 +21,6 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     qorv::Startup::registerApplication();
-    QCoro::waitFor(qorv::Startup::initLocalNotifications());
 
     QQmlApplicationEngine engine;
     qorv::Startup::prepareEngine(engine);

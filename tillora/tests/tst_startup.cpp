@@ -23,6 +23,7 @@
 #include "utils/appconfig.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,6 +41,12 @@ public:
     bool reachable = true;
     QCoro::Task<bool> probe(QString, quint16, int) override { co_return reachable; }
 };
+
+/// Waits for the application box as a login's save does.
+QCoro::Task<> waitForTheBox(std::optional<std::shared_ptr<Box>> *got)
+{
+    *got = co_await AppBox::opened();
+}
 
 } // namespace
 
@@ -232,6 +239,97 @@ private Q_SLOTS:
         QCoro::waitFor(splash->started());
         QTRY_COMPARE(Router::instance().currentRoute(), QStringLiteral("/login"));
         QVERIFY(!splash->failed());
+    }
+
+    void firstStartShowsTheLoginPageBeforeTheStoreIsMade()
+    {
+        setNetwork(true);
+        const QString folder = dir->path() + QStringLiteral("/QORV Tillora");
+        bool folderAtLogin = true;
+        bool boxAtLogin = true;
+
+        const auto watch = connect(&Router::instance(), &Router::currentRouteChanged, this, [&] {
+            if (Router::instance().currentRoute() == QLatin1String("/login")) {
+                folderAtLogin = QFileInfo::exists(folder);
+                boxAtLogin = AppBox::box() != nullptr;
+            }
+        });
+        QCOMPARE(start(), QStringLiteral("/login"));
+        disconnect(watch);
+        // Nothing of the store was made when the login page came...
+        QVERIFY(!folderAtLogin);
+        QVERIFY(!boxAtLogin);
+        // ...and all of it was made behind it: the folder, the store, the application box.
+        QVERIFY(QFileInfo(folder).isDir());
+        QVERIFY(QFile::exists(folder + QStringLiteral("/boxes.sqlite3")));
+        QVERIFY(AppBox::box());
+        QVERIFY(Registry::instance().isRegistered<LocalStore>());
+    }
+
+    void firstStartWhoseStoreCannotBeMadeComesBackToTheSplash()
+    {
+        setNetwork(true);
+        // A file where the store's folder would go: the folder cannot be made.
+        const QString blocker = dir->path() + QStringLiteral("/blocker");
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        SplashController::setStoreFolderForTests(blocker + QStringLiteral("/QORV Tillora"));
+        // GIVEN a login waiting for the box meanwhile
+        std::optional<std::shared_ptr<Box>> waited;
+        auto waiter = std::make_unique<QCoro::Task<>>();
+        const auto watch = connect(&Router::instance(), &Router::currentRouteChanged, this, [&] {
+            if (Router::instance().currentRoute() == QLatin1String("/login") && !waited)
+                *waiter = waitForTheBox(&waited);
+        });
+        QCOMPARE(start(), QStringLiteral("/splash_app"));
+        disconnect(watch);
+        // THEN the splash is back with the error and its retry, and the login got no box
+        auto *splash = Registry::instance().find<SplashController>();
+        QVERIFY(splash->failed());
+        QVERIFY(!splash->errorText().isEmpty());
+        QVERIFY(waited);
+        QVERIFY(!*waited);
+        // WHEN the place is freed and the user retries THEN the store opens, the login page follows
+        QVERIFY(QFile::remove(blocker));
+        splash->retry();
+        QCoro::waitFor(splash->started());
+        QTRY_COMPARE(Router::instance().currentRoute(), QStringLiteral("/login"));
+        QVERIFY(!splash->failed());
+        QVERIFY(AppBox::box());
+    }
+
+    void aSaveWaitsForTheBoxOnlyWhileItIsBeingOpened_data()
+    {
+        QTest::addColumn<bool>("opening");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("waits");
+        QTest::addColumn<bool>("getsTheBox");
+        QTest::newRow("no start-up opening it") << false << true << false << false;
+        QTest::newRow("opened behind the login page") << true << true << true << true;
+        QTest::newRow("the start-up gave up") << true << false << true << false;
+    }
+    void aSaveWaitsForTheBoxOnlyWhileItIsBeingOpened()
+    {
+        QFETCH(bool, opening);
+        QFETCH(bool, opens);
+        QFETCH(bool, waits);
+        QFETCH(bool, getsTheBox);
+        LocalStore store;
+        QVERIFY(store.open(dir->path() + QStringLiteral("/gate")));
+        const auto box = store.openBox(QStringLiteral("gate"));
+        QVERIFY(box);
+        if (opening)
+            AppBox::setOpening();
+        std::optional<std::shared_ptr<Box>> got;
+        auto waiter = waitForTheBox(&got);
+        QCOMPARE(!got.has_value(), waits);
+        if (opens)
+            AppBox::setBox(box);
+        else
+            AppBox::openFailed();
+        QTRY_VERIFY(got.has_value());
+        QCOMPARE(*got == box, getsTheBox);
     }
 };
 

@@ -13,6 +13,10 @@ QList<RouteDef> RoutePageApp::route()
         FrameRoute::route(),
         {splashRoute, QUrl(QStringLiteral("qrc:/Tillora/App/qml/splash/SplashPage.qml")),
             [](const QVariant &) -> QObject * {
+                // A first start whose store could not be made behind the login page comes back
+                // to its splash, failure and retry.
+                if (auto *splash = Registry::instance().find<SplashController>(); splash && splash->failed())
+                    return splash;
                 // Lives for the run, like the services it registers.
                 return Registry::instance().put(makeShared<SplashController>(), {}, true);
             }},

@@ -17,11 +17,18 @@
 #include "request/baserequest.h"
 #include "session/appbox/appbox.h"
 #include "session/model/sessionadapters.h"
+#include "startup/deferredstart.h"
+#include "startup/nextframe.h"
 #include "utils/appconfig.h"
 
+#include <QCoroFuture>
 #include <QCoroSignal>
+#include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QThread>
 #include <QTimer>
+#include <QtConcurrent>
 
 namespace qorv {
 
@@ -38,6 +45,23 @@ std::shared_ptr<FallbackSecureStore> secureStore()
         return g_secureForTests;
     static const auto store = std::make_shared<FallbackSecureStore>(std::make_unique<KeychainSecureStore>());
     return store;
+}
+
+// Opens (on a first start, creates) the store on a worker thread: creating it writes and syncs
+// its file, no work for the thread that is drawing the splash. The store then belongs to the
+// calling thread.
+QCoro::Task<std::shared_ptr<LocalStore>> openInBackground(QString folder)
+{
+    QThread *owner = QThread::currentThread();
+    // Named, not a temporary of the co_await expression: GCC 12 destroys those twice.
+    QFuture<std::shared_ptr<LocalStore>> opening = QtConcurrent::run([folder, owner] {
+        auto opened = std::make_shared<LocalStore>();
+        opened->open(folder);
+        opened->moveToThread(owner);
+        return opened;
+    });
+    std::shared_ptr<LocalStore> store = co_await opening;
+    co_return store;
 }
 } // namespace
 
@@ -92,45 +116,100 @@ void SplashController::fail(const QString &why)
     Q_EMIT stateChanged();
 }
 
+QString SplashController::storeFolder() const
+{
+    if (!g_folderForTests.isEmpty())
+        return g_folderForTests;
+    return LocalStore::defaultFolder(m_tr.t(QStringLiteral("label_appName")));
+}
+
 QCoro::Task<> SplashController::run()
 {
     m_running = true;
+    const bool retrying = m_failed;
     if (m_failed) {
         m_failed = false;
         m_errorText.clear();
         Q_EMIT stateChanged();
     }
-    const bool opened = co_await initHive();
-    if (opened)
-        co_await startSteps();
+    // Nothing stored on this machine yet: no session to resume, the login page is certain. A
+    // retry opens the store first, the splash showing.
+    if (!retrying && !QFileInfo::exists(storeFolder())) {
+        co_await firstStart();
+    } else {
+        const bool opened = co_await initHive();
+        if (opened)
+            co_await startSteps();
+    }
     m_running = false;
     Q_EMIT startFinished();
+}
+
+QCoro::Task<> SplashController::nextFrameShown()
+{
+    NextFrame::afterSwap(this, [this] { Q_EMIT frameShown(); });
+    co_await qCoro(this, &SplashController::frameShown);
+}
+
+QCoro::Task<> SplashController::firstStart()
+{
+    // The login page needs the services of the run and the secure store (it reads a remembered
+    // login), not the store: the store, its key and its boxes are made once the page is on the
+    // screen. A login answered before that waits for the box (AppBox::opened).
+    m_secureStorage.setStore(secureStore());
+    AppBox::setOpening();
+    deferConnectivity();
+    co_await nextFrameShown(); // the splash, its first frame not held up by the services below
+    registerServices();
+    m_router.offAllNamed(QStringLiteral("/login"));
+    co_await nextFrameShown(); // the login page
+    bool opened = co_await initHive();
+    if (opened)
+        opened = co_await openLocalData();
+    if (!opened) {
+        AppBox::openFailed();
+        // The splash comes back with the failure and its retry (the route finds this controller).
+        m_router.offAllNamed(QStringLiteral("/splash_app"));
+        co_return;
+    }
+    DeferredStart::instance().runPending();
 }
 
 QCoro::Task<bool> SplashController::initHive()
 {
     if (AppBox::box())
         co_return true; // a retry after a later step failed: the box is open already
-    const QString appName = m_tr.t(QStringLiteral("label_appName"));
-    const QString folder = g_folderForTests.isEmpty() ? LocalStore::defaultFolder(appName) : g_folderForTests;
+    const QString folder = storeFolder();
+
+    const auto secure = secureStore();
+    m_secureStorage.setStore(secure);
+    BoxKeyProvider keys(*secure, folder);
+    const QString boxName = AppBox::boxName();
 
     auto &registry = m_registry;
     std::shared_ptr<LocalStore> store = registry.findShared<LocalStore>();
+    std::optional<QByteArray> key;
+    bool keyAnswered = false;
     if (!store) {
-        store = std::make_shared<LocalStore>();
-        if (!store->open(folder)) {
+        // No store file yet: no box can depend on an earlier key, so the key is asked for (the
+        // credential store answers) while the worker creates the store.
+        std::optional<QCoro::Task<std::optional<QByteArray>>> keyAsked;
+        if (!QFileInfo::exists(QDir(folder).filePath(QLatin1String(LocalStore::FileName))))
+            keyAsked.emplace(keys.boxKey(true));
+        store = co_await openInBackground(folder);
+        if (keyAsked) {
+            key = co_await *keyAsked;
+            keyAnswered = true;
+        }
+        if (!store->isOpen()) {
             fail(store->lastError());
             co_return false;
         }
         session::registerAdapters(*store);
         registry.put(store, {}, true);
     }
-
-    const auto secure = secureStore();
-    m_secureStorage.setStore(secure);
-    BoxKeyProvider keys(*secure, folder);
-    const QString boxName = AppBox::boxName();
-    const auto key = co_await keys.boxKey(!store->hasBox(boxName));
+    if (!keyAnswered)
+        key = co_await keys.boxKey(!store->hasBox(boxName));
     if (!key) {
         fail(keys.lastError());
         co_return false;
@@ -149,7 +228,7 @@ bool SplashController::checkSessionLogin()
     return AppBox::token().isEmpty();
 }
 
-QCoro::Task<> SplashController::startSteps()
+void SplashController::registerServices()
 {
     auto &registry = m_registry;
     if (!registry.isRegistered<BaseRequest>())
@@ -158,25 +237,49 @@ QCoro::Task<> SplashController::startSteps()
         registry.put(makeShared<BaseGetxController>(m_services), {}, true); // installs the failure listener
     m_dateFilter.init();
     m_appConfig.initDesignApp();
-    m_connectivity.connectTillora(); // not awaited: probes run from here on
+}
 
+QCoro::Task<bool> SplashController::openLocalData()
+{
     const bool offlineOpen = co_await BoxDataHive::current()->initHiveOrder();
     if (!offlineOpen) {
         fail(m_tr.t(QStringLiteral("Không mở được dữ liệu đơn hàng offline")));
-        co_return;
+        co_return false;
     }
     const bool printOpen = co_await PrintSetting::current()->initPrint();
     if (!printOpen) {
         fail(m_tr.t(QStringLiteral("Không mở được dữ liệu mẫu in")));
-        co_return;
+        co_return false;
     }
+    co_return true;
+}
 
+void SplashController::deferConnectivity()
+{
+    // The connectivity watcher's probes are no business of the login page.
+    DeferredStart::instance().defer(QStringLiteral("connectivity watcher"), [connectivity = &m_connectivity] {
+        connectivity->connectTillora(); // not awaited: probes run from then on
+    });
+}
+
+QCoro::Task<> SplashController::startSteps()
+{
+    registerServices();
+    const bool dataOpen = co_await openLocalData();
+    if (!dataOpen)
+        co_return;
+    deferConnectivity();
     if (checkSessionLogin()) {
+        // What the login page does not need runs once it is on the screen.
+        NextFrame::afterSwap(this, [] { DeferredStart::instance().runPending(); });
         m_router.offAllNamed(QStringLiteral("/login"));
         co_return;
     }
+    // The silent re-login goes by the connectivity state and ends in the main frame: what was put
+    // off runs first, the splash still showing.
+    DeferredStart::instance().runPending();
     // The re-login controller lives in the registry (not permanent) while it works.
-    auto login = registry.put<LoginCtrl>(makeShared<LoginCtrlImp>(m_services));
+    auto login = m_registry.put<LoginCtrl>(makeShared<LoginCtrlImp>(m_services));
     login->funcQuickLoginPos();
 }
 

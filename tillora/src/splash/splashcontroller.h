@@ -15,11 +15,13 @@ class DateFilterManager;
 class FallbackSecureStore;
 class LocalStore;
 
-/// The splash's controller (the first page, "/splash_app"): opens the local store and the
-/// encrypted application box, registers the services of the run, starts the connectivity
-/// watcher, opens the offline and print stores, then sends the user to "/login" or re-logs in
-/// silently. A store that cannot be opened shows its error with a retry instead of a splash that
-/// never moves.
+/// The splash's controller (the first page, "/splash_app"): opens the local store (on a worker
+/// thread, while the splash is drawn) and the encrypted application box, registers the services
+/// of the run, opens the offline and print stores, then sends the user to "/login" or re-logs in
+/// silently. On a first start (no store folder yet) the login page comes as soon as the splash is
+/// on the screen, and the store is made behind it. The connectivity watcher and the rest of the
+/// deferred start-up run once the login page is on the screen. A store that cannot be opened
+/// shows its error on the splash with a retry instead of a splash that never moves.
 class SplashController : public QObject, public Lifecycle
 {
     Q_OBJECT
@@ -54,6 +56,8 @@ public:
 Q_SIGNALS:
     void stateChanged();
     void startFinished();
+    /// The window's next frame is on the screen (what the first start waits for).
+    void frameShown();
 
 private:
     Registry &m_registry;
@@ -67,7 +71,13 @@ private:
     const Services m_services;
 
     QCoro::Task<> run();
+    QCoro::Task<> firstStart();
     QCoro::Task<> startSteps();
+    QCoro::Task<> nextFrameShown();
+    QCoro::Task<bool> openLocalData();
+    void registerServices();
+    void deferConnectivity();
+    [[nodiscard]] QString storeFolder() const;
     void fail(const QString &why);
 
     bool m_failed = false;

@@ -12,10 +12,13 @@
 #include "session/appinfor/appinfor.h"
 #include "session/logout/configaccount.h"
 #include "session/model/lastcompany.h"
+#include "startup/deferredstart.h"
 #include "tools/envswitchersheet.h"
 
+#include <QImageReader>
 #include <QLocale>
 #include <QQmlEngine>
+#include <QThreadPool>
 
 namespace qorv {
 
@@ -34,6 +37,13 @@ void Startup::useNotifier(std::shared_ptr<Notifier> notifier)
 
 void Startup::registerApplication()
 {
+    // Qt Quick reads the list of image formats at its first picture, which loads every image
+    // plugin (Qt PDF's among them): a worker loads them meanwhile, off the window's way.
+    static const bool imagePluginsLoading = [] {
+        QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
+        return true;
+    }();
+    Q_UNUSED(imagePluginsLoading);
     applyLocale();
     Assets::loadTranslations();
     // The packages' routes, pages and services: each package registers itself, one call each, in
@@ -44,15 +54,20 @@ void Startup::registerApplication()
     EnvSwitcher::setSheetOpener(
         [](std::function<void()> afterChoice) { EnvSwitcherSheet::open(std::move(afterChoice)); });
 
-    MqttNotificationService *mqtt = registerMqttNotifications(
-        Registry::instance(),
-        []() -> std::optional<qint64> {
-            const auto company = AppInfor::instance().lastCompany();
-            return company ? company->id : std::nullopt;
-        },
-        chosenNotifier());
-    // One store's events never reach the next user.
-    ConfigAccount::addLogoutHook([mqtt] { mqtt->stop(); });
+    // The store's events matter once a store is entered: the service (its desktop notifier on the
+    // session bus, its client id) comes after the first page.
+    DeferredStart::instance().defer(QStringLiteral("MQTT notifications"), [] {
+        MqttNotificationService *mqtt = registerMqttNotifications(
+            Registry::instance(),
+            []() -> std::optional<qint64> {
+                const auto company = AppInfor::instance().lastCompany();
+                return company ? company->id : std::nullopt;
+            },
+            chosenNotifier());
+        // One store's events never reach the next user.
+        ConfigAccount::addLogoutHook([mqtt] { mqtt->stop(); });
+        initLocalNotifications();
+    });
 
     // A sheet belongs to the pages under it: when every page is replaced (the logout, another
     // store) the sheets still open go with them, dismissed.

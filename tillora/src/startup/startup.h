@@ -11,15 +11,17 @@ namespace qorv {
 class Notifier;
 
 /// The start-up sequence around the window: what every run registers before the first page
-/// (translation table, route table, request log, MQTT notification service and its logout hook),
-/// and the local notifications that are prepared before the frame runs.
+/// (translation table, route table, request log), and what it puts off until that page is on the
+/// screen (DeferredStart): the MQTT notification service, its logout hook and the local
+/// notifications.
 struct Startup
 {
-    /// Registers the services and tables of the run; call once, before the window loads.
+    /// Registers the services and tables of the run and puts off the rest; call once, before the
+    /// window loads.
     static void registerApplication();
     /// The one locale of the application, vi_VN, whose times are in the 24-hour form.
     static void applyLocale();
-    /// Prepares local notifications (awaited before the frame runs).
+    /// Prepares local notifications (with the MQTT service, after the first page).
     static QCoro::Task<> initLocalNotifications();
     /// The engine's settings every window of the application needs (import path of the static
     /// QML modules).

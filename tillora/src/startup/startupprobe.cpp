@@ -15,8 +15,21 @@ void StartupProbe::installIfAsked(QQmlApplicationEngine &engine)
     const QString route = qEnvironmentVariable(EnvironmentVariable);
     if (route.isEmpty() || engine.rootObjects().isEmpty())
         return;
-    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()))
-        new StartupProbe(window, route); // a child of the window
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window)
+        return;
+    auto *probe = new StartupProbe(window, route);
+    // Printed where the frame was swapped, so the time read is the frame's, not the GUI thread's
+    // next free moment.
+    connect(
+        probe, &StartupProbe::shown, probe,
+        [probe, route] {
+            std::printf("first-frame %s\n", qPrintable(route));
+            std::fflush(stdout);
+            QMetaObject::invokeMethod(
+                probe, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
 }
 
 StartupProbe::StartupProbe(QQuickWindow *window, QString route)
@@ -36,12 +49,8 @@ StartupProbe::StartupProbe(QQuickWindow *window, QString route)
     connect(
         window, &QQuickWindow::frameSwapped, this,
         [this] {
-            if (!m_synced || m_done.exchange(true))
-                return;
-            std::printf("first-frame %s\n", qPrintable(m_route));
-            std::fflush(stdout);
-            QMetaObject::invokeMethod(
-                this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            if (m_synced && !m_done.exchange(true))
+                Q_EMIT shown();
         },
         Qt::DirectConnection);
     routeChanged();

@@ -13,7 +13,8 @@ namespace qorv {
 /// A marker for measuring the start-up (bench/bench_startup), on only when asked: with
 /// TILLORA_STARTUP_PROBE=<route> in the environment, the first frame swapped after <route> became
 /// the current page prints "first-frame <route>" on stdout and the application quits. Without the
-/// variable nothing is watched.
+/// variable nothing is watched. A frame counts only when its scene was taken after the route
+/// became current, so a frame of the page before it that is still being drawn does not.
 class StartupProbe : public QObject
 {
     Q_OBJECT
@@ -24,7 +25,13 @@ public:
     /// Watches the engine's window when the environment asks for it.
     static void installIfAsked(QQmlApplicationEngine &engine);
 
+    /// Watches `window` until the first frame of `route` (a child of the window).
     StartupProbe(QQuickWindow *window, QString route);
+
+Q_SIGNALS:
+    /// The first frame showing the route is on the screen; emitted once, on the thread that
+    /// swapped the frame (the render thread when there is one).
+    void shown();
 
 private:
     void routeChanged();

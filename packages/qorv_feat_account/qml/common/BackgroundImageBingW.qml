@@ -35,7 +35,8 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: Math.min(parent.width, 640)
         height: width * 90 / 320
-        source: "../images/bottom_picture.svg"
+        // Pictures not shown are not read.
+        source: visible ? "../images/bottom_picture.svg" : ""
         sourceSize: Qt.size(width, height)
     }
     // Room on the right for the illustration when the window is wide enough for both.
@@ -47,7 +48,7 @@ Rectangle {
         x: panel.x + panel.width + (root.width - LoginDimens.stripWidth - panel.x - panel.width - width) / 2
         width: Math.min(LoginDimens.illustrationWidth, root.width - panel.x - panel.width - LoginDimens.stripWidth - 40)
         height: width * 360 / 420
-        source: "../images/illustration.svg"
+        source: visible ? "../images/illustration.svg" : ""
         sourceSize: Qt.size(width, height)
     }
     Image {
@@ -56,7 +57,7 @@ Rectangle {
         anchors.rightMargin: LoginDimens.stripWidth + 32
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 24
-        source: "../images/credits.svg"
+        source: visible ? "../images/credits.svg" : ""
         sourceSize: Qt.size(180, 40)
     }
     Text {

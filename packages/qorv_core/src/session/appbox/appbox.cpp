@@ -6,6 +6,9 @@
 #include "sessionkeys.h"
 #include "sessionlog.h"
 
+#include <QCoroSignal>
+#include <QObject>
+
 namespace qorv {
 
 namespace {
@@ -13,6 +16,30 @@ std::shared_ptr<Box> &current()
 {
     static std::shared_ptr<Box> box;
     return box;
+}
+
+/// Tells those waiting in opened() that the start-up has settled the box.
+class OpeningGate : public QObject
+{
+    Q_OBJECT
+public:
+    bool opening = false;
+Q_SIGNALS:
+    void settled();
+};
+
+OpeningGate &gate()
+{
+    static OpeningGate g;
+    return g;
+}
+
+void settle()
+{
+    if (!gate().opening)
+        return;
+    gate().opening = false;
+    Q_EMIT gate().settled();
 }
 } // namespace
 
@@ -44,6 +71,25 @@ void AppBox::setBox(std::shared_ptr<Box> box)
     current() = std::move(box);
     // Read at every request, so a new login or a logout takes effect at once.
     BaseRequest::setTokenProvider([] { return AppBox::token(); });
+    settle();
+}
+
+void AppBox::setOpening()
+{
+    if (!current())
+        gate().opening = true;
+}
+
+void AppBox::openFailed()
+{
+    settle();
+}
+
+QCoro::Task<std::shared_ptr<Box>> AppBox::opened()
+{
+    if (!current() && gate().opening)
+        co_await qCoro(&gate(), &OpeningGate::settled);
+    co_return current();
 }
 
 QString AppBox::boxName()
@@ -74,3 +120,5 @@ std::optional<qint64> AppBox::integer(const QVariant &value)
 }
 
 } // namespace qorv
+
+#include "appbox.moc"

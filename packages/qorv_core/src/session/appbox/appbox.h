@@ -2,6 +2,7 @@
 
 #include "platform/store/box.h"
 
+#include <QCoroTask>
 #include <QString>
 #include <QVariant>
 
@@ -22,6 +23,13 @@ public:
     /// back (Box::unreadable), the stored session ends here: its token goes, and the start-up
     /// sends the user to the login page instead of entering on half a session.
     static void setBox(std::shared_ptr<Box> box);
+    /// A first start opens the box behind the login page: from now until setBox (or openFailed),
+    /// opened() waits for it.
+    static void setOpening();
+    /// The start-up could not open the box: whoever waits in opened() gets nothing.
+    static void openFailed();
+    /// The box; while the start-up is still opening it, once it is set.
+    static QCoro::Task<std::shared_ptr<Box>> opened();
     /// The name the application box is opened under.
     [[nodiscard]] static QString boxName();
 

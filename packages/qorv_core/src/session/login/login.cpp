@@ -56,7 +56,9 @@ QCoro::Task<bool> Login::saveData(LoginResponse response, std::optional<qint64> 
         ShowPopup::showErrorMessage(QStringLiteral("login_companyNotFound"));
         co_return false;
     }
-    const auto box = AppBox::box();
+    std::shared_ptr<Box> box = AppBox::box();
+    if (!box) // a first start may still be opening it behind the login page
+        box = co_await AppBox::opened();
     if (!box) {
         qCWarning(lcSession) << "login not stored: no application box";
         ShowPopup::showErrorMessage(QStringLiteral("label_errorDio"));

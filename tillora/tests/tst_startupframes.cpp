@@ -1,0 +1,241 @@
+// The start-up around the window's frames: work waits for the next frame (the next turn when no
+// window is on the screen), the work put off by start-up runs once the login page is on the
+// screen and never before, and the start-up benchmark's marker reports a frame of its route only.
+
+#include "platform/connectivity/configtillora.h"
+#include "platform/registry/registry.h"
+#include "platform/router/router.h"
+#include "platform/secure/fallbacksecurestore.h"
+#include "platform/secure/memorysecurestore.h"
+#include "qmlwarningguard.h"
+#include "routes/routepage.h"
+#include "session/appbox/appbox.h"
+#include "sessionfixture.h"
+#include "splash/splashcontroller.h"
+#include "startup/deferredstart.h"
+#include "startup/nextframe.h"
+#include "startup/startup.h"
+#include "startup/startupprobe.h"
+#include "utils/appconfig.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+
+#include "startup/qmlmodules.h"
+
+using namespace qorv;
+
+namespace {
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name && root->isVisible())
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+/// Counts the window's syncs and swaps, on whichever thread they happen.
+struct FrameCounts
+{
+    std::atomic_int syncs = 0;
+    std::atomic_int swaps = 0;
+
+    explicit FrameCounts(QQuickWindow *window)
+    {
+        QObject::connect(
+            window, &QQuickWindow::afterSynchronizing, window, [this] { ++syncs; }, Qt::DirectConnection);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window, [this] { ++swaps; }, Qt::DirectConnection);
+    }
+};
+
+} // namespace
+
+class TestStartupFrames : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+    std::unique_ptr<FrameCounts> counts;
+
+    /// The application's window, as main() loads it.
+    void openWindow()
+    {
+        engine = std::make_unique<QQmlApplicationEngine>();
+        Startup::prepareEngine(*engine);
+        engine->load(QUrl(QStringLiteral("qrc:/Tillora/App/qml/Main.qml")));
+        QVERIFY(!engine->rootObjects().isEmpty());
+        window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+        QVERIFY(window);
+        counts = std::make_unique<FrameCounts>(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qorvtest::installQmlWarningGuard();
+        RoutePage::install(Router::instance());
+        SplashController::setStoreFolderForTests(dir.path() + QStringLiteral("/QORV Tillora"));
+        SplashController::setSecureStoreForTests(
+            std::make_shared<FallbackSecureStore>(std::make_unique<MemorySecureStore>()));
+        ConfigTillora::instance().setSource(std::make_unique<test::FakeConnectivity>(ConnectivityKind::None));
+    }
+
+    void cleanupTestCase() { QCOMPARE(qorvtest::qmlWarningCount().load(), 0); }
+
+    // ---- the next frame (first, while no window is on the screen) ----
+
+    void withoutAWindowTheWorkRunsOnTheNextTurn()
+    {
+        QVERIFY(!NextFrame::applicationWindow());
+        QObject context;
+        int runs = 0;
+        NextFrame::afterSwap(&context, [&runs] { ++runs; });
+        QCOMPARE(runs, 0); // never inside the call
+        QTRY_COMPARE(runs, 1);
+        QTest::qWait(50);
+        QCOMPARE(runs, 1);
+    }
+
+    void nothingRunsOnceItsContextIsGone()
+    {
+        int runs = 0;
+        {
+            QObject context;
+            NextFrame::afterSwap(&context, [&runs] { ++runs; });
+        }
+        QTest::qWait(50);
+        QCOMPARE(runs, 0);
+    }
+
+    // ---- the work put off ----
+
+    void deferredWorkRunsOnceInItsOrder()
+    {
+        auto &deferred = DeferredStart::instance();
+        deferred.clear();
+        QStringList ran;
+        deferred.defer(QStringLiteral("first"), [&ran] { ran << QStringLiteral("first"); });
+        deferred.defer(QStringLiteral("second"), [&ran, &deferred] {
+            ran << QStringLiteral("second");
+            deferred.defer(QStringLiteral("third"), [&ran] { ran << QStringLiteral("third"); });
+        });
+        // Put off again under the same name: once, in its first place, the later work.
+        deferred.defer(QStringLiteral("first"), [&ran] { ran << QStringLiteral("first again"); });
+        QCOMPARE(deferred.pendingNames(), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+        QVERIFY(ran.isEmpty());
+        deferred.runPending();
+        QCOMPARE(ran, (QStringList{QStringLiteral("first again"), QStringLiteral("second"), QStringLiteral("third")}));
+        QVERIFY(deferred.pendingNames().isEmpty());
+        deferred.runPending();
+        QCOMPARE(ran.size(), 3);
+    }
+
+    // ---- with the application's window ----
+
+    void workWaitsForAFrameTakenAfterTheCall()
+    {
+        if (!window)
+            openWindow();
+        QCOMPARE(NextFrame::applicationWindow(), window);
+        QObject context;
+        const int syncsBefore = counts->syncs;
+        const int swapsBefore = counts->swaps;
+        int runs = 0;
+        int syncsThen = 0;
+        int swapsThen = 0;
+        NextFrame::afterSwap(&context, [&] {
+            ++runs;
+            syncsThen = counts->syncs;
+            swapsThen = counts->swaps;
+        });
+        QCOMPARE(runs, 0);
+        QTRY_COMPARE(runs, 1);
+        QVERIFY(syncsThen > syncsBefore);
+        QVERIFY(swapsThen > swapsBefore);
+    }
+
+    void theLoginPageIsOnTheScreenBeforeTheDeferredWorkRuns()
+    {
+        if (!window)
+            openWindow();
+        auto &deferred = DeferredStart::instance();
+        deferred.clear();
+        // What the run puts off besides: seen with the page that is then on the screen.
+        int swapsAtLogin = -1;
+        QStringList pendingAtLogin;
+        bool offlineAtLogin = true;
+        bool loginPageShown = false;
+        int swapsWhenRun = -1;
+        QString routeWhenRun;
+        deferred.defer(QStringLiteral("probe"), [&] {
+            swapsWhenRun = counts->swaps;
+            routeWhenRun = Router::instance().currentRoute();
+            loginPageShown = findItem(window->contentItem(), QStringLiteral("loginPage")) != nullptr;
+        });
+        const auto watch = connect(&Router::instance(), &Router::currentRouteChanged, this, [&] {
+            if (Router::instance().currentRoute() == QLatin1String("/login") && swapsAtLogin < 0) {
+                swapsAtLogin = counts->swaps;
+                pendingAtLogin = deferred.pendingNames();
+                offlineAtLogin = AppConfig::instance().isOffline();
+            }
+        });
+
+        Router::instance().offAllNamed(QStringLiteral("/splash_app"));
+        QTRY_COMPARE_WITH_TIMEOUT(Router::instance().currentRoute(), QStringLiteral("/login"), 10000);
+        // The login page came with the work still pending: the run's own (the connectivity
+        // watcher) and the probe.
+        QVERIFY(pendingAtLogin.contains(QStringLiteral("probe")));
+        QVERIFY(pendingAtLogin.contains(QStringLiteral("connectivity watcher")));
+        QVERIFY(!offlineAtLogin);
+        // Then it ran, after a frame of the login page was on the screen.
+        QTRY_VERIFY_WITH_TIMEOUT(swapsWhenRun >= 0, 10000);
+        QVERIFY(swapsWhenRun > swapsAtLogin);
+        QCOMPARE(routeWhenRun, QStringLiteral("/login"));
+        QVERIFY(loginPageShown);
+        QVERIFY(deferred.pendingNames().isEmpty());
+        // The watcher did start: with no network the application is offline.
+        QTRY_VERIFY(AppConfig::instance().isOffline());
+        QTRY_VERIFY(AppBox::box()); // made behind the login page
+        disconnect(watch);
+    }
+
+    void theMarkerReportsAFrameOfItsRouteOnly()
+    {
+        if (!window)
+            openWindow();
+        auto *probe = new StartupProbe(window, QStringLiteral("/report"));
+        QSignalSpy shown(probe, &StartupProbe::shown);
+        // Frames of the current page are not its route's.
+        window->update();
+        QTest::qWait(100);
+        QCOMPARE(shown.count(), 0);
+        const int swapsBefore = counts->swaps;
+        Router::instance().push(QStringLiteral("/report"));
+        QTRY_COMPARE(shown.count(), 1);
+        QVERIFY(counts->swaps > swapsBefore);
+        // Once only.
+        window->update();
+        QTest::qWait(100);
+        QCOMPARE(shown.count(), 1);
+        delete probe;
+    }
+};
+
+QTEST_MAIN(TestStartupFrames)
+#include "tst_startupframes.moc"
