@@ -42,6 +42,13 @@ public:
     QCoro::Task<bool> probe(QString, quint16, int) override { co_return reachable; }
 };
 
+/// An empty file at `path`, where the store wants a folder.
+bool putFileAt(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
 /// Waits for the application box as a login's save does.
 QCoro::Task<> waitForTheBox(std::optional<std::shared_ptr<Box>> *got)
 {
@@ -226,9 +233,7 @@ private Q_SLOTS:
         setNetwork(true);
         // A file where the store's folder should be: the store cannot be opened.
         const QString folder = dir->path() + QStringLiteral("/QORV Tillora");
-        QFile blocker(folder);
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        QVERIFY(putFileAt(folder));
         QCOMPARE(start(), QStringLiteral("/splash_app"));
         auto *splash = Registry::instance().find<SplashController>();
         QVERIFY(splash->failed());
@@ -247,7 +252,6 @@ private Q_SLOTS:
         const QString folder = dir->path() + QStringLiteral("/QORV Tillora");
         bool folderAtLogin = true;
         bool boxAtLogin = true;
-
         const auto watch = connect(&Router::instance(), &Router::currentRouteChanged, this, [&] {
             if (Router::instance().currentRoute() == QLatin1String("/login")) {
                 folderAtLogin = QFileInfo::exists(folder);
@@ -271,9 +275,7 @@ private Q_SLOTS:
         setNetwork(true);
         // A file where the store's folder would go: the folder cannot be made.
         const QString blocker = dir->path() + QStringLiteral("/blocker");
-        QFile file(blocker);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
+        QVERIFY(putFileAt(blocker));
         SplashController::setStoreFolderForTests(blocker + QStringLiteral("/QORV Tillora"));
         // GIVEN a login waiting for the box meanwhile
         std::optional<std::shared_ptr<Box>> waited;

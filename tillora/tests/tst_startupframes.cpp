@@ -9,6 +9,7 @@
 #include "platform/secure/memorysecurestore.h"
 #include "qmlwarningguard.h"
 #include "routes/routepage.h"
+#include "routewindow.h"
 #include "session/appbox/appbox.h"
 #include "sessionfixture.h"
 #include "splash/splashcontroller.h"
@@ -32,19 +33,6 @@
 using namespace qorv;
 
 namespace {
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name && root->isVisible())
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 /// Counts the window's syncs and swaps, on whichever thread they happen.
 struct FrameCounts
@@ -186,7 +174,7 @@ private Q_SLOTS:
         deferred.defer(QStringLiteral("probe"), [&] {
             swapsWhenRun = counts->swaps;
             routeWhenRun = Router::instance().currentRoute();
-            loginPageShown = findItem(window->contentItem(), QStringLiteral("loginPage")) != nullptr;
+            loginPageShown = test::RouteWindow::find(window->contentItem(), QStringLiteral("loginPage")) != nullptr;
         });
         const auto watch = connect(&Router::instance(), &Router::currentRouteChanged, this, [&] {
             if (Router::instance().currentRoute() == QLatin1String("/login") && swapsAtLogin < 0) {
