@@ -85,12 +85,12 @@ qsizetype Collection::indexOf(qint64 comId, qint64 id) const
     return -1;
 }
 
-Collection::Page Collection::list(qint64 comId, const PageQuery &query) const
+Collection::Page Collection::list(qint64 comId, const PageQuery &query, const Filter &keep) const
 {
     const QString keyword = TextFold::fold(query.keyword);
     QList<QJsonObject> matching;
     for (const QJsonObject &r : m_records) {
-        if (visible(r, comId) && matchesKeyword(r, keyword))
+        if (visible(r, comId) && matchesKeyword(r, keyword) && (!keep || keep(r)))
             matching << r;
     }
     if (!query.sort.isEmpty()) {

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QList>
 
+#include <functional>
 #include <optional>
 
 namespace qorv::backend {
@@ -31,7 +32,11 @@ public:
     /// Replaces the records with those of its CollectionSpec's seed file.
     bool loadSeed(QString *error);
 
-    [[nodiscard]] Page list(qint64 comId, const PageQuery &query) const;
+    /// A further condition a listed record meets, beside its store and the keyword.
+    using Filter = std::function<bool(const QJsonObject &)>;
+
+    /// One page of the store's records that match the keyword and, when given, `keep`.
+    [[nodiscard]] Page list(qint64 comId, const PageQuery &query, const Filter &keep = {}) const;
     [[nodiscard]] QJsonArray all(qint64 comId) const;
     [[nodiscard]] std::optional<QJsonObject> get(qint64 comId, qint64 id) const;
     /// Adds a record with the next id, the store id and the time stamps; returns it as stored.

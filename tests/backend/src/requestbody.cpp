@@ -1,5 +1,7 @@
 #include "requestbody.h"
 
+#include <QJsonArray>
+
 #include <cmath>
 
 namespace qorv::backend {
@@ -27,6 +29,28 @@ std::optional<qint64> RequestBody::integer(const QString &key)
     }
     fail(key, "a whole number");
     return std::nullopt;
+}
+
+QList<qint64> RequestBody::integers(const QString &key)
+{
+    const QJsonValue v = m_body.value(key);
+    if (v.isUndefined() || v.isNull())
+        return {};
+    if (!v.isArray()) {
+        fail(key, "a list of whole numbers");
+        return {};
+    }
+    QList<qint64> out;
+    for (const QJsonValue &element : v.toArray()) {
+        RequestBody one(QJsonObject{{key, element}});
+        const std::optional<qint64> n = one.integer(key);
+        if (!n) {
+            fail(key, "a list of whole numbers");
+            return {};
+        }
+        out << *n;
+    }
+    return out;
 }
 
 std::optional<double> RequestBody::number(const QString &key)

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -24,6 +25,8 @@ public:
     std::optional<double> number(const QString &key);
     /// A text; nullopt when absent or null.
     std::optional<QString> text(const QString &key);
+    /// A list of whole numbers (each also accepted as a decimal text); empty when absent or null.
+    QList<qint64> integers(const QString &key);
 
     /// True when every value read so far had the right kind.
     [[nodiscard]] bool ok() const { return m_error.isEmpty(); }

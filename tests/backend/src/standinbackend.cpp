@@ -2,11 +2,13 @@
 
 #include "accountendpoints.h"
 #include "answerwriter.h"
+#include "areaendpoints.h"
 #include "backendserver.h"
 #include "collectionendpoints.h"
 #include "democollections.h"
 #include "envelope.h"
 #include "otpendpoints.h"
+#include "productendpoints.h"
 #include "settingendpoints.h"
 #include "settingsendpoints.h"
 #include "shiftendpoints.h"
@@ -77,6 +79,8 @@ void StandInBackend::registerBuiltIns()
     ShiftEndpoints::add(m_routes, m_store);
     SettingEndpoints::add(m_routes, m_store);
     SettingsEndpoints::add(m_routes, m_store);
+    ProductEndpoints::add(m_routes, m_store);
+    AreaEndpoints::add(m_routes, m_store);
     for (const CollectionSpec &shape : DemoCollections::specs())
         addCollection(shape);
 }

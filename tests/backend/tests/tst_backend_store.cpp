@@ -304,9 +304,10 @@ private Q_SLOTS:
         QCOMPARE(store.user(QStringLiteral("minhkhoa"))->companyIds, (QList<qint64>{101, 102}));
         QCOMPARE(store.user(QStringLiteral("thungan.giobien"))->password, QStringLiteral("Kant@907"));
 
-        // Products and customers wait for their features; their records already fit the stores.
+        // Product units and customers fit the stores; a product's groups are its store's, and a
+        // group's product count is the number of products (not units) in it.
         QHash<qint64, qint64> groupStore;
-        QHash<qint64, int> productsPerGroup;
+        QHash<qint64, QSet<qint64>> productsPerGroup;
         for (const QJsonObject &g : m_backend.collection(QStringLiteral("product_group"))->records()) {
             groupStore.insert(g.value("id").toInteger(), g.value("comId").toInteger());
             QVERIFY(store.company(g.value("comId").toInteger()));
@@ -320,15 +321,15 @@ private Q_SLOTS:
                 QVERIFY2(!ids.contains(r.value("id").toInteger()), file);
                 ids.insert(r.value("id").toInteger());
                 QVERIFY2(store.company(r.value("comId").toInteger()), file);
-                if (r.contains("productGroupId")) {
-                    const qint64 group = r.value("productGroupId").toInteger();
+                for (const QJsonValue &groupId : r.value("groupIds").toArray()) {
+                    const qint64 group = groupId.toInteger();
                     QCOMPARE(groupStore.value(group), r.value("comId").toInteger());
-                    ++productsPerGroup[group];
+                    productsPerGroup[group].insert(r.value("productId").toInteger());
                 }
             }
         }
         for (const QJsonObject &g : m_backend.collection(QStringLiteral("product_group"))->records())
-            QCOMPARE(productsPerGroup.value(g.value("id").toInteger()), g.value("productCount").toInt());
+            QCOMPARE(productsPerGroup.value(g.value("id").toInteger()).size(), g.value("productCount").toInt());
     }
 
 private:

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "demostore.h"
+#include "routetable.h"
+
+namespace qorv::backend {
+
+/// The selling catalogue of the token's store, behind the token:
+///   GET  "/api/client/page/product/get-with-paging" (page from 0, size, groupId, sort, keyword,
+///        isDefault): a page of sellable product units; groupId empty, "null" or 0 is every group;
+///        isDefault true lists only the store's default products, false or absent only the others.
+///   GET  "/api/client/page/product/get-product-topping/{productId}": the topping groups offered with
+///        a product, in ascending id, each with its topping products.
+///   POST "/api/client/page/product-unit/get-by-ids" {ids, comId}: those product units.
+///   POST "/api/client/page/product-group/get-by-ids" {ids, comId}: those groups with their products.
+/// Every product answer is a line of the selling lists (the keys an order line reads). The state
+/// is the collections "product" (one record per product unit, its id the product-unit id; seed
+/// data/products.json) and "topping_group" (data/topping_groups.json), with the generic
+/// "product_group" naming the groups.
+class ProductEndpoints
+{
+public:
+    static inline const QString productCollection = QStringLiteral("product");
+    static inline const QString toppingGroupCollection = QStringLiteral("topping_group");
+    static inline const QString groupCollection = QStringLiteral("product_group");
+
+    static void add(RouteTable &routes, DemoStore &store);
+
+    /// A stored product unit as the selling lists answer it: "productProductUnitId" for its id,
+    /// its groups as group records with the first as "groupId", and "haveTopping" when a topping
+    /// group of the store is offered with its product. Server-side keys stay out.
+    [[nodiscard]] static QJsonObject sellingLine(DemoStore &store, const QJsonObject &record);
+
+    /// Adds a collection that only holds state (its routes are an endpoint class's own).
+    static void addStateCollection(
+        DemoStore &store, const QString &name, const QString &seedFile, const QStringList &keywordKeys);
+
+private:
+    static Reply productPage(DemoStore &store, const Call &call);
+    static Reply productToppings(DemoStore &store, const Call &call);
+    static Reply productUnitsByIds(DemoStore &store, const Call &call);
+    static Reply groupsByIds(DemoStore &store, const Call &call);
+};
+
+} // namespace qorv::backend
