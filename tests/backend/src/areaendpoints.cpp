@@ -25,9 +25,8 @@ Reply notFound()
 
 void AreaEndpoints::add(RouteTable &routes, DemoStore &store)
 {
-    ProductEndpoints::addStateCollection(store, areaCollection, QStringLiteral(":/backend/data/areas.json"), {kName});
-    ProductEndpoints::addStateCollection(
-        store, unitCollection, QStringLiteral(":/backend/data/area_units.json"), {kName});
+    store.addStateCollection(areaCollection, QStringLiteral(":/backend/data/areas.json"), {kName});
+    store.addStateCollection(unitCollection, QStringLiteral(":/backend/data/area_units.json"), {kName});
 
     routes.add("GET", QStringLiteral("/api/client/page/area/by-id/{id}"),
         [&store](const Call &call) { return area(store, call); });

@@ -182,6 +182,22 @@ Collection &DemoStore::addCollection(CollectionSpec shape, QString *error)
     return ref;
 }
 
+Collection &DemoStore::addStateCollection(const QString &name, const QString &seedFile, const QStringList &keywordKeys)
+{
+    CollectionSpec shape;
+    shape.name = name;
+    shape.seedFile = seedFile;
+    shape.keywordKeys = keywordKeys;
+    shape.createTimeKey.clear();
+    shape.updateTimeKey.clear();
+    shape.endpoints.clear();
+    QString error;
+    Collection &added = addCollection(std::move(shape), &error);
+    if (!error.isEmpty())
+        qWarning("stand-in back-end: %s", qPrintable(error));
+    return added;
+}
+
 Collection *DemoStore::collection(const QString &name)
 {
     const auto it = m_collections.find(name);

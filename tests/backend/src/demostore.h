@@ -49,6 +49,9 @@ public:
 
     /// Adds (or replaces) a collection and loads its seed.
     Collection &addCollection(CollectionSpec shape, QString *error = nullptr);
+    /// Adds a collection that only holds state: its endpoints are an endpoint class's own, so it
+    /// has no generic routes and no time stamps. A seed that does not load is logged.
+    Collection &addStateCollection(const QString &name, const QString &seedFile, const QStringList &keywordKeys);
     [[nodiscard]] Collection *collection(const QString &name);
     [[nodiscard]] QList<Collection *> collections();
 

@@ -37,19 +37,9 @@ void recount(DemoStore &store, Collection &notifications, qint64 companyId)
 
 void NotificationEndpoints::add(RouteTable &routes, DemoStore &store)
 {
-    CollectionSpec shape;
-    shape.name = collectionName;
-    shape.basePath = QStringLiteral("/api/client/page/notification");
-    shape.seedFile = QStringLiteral(":/backend/data/notifications.json");
-    shape.keywordKeys = {QStringLiteral("content")};
-    shape.createTimeKey.clear();
-    shape.updateTimeKey.clear();
     // Only the state: the endpoints below are not the generic ones.
-    shape.endpoints.clear();
-    QString error;
-    store.addCollection(shape, &error);
-    if (!error.isEmpty())
-        qWarning("stand-in back-end: %s", qPrintable(error));
+    store.addStateCollection(
+        collectionName, QStringLiteral(":/backend/data/notifications.json"), {QStringLiteral("content")});
 
     routes.add("GET", QStringLiteral("/api/client/page/notification/get-with-paging"),
         [&store](const Call &call) { return page(store, call); });

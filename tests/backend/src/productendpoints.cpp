@@ -95,28 +95,12 @@ Reply badRequest(DemoStore &store, const Call &call, const QString &message)
 }
 } // namespace
 
-void ProductEndpoints::addStateCollection(
-    DemoStore &store, const QString &name, const QString &seedFile, const QStringList &keywordKeys)
-{
-    CollectionSpec shape;
-    shape.name = name;
-    shape.seedFile = seedFile;
-    shape.keywordKeys = keywordKeys;
-    shape.createTimeKey.clear();
-    shape.updateTimeKey.clear();
-    shape.endpoints.clear();
-    QString error;
-    store.addCollection(shape, &error);
-    if (!error.isEmpty())
-        qWarning("stand-in back-end: %s", qPrintable(error));
-}
-
 void ProductEndpoints::add(RouteTable &routes, DemoStore &store)
 {
-    addStateCollection(store, productCollection, QStringLiteral(":/backend/data/products.json"),
+    store.addStateCollection(productCollection, QStringLiteral(":/backend/data/products.json"),
         {QStringLiteral("productName"), QStringLiteral("productCode"), QStringLiteral("barcode")});
-    addStateCollection(
-        store, toppingGroupCollection, QStringLiteral(":/backend/data/topping_groups.json"), {QStringLiteral("name")});
+    store.addStateCollection(
+        toppingGroupCollection, QStringLiteral(":/backend/data/topping_groups.json"), {QStringLiteral("name")});
 
     routes.add("GET", QStringLiteral("/api/client/page/product/get-with-paging"),
         [&store](const Call &call) { return productPage(store, call); });

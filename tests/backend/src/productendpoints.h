@@ -31,10 +31,6 @@ public:
     /// group of the store is offered with its product. Server-side keys stay out.
     [[nodiscard]] static QJsonObject sellingLine(DemoStore &store, const QJsonObject &record);
 
-    /// Adds a collection that only holds state (its routes are an endpoint class's own).
-    static void addStateCollection(
-        DemoStore &store, const QString &name, const QString &seedFile, const QStringList &keywordKeys);
-
 private:
     static Reply productPage(DemoStore &store, const Call &call);
     static Reply productToppings(DemoStore &store, const Call &call);
