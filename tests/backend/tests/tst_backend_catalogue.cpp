@@ -262,6 +262,35 @@ private Q_SLOTS:
         }
     }
 
+    void groupListsReadAsProductGroups_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("names");
+        const QStringList all{"Cà phê", "Trà & Trà sữa", "Sinh tố - Nước ép", "Bánh ngọt", "Đồ ăn nhẹ", "Topping"};
+        QTest::newRow("the category bar's list") << "/api/client/page/product-group/get-all-for-offline" << all;
+        QTest::newRow("a page of the group sheet")
+            << "/api/client/page/product-group/get-with-paging?page=0&size=20&sort=&keyword=" << all;
+    }
+
+    void groupListsReadAsProductGroups()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, names);
+        BackendClient client(m_backend.baseUrl());
+        client.setToken(m_backend.login(QStringLiteral("thungan.giobien"), kCafe));
+        const QUrl url(path);
+        const QJsonObject o = client.get(url.path(), QUrlQuery(url.query())).json();
+        QStringList got;
+        for (const QJsonValue &v : o.value("data").toArray()) {
+            QString error;
+            const std::optional<qorv::ProductGroups> group = qorv::rec::fromJson<qorv::ProductGroups>(v, &error);
+            QVERIFY2(group, qPrintable(error));
+            QCOMPARE(group->comId, kCafe);
+            got << group->name;
+        }
+        QCOMPARE(got, names);
+    }
+
     void defaultProducts()
     {
         BackendClient client(m_backend.baseUrl());
