@@ -116,6 +116,8 @@ class Theme : public QObject
     Q_PROPERTY(QColor successTickStroke READ successTickStroke CONSTANT)
     Q_PROPERTY(QColor accent READ accent CONSTANT)
     Q_PROPERTY(QColor warning READ warning CONSTANT)
+    Q_PROPERTY(QColor warningSurface READ warningSurface CONSTANT)
+    Q_PROPERTY(QColor orderPanel READ orderPanel CONSTANT)
     Q_PROPERTY(QColor pending READ pending CONSTANT)
     Q_PROPERTY(QColor supportChannel READ supportChannel CONSTANT)
     Q_PROPERTY(QColor floatingAction READ floatingAction CONSTANT)
@@ -303,6 +305,10 @@ public:
     [[nodiscard]] QColor accent() const { return QColor::fromRgba(0xFFEB5624); }
     /// The invoice pattern's value.
     [[nodiscard]] QColor warning() const { return QColor::fromRgba(0xFFF97316); }
+    /// Orange 50: a promotion chip, the "processed" kitchen chip.
+    [[nodiscard]] QColor warningSurface() const { return QColor::fromRgba(0xFFFFF3E0); }
+    /// The order panel behind its boxes: grey 300, half transparent.
+    [[nodiscard]] QColor orderPanel() const { return QColor::fromRgba(0x80E0E0E0); }
     /// A task waiting on the home screen.
     [[nodiscard]] QColor pending() const { return QColor::fromRgba(0xFFF59E0B); }
     /// A support channel that has no picture of its own.

@@ -1,0 +1,28 @@
+qt_target_qml_sources(qorv_feat_bill
+    QML_FILES
+        qml/order/component/UpdateMoney.qml
+        qml/order/component/UpdateMoneyNameSheet.qml
+        qml/order/component/UpdateText.qml
+        qml/order/component/VatRateSheet.qml
+        qml/order/component/UpdateDiscountOrder.qml
+        qml/order/component/SelectVatCompoment.qml
+        qml/order/component/OrderContainer.qml
+        qml/order/component/OrderTextDivider.qml
+        qml/order/component/OrderDivider.qml
+        qml/order/component/OrderToppingText.qml
+        qml/order/component/OrderVatRow.qml
+        qml/order/component/OrderTaxReductionRow.qml
+        qml/order/component/OrderReceiptEdge.qml
+        qml/order/component/CuponClipper.qml
+        qml/order/component/OrderTicketCard.qml
+        qml/order/component/KitchenProgressChip.qml
+        qml/order/component/OrderKitChenComponent.qml
+        qml/order/component/InfomationProduct.qml
+        qml/order/component/PromotionMoneyChip.qml
+        qml/order/component/PromotionStrikeText.qml
+        qml/order/component/PromotionIcon.qml
+        qml/order/component/PromotionMoney.qml
+        qml/order/component/PromotionGiftRow.qml
+        qml/order/component/PromotionGiftList.qml
+        qml/order/component/DateRangePicker.qml
+)
