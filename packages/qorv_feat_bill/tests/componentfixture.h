@@ -72,4 +72,16 @@ template<class T> std::shared_ptr<Opening<T>> launch(QCoro::Task<T> task)
     return out;
 }
 
+/// The same for a task that gives nothing: `done` says it completed.
+inline std::shared_ptr<Opening<bool>> launch(QCoro::Task<> task)
+{
+    auto out = std::make_shared<Opening<bool>>();
+    [](QCoro::Task<> t, std::shared_ptr<Opening<bool>> r) -> QCoro::Task<> {
+        co_await std::move(t);
+        r->result = true;
+        r->done = true;
+    }(std::move(task), out);
+    return out;
+}
+
 } // namespace qorv::comptest
