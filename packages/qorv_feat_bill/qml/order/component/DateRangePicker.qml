@@ -72,18 +72,20 @@ QORVBottomSheet {
             }
         }
 
-        // The week days, then six weeks of seven days.
-        Grid {
+        // The week days, then six weeks of seven days, each cell placed by its index so it stands
+        // in place the moment it is made.
+        Item {
             id: month
             Layout.fillWidth: true
             Layout.fillHeight: true
-            columns: 7
             readonly property real cell: width / 7
-            readonly property real rowHeight: (height - 20) / 6
+            readonly property real rowHeight: Math.max(0, (height - 20) / 6)
             Repeater {
                 model: picker.dayNames
                 delegate: Text {
                     required property string modelData
+                    required property int index
+                    x: index * month.cell
                     width: month.cell
                     height: 20
                     text: modelData
@@ -98,7 +100,10 @@ QORVBottomSheet {
                 delegate: Item {
                     id: day
                     required property var modelData
+                    required property int index
                     objectName: day.modelData.inMonth ? "dateRangePicker_day_" + day.modelData.day : ""
+                    x: (day.index % 7) * month.cell
+                    y: 20 + Math.floor(day.index / 7) * month.rowHeight
                     width: month.cell
                     height: month.rowHeight
                     Rectangle {
@@ -133,6 +138,7 @@ QORVBottomSheet {
             spacing: 8
             QORVButtonBorder {
                 objectName: "dateRangePicker_cancel"
+                actionKey: "dateRangePicker/" + root.sheetId + "/cancel"
                 Layout.fillWidth: true
                 text: "label_cancel"
                 textColor: Theme.appPrimaryColor
@@ -141,6 +147,9 @@ QORVBottomSheet {
             }
             QORVElevatedButton {
                 objectName: "dateRangePicker_confirm"
+            // Named by the opening, so a button of a later opening made at the same address is
+            // not taken for this one by the tap guard.
+            actionKey: "dateRangePicker/" + root.sheetId + "/confirm"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 40
                 text: "label_confirm"

@@ -33,6 +33,9 @@ QORVBottomSheet {
         }
         QORVElevatedButton {
             objectName: "updateMoneyName_confirm"
+            // Named by the opening, so a button of a later opening made at the same address is
+            // not taken for this one by the tap guard.
+            actionKey: "updateMoneyName/" + root.sheetId + "/confirm"
             Layout.fillWidth: true
             Layout.preferredHeight: 44
             text: "order_confirmOrder"

@@ -37,6 +37,9 @@ QORVBottomSheet {
         }
         QORVElevatedButton {
             objectName: "updateText_confirm"
+            // Named by the opening, so a button of a later opening made at the same address is
+            // not taken for this one by the tap guard.
+            actionKey: "updateText/" + root.sheetId + "/confirm"
             Layout.fillWidth: true
             Layout.preferredHeight: 44
             Layout.bottomMargin: 8
