@@ -174,9 +174,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("shown");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("amount");
-        QTest::newRow("-1,234.5: whole units, half away") << -1234.5 << 0.0 << false << false << true
-                                                          << "Giảm trừ thuế (5%)"
-                                                          << "- 1,235 ₫";
+        QTest::newRow("-1,234.5: whole units, half away")
+            << -1234.5 << 0.0 << false << false << true << "Giảm trừ thuế (5%)"
+            << "- 1,235 ₫";
         QTest::newRow("-1,234.4") << -1234.4 << 0.0 << false << false << true << "Giảm trừ thuế (5%)"
                                   << "- 1,234 ₫";
         QTest::newRow("with toppings: no rate") << -2000.0 << 0.0 << true << false << true << "Giảm trừ thuế"
@@ -189,9 +189,9 @@ private Q_SLOTS:
                                                    << "- 2,000 ₫";
         QTest::newRow("in the detail, none") << 0.0 << 0.0 << false << true << false << ""
                                              << "";
-        QTest::newRow("not a number: hidden") << std::numeric_limits<double>::quiet_NaN() << 0.0 << false << false
-                                              << false << ""
-                                              << "";
+        QTest::newRow("not a number: hidden")
+            << std::numeric_limits<double>::quiet_NaN() << 0.0 << false << false << false << ""
+            << "";
     }
     void taxReductionRow()
     {
@@ -357,7 +357,8 @@ private Q_SLOTS:
     void sheetRequest()
     {
         const QUrl view(QStringLiteral("qrc:/Qorv/Bill/qml/order/component/UpdateText.qml"));
-        SheetRequest plain = OrderComponent::sheetRequest(view, {{QStringLiteral("a"), 1}}, QStringLiteral("t"), {}, false);
+        SheetRequest plain
+            = OrderComponent::sheetRequest(view, {{QStringLiteral("a"), 1}}, QStringLiteral("t"), {}, false);
         QCOMPARE(plain.component, view);
         QCOMPARE(plain.title, QStringLiteral("t"));
         QCOMPARE(plain.properties, (QVariantMap{{QStringLiteral("a"), 1}}));
@@ -379,7 +380,8 @@ private Q_SLOTS:
         QCOMPARE(desktop.properties.value(QStringLiteral("backgroundColor")).value<QColor>(), QColor(Qt::lightGray));
 
         options.isMiniSize = false;
-        QCOMPARE(OrderComponent::sheetRequest(view, {}, {}, options, false).properties.value(QStringLiteral("isMiniSize")),
+        QCOMPARE(
+            OrderComponent::sheetRequest(view, {}, {}, options, false).properties.value(QStringLiteral("isMiniSize")),
             QVariant(false));
     }
 
@@ -417,7 +419,8 @@ private Q_SLOTS:
         QCOMPARE(r.title, QStringLiteral("order_inputVAT"));
         QCOMPARE(r.properties.value(QStringLiteral("label")).toString(), QStringLiteral("Sản phẩm: Cà phê"));
 
-        auto typed = launch(UpdateText::show(UiBus::instance(), AppConfig::instance(), QStringLiteral("order_productOrder")));
+        auto typed
+            = launch(UpdateText::show(UiBus::instance(), AppConfig::instance(), QStringLiteral("order_productOrder")));
         QVERIFY(UiBus::instance().closeTopSheet(QStringLiteral("7.5")));
         QVERIFY(typed->done);
         QCOMPARE(typed->result, std::optional<QString>(QStringLiteral("7.5")));
@@ -461,17 +464,17 @@ private Q_SLOTS:
         QTest::newRow("after the latest") << QDate(2024, 6, 1) << QDate(2023, 1, 1) << QDate(2024, 5, 9) << "2024-05-09"
                                           << "2023-01-01"
                                           << "2024-05-09";
-        QTest::newRow("before the earliest") << QDate(2020, 6, 1) << QDate(2023, 1, 1) << QDate(2024, 5, 9)
-                                             << "2023-01-01"
-                                             << "2023-01-01"
-                                             << "2024-05-09";
+        QTest::newRow("before the earliest")
+            << QDate(2020, 6, 1) << QDate(2023, 1, 1) << QDate(2024, 5, 9) << "2023-01-01"
+            << "2023-01-01"
+            << "2024-05-09";
         QTest::newRow("no limits") << QDate(2024, 5, 7) << QDate() << QDate() << "2024-05-07"
                                    << "1900-01-01"
                                    << "2199-12-31";
-        QTest::newRow("crossed limits: the latest alone") << QDate(2024, 5, 7) << QDate(2024, 6, 1) << QDate(2024, 5, 9)
-                                                          << "2024-05-09"
-                                                          << "2024-05-09"
-                                                          << "2024-05-09";
+        QTest::newRow("crossed limits: the latest alone")
+            << QDate(2024, 5, 7) << QDate(2024, 6, 1) << QDate(2024, 5, 9) << "2024-05-09"
+            << "2024-05-09"
+            << "2024-05-09";
     }
     void calendarRequest()
     {
@@ -481,8 +484,9 @@ private Q_SLOTS:
         QFETCH(QString, shownInitial);
         QFETCH(QString, shownFirst);
         QFETCH(QString, shownLast);
-        const SheetRequest r = DateRangePicker::request(initial, first.isValid() ? std::optional<QDate>(first) : std::nullopt,
-            last.isValid() ? std::optional<QDate>(last) : std::nullopt, false);
+        const SheetRequest r
+            = DateRangePicker::request(initial, first.isValid() ? std::optional<QDate>(first) : std::nullopt,
+                last.isValid() ? std::optional<QDate>(last) : std::nullopt, false);
         QCOMPARE(r.component, DateRangePicker::sheetPage());
         QCOMPARE(r.title, QStringLiteral("promotion_selectDate"));
         QCOMPARE(r.properties.value(QStringLiteral("initialDate")).toString(), shownInitial);
@@ -509,7 +513,8 @@ private Q_SLOTS:
         line.productName = QStringLiteral("Phở bò");
         line.processedQuantity = 2;
         line.deliveredQuantity = 1;
-        auto opening = launch(OrderComponent::openInfomationProduct(UiBus::instance(), AppConfig::instance(), line, false));
+        auto opening
+            = launch(OrderComponent::openInfomationProduct(UiBus::instance(), AppConfig::instance(), line, false));
         const QVariantMap sheet = UiBus::instance().sheets().first().toMap();
         QCOMPARE(sheet.value(QStringLiteral("component")).toUrl(), OrderComponent::infomationProductSheet());
         QCOMPARE(sheet.value(QStringLiteral("title")).toString(), QStringLiteral("Thông tin chi tiết sản phẩm"));

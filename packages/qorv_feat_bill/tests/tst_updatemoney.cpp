@@ -86,8 +86,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("suggestions");
         QTest::addColumn<QString>("keypadMax");
         QTest::newRow("percent 10: percent mode") << 20000.0 << 10 << 200000.0 << 1 << "10" << false << "100";
-        QTest::newRow("value -20,000: the sign dropped") << -20000.0 << -1 << 200000.0 << 0 << "20,000" << true
-                                                          << "200,000";
+        QTest::newRow("value -20,000: the sign dropped")
+            << -20000.0 << -1 << 200000.0 << 0 << "20,000" << true << "200,000";
         QTest::newRow("nothing: 0") << kNone << -1 << 200000.0 << 0 << "0" << true << "200,000";
         QTest::newRow("a value above the maximum shows the maximum")
             << 250000.0 << -1 << 200000.0 << 0 << "200,000" << true << "200,000";
@@ -290,8 +290,8 @@ private Q_SLOTS:
         QTest::newRow("rate -1 (KCT)") << 0 << "100000" << 500000.0 << -1 << 0.0 << "0 ₫";
         QTest::newRow("no rate") << 0 << "100000" << 500000.0 << int(kNone) << 0.0 << "0 ₫";
         QTest::newRow("percent 0") << 1 << "0" << 500000.0 << 8 << 0.0 << "0 ₫";
-        QTest::newRow("scale 0 store rounds the text half away") << 0 << "12345" << 500000.0 << 10 << 1234.5
-                                                                 << "1,235 ₫";
+        QTest::newRow("scale 0 store rounds the text half away")
+            << 0 << "12345" << 500000.0 << 10 << 1234.5 << "1,235 ₫";
     }
     void vatAmount()
     {
@@ -312,8 +312,10 @@ private Q_SLOTS:
         QVERIFY(changes.size() > 0); // the line follows every key
         QCOMPARE(ctrl.vatAmount(), vat);
         QCOMPARE(ctrl.vatAmountText(), text);
-        QCOMPARE(ctrl.vatRateText(), rate == int(kNone) ? QString() : rate == -1 ? QStringLiteral(" (KCT)")
-                                                                                 : QStringLiteral(" (%1%)").arg(rate));
+        QCOMPARE(ctrl.vatRateText(),
+            rate == int(kNone) ? QString()
+                : rate == -1   ? QStringLiteral(" (KCT)")
+                               : QStringLiteral(" (%1%)").arg(rate));
     }
 
     // Which lines the editor draws.
@@ -362,9 +364,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
-        QTest::newRow("scale 2") << 2 << "12.345" << "12.34" << 12.34;
-        QTest::newRow("scale 0: no fraction") << 0 << "12.5" << "125" << 125.0;
-        QTest::newRow("no scale: 3 decimals") << -1 << "1.23456" << "1.234" << 1.234;
+        QTest::newRow("scale 2") << 2 << "12.345"
+                                 << "12.34" << 12.34;
+        QTest::newRow("scale 0: no fraction") << 0 << "12.5"
+                                              << "125" << 125.0;
+        QTest::newRow("no scale: 3 decimals") << -1 << "1.23456"
+                                              << "1.234" << 1.234;
     }
     void priceDecimals()
     {
@@ -391,7 +396,8 @@ private Q_SLOTS:
         OrderSheetOptions options;
         options.isSecondDisplay = true;
         options.miniSizeHeight = 800.0 * 2 / 3;
-        auto opening = launch(UpdateMoney::show(discountModel(20000, -1, 200000), QStringLiteral("order_saleOrder"), options));
+        auto opening
+            = launch(UpdateMoney::show(discountModel(20000, -1, 200000), QStringLiteral("order_saleOrder"), options));
         QCOMPARE(UiBus::instance().openSheetCount(), 1);
         const QVariantMap sheet = UiBus::instance().sheets().first().toMap();
         QCOMPARE(sheet.value(QStringLiteral("component")).toUrl(), UpdateMoney::sheetPage());

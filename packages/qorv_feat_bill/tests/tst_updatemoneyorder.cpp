@@ -71,8 +71,8 @@ private Q_SLOTS:
         // 200,000 of goods (2 × 100,000).
         QTest::newRow("10 % of 200,000") << 0 << 0 << 2 << 100000.0 << -1 << 10.0 << std::optional<int>(10) << none
                                          << 20000.0 << std::optional<int>(10) << 180000.0 << 0.0 << 180000.0;
-        QTest::newRow("30,000 as money") << 0 << 0 << 2 << 100000.0 << -1 << 30000.0 << none << none << 30000.0
-                                         << none << 170000.0 << 0.0 << 170000.0;
+        QTest::newRow("30,000 as money") << 0 << 0 << 2 << 100000.0 << -1 << 30000.0 << none << none << 30000.0 << none
+                                         << 170000.0 << 0.0 << 170000.0;
         QTest::newRow("0 %") << 0 << 0 << 2 << 100000.0 << -1 << 0.0 << std::optional<int>(0) << none << 0.0
                              << std::optional<int>(0) << 200000.0 << 0.0 << 200000.0;
         QTest::newRow("100 %: nothing to pay") << 0 << 0 << 2 << 100000.0 << -1 << 100.0 << std::optional<int>(100)
@@ -80,27 +80,27 @@ private Q_SLOTS:
         // Whatever the answer says, the discount stays between 0 and the goods amount.
         QTest::newRow("money above the goods amount: the goods amount")
             << 0 << 0 << 2 << 100000.0 << -1 << 250000.0 << none << none << 200000.0 << none << 0.0 << 0.0 << 0.0;
-        QTest::newRow("a negative amount: none") << 0 << 0 << 2 << 100000.0 << -1 << -5000.0 << none << none << 0.0
-                                                 << none << 200000.0 << 0.0 << 200000.0;
+        QTest::newRow("a negative amount: none")
+            << 0 << 0 << 2 << 100000.0 << -1 << -5000.0 << none << none << 0.0 << none << 200000.0 << 0.0 << 200000.0;
         QTest::newRow("a percent above 100: 100") << 0 << 0 << 2 << 100000.0 << -1 << 150.0 << std::optional<int>(150)
                                                   << none << 200000.0 << std::optional<int>(100) << 0.0 << 0.0 << 0.0;
-        QTest::newRow("not a number: none") << 0 << 0 << 2 << 100000.0 << -1 << kNaN << none << none << 0.0 << none
-                                            << 200000.0 << 0.0 << 200000.0;
+        QTest::newRow("not a number: none")
+            << 0 << 0 << 2 << 100000.0 << -1 << kNaN << none << none << 0.0 << none << 200000.0 << 0.0 << 200000.0;
         // VAT per line: 2 × 100,000 at 10 % carry 20,000; the discount takes its VAT off at its rate.
         QTest::newRow("VAT per line, 10 % at rate 10")
             << 2 << 0 << 2 << 100000.0 << 10 << 10.0 << std::optional<int>(10) << std::optional<int>(10) << 20000.0
             << std::optional<int>(10) << 180000.0 << 18000.0 << 198000.0;
         QTest::newRow("VAT per line, 50,000 at rate 8")
-            << 2 << 0 << 2 << 100000.0 << 10 << 50000.0 << none << std::optional<int>(8) << 50000.0 << none
-            << 150000.0 << 16000.0 << 166000.0;
+            << 2 << 0 << 2 << 100000.0 << 10 << 50000.0 << none << std::optional<int>(8) << 50000.0 << none << 150000.0
+            << 16000.0 << 166000.0;
         QTest::newRow("VAT per line, a discount not subject to VAT")
-            << 2 << 0 << 2 << 100000.0 << 10 << 50000.0 << none << std::optional<int>(-1) << 50000.0 << none
-            << 150000.0 << 20000.0 << 170000.0;
+            << 2 << 0 << 2 << 100000.0 << 10 << 50000.0 << none << std::optional<int>(-1) << 50000.0 << none << 150000.0
+            << 20000.0 << 170000.0;
         // 3 × 12,345 = 37,035; 10 % is 3,703.5 and the pre-tax amount is rounded at scale 0.
-        QTest::newRow("scale 0, a half unit") << 0 << 0 << 3 << 12345.0 << -1 << 10.0 << std::optional<int>(10)
-                                              << none << 3703.5 << std::optional<int>(10) << 33332.0 << 0.0 << 33332.0;
-        QTest::newRow("scale 2, a half unit") << 0 << 2 << 3 << 12345.0 << -1 << 10.0 << std::optional<int>(10)
-                                              << none << 3703.5 << std::optional<int>(10) << 33331.5 << 0.0 << 33331.5;
+        QTest::newRow("scale 0, a half unit") << 0 << 0 << 3 << 12345.0 << -1 << 10.0 << std::optional<int>(10) << none
+                                              << 3703.5 << std::optional<int>(10) << 33332.0 << 0.0 << 33332.0;
+        QTest::newRow("scale 2, a half unit") << 0 << 2 << 3 << 12345.0 << -1 << 10.0 << std::optional<int>(10) << none
+                                              << 3703.5 << std::optional<int>(10) << 33331.5 << 0.0 << 33331.5;
     }
     void orderDiscount()
     {
@@ -118,7 +118,8 @@ private Q_SLOTS:
         QFETCH(double, vat);
         QFETCH(double, total);
         CreateOrderState s = cart(typeInv, scale, count, 1, price, lineRate);
-        const auto warning = UpdateDiscountOrder::apply(s, answer(value, percent, discountRate, QStringLiteral("Khai trương")));
+        const auto warning
+            = UpdateDiscountOrder::apply(s, answer(value, percent, discountRate, QStringLiteral("Khai trương")));
         QVERIFY(!warning);
         const OrderModelMB &bill = s.orderModel;
         QCOMPARE(bill.discountAmountOrder, std::optional<double>(discount));
@@ -188,18 +189,19 @@ private Q_SLOTS:
                                     << "- 20,000 ₫";
         QTest::newRow("a zero discount has no minus") << 0 << true << true << 0.0 << none << true << ""
                                                       << "0 ₫";
-        QTest::newRow("VAT per line, rate 8") << 2 << true << true << 20000.0 << std::optional<int>(8) << true << " (8%)"
-                                              << "- 20,000 ₫";
+        QTest::newRow("VAT per line, rate 8")
+            << 2 << true << true << 20000.0 << std::optional<int>(8) << true << " (8%)"
+            << "- 20,000 ₫";
         QTest::newRow("VAT per line, KCT") << 2 << true << true << 20000.0 << std::optional<int>(-1) << true << " (KCT)"
                                            << "- 20,000 ₫";
-        QTest::newRow("VAT per line, a typed rate") << 2 << true << true << 20000.0 << std::optional<int>(7) << true
-                                                    << " (7%)"
-                                                    << "- 20,000 ₫";
+        QTest::newRow("VAT per line, a typed rate")
+            << 2 << true << true << 20000.0 << std::optional<int>(7) << true << " (7%)"
+            << "- 20,000 ₫";
         QTest::newRow("VAT per line, no rate") << 2 << true << true << 20000.0 << none << true << ""
                                                << "- 20,000 ₫";
-        QTest::newRow("one rate for the bill: no bracket") << 1 << true << true << 20000.0 << std::optional<int>(8)
-                                                           << true << ""
-                                                           << "- 20,000 ₫";
+        QTest::newRow("one rate for the bill: no bracket")
+            << 1 << true << true << 20000.0 << std::optional<int>(8) << true << ""
+            << "- 20,000 ₫";
         QTest::newRow("an empty cart") << 0 << false << true << -1.0 << none << false << ""
                                        << "0 ₫";
         QTest::newRow("the store gives no order discount") << 0 << true << false << -1.0 << none << false << ""

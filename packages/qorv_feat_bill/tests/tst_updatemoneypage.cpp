@@ -213,8 +213,8 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         QVERIFY(ui->open(kUnderPage, {}, size));
-        auto typed = launch(UpdateText::show(
-            UiBus::instance(), AppConfig::instance(), QStringLiteral("Sản phẩm: Cà phê sữa")));
+        auto typed = launch(
+            UpdateText::show(UiBus::instance(), AppConfig::instance(), QStringLiteral("Sản phẩm: Cà phê sữa")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("updateText")));
         QCOMPARE(composed(textOf(QStringLiteral("bottomSheet_title"))), QStringLiteral("Nhập thuế suất (%)"));
         QCOMPARE(textOf(QStringLiteral("inputLabel")), QStringLiteral("Sản phẩm: Cà phê sữa"));

@@ -1,0 +1,222 @@
+// The shared order views as they draw sample lines: the topping text, the VAT and tax-reduction
+// rows, the kitchen chip and its detail sheet, the promotion chips and gift rows, and the footer's
+// discount and VAT-rate lines; at phone and desktop sizes, with no QML warning.
+#include "assets.h"
+#include "orderfooterlines.h"
+#include "platform/record/recordio.h"
+#include "platform/uibus/uibus.h"
+
+#include "componentfixture.h"
+#include "pageharness.h"
+
+#include <QQuickStyle>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_BillPlugin)
+
+using namespace qorv;
+using namespace qorv::comptest;
+using namespace qorv::test;
+
+namespace {
+
+const QString kProbe
+    = QUrl::fromLocalFile(QStringLiteral(COMPONENT_TEST_QML_DIR "/OrderComponentsProbe.qml")).toString();
+
+ProductToppingMB topping(const QString &name, double quantity)
+{
+    ProductToppingMB t;
+    t.productName = name;
+    t.quantity = quantity;
+    return t;
+}
+
+/// A bowl of pho with two toppings, a VAT of 5,000 at 10 %, a tax reduction, kitchen counts.
+OrderProductMB pho()
+{
+    OrderProductMB l;
+    l.productName = QStringLiteral("Phở bò");
+    l.unit = QStringLiteral("tô");
+    l.vatRate = 10;
+    l.vatAmount = 5000;
+    l.discountVatRate = 5;
+    l.totalDiscount = -1234.5;
+    l.discountAmount = 50000;
+    l.haveTopping = true;
+    l.toppings = {topping(QStringLiteral("Trứng"), 2), topping(QStringLiteral("Quẩy"), 1)};
+    l.processingQuantity = 1;
+    l.processedQuantity = 3;
+    l.deliveredQuantity = 0;
+    return l;
+}
+
+QVariantMap giftOf(const QString &name, double quantity, double amount, double preTax, qint64 idVoucher)
+{
+    OrderProductMB g;
+    g.productName = name;
+    g.quantity = quantity;
+    g.amount = amount;
+    g.totalPreTax = preTax;
+    Conditions c;
+    c.idVoucher = idVoucher;
+    g.conditions = c;
+    return rec::toVariantMap(g);
+}
+
+} // namespace
+
+class TestOrderComponentsPage : public QObject
+{
+    Q_OBJECT
+
+    QString textOf(const QString &name) const
+    {
+        QQuickItem *i = ui->item(name);
+        return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
+    }
+    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        QVERIFY(Assets::loadTranslations());
+        ui = std::make_unique<PageHarness>();
+        QVERIFY(ui->window);
+    }
+    void init()
+    {
+        UiBus::instance().reset();
+        ui->warnings.clear();
+        QVERIFY(store.set(2, 0, 0)); // a restaurant: the kitchen chip shows
+    }
+    void cleanup()
+    {
+        UiBus::instance().reset();
+        ui->close();
+        store.reset();
+    }
+    void cleanupTestCase() { ui.reset(); }
+
+    void sizes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << kPhone;
+        QTest::newRow("desktop") << kDesktop;
+    }
+
+    void lineViews_data() { sizes_data(); }
+    void lineViews()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(ui->open(kProbe, {{QStringLiteral("line"), rec::toVariantMap(pho())}}, size));
+        QCOMPARE(textOf(QStringLiteral("orderToppingText_text")), QStringLiteral("x2 Trứng - x1 Quẩy"));
+        QVERIFY(ui->isShown(QStringLiteral("orderToppingText")));
+        QCOMPARE(textOf(QStringLiteral("orderVatRow_tag")), QStringLiteral("Thuế suất 10%"));
+        QCOMPARE(textOf(QStringLiteral("orderVatRow_amount")), QStringLiteral("+ 5,000 ₫"));
+        // A line with toppings shows no rate after the label.
+        QCOMPARE(textOf(QStringLiteral("orderTaxReductionRow_label")), QStringLiteral("Giảm trừ thuế"));
+        QCOMPARE(textOf(QStringLiteral("orderTaxReductionRow_amount")), QStringLiteral("- 1,235 ₫"));
+        QCOMPARE(textOf(QStringLiteral("kitchenProgressChip_text")), QStringLiteral("Đã chế biến"));
+        QVERIFY(ui->isShown(QStringLiteral("orderKitchenChip")));
+        QCOMPARE(textOf(QStringLiteral("promotionMoneyChip_text")), QStringLiteral("- 10 %"));
+        QVERIFY(ui->isShown(QStringLiteral("orderReceiptEdge")));
+        QVERIFY(ui->isShown(QStringLiteral("cuponClipper_shape")));
+        noWarnings();
+    }
+
+    // A line without toppings, VAT or reduction: those views take no room.
+    void plainLine()
+    {
+        OrderProductMB plain;
+        plain.productName = QStringLiteral("Trà đá");
+        QVERIFY(
+            ui->open(kProbe, {{QStringLiteral("line"), rec::toVariantMap(plain)}, {QStringLiteral("invoiceType"), 1}}));
+        QVERIFY(!ui->isShown(QStringLiteral("orderToppingText")));
+        QVERIFY(!ui->isShown(QStringLiteral("orderVatRow")));
+        QVERIFY(!ui->isShown(QStringLiteral("orderTaxReductionRow")));
+        QVERIFY(!ui->isShown(QStringLiteral("orderKitchenChip")));
+        noWarnings();
+    }
+
+    // The kitchen chip opens the line's kitchen detail.
+    void kitchenDetail_data() { sizes_data(); }
+    void kitchenDetail()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(ui->open(kProbe, {{QStringLiteral("line"), rec::toVariantMap(pho())}}, size));
+        QVERIFY(ui->click(QStringLiteral("kitchenProgressChip_tap")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("infomationProduct")));
+        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Thông tin chi tiết sản phẩm"));
+        QCOMPARE(textOf(QStringLiteral("infomationProduct_name")), QStringLiteral("Phở bò (tô)"));
+        QVERIFY(ui->isShown(QStringLiteral("infomationProduct_price")));
+        QVERIFY(ui->isShown(QStringLiteral("infomationProduct_waiting")));
+        QVERIFY(ui->isShown(QStringLiteral("infomationProduct_processed")));
+        QVERIFY(ui->isShown(QStringLiteral("infomationProduct_served")));
+        QVERIFY(ui->click(QStringLiteral("bottomSheet_close")));
+        QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
+        noWarnings();
+    }
+
+    // Shops other than restaurants draw no kitchen chip.
+    void noKitchenChipInAShop()
+    {
+        QVERIFY(store.set(2, 0, 1));
+        QVERIFY(ui->open(kProbe, {{QStringLiteral("line"), rec::toVariantMap(pho())}}));
+        QVERIFY(!ui->isShown(QStringLiteral("orderKitchenChip")));
+        noWarnings();
+    }
+
+    void giftRows()
+    {
+        const QVariantList gifts{giftOf(QStringLiteral("Bánh flan"), 2, 30000, 0, 7),
+            giftOf(QStringLiteral("Trà đá"), 1, 5000, 0, 8), giftOf(QStringLiteral("Sữa chua"), 3, 45000, 15000, 7)};
+        QVERIFY(ui->open(kProbe, {{QStringLiteral("gifts"), gifts}, {QStringLiteral("idVoucher"), 7}}));
+        QVERIFY(ui->isShown(QStringLiteral("promotionGiftRow_0")));
+        QVERIFY(ui->isShown(QStringLiteral("promotionGiftRow_1")));
+        QVERIFY(!ui->item(QStringLiteral("promotionGiftRow_2")));
+        QCOMPARE(textOf(QStringLiteral("promotionGiftRow_text")), QStringLiteral("x2 Bánh flan"));
+        QCOMPARE(textOf(QStringLiteral("promotionStrikeText_text")), QStringLiteral("30,000 ₫"));
+        QCOMPARE(textOf(QStringLiteral("promotionMoney")), QStringLiteral("0 ₫"));
+        QVERIFY(ui->open(kProbe, {{QStringLiteral("gifts"), gifts}, {QStringLiteral("idVoucher"), 9}}));
+        QVERIFY(!ui->isShown(QStringLiteral("promotionGiftList")));
+        noWarnings();
+    }
+
+    // The footer's lines draw what the state functions say and only report a tap.
+    void footerLines()
+    {
+        const OrderFooterLine discount{true, QStringLiteral(" (8%)"), QStringLiteral("- 20,000 ₫")};
+        const OrderFooterLine vat{true, QString(), QStringLiteral("KCT")};
+        QVERIFY(ui->open(kProbe,
+            {{QStringLiteral("discountLine"), rec::toVariantMap(discount)},
+                {QStringLiteral("vatLine"), rec::toVariantMap(vat)}}));
+        QCOMPARE(textOf(QStringLiteral("updateDiscountOrder_label")), QStringLiteral("Giảm giá đơn hàng"));
+        QCOMPARE(textOf(QStringLiteral("updateDiscountOrder_value")), QStringLiteral("- 20,000 ₫"));
+        QCOMPARE(textOf(QStringLiteral("selectVat_label")), QStringLiteral("Chọn giá trị thuế"));
+        QCOMPARE(textOf(QStringLiteral("selectVat_value")), QStringLiteral("KCT"));
+        QSignalSpy discountTaps(ui->item(QStringLiteral("updateDiscountOrder")), SIGNAL(tapped()));
+        QSignalSpy vatTaps(ui->item(QStringLiteral("selectVat")), SIGNAL(tapped()));
+        QVERIFY(ui->click(QStringLiteral("updateDiscountOrder")));
+        QVERIFY(ui->click(QStringLiteral("selectVat")));
+        QCOMPARE(discountTaps.size(), 1);
+        QCOMPARE(vatTaps.size(), 1);
+        QCOMPARE(UiBus::instance().openSheetCount(), 0);
+        // Hidden lines take no room.
+        QVERIFY(ui->open(kProbe, {{QStringLiteral("discountLine"), rec::toVariantMap(OrderFooterLine{})}}));
+        QVERIFY(!ui->isShown(QStringLiteral("updateDiscountOrder")));
+        QVERIFY(!ui->isShown(QStringLiteral("selectVat")));
+        noWarnings();
+    }
+
+private:
+    std::unique_ptr<PageHarness> ui;
+    StoreSession store;
+};
+
+QTEST_MAIN(TestOrderComponentsPage)
+#include "tst_ordercomponentspage.moc"
