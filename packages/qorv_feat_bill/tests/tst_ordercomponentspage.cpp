@@ -1,15 +1,13 @@
 // The shared order views as they draw sample lines: the topping text, the VAT and tax-reduction
 // rows, the kitchen chip and its detail sheet, the promotion chips and gift rows, and the footer's
 // discount and VAT-rate lines; at phone and desktop sizes, with no QML warning.
-#include "assets.h"
 #include "orderfooterlines.h"
 #include "platform/record/recordio.h"
 #include "platform/uibus/uibus.h"
 
 #include "componentfixture.h"
-#include "pageharness.h"
+#include "componentwindow.h"
 
-#include <QQuickStyle>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -73,43 +71,28 @@ class TestOrderComponentsPage : public QObject
 {
     Q_OBJECT
 
-    QString textOf(const QString &name) const
-    {
-        QQuickItem *i = ui->item(name);
-        return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
-    }
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
+    QString textOf(const QString &name) const { return window.textOf(name); }
+    void noWarnings() { QVERIFY2(window.warnings().isEmpty(), qPrintable(window.warnings())); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QVERIFY(Assets::loadTranslations());
-        ui = std::make_unique<PageHarness>();
-        QVERIFY(ui->window);
+        QVERIFY(window.start());
+        ui = window.ui.get();
     }
     void init()
     {
-        UiBus::instance().reset();
-        ui->warnings.clear();
+        window.clear();
         QVERIFY(store.set(2, 0, 0)); // a restaurant: the kitchen chip shows
     }
     void cleanup()
     {
-        UiBus::instance().reset();
-        ui->close();
+        window.close();
         store.reset();
     }
-    void cleanupTestCase() { ui.reset(); }
+    void cleanupTestCase() { window.stop(); }
 
-    void sizes_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("phone") << kPhone;
-        QTest::newRow("desktop") << kDesktop;
-    }
-
-    void lineViews_data() { sizes_data(); }
+    void lineViews_data() { addSizes(); }
     void lineViews()
     {
         QFETCH(QSize, size);
@@ -144,7 +127,7 @@ private Q_SLOTS:
     }
 
     // The kitchen chip opens the line's kitchen detail.
-    void kitchenDetail_data() { sizes_data(); }
+    void kitchenDetail_data() { addSizes(); }
     void kitchenDetail()
     {
         QFETCH(QSize, size);
@@ -214,7 +197,8 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<PageHarness> ui;
+    ComponentWindow window;
+    PageHarness *ui = nullptr;
     StoreSession store;
 };
 

@@ -1,15 +1,13 @@
 // The money editor, the one-field sheet and the calendar as the cashier uses them: opened by
 // their C++ openers in a window with the overlay, at phone and desktop sizes, driven through
 // their objectNames; what they close with is what the opener gets. No QML warning is allowed.
-#include "assets.h"
 #include "daterangepicker.h"
 #include "updatemoney.h"
 #include "utils/appconfig.h"
 
 #include "componentfixture.h"
-#include "pageharness.h"
+#include "componentwindow.h"
 
-#include <QQuickStyle>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -30,11 +28,7 @@ class TestUpdateMoneyPage : public QObject
 {
     Q_OBJECT
 
-    QString textOf(const QString &name) const
-    {
-        QQuickItem *i = ui->item(name);
-        return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
-    }
+    QString textOf(const QString &name) const { return window.textOf(name); }
     void press(const QString &keys)
     {
         for (const QChar c : keys)
@@ -51,40 +45,26 @@ class TestUpdateMoneyPage : public QObject
     }
     /// A text as the table holds it, composed: some of its texts are stored decomposed.
     static QString composed(const QString &text) { return text.normalized(QString::NormalizationForm_C); }
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
+    void noWarnings() { QVERIFY2(window.warnings().isEmpty(), qPrintable(window.warnings())); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QVERIFY(Assets::loadTranslations());
-        ui = std::make_unique<PageHarness>();
-        QVERIFY(ui->window);
+        QVERIFY(window.start());
+        ui = window.ui.get();
     }
-    void init()
-    {
-        UiBus::instance().reset();
-        ui->warnings.clear();
-    }
+    void init() { window.clear(); }
     void cleanup()
     {
-        UiBus::instance().reset();
-        ui->close();
+        window.close();
         store.reset();
     }
-    void cleanupTestCase() { ui.reset(); }
-
-    void sizes_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("phone") << kPhone;
-        QTest::newRow("desktop") << kDesktop;
-    }
+    void cleanupTestCase() { window.stop(); }
 
     // GIVEN the order discount of a bill of 200,000 with VAT per line, WHEN the cashier keys a
     // percent, switches back to money, renames the discount and picks a VAT rate, THEN the
     // keypad's confirm key hands the opener the money, the name and the rate.
-    void orderDiscount_data() { sizes_data(); }
+    void orderDiscount_data() { addSizes(); }
     void orderDiscount()
     {
         QFETCH(QSize, size);
@@ -162,7 +142,7 @@ private Q_SLOTS:
 
     // The line price: decimals on the keypad, no switch, no name or VAT line; closing the sheet
     // gives the opener nothing.
-    void linePriceClosed_data() { sizes_data(); }
+    void linePriceClosed_data() { addSizes(); }
     void linePriceClosed()
     {
         QFETCH(QSize, size);
@@ -208,7 +188,7 @@ private Q_SLOTS:
     }
 
     // The one-field sheet hands back what was typed, unchecked: the caller decides.
-    void updateText_data() { sizes_data(); }
+    void updateText_data() { addSizes(); }
     void updateText()
     {
         QFETCH(QSize, size);
@@ -226,7 +206,7 @@ private Q_SLOTS:
     }
 
     // The calendar: days outside the limits do nothing; confirm gives the day chosen, cancel nothing.
-    void calendar_data() { sizes_data(); }
+    void calendar_data() { addSizes(); }
     void calendar()
     {
         QFETCH(QSize, size);
@@ -262,7 +242,8 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<PageHarness> ui;
+    ComponentWindow window;
+    PageHarness *ui = nullptr;
     StoreSession store;
 };
 
