@@ -19,8 +19,12 @@ private Q_SLOTS:
         QFile f(QString::fromUtf8(SOURCE_TABLE));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QJsonObject table = QJsonDocument::fromJson(f.readAll()).object();
-        QCOMPARE(table.size(), 1909);
-        QCOMPARE(Tr::instance().size(), 1909);
+        // Every key of the source table is compiled in; the table only grows (features append
+        // their keys), so its size is held to the source rather than to a number each one edits.
+        QVERIFY(table.size() >= 1909);
+        QCOMPARE(Tr::instance().size(), int(table.size()));
+        for (auto it = table.begin(); it != table.end(); ++it)
+            QVERIFY2(Tr::instance().contains(it.key()), qPrintable(it.key()));
         // Only the support links are left to the installation's settings.
         QStringList nulls;
         for (auto it = table.begin(); it != table.end(); ++it) {

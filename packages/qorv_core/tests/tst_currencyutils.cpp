@@ -238,6 +238,14 @@ private Q_SLOTS:
         QCOMPARE(CurrencyUtils::formatCurrencyForeign(QVariant(text), scaleOf(scale)), expected);
     }
 
+    // The same through the text of a C++ literal (UTF-8) and through QML's door.
+    void unicodeLiteral()
+    {
+        QCOMPARE(CurrencyUtils::formatCurrencyForeign("1234.5đ"), QStringLiteral("1,234.5đ"));
+        QCOMPARE(CurrencyUtils::formatCurrencyForeign("1234.5₫", 1), QStringLiteral("1,234.5"));
+        QCOMPARE(CurrencyUtils::formatCurrencyForeign(QVariant(QByteArray("1234.5đ"))), QStringLiteral("1,234.5đ"));
+    }
+
     // The rounding on digits gives the very double the text gives, sign of zero included.
     void roundingAgreesWithText()
     {
