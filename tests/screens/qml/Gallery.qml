@@ -5,6 +5,7 @@ import Qorv.Core
 import Qorv.Shared
 import Qorv.Setting
 import Qorv.Notification
+import Qorv.Bill
 
 // The gallery window: one page at a time, with the window overlay over it.
 QQC2.ApplicationWindow {
@@ -65,6 +66,10 @@ QQC2.ApplicationWindow {
         "GalleryDisplayConfigDetail.qml",
         "GalleryHistoryVersion.qml",
         "GalleryNotifications.qml",
+        "GalleryOrderComponents.qml",
+        "GalleryUpdateMoney.qml",
+        "GalleryUpdateText.qml",
+        "GalleryDateRangePicker.qml",
     ]
     // -------------------------------------------------------------------------------
 
