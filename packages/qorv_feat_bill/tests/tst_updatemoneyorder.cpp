@@ -169,6 +169,9 @@ private Q_SLOTS:
         QVERIFY(m.allowPercent);
         QVERIFY(m.showVat);
         QVERIFY(!m.allowDecimal);
+        const OrderSheetOptions options = UpdateDiscountOrder::sheetOptions(900);
+        QCOMPARE(options.isSecondDisplay, std::optional<bool>(true));
+        QCOMPARE(options.miniSizeHeight, std::optional<double>(600));
     }
 
     // What the order-discount line shows.

@@ -39,6 +39,14 @@ UpdateMoneyOrderModel UpdateDiscountOrder::editorModel(const CreateOrderState &s
     return m;
 }
 
+OrderSheetOptions UpdateDiscountOrder::sheetOptions(double windowHeight)
+{
+    OrderSheetOptions options;
+    options.isSecondDisplay = true;
+    options.miniSizeHeight = windowHeight * 2 / 3;
+    return options;
+}
+
 std::optional<double> UpdateDiscountOrder::apply(CreateOrderState &s, const UpdateMoneyOrderModel &answer)
 {
     OrderModelMB &bill = s.orderModel;

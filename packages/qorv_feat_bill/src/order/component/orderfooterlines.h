@@ -1,6 +1,7 @@
 #pragma once
 
 #include "createorder/utils/createorderstate.h"
+#include "ordercomponent.h"
 #include "platform/record/record.h"
 #include "updatemoneyordermodel.h"
 
@@ -37,6 +38,8 @@ struct UpdateDiscountOrder
     /// The editor's argument: the bill's discount (money and percent), the goods amount as the
     /// maximum, the switch and the VAT line on, the discount line's name.
     [[nodiscard]] static UpdateMoneyOrderModel editorModel(const CreateOrderState &s);
+    /// The editor's sheet: a second display, two thirds of the window high.
+    [[nodiscard]] static OrderSheetOptions sheetOptions(double windowHeight);
     /// Takes the editor's answer: rate, percent, money (a percent of the goods amount when a
     /// percent is set), the name of the discount line; then the whole chain. The discount is held
     /// between 0 and the goods amount and a percent between 0 and 100, whatever the answer says.
