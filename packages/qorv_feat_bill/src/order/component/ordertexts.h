@@ -10,7 +10,7 @@
 
 namespace qorv {
 
-/// The texts and the small rules of the shared order views (the order sheet's pieces, the
+/// The texts and the small rules of the shared order views (the order sheet's parts, the
 /// promotion chips, the kitchen chip): each a function of its arguments, so a view only binds.
 /// Money is written by CurrencyUtils with the currency text of the translation table.
 class OrderTexts
