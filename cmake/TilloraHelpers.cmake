@@ -78,6 +78,25 @@ function(tillora_add_qml_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120)
 endfunction()
 
+# tillora_moc_follows_sources(<target>)
+# The moc step of a target reruns only when a header it has already seen changes: a Q_OBJECT header
+# added to a folder's list would leave an existing build folder without its moc file (a link error
+# until the folder is wiped). When the target's file list differs from the one of the last
+# configure, the moc step's stamp goes, so the next build scans again.
+function(tillora_moc_follows_sources target)
+    get_target_property(sources ${target} SOURCES)
+    list(JOIN sources "\n" listed)
+    set(known ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+    set(before "")
+    if(EXISTS ${known})
+        file(READ ${known} before)
+    endif()
+    if(NOT before STREQUAL listed)
+        file(WRITE ${known} "${listed}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
+endfunction()
+
 # tillora_feature_package(<target> URI <Qorv.Name> FEATURES <folders...> [SOURCES <files...>]
 #                         [LIBS <targets...>])
 # A feature package: a static library with its QML module. Each folder of FEATURES lists its own
@@ -105,6 +124,7 @@ function(tillora_feature_package target)
     endforeach()
     target_link_libraries(${target} PUBLIC qorv_shared_dep ${P_LIBS})
     tillora_warnings(${target})
+    tillora_moc_follows_sources(${target})
     if(BUILD_TESTING AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
         add_subdirectory(tests)
     endif()
