@@ -76,10 +76,12 @@ QCoro::Task<> PickToppingCtrlImp::getProductFromBE(qint64 productId)
     if (!self)
         co_return;
     setLoading(false);
-    if (!page)
-        co_return; // no answer: the request service has said so; the picker shows no groups
-    if (!page->status) {
-        qCWarning(lcTopping) << "the topping groups of product" << productId << "were refused";
+    if (!page || !page->status) {
+        // No groups: the product sells without toppings once a quantity is typed; until then it
+        // has the "0" the field shows. (Without an answer the request service has said why.)
+        if (page)
+            qCWarning(lcTopping) << "the topping groups of product" << productId << "were refused";
+        calculatorCart();
         co_return;
     }
     showGroups(std::move(page->data));
