@@ -51,6 +51,14 @@ bool OrderProductDetailCtrl::showTaxReduction() const
         && m_product->vatRate != VatModel::NotSubjectToVat;
 }
 
+QString OrderProductDetailCtrl::taxReductionDetail() const
+{
+    if (!m_product || !m_product->toppings.isEmpty())
+        return {};
+    return QStringLiteral(" (") + QString::number(m_product->discountVatRate)
+        + m_tr.t(QStringLiteral("order_percentSpace")) + QLatin1Char(')');
+}
+
 QString OrderProductDetailCtrl::toppingText() const
 {
     return m_product ? toppingTextOf(*m_product) : QString();

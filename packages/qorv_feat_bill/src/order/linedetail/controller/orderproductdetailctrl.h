@@ -41,6 +41,8 @@ class OrderProductDetailCtrl : public BaseGetxController
     Q_PROPERTY(QString vatRateDetail READ vatRateDetail NOTIFY productChanged)
     /// The tax-reduction row shows (VAT mode 0, reduction per line, a line subject to VAT).
     Q_PROPERTY(bool showTaxReduction READ showTaxReduction NOTIFY productChanged)
+    /// The tax-reduction row's rate after its title: " (10%)" for a line without toppings.
+    Q_PROPERTY(QString taxReductionDetail READ taxReductionDetail NOTIFY productChanged)
     /// The toppings as the line's topping box writes them; empty without toppings.
     Q_PROPERTY(QString toppingText READ toppingText NOTIFY productChanged)
     /// The quantity box's bound: the return quantity in return mode, else none (undefined).
@@ -60,6 +62,7 @@ public:
     [[nodiscard]] double finalMoney() const;
     [[nodiscard]] QString vatRateDetail() const;
     [[nodiscard]] bool showTaxReduction() const;
+    [[nodiscard]] QString taxReductionDetail() const;
     [[nodiscard]] QString toppingText() const;
     [[nodiscard]] QVariant quantityMax() const;
 

@@ -1,5 +1,7 @@
 #include "toppingotherctrl.h"
 
+#include "topping/toppingtext.h"
+
 namespace qorv {
 
 ToppingOtherCtrl::ToppingOtherCtrl(const Services &services, QObject *parent)
@@ -11,7 +13,30 @@ QORVInputTextModel *ToppingOtherCtrl::quantityField(int row) const
 {
     if (row < 0 || row >= m_lines.count())
         return nullptr;
-    return m_fields.value(m_lines.at(row).get(), nullptr);
+    return fieldOf(m_lines.at(row));
+}
+
+QORVInputTextModel *ToppingOtherCtrl::fieldOf(const Line &line) const
+{
+    for (const auto &[l, field] : m_fields) {
+        if (l == line)
+            return field;
+    }
+    return nullptr;
+}
+
+QORVInputTextModel *ToppingOtherCtrl::quantityFieldOf(qint64 idUpdateTopping) const
+{
+    for (const auto &[line, field] : m_fields) {
+        if (line->idUpdateTopping == idUpdateTopping)
+            return field;
+    }
+    return nullptr;
+}
+
+QString ToppingOtherCtrl::toppingText(int row) const
+{
+    return row >= 0 && row < m_lines.count() ? toppingTextOf(*m_lines.at(row)) : QString();
 }
 
 bool ToppingOtherCtrl::isKitchenLocked(int row) const

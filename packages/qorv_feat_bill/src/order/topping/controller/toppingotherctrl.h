@@ -7,7 +7,6 @@
 #include "models/recordlistmodel.h"
 
 #include <QCoroTask>
-#include <QHash>
 
 namespace qorv {
 
@@ -36,6 +35,11 @@ public:
 
     /// The quantity field of the line at `row`, or null.
     Q_INVOKABLE qorv::QORVInputTextModel *quantityField(int row) const;
+    /// The quantity field of the line with this topping-update id, also while a removed line's
+    /// row goes; null when no line has it.
+    Q_INVOKABLE qorv::QORVInputTextModel *quantityFieldOf(qint64 idUpdateTopping) const;
+    /// The toppings of the line at `row` as its topping box writes them.
+    Q_INVOKABLE QString toppingText(int row) const;
     /// The line came from a saved bill while the kitchen is on: it is not edited here.
     Q_INVOKABLE bool isKitchenLocked(int row) const;
 
@@ -61,7 +65,10 @@ protected:
     ToppingArgument m_toppingArgument;
     SellingSettings m_settings;
     RecordListModel<Line> m_lines;
-    QHash<const OrderProductMB *, QORVInputTextModel *> m_fields;
+    /// Each line's quantity field; a removed line keeps its own while its row goes.
+    QList<std::pair<Line, QORVInputTextModel *>> m_fields;
+
+    [[nodiscard]] QORVInputTextModel *fieldOf(const Line &line) const;
 };
 
 } // namespace qorv

@@ -27,7 +27,7 @@ ToppingOtherCtrlImp::ToppingOtherCtrlImp(ToppingArgument argument, const Service
         auto *field = new QORVInputTextModel(this);
         QJSEngine::setObjectOwnership(field, QJSEngine::CppOwnership);
         field->setText(CurrencyUtils::formatCurrencyForeign(line->quantity, m_settings.scales.roundScaleQuantity));
-        m_fields.insert(line.get(), field);
+        m_fields.append({line, field});
     }
     m_lines.setItems(std::move(shown));
 }
@@ -69,7 +69,7 @@ void ToppingOtherCtrlImp::updateTotalPriceQuantity(int row)
     if (row < 0 || row >= m_lines.count())
         return;
     const Line line = m_lines.at(row);
-    QORVInputTextModel *field = m_fields.value(line.get(), nullptr);
+    QORVInputTextModel *field = fieldOf(line);
     const std::optional<double> typed = field ? readTypedQuantity(field->text()) : std::nullopt;
     if (!typed)
         return; // still being typed

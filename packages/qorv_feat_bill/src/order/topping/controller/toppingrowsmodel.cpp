@@ -70,7 +70,7 @@ QHash<int, QByteArray> ToppingRowsModel::roleNames() const
         {GroupIndexRole, "groupIndex"},
         {ToppingIndexRole, "toppingIndex"},
         {NameRole, "name"},
-        {RequiredRole, "required"},
+        {RequiredRole, "isRequired"},
         {SalePriceRole, "salePrice"},
         {InventoryTrackingRole, "inventoryTracking"},
         {InventoryCountRole, "inventoryCount"},

@@ -1,0 +1,10 @@
+qt_target_qml_sources(qorv_feat_bill
+    QML_FILES
+        qml/order/topping/PickToppingPage.qml
+        qml/order/topping/PickToppingSheet.qml
+        qml/order/topping/PickToppingContent.qml
+        qml/order/topping/ToppingRow.qml
+        qml/order/topping/ToppingOtherPage.qml
+        qml/order/topping/LineToppingBox.qml
+        qml/order/topping/InventoryLabel.qml
+)
