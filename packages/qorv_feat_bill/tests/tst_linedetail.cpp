@@ -10,6 +10,7 @@
 #include "platform/uibus/uibus.h"
 #include "session/appinfor/appinfor.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -580,6 +581,8 @@ private Q_SLOTS:
             done = true;
         };
         auto backed = open();
+        // A failure below must not leave the sheet to resume into this function's gone locals.
+        const auto closeSheets = qScopeGuard([] { UiBus::instance().reset(); });
         QCOMPARE(lastShown(QStringLiteral("sheet"))->text, QStringLiteral("order_titleEditProduct"));
         QCOMPARE(sheets().last(), QStringLiteral("QuickCreateProductOrderPage.qml"));
         auto *c = Registry::instance().find<OrderProductDetailCtrl>();

@@ -7,9 +7,12 @@
 #include "topping/toppingpages.h"
 
 #include "inputs/qorvinputtextmodel.h"
+#include "platform/router/router.h"
+#include "platform/uibus/uibus.h"
 #include "session/login/login.h"
 #include "standinbackend.h"
 
+#include <QScopeGuard>
 #include <QSize>
 #include <QTest>
 
@@ -77,6 +80,16 @@ inline SellingSettings settingsOf(bool allowOverStock = false, int typeInv = 0)
     s.typeInv = typeInv;
     s.allowOverStock = allowOverStock;
     return s;
+}
+
+/// Closes every sheet and page when the test function ends, before its locals go: a failed check
+/// must not leave a picker to resume into a cart or a result that is gone.
+[[nodiscard]] inline auto closeWhenDone()
+{
+    return qScopeGuard([] {
+        UiBus::instance().reset();
+        Router::instance().clear();
+    });
 }
 
 /// Logs the café's owner into store 101 on the stand-in.

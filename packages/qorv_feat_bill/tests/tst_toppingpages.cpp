@@ -13,6 +13,7 @@
 
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -51,6 +52,13 @@ class TestToppingPages : public QObject
         ui->window->resize(size);
         AppConfig::instance().setViewSize(size);
         return QTest::qWaitForWindowExposed(ui->window);
+    }
+    /// Waits until the window has drawn what is shown (its rows laid out).
+    bool drawn()
+    {
+        QSignalSpy frames(ui->window, &QQuickWindow::frameSwapped);
+        ui->window->update();
+        return frames.wait(2000) || frames.size() > 0;
     }
     QString textIn(const QString &within, const QString &name) const
     {
@@ -96,10 +104,12 @@ private Q_SLOTS:
     {
         QVERIFY(showWindow(kDesktopView));
         auto cart = FakeCart::make();
+        const auto closeSheets = closeWhenDone();
         cart->settings = settingsOf(true);
         auto picking = cart->addTopping(milkTea(), {});
         QTRY_VERIFY(ui->isShown(QStringLiteral("pickToppingSheet")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("pickTopping_topping_0_0")));
+        QVERIFY(drawn());
         QCOMPARE(textIn(QStringLiteral("pickTopping_group_0"), QStringLiteral("pickTopping_group_0_name")),
             QStringLiteral("Size"));
         QCOMPARE(textIn(QStringLiteral("pickTopping_group_0"), QStringLiteral("pickTopping_group_0_required")),
@@ -118,9 +128,11 @@ private Q_SLOTS:
 
         QVERIFY(ui->click(QStringLiteral("pickTopping_topping_0_0_tap")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("pickTopping_topping_0_0_quantity")));
+        QVERIFY(drawn());
         QVERIFY(ui->isShown(QStringLiteral("pickTopping_topping_1_0_plus")));
         QVERIFY(ui->click(QStringLiteral("pickTopping_topping_1_0_tap")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("pickTopping_topping_1_0_quantity")));
+        QVERIFY(drawn());
         QVERIFY(ui->click(PageHarness::inside(
             ui->item(QStringLiteral("pickTopping_topping_1_0_quantity")), QStringLiteral("quantityPlus"))));
         // 25 000 + 10 000 + 2 × 5 000
@@ -143,6 +155,7 @@ private Q_SLOTS:
     void pickerRouteOnPhone()
     {
         auto cart = FakeCart::make();
+        const auto closeSheets = closeWhenDone();
         AppConfig::instance().setViewSize(kPhoneView);
         auto picking = cart->addTopping(milkTea(), {});
         QCOMPARE(SessionFixture::route(), ToppingPages::pickToppingRoute);
@@ -153,6 +166,7 @@ private Q_SLOTS:
             kPhone));
         QVERIFY(ui->isShown(QStringLiteral("pickToppingPage")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("pickTopping_topping_0_1")));
+        QVERIFY(drawn());
         QVERIFY(ui->isShown(QStringLiteral("pickTopping_back")));
         QVERIFY(ui->click(QStringLiteral("pickTopping_topping_0_1_tap"))); // Size M, 0 ₫
         QTRY_COMPARE(ui->fieldText(QStringLiteral("pickTopping_quantity")), QStringLiteral("1"));
@@ -175,6 +189,7 @@ private Q_SLOTS:
     {
         QVERIFY(showWindow(kDesktopView));
         auto cart = FakeCart::make();
+        const auto closeSheets = closeWhenDone();
         auto pearls = milkTea(2);
         pearls->idUpdateTopping = 11;
         pearls->isSelected = true;
@@ -190,6 +205,7 @@ private Q_SLOTS:
         a.listProductTopping = cart->lines;
         auto sheet = ToppingPages::openToppingOther(a);
         QTRY_VERIFY(ui->isShown(QStringLiteral("toppingOther_line_1")));
+        QVERIFY(drawn());
         QCOMPARE(textOf(ui->item(QStringLiteral("bottomSheet_title"))), QStringLiteral("Trà sữa"));
         QCOMPARE(textOf(ui->item(QStringLiteral("toppingOther_line_0_amount"))), QStringLiteral("70,000 ₫"));
         QCOMPARE(
@@ -205,6 +221,7 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("toppingOther_addMore_button")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("pickToppingSheet")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("pickTopping_topping_0_0")));
+        QVERIFY(drawn());
         QVERIFY(ui->click(QStringLiteral("pickTopping_topping_0_0_tap")));
         TapGuard::shared().reset();
         QVERIFY(ui->click(QStringLiteral("pickTopping_confirm_button")));

@@ -11,6 +11,7 @@
 #include "platform/uibus/uibus.h"
 
 #include <QAbstractItemModelTester>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -491,6 +492,7 @@ private Q_SLOTS:
         answerGroups();
         AppConfig::instance().setViewSize(kDesktopView);
         auto cart = FakeCart::make();
+        const auto closeSheets = closeWhenDone();
         const auto product = milkTea();
 
         auto first = cart->addTopping(product, {});
@@ -604,6 +606,11 @@ private Q_SLOTS:
             done = true;
         };
         auto task = open();
+        // A failure below must not leave the picker to resume into this function's gone locals.
+        const auto closePicker = qScopeGuard([] {
+            UiBus::instance().reset();
+            Router::instance().clear();
+        });
         auto *c = Registry::instance().find<PickToppingCtrl>();
         QVERIFY(c);
         QCOMPARE(SessionFixture::route() == ToppingPages::pickToppingRoute, asRoute);
@@ -656,6 +663,7 @@ private Q_SLOTS:
         answerGroups(false);
         AppConfig::instance().setViewSize(kDesktopView);
         auto cart = FakeCart::make();
+        const auto closeSheets = closeWhenDone();
         auto line = milkTea(2);
         line->isSelected = true;
         ToppingArgument linesArgument = cart->argumentFor(milkTea(), {});
@@ -690,6 +698,7 @@ private Q_SLOTS:
         answerGroups(false);
         AppConfig::instance().setViewSize(kDesktopView);
         auto cart = FakeCart::make();
+        const auto closeSheets = closeWhenDone();
         auto kept = milkTea(1);
         kept->idUpdateTopping = 5;
         auto gone = milkTea(2);

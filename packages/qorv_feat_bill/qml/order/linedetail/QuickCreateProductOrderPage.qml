@@ -83,11 +83,13 @@ QORVBottomSheet {
                     }
                     QORVDivider { width: parent.width }
 
-                    RowLayout {
+                    Item {
+                        objectName: "lineDetail_quantityRow"
                         width: parent.width
                         height: 48
                         Text {
-                            Layout.fillWidth: true
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
                             leftPadding: 8
                             text: Tr.t("order_quantityProd")
                             color: Theme.neutral
@@ -96,6 +98,9 @@ QORVBottomSheet {
                         }
                         QORVInputQuantity {
                             objectName: "lineDetail_quantity"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8
+                            anchors.verticalCenter: parent.verticalCenter
                             controller: body.ctrl.quantityController
                             maxValue: body.ctrl.quantityMax === undefined ? QuantityRules.noMax : body.ctrl.quantityMax
                             lastDecimal: body.ctrl.quantityDecimals
