@@ -101,6 +101,26 @@ inline bool loginCafe()
         && test::finish(AppInfor::instance().initData());
 }
 
+/// The translations and the stand-in the client talks to, once per test program.
+inline bool startCafeBackend(backend::StandInBackend &server)
+{
+    if (!Assets::loadTranslations() || !server.start())
+        return false;
+    EnvSwitcher::setBaseUrl(server.baseUrl());
+    BaseRequest::setTimeoutMs(5000);
+    return true;
+}
+
+/// A fresh session of the café's owner on a fresh stand-in, once per test function, with the
+/// picker's route known to the router.
+inline bool beginCafeSession(backend::StandInBackend &server, std::unique_ptr<test::SessionFixture> &fx)
+{
+    server.reset();
+    fx = std::make_unique<test::SessionFixture>();
+    Router::instance().addRoutes({ToppingPages::pickToppingRouteDef()});
+    return loginCafe();
+}
+
 /// The cart as the topping pages see it: the picker opens through ToppingPages and its result
 /// becomes a cart line, one per topping choice (a new choice gets a new topping-update id, an
 /// edit keeps the edited line's).

@@ -50,18 +50,10 @@ class TestToppingLines : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(Assets::loadTranslations());
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
-    }
+    void initTestCase() { QVERIFY(startCafeBackend(server)); }
     void init()
     {
-        server.reset();
-        fx = std::make_unique<SessionFixture>();
-        QVERIFY(loginCafe());
+        QVERIFY(beginCafeSession(server, fx));
         AppConfig::instance().setViewSize(kDesktopView);
         UiBus::instance().reset();
         cart = FakeCart::make();

@@ -69,19 +69,13 @@ private Q_SLOTS:
     void initTestCase()
     {
         QQuickStyle::setStyle(QStringLiteral("Material"));
-        QVERIFY(Assets::loadTranslations());
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
+        QVERIFY(startCafeBackend(server));
         ui = std::make_unique<PageHarness>();
         QVERIFY(ui->window);
     }
     void init()
     {
-        server.reset();
-        fx = std::make_unique<SessionFixture>();
-        QVERIFY(loginCafe());
-        Router::instance().addRoutes({ToppingPages::pickToppingRouteDef()});
+        QVERIFY(beginCafeSession(server, fx));
         server.addScript(Script::on("GET", kToppingPath).json(milkTeaGroups()).always());
         TapGuard::shared().reset();
         ui->warnings.clear();

@@ -104,19 +104,10 @@ class TestToppingPicker : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(Assets::loadTranslations());
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
-    }
+    void initTestCase() { QVERIFY(startCafeBackend(server)); }
     void init()
     {
-        server.reset();
-        fx = std::make_unique<SessionFixture>();
-        QVERIFY(loginCafe());
-        Router::instance().addRoutes({ToppingPages::pickToppingRouteDef()});
+        QVERIFY(beginCafeSession(server, fx));
         AppConfig::instance().setViewSize(kPhoneView);
         UiBus::instance().reset();
     }

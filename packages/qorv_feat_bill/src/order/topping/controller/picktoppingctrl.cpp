@@ -17,14 +17,18 @@ QVariantMap PickToppingCtrl::productMap() const
     return m_product ? rec::toVariantMap(*m_product) : QVariantMap();
 }
 
-QORVInputTextModel *PickToppingCtrl::quantityField(int group, int index)
+std::shared_ptr<OrderProductMB> PickToppingCtrl::toppingAt(int group, int index) const
 {
     if (group < 0 || group >= m_listToppingGroup.size())
         return nullptr;
     const auto &products = m_listToppingGroup.at(group).products;
-    if (index < 0 || index >= products.size() || !products.at(index) || !products.at(index)->isSelected)
-        return nullptr;
-    return m_toppingFields.value(products.at(index).get(), nullptr);
+    return index >= 0 && index < products.size() ? products.at(index) : nullptr;
+}
+
+QORVInputTextModel *PickToppingCtrl::quantityField(int group, int index)
+{
+    const std::shared_ptr<OrderProductMB> topping = toppingAt(group, index);
+    return topping && topping->isSelected ? m_toppingFields.value(topping.get(), nullptr) : nullptr;
 }
 
 void PickToppingCtrl::setTotalAmountCart(double amount)

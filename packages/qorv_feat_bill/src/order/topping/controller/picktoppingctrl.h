@@ -105,6 +105,8 @@ Q_SIGNALS:
     void closeRequested(const QVariant &result);
 
 protected:
+    /// The topping at that place of the groups, or null.
+    [[nodiscard]] std::shared_ptr<OrderProductMB> toppingAt(int group, int index) const;
     void setTotalAmountCart(double amount);
     void setRequired(bool required);
     void setFlags(bool isUpdateTopping, bool isAddMoreProduct, bool isUpdateFromCreateOrder);

@@ -143,12 +143,10 @@ void PickToppingCtrlImp::getArgumentTopping()
 
 void PickToppingCtrlImp::pickProductTopping(int group, int index)
 {
-    if (!m_product || group < 0 || group >= m_listToppingGroup.size())
+    const std::shared_ptr<OrderProductMB> topping = toppingAt(group, index);
+    if (!m_product || !topping)
         return;
-    ToppingResponse &g = m_listToppingGroup[group];
-    if (index < 0 || index >= g.products.size())
-        return;
-    const std::shared_ptr<OrderProductMB> topping = g.products[index];
+    const ToppingResponse &g = m_listToppingGroup[group];
     topping->isSelected = true;
     topping->requiredOptional = g.requiredOptional;
     if (topping->quantity <= 0)
@@ -178,12 +176,10 @@ void PickToppingCtrlImp::pickTopping(const ToppingResponse &group)
 
 void PickToppingCtrlImp::setQuantityTopping(int group, int index)
 {
-    if (!m_product || group < 0 || group >= m_listToppingGroup.size())
+    const std::shared_ptr<OrderProductMB> topping = toppingAt(group, index);
+    if (!m_product || !topping)
         return;
-    ToppingResponse &g = m_listToppingGroup[group];
-    if (index < 0 || index >= g.products.size())
-        return;
-    const std::shared_ptr<OrderProductMB> topping = g.products[index];
+    const ToppingResponse &g = m_listToppingGroup[group];
     QORVInputTextModel *field = m_toppingFields.value(topping.get(), nullptr);
     if (!field)
         return; // never picked: it has no quantity field
