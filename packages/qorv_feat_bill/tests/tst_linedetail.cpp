@@ -2,9 +2,10 @@
 // quantity with its stock and kitchen rules, bad typed input, the VAT and tax-reduction figures,
 // the money editor it opens for the price and the discount, and what it hands back.
 
+#include "component/controller/updatemoneytctrl.h"
+#include "component/updatemoney.h"
 #include "linedetail/controller/orderproductdetailctrlimp.h"
 #include "linedetail/linedetailpages.h"
-#include "linedetail/moneyeditor.h"
 
 #include "platform/registry/registry.h"
 #include "platform/uibus/uibus.h"
@@ -63,14 +64,28 @@ void typeQuantity(OrderProductDetailCtrl &c, const QString &text)
     c.quantityChanged();
 }
 
-MoneyEditorResult amountOf(std::optional<double> value)
+/// The money editor's answer in value mode.
+UpdateMoneyOrderModel amountOf(std::optional<double> value)
 {
-    return {value, std::nullopt};
+    UpdateMoneyOrderModel m;
+    m.value = value;
+    return m;
 }
 
-MoneyEditorResult percentOf(double percent)
+/// Its answer in percent mode: the value is the percent too.
+UpdateMoneyOrderModel percentOf(int percent)
 {
-    return {0.0, percent};
+    UpdateMoneyOrderModel m;
+    m.value = percent;
+    m.percent = percent;
+    return m;
+}
+
+/// What the open money editor was given.
+const UpdateMoneyOrderModel *moneyEditorModel()
+{
+    const auto *c = Registry::instance().find<UpdateMoneytCtrl>();
+    return c ? &c->model() : nullptr;
 }
 
 bool finiteLine(const OrderProductMB &p)
@@ -158,8 +173,7 @@ private Q_SLOTS:
         QTest::newRow("percent above 100: 100") << true << 150.0 << 60000.0 << QVariant(100) << 0.0;
         QTest::newRow("percent 0") << true << 0.0 << 0.0 << QVariant(0) << 60000.0;
         QTest::newRow("percent negative: 0") << true << -5.0 << 0.0 << QVariant(0) << 60000.0;
-        QTest::newRow("percent not a number: 0") << true << kNaN << 0.0 << QVariant(0) << 60000.0;
-        QTest::newRow("percent 12.6: a whole 13") << true << 12.6 << 7800.0 << QVariant(13) << 52200.0;
+        QTest::newRow("percent 13") << true << 13.0 << 7800.0 << QVariant(13) << 52200.0;
     }
     // GIVEN the discount editor's answer, THEN the line's discount is the amount (held within 0
     // and the gross) or the percent of the gross (a whole percent from 0 to 100); never NaN.
@@ -171,7 +185,7 @@ private Q_SLOTS:
         QFETCH(QVariant, discountPercent);
         QFETCH(double, totalPreTax);
         auto c = editorOf(cartLine(3, 20000));
-        c->getDiscount(percentMode ? percentOf(entered) : amountOf(entered));
+        c->getDiscount(percentMode ? percentOf(int(entered)) : amountOf(entered));
         QCOMPARE(c->product()->discountAmount, discountAmount);
         QCOMPARE(c->product()->discountPercent.has_value(), discountPercent.isValid());
         if (discountPercent.isValid())
@@ -181,7 +195,9 @@ private Q_SLOTS:
         QVERIFY(finiteLine(*c->product()));
     }
 
-    // The editor closing without an answer takes no discount; an answer without a value is 0.
+    // The discount is asked of the shared money editor with the line's gross as its maximum;
+    // closing it takes no discount; a percent confirmed opens it in percent mode next time; an
+    // answer without a value is 0.
     void discountEditorAnswers()
     {
         auto c = editorOf(cartLine(3, 20000, 5000));
@@ -190,27 +206,27 @@ private Q_SLOTS:
         QVERIFY(sheet);
         QCOMPARE(sheet->text, QStringLiteral("order_discount"));
         QCOMPARE(sheets().last(), QStringLiteral("UpdateMoney.qml"));
-        const QVariantMap props = UiBus::instance().sheets().last().toMap().value(QStringLiteral("properties")).toMap();
-        QCOMPARE(props.value(QStringLiteral("value")).toDouble(), 5000.0);
-        QCOMPARE(props.value(QStringLiteral("maxValue")).toDouble(), 60000.0);
-        QCOMPARE(props.value(QStringLiteral("allowPercent")).toBool(), true);
-        QCOMPARE(props.value(QStringLiteral("allowDecimal")).toBool(), false);
-        QCOMPARE(props.value(QStringLiteral("showVat")).toBool(), false);
-        QVERIFY(!props.contains(QStringLiteral("percent")));
-        UiBus::instance().closeTopSheet();
+        const UpdateMoneyOrderModel *given = moneyEditorModel();
+        QVERIFY(given);
+        QCOMPARE(given->value, std::optional<double>(5000));
+        QCOMPARE(given->maxValue, std::optional<double>(60000));
+        QVERIFY(given->allowPercent);
+        QVERIFY(!given->allowDecimal);
+        QVERIFY(!given->showVat);
+        QVERIFY(!given->percent);
+        QVERIFY(UiBus::instance().closeTopSheet());
         QVERIFY(task.isReady());
         QCOMPARE(c->product()->discountAmount, 5000.0);
 
         auto percent = c->changeDiscount();
-        UiBus::instance().closeTopSheet(QVariantMap{{QStringLiteral("value"), 0}, {QStringLiteral("percent"), 20}});
+        QVERIFY(UiBus::instance().closeTopSheet(UpdateMoney::toVariant(percentOf(20))));
         QCOMPARE(c->product()->discountAmount, 12000.0);
         auto again = c->changeDiscount();
-        const QVariantMap reopened
-            = UiBus::instance().sheets().last().toMap().value(QStringLiteral("properties")).toMap();
-        QCOMPARE(reopened.value(QStringLiteral("percent")).toInt(), 20); // opens in percent mode
-        UiBus::instance().closeTopSheet(QVariantMap{{QStringLiteral("value"), QVariant()}});
+        QCOMPARE(moneyEditorModel()->percent, std::optional<int>(20)); // opens in percent mode
+        QVERIFY(UiBus::instance().closeTopSheet(UpdateMoney::toVariant(amountOf(std::nullopt))));
         QCOMPARE(c->product()->discountAmount, 0.0);
         QVERIFY(!c->product()->discountPercent);
+        QVERIFY(!moneyEditorModel());
     }
 
     // GIVEN a stored discount larger than the gross after the quantity is lowered, THEN it
@@ -417,7 +433,7 @@ private Q_SLOTS:
         QCOMPARE(c->product()->vatAmount, vatAmount);
         QCOMPARE(c->product()->totalAmount, totalAmount);
         QCOMPARE(c->finalMoney(), finalMoney);
-        c->pickVatRate(5);
+        c->updateVatRate(5);
         QCOMPARE(c->product()->vatRate, 5);
         QVERIFY(c->product()->vatAmount < vatAmount || vatAmount == 0);
     }
@@ -539,32 +555,53 @@ private Q_SLOTS:
         QCOMPARE(line->totalPreTax, 55000.0);
     }
 
-    // The unit price is asked of the money editor in amount mode with decimals; what it confirms
+    // The unit price is asked of the money editor in value mode with decimals; what it confirms
     // becomes the price (a negative or unreadable one 0), closing it changes nothing.
     void priceEditor()
     {
         auto c = editorOf(cartLine(3, 20000));
         auto first = c->changePrice();
         QCOMPARE(lastShown(QStringLiteral("sheet"))->text, QStringLiteral("order_price"));
-        const QVariantMap props = UiBus::instance().sheets().last().toMap().value(QStringLiteral("properties")).toMap();
-        QCOMPARE(props.value(QStringLiteral("value")).toDouble(), 20000.0);
-        QCOMPARE(props.value(QStringLiteral("allowPercent")).toBool(), false);
-        QCOMPARE(props.value(QStringLiteral("allowDecimal")).toBool(), true);
-        QCOMPARE(props.value(QStringLiteral("showVat")).toBool(), true);
-        QVERIFY(!props.contains(QStringLiteral("maxValue")));
-        UiBus::instance().closeTopSheet(QVariantMap{{QStringLiteral("value"), 25000}});
+        const UpdateMoneyOrderModel *given = moneyEditorModel();
+        QVERIFY(given);
+        QCOMPARE(given->value, std::optional<double>(20000));
+        QVERIFY(!given->allowPercent);
+        QVERIFY(given->allowDecimal);
+        QVERIFY(given->showVat);
+        QVERIFY(!given->maxValue);
+        QVERIFY(UiBus::instance().closeTopSheet(UpdateMoney::toVariant(amountOf(25000))));
         QCOMPARE(c->product()->salePrice, 25000.0);
         QCOMPARE(c->product()->totalPreTax, 75000.0);
         auto second = c->changePrice();
-        UiBus::instance().closeTopSheet();
+        QVERIFY(UiBus::instance().closeTopSheet());
         QCOMPARE(c->product()->salePrice, 25000.0);
-        for (const QVariant &bad : {QVariant(-100), QVariant(kNaN), QVariant(QStringLiteral("abc"))}) {
+        for (const double bad : {-100.0, kNaN}) {
             auto next = c->changePrice();
-            UiBus::instance().closeTopSheet(QVariantMap{{QStringLiteral("value"), bad}});
+            QVERIFY(UiBus::instance().closeTopSheet(UpdateMoney::toVariant(amountOf(bad))));
             QCOMPARE(c->product()->salePrice, 0.0);
             QVERIFY(finiteLine(*c->product()));
             c->updatePrice(25000);
         }
+        auto unreadable = c->changePrice();
+        QVERIFY(UiBus::instance().closeTopSheet(QStringLiteral("abc")));
+        QCOMPARE(c->product()->salePrice, 25000.0);
+    }
+
+    // The VAT rate is asked of the shared VAT-rate picker at the line's rate.
+    void vatRatePicker()
+    {
+        auto line = cartLine(1, 100000);
+        line->vatRate = 10;
+        auto c = editorOf(line, settingsOf(true, 2));
+        auto picking = c->changeVatRate();
+        QCOMPARE(lastShown(QStringLiteral("sheet"))->text, QStringLiteral("label_selectVAT"));
+        QVERIFY(UiBus::instance().closeTopSheet(8));
+        QVERIFY(picking.isReady());
+        QCOMPARE(c->product()->vatRate, 8);
+        QCOMPARE(c->product()->vatAmount, 8000.0);
+        auto closed = c->changeVatRate();
+        QVERIFY(UiBus::instance().closeTopSheet());
+        QCOMPARE(c->product()->vatRate, 8);
     }
 
     // GIVEN the editor opened through its sheet, THEN its controller is registered by type while
@@ -602,19 +639,6 @@ private Q_SLOTS:
         QVERIFY(got && got != line);
         QCOMPARE(got->quantity, 2.0);
         QCOMPARE(UiBus::instance().openSheetCount(), 0);
-    }
-
-    // What the money editor may close with.
-    void moneyEditorResults()
-    {
-        QVERIFY(!MoneyEditor::resultOf(QVariant()));
-        QVERIFY(!MoneyEditor::resultOf(QVariant(QStringLiteral("x"))));
-        QCOMPARE(MoneyEditor::resultOf(QVariant(1500))->value, std::optional<double>(1500));
-        const auto both
-            = MoneyEditor::resultOf(QVariantMap{{QStringLiteral("value"), 300}, {QStringLiteral("percent"), 5}});
-        QCOMPARE(both->value, std::optional<double>(300));
-        QCOMPARE(both->percent, std::optional<double>(5));
-        QVERIFY(!MoneyEditor::resultOf(QVariantMap{{QStringLiteral("value"), 300}})->percent);
     }
 };
 

@@ -179,7 +179,10 @@ private Q_SLOTS:
         const auto closeSheets = qScopeGuard([] { UiBus::instance().reset(); });
         QTRY_VERIFY(ui->isShown(QStringLiteral("lineDetail_quantity")));
         QVERIFY(drawn());
-        QCOMPARE(ui->item(QStringLiteral("lineDetail_toppings_text"))->property("text").toString(),
+        QCOMPARE(PageHarness::inside(
+                     ui->item(QStringLiteral("lineDetail_toppings")), QStringLiteral("orderToppingText_text"))
+                     ->property("text")
+                     .toString(),
             QStringLiteral("x2 Trân châu đen"));
         QCOMPARE(rowValue(QStringLiteral("lineDetail_toppingAmount")), QStringLiteral("30,000 ₫"));
         QVERIFY(ui->click(
@@ -213,7 +216,7 @@ private Q_SLOTS:
         QTRY_VERIFY(ui->isShown(QStringLiteral("vatRow_5")));
         QVERIFY(drawn());
         QVERIFY(ui->click(QStringLiteral("vatRow_5")));
-        QTRY_VERIFY(!ui->isShown(QStringLiteral("bottomSheetVAT")));
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("vatRateSheet")));
         auto *c = Registry::instance().find<OrderProductDetailCtrl>();
         QCOMPARE(c->product()->vatRate, 5);
         QCOMPARE(c->vatRateDetail(), QStringLiteral(" (5%)"));

@@ -143,6 +143,49 @@ private Q_SLOTS:
         QVERIFY(header.data(ToppingRowsModel::RequiredRole).toBool());
     }
 
+    // GIVEN the stand-in's café menu, WHEN the picker opens for "Trà sữa cà phê", THEN it lists
+    // the product's three topping groups with the seeded toppings; the pudding's stock of 4 holds
+    // a typed 5; the finished line carries the pearls and the pudding.
+    void seededMilkTea()
+    {
+        auto tea = std::make_shared<OrderProductMB>();
+        tea->productProductUnitId = 121;
+        tea->productId = 12;
+        tea->productName = QStringLiteral("Trà sữa cà phê");
+        tea->salePrice = 42000;
+        tea->haveTopping = true;
+        auto c = loaded(argumentOf(tea));
+        QCOMPARE(server.requestsTo(QStringLiteral("/api/client/page/product/get-product-topping/12")).size(), 1);
+        QStringList names;
+        for (const auto &g : c->listToppingGroup())
+            names << g.name;
+        QCOMPARE(names, (QStringList{"Chọn trân châu", "Topping thêm", "Kem & shot"}));
+        QVERIFY(c->listToppingGroup()[0].requiredOptional);
+        QCOMPARE(c->quantityController()->text(), QStringLiteral("0"));
+        pick(*c, 461); // Trân châu trắng, 7 000
+        pick(*c, 491); // Pudding trứng, 8 000, 4 in stock
+        typeTopping(*c, 491, QStringLiteral("5"));
+        QCOMPARE(toppingAt(*c, 491).quantity, 1.0);
+        const auto [g, i] = at(*c, 491);
+        QCOMPARE(c->quantityField(g, i)->text(), QStringLiteral("4"));
+        QCOMPARE(c->totalAmountCart(), 57000.0);
+        QSignalSpy closed(c.get(), &PickToppingCtrl::closeRequested);
+        c->confirm();
+        const auto result = ToppingPages::resultOf(closed.value(0).value(0));
+        QVERIFY(result);
+        QCOMPARE(unitsOf(result->product->toppings), (QList<qint64>{461, 491}));
+    }
+
+    // A product the store does not have: the stand-in refuses, the picker has no groups.
+    void unknownProductOfTheStandIn()
+    {
+        auto other = milkTea();
+        other->productId = 99999;
+        auto c = loaded(argumentOf(other));
+        QCOMPARE(server.requestsTo(QStringLiteral("/api/client/page/product/get-product-topping/99999")).size(), 1);
+        QVERIFY(c->listToppingGroup().isEmpty());
+    }
+
     void groupsRequestNamesTheProduct_data()
     {
         QTest::addColumn<QVariant>("productId");

@@ -75,11 +75,11 @@ QORVBottomSheet {
                         width: 1
                         height: toppingBox.visible ? 8 : 0
                     }
-                    LineToppingBox {
+                    OrderToppingText {
                         id: toppingBox
                         objectName: "lineDetail_toppings"
                         width: parent.width
-                        text: body.ctrl.toppingText
+                        toppings: body.product.toppings
                     }
                     QORVDivider { width: parent.width }
 
@@ -142,10 +142,7 @@ QORVBottomSheet {
                         isBlue: true
                         isEdit: true
                         tappable: true
-                        onPressed: {
-                            body.forceActiveFocus()
-                            vatPicker.open()
-                        }
+                        onPressed: body.ctrl.tapVat()
                     }
                     QORVDivider { width: parent.width }
                     QORVMultiInforLine {
@@ -163,18 +160,21 @@ QORVBottomSheet {
                         value: body.product.totalAmountTopping
                         isMoney: true
                     }
-                    QORVMultiInforLine {
+                    Item {
                         objectName: "lineDetail_taxReduction"
                         visible: body.ctrl.showTaxReduction
                         width: parent.width
-                        label: "order_discountVatDetail"
-                        labelDetail: body.ctrl.taxReductionDetail
-                        labelColor: Theme.error
-                        labelDetailColor: Theme.error
-                        textMoneyColor: Theme.error
-                        value: Math.abs(body.product.totalDiscount)
-                        isMinus: true
-                        isMoney: true
+                        height: visible ? taxReduction.implicitHeight + 16 : 0
+                        OrderTaxReductionRow {
+                            id: taxReduction
+                            objectName: "lineDetail_taxReductionRow"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.margins: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            line: body.product
+                            isDetail: true
+                        }
                     }
                     QORVMultiInforLine {
                         objectName: "lineDetail_finalMoney"
@@ -207,17 +207,6 @@ QORVBottomSheet {
                 skipCloses: false
                 onSkip: body.ctrl.back()
                 onApply: body.ctrl.confirm()
-            }
-
-            QORVSheetPopup {
-                id: vatPicker
-                objectName: "lineDetail_vatPicker"
-                sheet: Component {
-                    QORVBottomSheetVAT {
-                        vatRate: body.product.vatRate
-                        onSelected: (rate) => body.ctrl.pickVatRate(rate)
-                    }
-                }
             }
         }
     }

@@ -55,10 +55,10 @@ QORVBottomSheet {
                             font.bold: true
                         }
                     }
-                    LineToppingBox {
+                    OrderToppingText {
                         objectName: line.objectName + "_toppings"
                         width: parent.width
-                        text: line.record ? root.ctrl.toppingText(line.index) : ""
+                        toppings: line.record.toppings
                     }
                     RowLayout {
                         visible: !root.ctrl.isKitchenLocked(line.index)

@@ -5,6 +5,5 @@ qt_target_qml_sources(qorv_feat_bill
         qml/order/topping/PickToppingContent.qml
         qml/order/topping/ToppingRow.qml
         qml/order/topping/ToppingOtherPage.qml
-        qml/order/topping/LineToppingBox.qml
         qml/order/topping/InventoryLabel.qml
 )

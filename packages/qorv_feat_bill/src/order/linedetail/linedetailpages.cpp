@@ -9,8 +9,10 @@ QCoro::Task<std::shared_ptr<OrderProductMB>> LineDetailPages::openLineDetail(
     LineDetailArgument argument, Services services)
 {
     auto owned = makeShared<OrderProductDetailCtrlImp>(std::move(argument), services);
-    const QVariant result = co_await showControllerSheet<OrderProductDetailCtrl>(
-        std::move(owned), lineDetailSheet, QStringLiteral("order_titleEditProduct"), services);
+    // Built before the wait: GCC 12 cannot keep a string literal's array in a coroutine's await.
+    const QString title = QStringLiteral("order_titleEditProduct");
+    const QVariant result
+        = co_await showControllerSheet<OrderProductDetailCtrl>(std::move(owned), lineDetailSheet, title, {}, services);
     co_return resultOf(result);
 }
 

@@ -1,7 +1,6 @@
-# The order-line editor and the one call it makes to the money editor.
+# The order-line editor.
 target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/model/linedetailargument.h
-    ${CMAKE_CURRENT_LIST_DIR}/moneyeditor.h ${CMAKE_CURRENT_LIST_DIR}/moneyeditor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/orderproductdetailctrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/orderproductdetailctrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/orderproductdetailctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/controller/orderproductdetailctrlimp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/linedetailpages.h ${CMAKE_CURRENT_LIST_DIR}/linedetailpages.cpp

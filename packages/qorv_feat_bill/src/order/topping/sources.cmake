@@ -4,7 +4,6 @@ target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/toppinglog.h ${CMAKE_CURRENT_LIST_DIR}/toppinglog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sellingsettings.h ${CMAKE_CURRENT_LIST_DIR}/sellingsettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/typednumber.h ${CMAKE_CURRENT_LIST_DIR}/typednumber.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/toppingtext.h ${CMAKE_CURRENT_LIST_DIR}/toppingtext.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controllersheet.h
     ${CMAKE_CURRENT_LIST_DIR}/model/toppingresponse.h
     ${CMAKE_CURRENT_LIST_DIR}/model/toppingargument.h

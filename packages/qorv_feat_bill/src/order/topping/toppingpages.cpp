@@ -30,8 +30,9 @@ QCoro::Task<std::optional<ToppingArgument>> ToppingPages::openPickTopping(Toppin
         co_return resultOf(result);
     }
     auto owned = makeShared<PickToppingCtrlImp>(std::move(argument), services);
+    // The sheet has no title bar: the picker draws its own close icon.
     const QVariant result
-        = co_await showControllerSheet<PickToppingCtrl>(std::move(owned), pickToppingSheet, QString(), services);
+        = co_await showControllerSheet<PickToppingCtrl>(std::move(owned), pickToppingSheet, QString(), {}, services);
     co_return resultOf(result);
 }
 
@@ -39,7 +40,7 @@ QCoro::Task<> ToppingPages::openToppingOther(ToppingArgument argument, Services 
 {
     const QString title = argument.product ? argument.product->productName : QString();
     auto owned = makeShared<ToppingOtherCtrlImp>(std::move(argument), services);
-    co_await showControllerSheet<ToppingOtherCtrl>(std::move(owned), toppingOtherSheet, title, services);
+    co_await showControllerSheet<ToppingOtherCtrl>(std::move(owned), toppingOtherSheet, title, {}, services);
 }
 
 std::optional<ToppingArgument> ToppingPages::resultOf(const QVariant &result)

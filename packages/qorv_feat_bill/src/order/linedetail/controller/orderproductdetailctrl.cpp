@@ -1,12 +1,10 @@
 #include "orderproductdetailctrl.h"
 
+#include "component/ordertexts.h"
 #include "createorder/utils/rounding.h"
-#include "topping/toppingtext.h"
 
-#include "appcollection/appcollection.h"
+#include "models/vatmodel.h"
 #include "platform/record/recordio.h"
-#include "platform/tr/tr.h"
-#include "utils/currencyutils.h"
 
 namespace qorv {
 
@@ -34,34 +32,13 @@ QString OrderProductDetailCtrl::vatRateDetail() const
 {
     if (!m_product || m_product->vatRate == VatModel::NoRateChosen)
         return {};
-    const int rate = m_product->vatRate;
-    QString name = CurrencyUtils::formatCurrencyForeign(rate) + m_tr.t(QStringLiteral("order_percentSpace"));
-    for (const VatModel &v : AppCollection::listVATRate()) {
-        if (v.rate == rate) {
-            name = m_tr.t(v.title);
-            break;
-        }
-    }
-    return QStringLiteral(" (") + name + QLatin1Char(')');
+    return OrderTexts::vatBracket(m_product->vatRate);
 }
 
 bool OrderProductDetailCtrl::showTaxReduction() const
 {
     return m_product && m_typeInv == 0 && m_settings.isTaxReductionProduct
         && m_product->vatRate != VatModel::NotSubjectToVat;
-}
-
-QString OrderProductDetailCtrl::taxReductionDetail() const
-{
-    if (!m_product || !m_product->toppings.isEmpty())
-        return {};
-    return QStringLiteral(" (") + QString::number(m_product->discountVatRate)
-        + m_tr.t(QStringLiteral("order_percentSpace")) + QLatin1Char(')');
-}
-
-QString OrderProductDetailCtrl::toppingText() const
-{
-    return m_product ? toppingTextOf(*m_product) : QString();
 }
 
 QVariant OrderProductDetailCtrl::quantityMax() const

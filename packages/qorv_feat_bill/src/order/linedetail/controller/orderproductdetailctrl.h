@@ -10,7 +10,7 @@
 
 namespace qorv {
 
-struct MoneyEditorResult;
+struct UpdateMoneyOrderModel;
 
 /// The editor of one cart line: quantity, unit price, line discount (an amount or a percent) and,
 /// with a VAT rate per line, its rate; the line's figures follow every change. It works on a copy
@@ -41,10 +41,6 @@ class OrderProductDetailCtrl : public BaseGetxController
     Q_PROPERTY(QString vatRateDetail READ vatRateDetail NOTIFY productChanged)
     /// The tax-reduction row shows (VAT mode 0, reduction per line, a line subject to VAT).
     Q_PROPERTY(bool showTaxReduction READ showTaxReduction NOTIFY productChanged)
-    /// The tax-reduction row's rate after its title: " (10%)" for a line without toppings.
-    Q_PROPERTY(QString taxReductionDetail READ taxReductionDetail NOTIFY productChanged)
-    /// The toppings as the line's topping box writes them; empty without toppings.
-    Q_PROPERTY(QString toppingText READ toppingText NOTIFY productChanged)
     /// The quantity box's bound: the return quantity in return mode, else none (undefined).
     Q_PROPERTY(QVariant quantityMax READ quantityMax NOTIFY productChanged)
 
@@ -62,8 +58,6 @@ public:
     [[nodiscard]] double finalMoney() const;
     [[nodiscard]] QString vatRateDetail() const;
     [[nodiscard]] bool showTaxReduction() const;
-    [[nodiscard]] QString taxReductionDetail() const;
-    [[nodiscard]] QString toppingText() const;
     [[nodiscard]] QVariant quantityMax() const;
 
     [[nodiscard]] const LineDetailArgument &productArgument() const { return m_productArgument; }
@@ -83,8 +77,9 @@ public:
     virtual void updatePrice(double price) = 0;
     /// Opens the money editor on the discount.
     virtual QCoro::Task<> changeDiscount() = 0;
-    /// The discount the editor confirmed (nothing: 0 as an amount).
-    virtual void getDiscount(const MoneyEditorResult &result) = 0;
+    /// The discount the money editor confirmed: an amount, or a percent (its value then is the
+    /// percent too); no value counts as 0.
+    virtual void getDiscount(const UpdateMoneyOrderModel &result) = 0;
     virtual void updateDiscount() = 0;
     virtual void updateTotalPrice() = 0;
     virtual void updateVatAmount() = 0;
@@ -95,14 +90,16 @@ public:
     virtual void importProduct() = 0;
     /// Opens the money editor on the unit price.
     virtual QCoro::Task<> changePrice() = 0;
-    /// The rate picked in the VAT-rate picker (the page opens it on the line's rate).
+    /// Opens the VAT-rate picker on the line's rate.
+    virtual QCoro::Task<> changeVatRate() = 0;
+    /// The rate picked in the VAT-rate picker.
     virtual void updateVatRate(int rate) = 0;
 
     // What the page calls.
     Q_INVOKABLE void quantityChanged() { updateQuantity(); }
     Q_INVOKABLE void tapPrice() { changePrice(); }
     Q_INVOKABLE void tapDiscount() { changeDiscount(); }
-    Q_INVOKABLE void pickVatRate(int rate) { updateVatRate(rate); }
+    Q_INVOKABLE void tapVat() { changeVatRate(); }
     Q_INVOKABLE void confirm() { importProduct(); }
     /// "Quay lại": closes without a result.
     Q_INVOKABLE void back() { Q_EMIT closeRequested(QVariant()); }

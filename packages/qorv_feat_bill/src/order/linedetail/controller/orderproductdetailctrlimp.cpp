@@ -1,8 +1,9 @@
 #include "orderproductdetailctrlimp.h"
 
+#include "component/ordercomponent.h"
+#include "component/updatemoney.h"
 #include "createorder/utils/lineutils.h"
 #include "createorder/utils/rounding.h"
-#include "linedetail/moneyeditor.h"
 #include "topping/typednumber.h"
 
 #include "platform/record/recordio.h"
@@ -29,6 +30,7 @@ OrderProductDetailCtrlImp::OrderProductDetailCtrlImp(
     LineDetailArgument argument, const Services &services, QObject *parent)
     : OrderProductDetailCtrl(services, parent)
     , m_appInfor(*services.appInfor)
+    , m_services(services)
 {
     m_productArgument = std::move(argument);
 }
@@ -135,14 +137,16 @@ void OrderProductDetailCtrlImp::updatePrice(double price)
 QCoro::Task<> OrderProductDetailCtrlImp::changePrice()
 {
     const QPointer<OrderProductDetailCtrlImp> self(this);
-    MoneyEditorRequest request;
-    request.title = QStringLiteral("order_price");
+    UpdateMoneyOrderModel request;
     request.value = m_product->salePrice;
     request.allowPercent = false;
     request.invoiceType = 0;
     request.showVat = true;
     request.allowDecimal = true;
-    const std::optional<MoneyEditorResult> result = co_await MoneyEditor::open(m_ui, std::move(request));
+    // Built before the wait: GCC 12 cannot keep a string literal's array in a coroutine's await.
+    const QString title = QStringLiteral("order_price");
+    const std::optional<UpdateMoneyOrderModel> result
+        = co_await UpdateMoney::show(std::move(request), title, {}, m_services);
     if (!self || !result)
         co_return; // closed without a price: nothing changes
     updatePrice(result->value.value_or(0));
@@ -151,8 +155,7 @@ QCoro::Task<> OrderProductDetailCtrlImp::changePrice()
 QCoro::Task<> OrderProductDetailCtrlImp::changeDiscount()
 {
     const QPointer<OrderProductDetailCtrlImp> self(this);
-    MoneyEditorRequest request;
-    request.title = QStringLiteral("order_discount");
+    UpdateMoneyOrderModel request;
     request.value = m_product->discountAmount;
     request.percent = m_product->discountPercent;
     request.allowPercent = true;
@@ -160,8 +163,11 @@ QCoro::Task<> OrderProductDetailCtrlImp::changeDiscount()
     request.maxValue = m_amountSum;
     request.showVat = false;
     request.allowDecimal = false;
-    request.isSecondDisplay = true;
-    const std::optional<MoneyEditorResult> result = co_await MoneyEditor::open(m_ui, std::move(request));
+    OrderSheetOptions options;
+    options.isSecondDisplay = true;                         // over the line editor's own sheet
+    const QString title = QStringLiteral("order_discount"); // built before the wait (GCC 12)
+    const std::optional<UpdateMoneyOrderModel> result
+        = co_await UpdateMoney::show(std::move(request), title, options, m_services);
     if (!self)
         co_return;
     updateTotalAmount();
@@ -169,15 +175,18 @@ QCoro::Task<> OrderProductDetailCtrlImp::changeDiscount()
         getDiscount(*result);
 }
 
-void OrderProductDetailCtrlImp::getDiscount(const MoneyEditorResult &result)
+void OrderProductDetailCtrlImp::getDiscount(const UpdateMoneyOrderModel &result)
 {
     OrderProductMB &p = *m_product;
-    // The editor's maximums hold here too: a larger number is replaced by the maximum.
-    p.discountAmount = moneyWithin(result.value.value_or(0), m_amountSum);
-    if (result.percent)
-        p.discountPercent = int(std::lround(std::clamp(finiteMoney(*result.percent), 0.0, 100.0)));
-    else
+    // The editor's maximums hold here too: a larger number is replaced by the maximum. A percent
+    // gives the amount from the gross below.
+    if (result.percent) {
+        p.discountPercent = std::clamp(*result.percent, 0, 100);
+        p.discountAmount = 0;
+    } else {
         p.discountPercent.reset();
+        p.discountAmount = moneyWithin(result.value.value_or(0), m_amountSum);
+    }
     updateDiscount();
 }
 
@@ -225,6 +234,16 @@ void OrderProductDetailCtrlImp::updateTotalAmount()
     p.totalAmount = m_typeInv == 2 ? sumAtScale(m_settings.scales, p.totalPreTax, p.vatAmount)
                                    : rounding(m_settings.scales, p.totalPreTax);
     Q_EMIT productChanged();
+}
+
+QCoro::Task<> OrderProductDetailCtrlImp::changeVatRate()
+{
+    const QPointer<OrderProductDetailCtrlImp> self(this);
+    KeyBoard::hide();
+    const std::optional<int> rate
+        = co_await OrderComponent::pickVatRate(*m_services.ui, *m_services.appConfig, m_product->vatRate);
+    if (self && rate)
+        updateVatRate(*rate);
 }
 
 void OrderProductDetailCtrlImp::updateVatRate(int rate)

@@ -26,7 +26,7 @@ public:
     QCoro::Task<> minusQuantity() override;
     void updatePrice(double price) override;
     QCoro::Task<> changeDiscount() override;
-    void getDiscount(const MoneyEditorResult &result) override;
+    void getDiscount(const UpdateMoneyOrderModel &result) override;
     void updateDiscount() override;
     void updateTotalPrice() override;
     void updateVatAmount() override;
@@ -34,10 +34,12 @@ public:
     void updateProduct() override;
     void importProduct() override;
     QCoro::Task<> changePrice() override;
+    QCoro::Task<> changeVatRate() override;
     void updateVatRate(int rate) override;
 
 private:
     AppInfor &m_appInfor;
+    const Services m_services; ///< handed to the sheets the editor opens
 
     /// The quantity as the field shows it (the store's quantity scale).
     [[nodiscard]] QString quantityText(double quantity) const;

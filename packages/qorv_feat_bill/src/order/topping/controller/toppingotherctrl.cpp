@@ -1,7 +1,5 @@
 #include "toppingotherctrl.h"
 
-#include "topping/toppingtext.h"
-
 namespace qorv {
 
 ToppingOtherCtrl::ToppingOtherCtrl(const Services &services, QObject *parent)
@@ -32,11 +30,6 @@ QORVInputTextModel *ToppingOtherCtrl::quantityFieldOf(qint64 idUpdateTopping) co
             return field;
     }
     return nullptr;
-}
-
-QString ToppingOtherCtrl::toppingText(int row) const
-{
-    return row >= 0 && row < m_lines.count() ? toppingTextOf(*m_lines.at(row)) : QString();
 }
 
 bool ToppingOtherCtrl::isKitchenLocked(int row) const

@@ -38,8 +38,6 @@ public:
     /// The quantity field of the line with this topping-update id, also while a removed line's
     /// row goes; null when no line has it.
     Q_INVOKABLE qorv::QORVInputTextModel *quantityFieldOf(qint64 idUpdateTopping) const;
-    /// The toppings of the line at `row` as its topping box writes them.
-    Q_INVOKABLE QString toppingText(int row) const;
     /// The line came from a saved bill while the kitchen is on: it is not edited here.
     Q_INVOKABLE bool isKitchenLocked(int row) const;
 
