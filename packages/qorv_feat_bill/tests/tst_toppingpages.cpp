@@ -202,8 +202,7 @@ private Q_SLOTS:
         QVERIFY(drawn());
         QCOMPARE(textOf(ui->item(QStringLiteral("bottomSheet_title"))), QStringLiteral("Trà sữa"));
         QCOMPARE(textOf(ui->item(QStringLiteral("toppingOther_line_0_amount"))), QStringLiteral("70,000 ₫"));
-        QCOMPARE(
-            textIn(QStringLiteral("toppingOther_line_0_toppings"), QStringLiteral("orderToppingText_text")),
+        QCOMPARE(textIn(QStringLiteral("toppingOther_line_0_toppings"), QStringLiteral("orderToppingText_text")),
             QStringLiteral("x2 Trân châu đen"));
         QCOMPARE(ui->fieldText(QStringLiteral("toppingOther_line_1_quantity")), QStringLiteral("1"));
 
