@@ -176,6 +176,32 @@ private Q_SLOTS:
         noWarnings();
     }
 
+    // The route opened without an argument (as a smoke run of every route does) shows an empty
+    // picker without a warning, at both sizes.
+    void emptyRoutePage_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << kPhone;
+        QTest::newRow("desktop") << kDesktop;
+    }
+    void emptyRoutePage()
+    {
+        QFETCH(QSize, size);
+        AppConfig::instance().setViewSize(size);
+        Router::instance().push(ToppingPages::pickToppingRoute);
+        RouteEntry *entry = Router::instance().top();
+        QVERIFY(ui->open(ToppingPages::pickToppingPage.toString(),
+            {{QStringLiteral("controller"), QVariant::fromValue(entry->controller())},
+                {QStringLiteral("routeEntry"), QVariant::fromValue(entry)}},
+            size));
+        QVERIFY(ui->isShown(QStringLiteral("pickToppingPage")));
+        QVERIFY(drawn());
+        QCOMPARE(textOf(ui->item(QStringLiteral("pickTopping_name"))), QString());
+        QVERIFY(ui->click(QStringLiteral("pickTopping_close_tap")));
+        QTRY_VERIFY(SessionFixture::route() != ToppingPages::pickToppingRoute);
+        noWarnings();
+    }
+
     // GIVEN two topping lines of the tea, THEN the sheet shows each with its amount and toppings;
     // the minus of the last cup removes that line; "another line" opens the picker over the
     // sheet, and confirming it closes both with a new cart line.

@@ -23,7 +23,7 @@ Item {
 
     objectName: root.isHeader ? "pickTopping_group_" + root.groupIndex
                               : "pickTopping_topping_" + root.groupIndex + "_" + root.toppingIndex
-    implicitHeight: root.isHeader ? header.implicitHeight : topping.implicitHeight + 12
+    implicitHeight: root.isHeader ? header.implicitHeight : topping.implicitHeight + 13
 
     Column {
         id: header
@@ -60,12 +60,20 @@ Item {
         onClicked: root.controller.tapTopping(root.groupIndex, root.toppingIndex)
     }
 
+    // Toppings are separated by a divider.
+    QORVDivider {
+        visible: !root.isHeader
+        anchors.bottom: parent.bottom
+        width: parent.width
+    }
+
     ColumnLayout {
         id: topping
         visible: !root.isHeader
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 6
         spacing: 2
         RowLayout {
             Layout.fillWidth: true
