@@ -148,7 +148,19 @@ QString CreateOrderCtrl::countProductSelectedText() const
 
 QVariantMap CreateOrderCtrl::regions() const
 {
-    return m_appInfor.displayConfigMap();
+    // The selling screen's regions are always there to bind to: an absent entry is an inactive
+    // one without a name.
+    static const QStringList codes = {QStringLiteral("DM/BH"), QStringLiteral("KG/BH"), QStringLiteral("ND/BH"),
+        QStringLiteral("TT/BH"), QStringLiteral("NT/BH"), QStringLiteral("GC/BH"), QStringLiteral("KM/BH"),
+        QStringLiteral("BILL_ORDER"), QStringLiteral("KITCHEN"), QStringLiteral("PRODUCT_GROUP")};
+    QVariantMap out = m_appInfor.displayConfigMap();
+    for (const QString &code : codes) {
+        if (!out.contains(code))
+            out.insert(code,
+                QVariantMap{{QStringLiteral("code"), code}, {QStringLiteral("active"), false},
+                    {QStringLiteral("displayName"), QString()}});
+    }
+    return out;
 }
 
 bool CreateOrderCtrl::isOffline() const

@@ -397,6 +397,8 @@ Q_SIGNALS:
     void configChanged();
     void modeChanged();
     void regionsChanged();
+    /// Phone layout: the group strip scrolls so that `position` is at its left.
+    void scrollGroupsTo(int position);
     void listedLineCountChanged();
 
 protected:
