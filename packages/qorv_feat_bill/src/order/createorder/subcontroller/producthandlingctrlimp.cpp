@@ -258,9 +258,13 @@ void ProductHandlingCtrlImp::createTopping(const Line &line, const QVariant &res
     const Line made = lineFromResult(result);
     if (!made)
         return; // closed without a line: nothing changes
-    made->idUpdateTopping = flags.isUpdateTopping || flags.isUpdateFromCreateOrder
-        ? line->idUpdateTopping
-        : m_createOrderCtrl.currentTime().toMSecsSinceEpoch() * 1000;
+    if (flags.isUpdateTopping || flags.isUpdateFromCreateOrder) {
+        made->idUpdateTopping = line->idUpdateTopping;
+    } else {
+        // A new line: the time in microseconds, and never the same as the one before.
+        m_lastToppingId = std::max(m_createOrderCtrl.currentTime().toMSecsSinceEpoch() * 1000, m_lastToppingId + 1);
+        made->idUpdateTopping = m_lastToppingId;
+    }
     // An edited line keeps its identity, so the merge replaces it in place.
     made->isSelected = made->quantity > 0;
     removeProdCreateOrder(made);

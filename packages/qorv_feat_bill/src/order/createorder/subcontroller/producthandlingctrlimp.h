@@ -112,6 +112,9 @@ private:
 
     CreateOrderCtrlImp &m_createOrderCtrl;
     std::optional<int> m_lastPageSize;
+    /// The last identifier given to a new topping line (two lines made within one clock tick
+    /// still differ).
+    qint64 m_lastToppingId = 0;
 };
 
 } // namespace qorv
