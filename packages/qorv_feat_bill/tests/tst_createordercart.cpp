@@ -724,6 +724,90 @@ private Q_SLOTS:
         }
     }
 
+    void getConfig_data()
+    {
+        // -1: the setting is absent
+        QTest::addColumn<int>("discountType");
+        QTest::addColumn<int>("invoiceType");
+        QTest::addColumn<int>("discountVat");
+        QTest::addColumn<int>("taxReductionType");
+        QTest::addColumn<int>("businessType");
+        QTest::addColumn<bool>("refId");
+        QTest::addColumn<bool>("kitchenInConfig"); // an active "KITCHEN" entry, its text stored
+        // isDiscountOrder, isDiscountProduct, typeInv, isTaxReductionProduct, isTaxReduction,
+        // isGas, isGasWithoutRef, isSelectProduct, isKitchen
+        QTest::addColumn<QList<int>>("flags");
+
+        QTest::newRow("no discount setting: both kinds")
+            << -1 << -1 << -1 << -1 << -1 << false << false << QList<int>{1, 1, 0, 0, 0, 0, 0, 1, 0};
+        QTest::newRow("by order value") << 0 << 0 << 0 << 0 << 0 << false << false
+                                        << QList<int>{1, 0, 0, 0, 0, 0, 0, 1, 0};
+        QTest::newRow("by product") << 1 << 0 << 0 << 0 << 0 << false << false << QList<int>{0, 1, 0, 0, 0, 0, 0, 1, 0};
+        QTest::newRow("both") << 2 << 0 << 0 << 0 << 0 << false << false << QList<int>{1, 1, 0, 0, 0, 0, 0, 1, 0};
+        QTest::newRow("none") << 3 << 0 << 0 << 0 << 0 << false << false << QList<int>{0, 0, 0, 0, 0, 0, 0, 1, 0};
+        QTest::newRow("sales invoice, general tax reduction")
+            << 2 << 0 << 1 << 0 << 0 << false << false << QList<int>{1, 1, 0, 0, 1, 0, 0, 1, 0};
+        QTest::newRow("sales invoice, reduction per line")
+            << 2 << 0 << 1 << 1 << 0 << false << false << QList<int>{1, 1, 0, 1, 1, 0, 0, 1, 0};
+        QTest::newRow("one VAT rate: no tax reduction")
+            << 2 << 1 << 1 << 1 << 0 << false << false << QList<int>{1, 1, 1, 0, 0, 0, 0, 1, 0};
+        QTest::newRow("VAT per line: no tax reduction")
+            << 2 << 2 << 1 << 0 << 0 << false << false << QList<int>{1, 1, 2, 0, 0, 0, 0, 1, 0};
+        QTest::newRow("gas store with a linked pump: the cart first")
+            << 2 << 1 << 0 << 0 << 4 << true << false << QList<int>{1, 1, 1, 0, 0, 1, 0, 0, 0};
+        QTest::newRow("gas store without one: the picker")
+            << 2 << 1 << 0 << 0 << 4 << false << false << QList<int>{1, 1, 1, 0, 0, 1, 1, 1, 0};
+        QTest::newRow("kitchen on") << 2 << 0 << 0 << 0 << 0 << false << true << QList<int>{1, 1, 0, 0, 0, 0, 0, 1, 1};
+    }
+    void getConfig()
+    {
+        QFETCH(int, discountType);
+        QFETCH(int, invoiceType);
+        QFETCH(int, discountVat);
+        QFETCH(int, taxReductionType);
+        QFETCH(int, businessType);
+        QFETCH(bool, refId);
+        QFETCH(bool, kitchenInConfig);
+        QFETCH(QList<int>, flags);
+        const auto setting = [](int v) { return v < 0 ? std::nullopt : std::optional<int>(v); };
+        LastCompany &company = *s->company;
+        company.discountType = setting(discountType);
+        company.invoiceType = setting(invoiceType);
+        company.discountVat = setting(discountVat);
+        company.taxReductionType = setting(taxReductionType);
+        company.businessType = setting(businessType);
+        if (refId)
+            s->fx->box->put(SessionKeys::refId, 12);
+        if (kitchenInConfig) {
+            DisplayConfigModel kitchen;
+            kitchen.code = QStringLiteral("KITCHEN");
+            kitchen.active = true;
+            QVERIFY(AppInfor::instance().updateDisplayConfig({kitchen}));
+        }
+
+        auto c = s->controller();
+        QSignalSpy changed(c.get(), &CreateOrderCtrl::configChanged);
+        c->getConfig();
+
+        QCOMPARE(changed.size(), 1);
+        const QList<int> got{c->isDiscountOrder(), c->isDiscountProduct(), c->typeInv(), c->isTaxReductionProduct(),
+            c->isTaxReduction(), c->isGas(), c->isGasWithoutRef(), c->isSelectProduct(), c->isKitchen()};
+        QCOMPARE(got, flags);
+    }
+
+    void kitchenNeedsAStoredConfiguration()
+    {
+        // An active "KITCHEN" entry without a stored display configuration text leaves the kitchen off.
+        DisplayConfigModel kitchen;
+        kitchen.code = QStringLiteral("KITCHEN");
+        kitchen.active = true;
+        QVERIFY(AppInfor::instance().updateDisplayConfig({kitchen}));
+        s->company->displayConfig = QString();
+        auto c = s->controller();
+        QVERIFY(AppInfor::instance().displayConfig(QStringLiteral("KITCHEN"))->active);
+        QVERIFY(!c->isKitchen());
+    }
+
     void sortListCreate()
     {
         QList<ProductGroups> groups;

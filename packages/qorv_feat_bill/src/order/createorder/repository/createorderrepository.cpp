@@ -2,6 +2,9 @@
 
 #include "repository/envelopereader.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace qorv {
 
 namespace {
@@ -21,6 +24,19 @@ std::optional<BaseResponseBoList<T>> readPage(const std::optional<QJsonValue> &a
     return page;
 }
 
+// A query of the record's fields; a field without a value is left out (all groups: no group id).
+template<class T> QJsonObject queryOf(const T &record)
+{
+    QJsonObject query = rec::toJsonObject(record);
+    for (auto it = query.begin(); it != query.end();) {
+        if (it.value().isNull())
+            it = query.erase(it);
+        else
+            ++it;
+    }
+    return query;
+}
+
 } // namespace
 
 QCoro::Task<std::optional<BaseResponseBoList<std::shared_ptr<OrderProductMB>>>> CreateOrderRepository::getProducts(
@@ -28,7 +44,7 @@ QCoro::Task<std::optional<BaseResponseBoList<std::shared_ptr<OrderProductMB>>>> 
 {
     request.keyword = request.keyword.trimmed();
     RequestOptions options;
-    options.jsonMap = RequestData::of(request); // a GET: the fields go in the query
+    options.jsonMap = queryOf(request); // a GET: the fields go in the query
     const auto answer = co_await baseSendRequest(
         QStringLiteral("/api/client/page/product/get-with-paging"), RequestMethod::GET, std::move(options));
     co_return readPage<std::shared_ptr<OrderProductMB>>(answer, "product/get-with-paging");
