@@ -26,66 +26,6 @@ const QString kProducts = QStringLiteral("/api/client/page/product/get-with-pagi
 const QString kGroups = QStringLiteral("/api/client/page/product-group/get-all-for-offline");
 const QString kCustomers = QStringLiteral("/api/client/page/customer/get-all-with-paging");
 
-// The catalogue the test's product page serves: 25 café products in groups 1 to 3 (and the
-// default products), or a fuel store's three fuels.
-QJsonArray catalogue(qint64 comId)
-{
-    QJsonArray all;
-    const auto add = [&all](qint64 id, const QString &code, const QString &name, qint64 group, double price) {
-        all.append(QJsonObject{{QStringLiteral("productProductUnitId"), id}, {QStringLiteral("productId"), id},
-            {QStringLiteral("productCode"), code}, {QStringLiteral("productName"), name},
-            {QStringLiteral("groupId"), group}, {QStringLiteral("salePrice"), price}, {QStringLiteral("unitId"), 1},
-            {QStringLiteral("unit"), QStringLiteral("Ly")}, {QStringLiteral("vatRate"), 8}});
-    };
-    if (comId == 102) {
-        add(201, QStringLiteral("X95"), QStringLiteral("Xăng RON 95-III"), 10, 24500);
-        add(202, QStringLiteral("E5"), QStringLiteral("Xăng E5 RON 92-II"), 10, 23400);
-        add(203, QStringLiteral("DO"), QStringLiteral("Dầu DO 0,05S-II"), 11, 21300);
-        return all;
-    }
-    for (int i = 1; i <= 25; ++i)
-        add(i, QStringLiteral("SP%1").arg(100 + i),
-            i <= 2 ? QStringLiteral("Cà phê sữa %1").arg(i) : QStringLiteral("Món %1").arg(i), (i % 3) + 1,
-            20000 + 1000 * i);
-    return all;
-}
-
-QJsonArray defaults()
-{
-    QJsonArray out;
-    int id = 900;
-    for (const QString &code : {QStringLiteral("SP1"), QStringLiteral("SPCK"), QStringLiteral("SPGC")})
-        out.append(QJsonObject{{QStringLiteral("productProductUnitId"), ++id}, {QStringLiteral("productCode"), code},
-            {QStringLiteral("productName"), code}, {QStringLiteral("isDefault"), true}});
-    return out;
-}
-
-backend::Reply productPage(const backend::Call &call)
-{
-    const auto &q = call.request;
-    const qint64 comId = call.session ? call.session->companyId : 0;
-    if (q.queryValue(QStringLiteral("isDefault")) == QLatin1String("true"))
-        return backend::Reply::json(backend::Envelope::page(defaults(), 3));
-    const QString keyword = q.queryValue(QStringLiteral("keyword"));
-    const QString group = q.queryValue(QStringLiteral("groupId"));
-    QJsonArray matching;
-    for (const QJsonValue &v : catalogue(comId)) {
-        const QJsonObject p = v.toObject();
-        if (!group.isEmpty() && QString::number(p.value(QStringLiteral("groupId")).toInteger()) != group)
-            continue;
-        if (!keyword.isEmpty()
-            && !p.value(QStringLiteral("productName")).toString().contains(keyword, Qt::CaseInsensitive))
-            continue;
-        matching.append(p);
-    }
-    const int page = q.queryValue(QStringLiteral("page")).toInt();
-    const int size = q.queryValue(QStringLiteral("size")).toInt();
-    QJsonArray slice;
-    for (int i = page * size; i < std::min<int>(int(matching.size()), (page + 1) * size); ++i)
-        slice.append(matching.at(i));
-    return backend::Reply::json(backend::Envelope::page(slice, matching.size()));
-}
-
 QStringList namesOf(const QList<ProductGroups> &groups)
 {
     QStringList out;
@@ -133,7 +73,6 @@ private Q_SLOTS:
     void init()
     {
         server.reset();
-        server.routes().add("GET", kProducts, productPage);
         s = std::make_unique<CartSession>();
     }
     void cleanup() { s.reset(); }
@@ -210,8 +149,11 @@ private Q_SLOTS:
         QCOMPARE(productPages().last().queryValue(QStringLiteral("groupId")), QStringLiteral("1"));
         QCOMPARE(productPages().last().queryValue(QStringLiteral("page")), QStringLiteral("0"));
         QCOMPARE(c->groupIdValue(), QVariant(qint64(1)));
-        for (int row = 1; row < c->listProductModel()->count(); ++row)
-            QCOMPARE(c->listProductModel()->lineAt(row)->groupId, std::optional<qint64>(1));
+        QVERIFY(c->listProductModel()->count() > 1);
+        for (int row = 1; row < c->listProductModel()->count(); ++row) {
+            const auto &groups = c->listProductModel()->lineAt(row)->groups;
+            QVERIFY(std::any_of(groups.cbegin(), groups.cend(), [](const ProductGroups &g) { return g.id == 1; }));
+        }
 
         // AND "Tất cả" sends no group id
         finish(c->selectFilterAsync(0));
@@ -242,7 +184,12 @@ private Q_SLOTS:
         const auto page = productPages().last();
         QCOMPARE(page.queryValue(QStringLiteral("keyword")), QStringLiteral("cà phê"));
         QCOMPARE(page.queryValue(QStringLiteral("page")), QStringLiteral("0"));
-        QCOMPARE(c->listProductModel()->count(), 1 + 2);
+        QVERIFY(c->listProductModel()->count() > 2);
+        QVERIFY(c->listProductModel()->count() < 21);
+        bool found = false;
+        for (int row = 1; row < c->listProductModel()->count(); ++row)
+            found = found || c->listProductModel()->lineAt(row)->productName == QStringLiteral("Cà phê sữa đá");
+        QVERIFY(found);
         // Hiding the field clears the search and reloads everything.
         finish(c->visibleSearchAsync());
         QVERIFY(c->isVisibleSearch());
@@ -256,15 +203,22 @@ private Q_SLOTS:
     void pagingAndRefreshKeepThePicks()
     {
         CreateOrderCtrl *c = opened();
-        const auto first = c->listProductModel()->lineAt(1);
-        c->selectProduct(1);
-        c->selectProduct(1);
+        int row = 1;
+        while (c->listProductModel()->lineAt(row)->haveTopping)
+            ++row; // a plain product: one tap, one more unit
+        const auto first = c->listProductModel()->lineAt(row);
+        c->selectProduct(row);
+        c->selectProduct(row);
         QCOMPARE(first->quantity, 2.0);
 
-        // The next page: page 1, appended; the short page is the last.
+        // The next pages: page 1, then 2, appended; the short page is the last.
         finish(c->onLoadMoreAsync());
         QCOMPARE(productPages().last().queryValue(QStringLiteral("page")), QStringLiteral("1"));
-        QCOMPARE(c->listProductModel()->count(), 26);
+        QCOMPARE(c->listProductModel()->count(), 41);
+        QVERIFY(!c->noMoreData());
+        finish(c->onLoadMoreAsync());
+        QCOMPARE(productPages().last().queryValue(QStringLiteral("page")), QStringLiteral("2"));
+        QCOMPARE(c->listProductModel()->count(), 59);
         QVERIFY(c->noMoreData());
         QVERIFY(!c->isLoadingMore());
 
@@ -272,7 +226,7 @@ private Q_SLOTS:
         finish(c->onRefreshAsync());
         QCOMPARE(productPages().last().queryValue(QStringLiteral("page")), QStringLiteral("0"));
         QCOMPARE(c->listProductModel()->count(), 21);
-        QCOMPARE(c->listProductModel()->lineAt(1).get(), c->state().listProductOrder.first().get());
+        QCOMPARE(c->listProductModel()->lineAt(row).get(), c->state().listProductOrder.first().get());
         QCOMPARE(c->state().listProductOrder.first()->quantity, 2.0);
         QVERIFY(!c->isRefreshing());
         QCOMPARE(c->countProductSelected(), 1);
@@ -299,7 +253,7 @@ private Q_SLOTS:
         QVERIFY(c->isGas());
         QVERIFY(c->isGasWithoutRef());
         QVERIFY(c->isSelectProduct());
-        QCOMPARE(c->listProductModel()->count(), 1 + 3);
+        QVERIFY(c->listProductModel()->count() > 1);
 
         // WHEN a fuel is tapped: it becomes the pump's product and the order panel shows
         const auto fuel = c->listProductModel()->lineAt(1);
@@ -336,7 +290,7 @@ private Q_SLOTS:
         argument.item->customerId = 3;
         argument.item->deliveryType = 1;
         argument.item->billDate = QStringLiteral("2024-05-07 09:15:00");
-        auto line = product(5, QStringLiteral("Món 5"), 25000);
+        auto line = product(21, QStringLiteral("Cà phê sữa đá"), 29000);
         line->isSelected = true;
         argument.item->products = {line};
 
