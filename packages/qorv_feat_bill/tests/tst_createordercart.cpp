@@ -456,7 +456,7 @@ private Q_SLOTS:
         c->selectProduct(gridRow(*c, c->state().listProduct.first()));
         QVERIFY(sheets().last().contains(QStringLiteral("ToppingOther")));
         QVERIFY(closeSheet());
-        ToppingFlags more;
+        ToppingOpening more;
         more.isAddMoreProduct = true;
         c->productHandlingCtrl().addTopping(milkTea, more);
         OrderProductMB second = rec::copyOf(*milkTea);

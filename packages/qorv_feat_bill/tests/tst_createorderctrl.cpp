@@ -269,6 +269,30 @@ private Q_SLOTS:
         QVERIFY(c->state().listProductOrder.isEmpty());
     }
 
+    void lookUpsByIdOnTheWire()
+    {
+        CreateOrderCtrl *c = opened();
+        auto &repository = static_cast<CreateOrderCtrlImp *>(c)->createOrderRepository();
+        const auto units = finish(repository.getProductByIds(ProductVoucherRequest::of({22, 21, 22}, 101)));
+        QVERIFY(units && units->status);
+        QCOMPARE(server.requestsTo(QStringLiteral("/api/client/page/product-unit/get-by-ids")).last().body,
+            J("{'ids':[22,21],'comId':101}"));
+        QCOMPARE(units->data.size(), 2);
+        QCOMPARE(units->data.first()->productProductUnitId, 22);
+        const auto groups = finish(repository.getProductGroupByIds(ProductVoucherRequest::of({1}, 101)));
+        QVERIFY(groups && groups->status);
+        QCOMPARE(groups->data.size(), 1);
+        QCOMPARE(groups->data.first().id, 1);
+    }
+
+    void closingForgetsThePendingReservation()
+    {
+        s->fx->box->put(QStringLiteral("key_reservation_id"), 31);
+        opened();
+        Registry::instance().remove<CreateOrderCtrl>();
+        QVERIFY(!s->fx->box->containsKey(QStringLiteral("key_reservation_id")));
+    }
+
     void aBillFromTheRoute()
     {
         // GIVEN a saved, unpaid bill at a table, of customer 3

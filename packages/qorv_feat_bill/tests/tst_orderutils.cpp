@@ -182,6 +182,13 @@ private Q_SLOTS:
                                  "101/2023/QH15"));
     }
 
+    void buildTitleDetail()
+    {
+        QCOMPARE(qorv::buildTitleDetail(QStringLiteral("order_vatIncluded"), Tr::instance()),
+            QStringLiteral(" (Đã bao gồm thuế)"));
+        QCOMPARE(qorv::buildTitleDetail(QStringLiteral("order_vatIncluded"), Tr::instance(), false), QString());
+    }
+
     void parseVatRate_data()
     {
         QTest::addColumn<QString>("text");

@@ -85,6 +85,11 @@ QString convertTaxReduction(std::optional<double> amount, const Tr &tr)
         {{QStringLiteral("discountAmount"), CurrencyUtils::formatCurrencyForeign(a)}});
 }
 
+QString buildTitleDetail(const QString &key, const Tr &tr, bool condition)
+{
+    return condition ? QStringLiteral(" (") + tr.t(key) + QLatin1Char(')') : QString();
+}
+
 std::optional<int> parseVatRate(const QString &text)
 {
     const QString t = text.trimmed();

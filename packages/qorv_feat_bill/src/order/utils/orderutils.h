@@ -42,6 +42,8 @@ inline const QString kBillDatePattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 [[nodiscard]] bool isOffline(const AppConfig &appConfig);
 /// The note of a tax reduction of `amount` (its magnitude, 0 for none) as money.
 [[nodiscard]] QString convertTaxReduction(std::optional<double> amount, const Tr &tr);
+/// A title's suffix: the translated key between " (" and ")" when `condition` holds, "" otherwise.
+[[nodiscard]] QString buildTitleDetail(const QString &key, const Tr &tr, bool condition = true);
 /// A typed VAT rate: a whole number from 0 to 100 (surrounding blanks allowed); nothing otherwise.
 [[nodiscard]] std::optional<int> parseVatRate(const QString &text);
 

@@ -1,7 +1,10 @@
 #include "createorderctrl.h"
 
 #include "platform/clock/clock.h"
+#include "utils/orderutils.h"
+
 #include "platform/record/recordio.h"
+#include "platform/tr/tr.h"
 #include "session/appinfor/appinfor.h"
 #include "utils/appconfig.h"
 
@@ -191,6 +194,11 @@ QList<CreateOrderCtrl::Line> CreateOrderCtrl::filteredListProduct() const
         shown.append(l);
     }
     return shown;
+}
+
+QString CreateOrderCtrl::buildTitleDetail(const QString &key, bool condition) const
+{
+    return qorv::buildTitleDetail(key, m_tr, condition);
 }
 
 void CreateOrderCtrl::functionSearch(const QString &text)

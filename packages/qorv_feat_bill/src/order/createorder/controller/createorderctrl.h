@@ -319,6 +319,9 @@ public:
     Q_INVOKABLE virtual void openVouchers() = 0;
     /// The phone's cart bar: the picked products into the cart, then the order panel.
     Q_INVOKABLE virtual void getProductToCreateOrder() = 0;
+    /// A title's suffix such as " (Đã bao gồm thuế)": the translated key in brackets, or "" when
+    /// `condition` does not hold.
+    Q_INVOKABLE QString buildTitleDetail(const QString &key, bool condition = true) const;
     /// The "Thêm sản phẩm" link and the empty-cart placeholder (true).
     Q_INVOKABLE void setIsSelectProduct(bool on) { setSelectProduct(on); }
     /// The back action of the screen (app bar, desktop button, action bar).

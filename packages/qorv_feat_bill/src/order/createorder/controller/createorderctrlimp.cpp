@@ -602,7 +602,7 @@ void CreateOrderCtrlImp::productDetail(int row)
 void CreateOrderCtrlImp::addTopping(int row)
 {
     if (const Line line = m_listProductOrderModel.lineAt(row); line && !line->isPromotion) {
-        ToppingFlags flags;
+        ToppingOpening flags;
         flags.isUpdateFromCreateOrder = true;
         m_productHandlingCtrl->addTopping(line, flags);
     }

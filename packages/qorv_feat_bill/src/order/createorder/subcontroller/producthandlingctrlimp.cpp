@@ -39,7 +39,7 @@ bool carriesToppings(const OrderProductMB &line)
     return !line.toppings.isEmpty();
 }
 
-QVariantMap argumentOf(const OrderProductMB &product, ToppingFlags flags)
+QVariantMap argumentOf(const OrderProductMB &product, ToppingOpening flags)
 {
     return {
         {QStringLiteral("product"), rec::toVariantMap(product)},
@@ -244,7 +244,7 @@ QCoro::Task<> ProductHandlingCtrlImp::setTopping(Line product)
     co_await openToppingLines(product, lines);
 }
 
-QCoro::Task<> ProductHandlingCtrlImp::addTopping(Line product, ToppingFlags flags)
+QCoro::Task<> ProductHandlingCtrlImp::addTopping(Line product, ToppingOpening flags)
 {
     const QPointer<CreateOrderCtrlImp> owner(&m_createOrderCtrl);
     const QVariant result = co_await openToppingPicker(product, flags);
@@ -253,7 +253,7 @@ QCoro::Task<> ProductHandlingCtrlImp::addTopping(Line product, ToppingFlags flag
     createTopping(product, result, flags);
 }
 
-void ProductHandlingCtrlImp::createTopping(const Line &line, const QVariant &result, ToppingFlags flags)
+void ProductHandlingCtrlImp::createTopping(const Line &line, const QVariant &result, ToppingOpening flags)
 {
     const Line made = lineFromResult(result);
     if (!made)
@@ -506,7 +506,7 @@ ProductHandlingCtrlImp::Line ProductHandlingCtrlImp::lineFromResult(const QVaria
     return std::make_shared<OrderProductMB>(std::move(*line));
 }
 
-QCoro::Task<QVariant> ProductHandlingCtrlImp::openToppingPicker(Line product, ToppingFlags flags)
+QCoro::Task<QVariant> ProductHandlingCtrlImp::openToppingPicker(Line product, ToppingOpening flags)
 {
     CreateOrderCtrlImp &c = m_createOrderCtrl;
     const QVariantMap argument = argumentOf(*product, flags);

@@ -11,7 +11,7 @@ class CreateOrderCtrlImp;
 
 /// How the topping picker is opened: for a new line (none set), to edit a line of the topping-lines
 /// sheet, from a cart line's topping icon, or to add another line of the same product.
-struct ToppingFlags
+struct ToppingOpening
 {
     bool isAddMoreProduct = false;
     bool isUpdateFromCreateOrder = false;
@@ -58,9 +58,9 @@ public:
     /// topping lines once it has some.
     QCoro::Task<> setTopping(Line product);
     /// Opens the topping picker for `product` and takes its result.
-    QCoro::Task<> addTopping(Line product, ToppingFlags flags = {});
+    QCoro::Task<> addTopping(Line product, ToppingOpening flags = {});
     /// The picker's result: the finished line into the cart (replacing the edited one).
-    void createTopping(const Line &line, const QVariant &result, ToppingFlags flags);
+    void createTopping(const Line &line, const QVariant &result, ToppingOpening flags);
 
     /// Recomputes one line, then the cart and the bill.
     void updateAmountProduct(const Line &line);
@@ -99,7 +99,7 @@ public:
     [[nodiscard]] static Line lineFromResult(const QVariant &result);
 
     // The sheets and pages this opens, one function each, so their pages are wired in one place.
-    QCoro::Task<QVariant> openToppingPicker(Line product, ToppingFlags flags);
+    QCoro::Task<QVariant> openToppingPicker(Line product, ToppingOpening flags);
     QCoro::Task<QVariant> openToppingLines(Line product, QList<Line> lines);
     QCoro::Task<QVariant> openLineDetail(Line line);
 
