@@ -55,6 +55,7 @@ struct CartSession
     std::unique_ptr<CreateOrderCtrlImp> controller(const QVariant &argument = {})
     {
         auto c = std::make_unique<CreateOrderCtrlImp>(argument);
+        c->setPageCheck([](const QUrl &) { return true; }); // the sheets are closed by the test
         c->initControllers();
         c->getConfig();
         return c;

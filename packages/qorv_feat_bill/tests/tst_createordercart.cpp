@@ -808,6 +808,31 @@ private Q_SLOTS:
         QVERIFY(!c->isKitchen());
     }
 
+    void aPageNotBuiltOpensNothing()
+    {
+        // The group page is a feature still to come: its icon opens nothing and changes nothing.
+        auto c = std::make_unique<CreateOrderCtrlImp>();
+        c->initControllers();
+        c->openCategoryPage();
+        c->getCustomerItem();
+        QCOMPARE(UiBus::instance().openSheetCount(), 0);
+        QCOMPARE(c->selectedGroupIndex(), -1);
+        QCOMPARE(c->customer().id, 0);
+    }
+
+    void groupPageResult()
+    {
+        SessionFixture::setNetwork(false); // the tab's products would come from the offline copy
+        auto c = s->controller();
+        ProductGroups all;
+        all.name = QStringLiteral("Tất cả");
+        c->setListCategory({all});
+        c->openCategoryPage();
+        QVERIFY(sheets().last().contains(QStringLiteral("CategoryPage")));
+        QVERIFY(closeSheet(QVariant::fromValue(nullptr))); // "Tất cả"
+        QCOMPARE(c->selectedGroupIndex(), 0);
+    }
+
     void sortListCreate()
     {
         QList<ProductGroups> groups;

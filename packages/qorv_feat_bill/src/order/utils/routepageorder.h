@@ -46,6 +46,8 @@ struct OrderSheets
     /// The tax-reduction page: "model" {totalPreTax, discountVatAmount, discountVatRate,
     /// haveDiscountVat}; result: the same keys.
     static QUrl discountVat() { return page("discountvat/DiscountVatPage.qml"); }
+    /// The group page: "groupId" (the chosen one, null for all); result: the group id chosen.
+    static QUrl category() { return page("createorder/CategoryPage.qml"); }
     /// The customer picker; result: the customer chosen (its JSON keys).
     static QUrl selectCustomer() { return page("createorder/SelectCustomerPage.qml"); }
     /// The barcode page: "lines" (the cart); result: the lines scanned.

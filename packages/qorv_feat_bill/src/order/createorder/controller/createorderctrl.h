@@ -299,6 +299,8 @@ public:
     /// The group page's result: the group of that id (null: all groups); an id the strip does not
     /// hold is ignored.
     Q_INVOKABLE virtual void selectGroupById(const QVariant &id) = 0;
+    /// The phone strip's group-picker icon: the group page, then the group it gives back.
+    Q_INVOKABLE virtual void openCategoryPage() = 0;
     /// The app bar's search toggle.
     Q_INVOKABLE void visibleSearch() { visibleSearchAsync(); }
     /// A tap on a grid tile (row of listProduct, the add-product entry included).

@@ -27,6 +27,7 @@
 #include "utils/appconfig.h"
 #include "utils/currencyutils.h"
 
+#include <QFile>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -308,6 +309,21 @@ void CreateOrderCtrlImp::selectGroupById(const QVariant &id)
     }
     // A group the strip does not hold (gone meanwhile): the current tab stays.
     qCInfo(lcCreateOrder) << "the group page gave a group the tabs do not hold";
+}
+
+void CreateOrderCtrlImp::openCategoryPage()
+{
+    [](CreateOrderCtrlImp *self) -> QCoro::Task<> {
+        const QPointer<CreateOrderCtrlImp> alive(self);
+        SheetRequest request;
+        request.component = OrderSheets::category();
+        request.title = QStringLiteral("order_productGroup");
+        request.properties = {{QStringLiteral("groupId"), self->groupIdValue()}};
+        const QVariant result = co_await self->openSheet(std::move(request));
+        // Closed without a choice: nothing. "Tất cả" comes back as null.
+        if (alive && result.isValid())
+            self->selectGroupById(result);
+    }(this);
 }
 
 QCoro::Task<> CreateOrderCtrlImp::visibleSearchAsync()
@@ -759,6 +775,12 @@ void CreateOrderCtrlImp::handlingOrder()
 
 QCoro::Task<QVariant> CreateOrderCtrlImp::openSheet(SheetRequest request)
 {
+    const bool built
+        = m_pageExists ? m_pageExists(request.component) : QFile::exists(QLatin1Char(':') + request.component.path());
+    if (!built) {
+        qCInfo(lcCreateOrder) << "not opened, the page is not built yet:" << request.component.fileName();
+        co_return QVariant();
+    }
     request.controller = this;
     co_return co_await m_ui.showSheet(std::move(request));
 }

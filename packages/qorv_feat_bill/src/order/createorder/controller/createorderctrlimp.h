@@ -6,6 +6,7 @@
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
 
+#include <functional>
 #include <memory>
 
 namespace qorv {
@@ -64,6 +65,7 @@ public:
     void checkBackButton() override;
 
     void selectGroupById(const QVariant &id) override;
+    void openCategoryPage() override;
     void selectProduct(int row) override;
     void setQuantity(int row, const QString &text) override;
     void setLineQuantity(int row, const QString &text) override;
@@ -128,8 +130,12 @@ public:
     /// The time of the controller's clock.
     [[nodiscard]] QDateTime currentTime() const { return now(); }
 
-    /// Opens a sheet on the controller's bus and awaits what it closes with.
+    /// Opens a sheet on the controller's bus and awaits what it closes with. A page not built into
+    /// the application (a feature still to come) opens nothing and gives nothing, as a sheet
+    /// closed without a result.
     QCoro::Task<QVariant> openSheet(SheetRequest request);
+    /// Test hook: which sheet pages count as built (by default, those compiled into the resources).
+    void setPageCheck(std::function<bool(const QUrl &)> exists) { m_pageExists = std::move(exists); }
     /// Asks to leave the screen (the unsaved-bill question of a new sale).
     void confirmLeave();
 
@@ -139,6 +145,7 @@ private:
     Router &m_router;
     std::shared_ptr<Box> m_box;
     QVariant m_routeArgument;
+    std::function<bool(const QUrl &)> m_pageExists;
 
     CreateOrderRepository m_createOrderRepository{this};
 
