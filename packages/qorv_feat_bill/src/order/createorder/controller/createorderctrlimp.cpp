@@ -785,6 +785,15 @@ QCoro::Task<QVariant> CreateOrderCtrlImp::openSheet(SheetRequest request)
     co_return co_await m_ui.showSheet(std::move(request));
 }
 
+QCoro::Task<QVariant> CreateOrderCtrlImp::openRoute(QString name, QVariant argument)
+{
+    if (!m_router.hasRoute(name)) {
+        qCInfo(lcCreateOrder) << "not opened, the route is not registered yet:" << name;
+        co_return QVariant();
+    }
+    co_return co_await m_router.toNamed(name, argument);
+}
+
 QCoro::Task<std::optional<QString>> CreateOrderCtrlImp::askText(QString titleKey, QString label)
 {
     const QPointer<CreateOrderCtrlImp> self(this);

@@ -134,6 +134,9 @@ public:
     /// the application (a feature still to come) opens nothing and gives nothing, as a sheet
     /// closed without a result.
     QCoro::Task<QVariant> openSheet(SheetRequest request);
+    /// Opens a route and awaits its result; a route not registered (a feature still to come)
+    /// opens nothing and gives nothing.
+    QCoro::Task<QVariant> openRoute(QString name, QVariant argument = {});
     /// Test hook: which sheet pages count as built (by default, those compiled into the resources).
     void setPageCheck(std::function<bool(const QUrl &)> exists) { m_pageExists = std::move(exists); }
     /// Asks to leave the screen (the unsaved-bill question of a new sale).

@@ -103,8 +103,7 @@ QCoro::Task<> OrderHandlingCtrlImp::gotoTablePage()
 {
     CreateOrderCtrlImp &c = m_createOrderCtrl;
     const QPointer<CreateOrderCtrlImp> owner(&c);
-    const QVariant result
-        = co_await c.router().toNamed(RoutePageOrder::tableRoute, QVariant::fromValue(ArgumentModel()));
+    const QVariant result = co_await c.openRoute(RoutePageOrder::tableRoute, QVariant::fromValue(ArgumentModel()));
     if (!owner || !result.canConvert<ArgumentModel>())
         co_return;
     co_await getDataArgument(result.value<ArgumentModel>());

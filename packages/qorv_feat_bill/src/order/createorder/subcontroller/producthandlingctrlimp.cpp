@@ -140,7 +140,7 @@ QCoro::Task<> ProductHandlingCtrlImp::selectProductCreateOrder(int index, Line p
         const QString route = c.appConfig().isTabletDevice() && enableProductGroup()
             ? RoutePageOrder::productManagementRoute
             : RoutePageOrder::productDetailRoute;
-        const QVariant result = co_await c.router().toNamed(route);
+        const QVariant result = co_await c.openRoute(route);
         if (owner && result.isValid() && !result.isNull())
             co_await getListProduct();
         co_return;
@@ -511,7 +511,7 @@ QCoro::Task<QVariant> ProductHandlingCtrlImp::openToppingPicker(Line product, To
     CreateOrderCtrlImp &c = m_createOrderCtrl;
     const QVariantMap argument = argumentOf(*product, flags);
     if (isMobile(c.appConfig()))
-        co_return co_await c.router().toNamed(RoutePageOrder::pickToppingRoute, argument);
+        co_return co_await c.openRoute(RoutePageOrder::pickToppingRoute, argument);
     SheetRequest request;
     request.component = OrderSheets::pickTopping();
     request.properties = {{QStringLiteral("argument"), argument}};
