@@ -808,6 +808,68 @@ private Q_SLOTS:
         QVERIFY(!c->isKitchen());
     }
 
+    void orderDiscount_data()
+    {
+        QTest::addColumn<QVariantMap>("answer");
+        QTest::addColumn<double>("discount");
+        QTest::addColumn<double>("total");
+
+        // A cart of 100,000.
+        QTest::newRow("money") << QVariantMap{{"value", 15000}} << 15000.0 << 85000.0;
+        QTest::newRow("a percent") << QVariantMap{{"value", 10}, {"percent", 10}} << 10000.0 << 90000.0;
+        QTest::newRow("more than the goods: the goods") << QVariantMap{{"value", 250000}} << 100000.0 << 0.0;
+        QTest::newRow("a percent above 100: 100") << QVariantMap{{"value", 150}, {"percent", 150}} << 100000.0 << 0.0;
+        QTest::newRow("negative: none") << QVariantMap{{"value", -5000}} << 0.0 << 100000.0;
+        QTest::newRow("not a number: none") << QVariantMap{{"value", "abc"}} << 0.0 << 100000.0;
+    }
+    void orderDiscount()
+    {
+        QFETCH(QVariantMap, answer);
+        QFETCH(double, discount);
+        QFETCH(double, total);
+        auto c = s->controller();
+        const Line a = product(201, QStringLiteral("A"), 50000);
+        showProducts(*c, {a});
+        c->selectProduct(gridRow(*c, a));
+        c->selectProduct(gridRow(*c, a));
+
+        c->changeDiscountOrder();
+        QVERIFY(sheets().last().contains(QStringLiteral("UpdateMoney")));
+        QVERIFY(closeSheet(answer));
+
+        QCOMPARE(c->discountAmountOrder(), discount);
+        QCOMPARE(c->totalAmount(), total);
+        QVERIFY(std::isfinite(c->totalPreTax()));
+    }
+
+    void billDateAndVatAmountFromTheirSheets()
+    {
+        s->company->invoiceType = 1;
+        auto c = s->controller();
+        c->setOrderJsonOld(QString::fromUtf8(rec::toJsonText(c->state().orderModel)), {});
+        const Line a = product(202, QStringLiteral("A"), 50000);
+        showProducts(*c, {a});
+        c->selectVatRate(10);
+        c->selectProduct(gridRow(*c, a));
+        QCOMPARE(c->vatAmount(), 5000.0);
+        QCOMPARE(c->totalAmount(), 55000.0);
+
+        c->changeVatAmountOrder();
+        QVERIFY(closeSheet(QVariantMap{{"value", 4000}}));
+        QCOMPARE(c->vatAmount(), 4000.0);
+        QCOMPARE(c->totalAmount(), 54000.0);
+
+        c->selectDateOrder();
+        QVERIFY(closeSheet(QDateTime(QDate(2024, 5, 6), QTime(18, 30))));
+        QCOMPARE(c->billDate(), QStringLiteral("2024-05-06 18:30:00"));
+        QCOMPARE(c->state().orderModel.billDate, std::optional<QString>(QStringLiteral("2024-05-06 18:30:00")));
+        QVERIFY(c->isChanged());
+        // Closed without a date: nothing changes.
+        c->selectDateOrder();
+        QVERIFY(closeSheet());
+        QCOMPARE(c->billDate(), QStringLiteral("2024-05-06 18:30:00"));
+    }
+
     void aPageNotBuiltOpensNothing()
     {
         // The group page is a feature still to come: its icon opens nothing and changes nothing.

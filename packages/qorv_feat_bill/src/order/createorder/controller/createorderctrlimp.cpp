@@ -682,12 +682,12 @@ void CreateOrderCtrlImp::changeVatAmountOrder()
         request.component = OrderSheets::updateMoney();
         request.title = QStringLiteral("order_totalVatOrder");
         request.properties = {{QStringLiteral("model"),
-            QVariantMap{{QStringLiteral("amount"), self->m_state.orderModel.vatAmount},
-                {QStringLiteral("isPercent"), false}, {QStringLiteral("isVat"), true}}}};
+            QVariantMap{{QStringLiteral("value"), self->m_state.orderModel.vatAmount},
+                {QStringLiteral("allowPercent"), false}, {QStringLiteral("showVat"), true}}}};
         const QVariant result = co_await self->openSheet(std::move(request));
         if (!alive || !result.isValid())
             co_return;
-        qorv::changeVatAmountOrder(self->m_state, numberFromResult(result, QStringLiteral("amount")));
+        qorv::changeVatAmountOrder(self->m_state, numberFromResult(result, QStringLiteral("value")));
         self->checkUpdate();
         self->orderChanged();
     }(this);
@@ -731,21 +731,25 @@ void CreateOrderCtrlImp::changeDiscountOrder()
         request.component = OrderSheets::updateMoney();
         request.title = QStringLiteral("order_saleOrder");
         request.properties = {{QStringLiteral("model"),
-            QVariantMap{{QStringLiteral("amount"), bill.discountAmountOrder.value_or(0)},
+            QVariantMap{{QStringLiteral("value"), bill.discountAmountOrder.value_or(0)},
                 {QStringLiteral("percent"),
                     bill.discountPercentOrder ? QVariant(*bill.discountPercentOrder) : QVariant()},
-                {QStringLiteral("isPercent"), true}, {QStringLiteral("maxValue"), self->m_state.amountSum}}}};
+                {QStringLiteral("allowPercent"), true}, {QStringLiteral("maxValue"), self->m_state.amountSum}}}};
         const QVariant result = co_await self->openSheet(std::move(request));
         if (!alive || result.metaType() != QMetaType::fromType<QVariantMap>())
             co_return;
         const QVariantMap model = result.toMap();
         CreateOrderState &s = self->m_state;
-        const auto amount = numberFromResult(model, QStringLiteral("amount"));
+        const auto value = numberFromResult(model, QStringLiteral("value"));
         const auto percent = numberFromResult(model, QStringLiteral("percent"));
-        // A maximum replaces a larger number: no discount beyond the goods amount or 100 %.
-        s.orderModel.discountAmountOrder = std::clamp(amount.value_or(0), 0.0, s.amountSum);
-        s.orderModel.discountPercentOrder
-            = percent ? std::optional<int>(int(std::clamp(*percent, 0.0, 100.0))) : std::nullopt;
+        // A maximum replaces a larger number: no discount beyond the goods amount or 100 %. With
+        // a percent the chain reckons the money from the goods amount.
+        if (percent) {
+            s.orderModel.discountPercentOrder = int(std::clamp(*percent, 0.0, 100.0));
+        } else {
+            s.orderModel.discountPercentOrder = std::nullopt;
+            s.orderModel.discountAmountOrder = std::clamp(value.value_or(0), 0.0, std::max(0.0, s.amountSum));
+        }
         self->recompute();
         self->checkUpdate();
     }(this);
