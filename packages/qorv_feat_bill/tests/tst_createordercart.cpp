@@ -6,6 +6,7 @@
 #include "createorder/subcontroller/orderhandlingctrlimp.h"
 #include "createorder/subcontroller/removevoucherctrl.h"
 #include "createorder/utils/voucherutils.h"
+#include "utils/orderutils.h"
 
 #include "platform/record/recordio.h"
 #include "utils/currencyutils.h"
@@ -860,14 +861,18 @@ private Q_SLOTS:
         QCOMPARE(c->totalAmount(), 54000.0);
 
         c->selectDateOrder();
-        QVERIFY(closeSheet(QDateTime(QDate(2024, 5, 6), QTime(18, 30))));
-        QCOMPARE(c->billDate(), QStringLiteral("2024-05-06 18:30:00"));
-        QCOMPARE(c->state().orderModel.billDate, std::optional<QString>(QStringLiteral("2024-05-06 18:30:00")));
+        QVERIFY(sheets().last().contains(QStringLiteral("DateRangePicker")));
+        QVERIFY(closeSheet(QStringLiteral("2024-05-06")));
+        const QString picked = c->billDate();
+        QVERIFY(picked.startsWith(QStringLiteral("2024-05-06 ")));
+        QVERIFY(formatDateTime(picked).has_value());
+        QCOMPARE(c->state().orderModel.billDate, std::optional<QString>(picked));
+        QCOMPARE(c->billDateText(), QStringLiteral("06/05/2024"));
         QVERIFY(c->isChanged());
         // Closed without a date: nothing changes.
         c->selectDateOrder();
         QVERIFY(closeSheet());
-        QCOMPARE(c->billDate(), QStringLiteral("2024-05-06 18:30:00"));
+        QCOMPARE(c->billDate(), picked);
     }
 
     void aPageNotBuiltOpensNothing()

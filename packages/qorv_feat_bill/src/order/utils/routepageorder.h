@@ -39,10 +39,6 @@ struct OrderSheets
     static QUrl toppingOther() { return page("topping/ToppingOtherPage.qml"); }
     /// Argument "line": the cart line (its JSON keys); result: the edited copy.
     static QUrl lineDetail() { return page("linedetail/OrderProductDetailPage.qml"); }
-    /// The one-field sheet: "title", "label"; result: the text typed.
-    static QUrl updateText() { return page("component/UpdateText.qml"); }
-    /// The money and percent editor: "model"; result: the filled model.
-    static QUrl updateMoney() { return page("component/UpdateMoney.qml"); }
     /// The tax-reduction page: "model" {totalPreTax, discountVatAmount, discountVatRate,
     /// haveDiscountVat}; result: the same keys.
     static QUrl discountVat() { return page("discountvat/DiscountVatPage.qml"); }
@@ -52,8 +48,6 @@ struct OrderSheets
     static QUrl selectCustomer() { return page("createorder/SelectCustomerPage.qml"); }
     /// The barcode page: "lines" (the cart); result: the lines scanned.
     static QUrl barcode() { return page("createorder/CreateOrderWithBarcodePage.qml"); }
-    /// The one-date calendar: "date", "firstDate", "lastDate"; result: the date chosen.
-    static QUrl datePicker() { return page("component/DatePickerSheet.qml"); }
 };
 
 } // namespace qorv

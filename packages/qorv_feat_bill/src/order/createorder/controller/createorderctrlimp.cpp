@@ -11,7 +11,10 @@
 #include "createorder/utils/lineutils.h"
 #include "createorder/utils/ordertotals.h"
 #include "createorder/utils/rounding.h"
+#include "daterangepicker.h"
 #include "models/listorderproductmb.h"
+#include "orderfooterlines.h"
+#include "updatemoney.h"
 #include "utils/orderutils.h"
 #include "utils/routepageorder.h"
 
@@ -64,6 +67,7 @@ std::optional<double> numberFromResult(const QVariant &result, const QString &ke
 
 CreateOrderCtrlImp::CreateOrderCtrlImp(const QVariant &routeArgument, const Services &services, QObject *parent)
     : CreateOrderCtrl(services, parent)
+    , m_services(services)
     , m_router(*services.router)
     , m_box(AppBox::box())
     , m_routeArgument(routeArgument)
@@ -394,24 +398,12 @@ QCoro::Task<> CreateOrderCtrlImp::selectDateOrderAsync()
     const QPointer<CreateOrderCtrlImp> self(this);
     const QDateTime current = now();
     const auto shown = formatDateTime(m_billDate.isEmpty() ? std::nullopt : std::optional<QString>(m_billDate));
-    SheetRequest request;
-    request.component = OrderSheets::datePicker();
-    request.properties = {
-        {QStringLiteral("date"), shown ? *shown : current},
-        {QStringLiteral("firstDate"), QDateTime(QDate(current.date().year() - 1, 1, 1), QTime(0, 0))},
-        {QStringLiteral("lastDate"), current},
-    };
-    const QVariant result = co_await openSheet(std::move(request));
-    if (!self)
-        co_return;
-    QDateTime picked;
-    if (result.metaType() == QMetaType::fromType<QDateTime>())
-        picked = result.toDateTime();
-    else if (result.metaType() == QMetaType::fromType<QString>())
-        picked = formatDateTime(result.toString()).value_or(QDateTime());
-    if (!picked.isValid())
+    const auto picked = co_await DateRangePicker::show(
+        m_ui, m_appConfig, (shown ? *shown : current).date(), QDate(current.date().year() - 1, 1, 1), current.date());
+    if (!self || !picked)
         co_return; // closed without a date
-    const QString text = picked.toString(kBillDatePattern);
+    // The calendar gives a day; the bill keeps the time it is chosen at.
+    const QString text = QDateTime(*picked, current.time()).toString(kBillDatePattern);
     setBillDate(text);
     m_state.orderModel.billDate = text;
     checkUpdate();
@@ -678,16 +670,16 @@ void CreateOrderCtrlImp::changeVatAmountOrder()
 {
     [](CreateOrderCtrlImp *self) -> QCoro::Task<> {
         const QPointer<CreateOrderCtrlImp> alive(self);
-        SheetRequest request;
-        request.component = OrderSheets::updateMoney();
-        request.title = QStringLiteral("order_totalVatOrder");
-        request.properties = {{QStringLiteral("model"),
-            QVariantMap{{QStringLiteral("value"), self->m_state.orderModel.vatAmount},
-                {QStringLiteral("allowPercent"), false}, {QStringLiteral("showVat"), true}}}};
-        const QVariant result = co_await self->openSheet(std::move(request));
-        if (!alive || !result.isValid())
+        UpdateMoneyOrderModel model;
+        model.value = self->m_state.orderModel.vatAmount;
+        model.showVat = true;
+        OrderSheetOptions options;
+        options.isSecondDisplay = true;
+        const auto answer = co_await UpdateMoney::show(
+            std::move(model), QStringLiteral("order_totalVatOrder"), options, self->m_services);
+        if (!alive || !answer)
             co_return;
-        qorv::changeVatAmountOrder(self->m_state, numberFromResult(result, QStringLiteral("value")));
+        qorv::changeVatAmountOrder(self->m_state, answer->value);
         self->checkUpdate();
         self->orderChanged();
     }(this);
@@ -699,8 +691,7 @@ void CreateOrderCtrlImp::selectVatRate(int rate)
         const QPointer<CreateOrderCtrlImp> alive(self);
         int applied = chosen;
         if (chosen == -3) {
-            const auto typed
-                = co_await self->askText(QStringLiteral("order_inputVAT"), QStringLiteral("order_inputVAT"));
+            const auto typed = co_await self->askText(QStringLiteral("order_inputVAT"));
             if (!alive || !typed)
                 co_return;
             const auto typedRate = self->acceptTypedVatRate(*typed);
@@ -708,14 +699,9 @@ void CreateOrderCtrlImp::selectVatRate(int rate)
                 co_return;
             applied = *typedRate;
         }
-        CreateOrderState &s = self->m_state;
-        s.orderModel.vatRate = applied;
-        // One rate for the bill: every line is sold at it.
-        for (const Line &l : std::as_const(s.listProductOrder)) {
-            l->vatRate = setVatRate(s, *l);
-            l->vatAmount = setVatAmount(s.scales, *l);
-        }
-        self->recompute();
+        if (!SelectVatCompoment::apply(self->m_state, applied))
+            co_return;
+        self->orderChanged();
         self->checkUpdate();
     }(this, rate);
 }
@@ -726,31 +712,18 @@ void CreateOrderCtrlImp::changeDiscountOrder()
         return;
     [](CreateOrderCtrlImp *self) -> QCoro::Task<> {
         const QPointer<CreateOrderCtrlImp> alive(self);
-        const OrderModelMB &bill = self->m_state.orderModel;
-        SheetRequest request;
-        request.component = OrderSheets::updateMoney();
-        request.title = QStringLiteral("order_saleOrder");
-        request.properties = {{QStringLiteral("model"),
-            QVariantMap{{QStringLiteral("value"), bill.discountAmountOrder.value_or(0)},
-                {QStringLiteral("percent"),
-                    bill.discountPercentOrder ? QVariant(*bill.discountPercentOrder) : QVariant()},
-                {QStringLiteral("allowPercent"), true}, {QStringLiteral("maxValue"), self->m_state.amountSum}}}};
-        const QVariant result = co_await self->openSheet(std::move(request));
-        if (!alive || result.metaType() != QMetaType::fromType<QVariantMap>())
+        const auto answer = co_await UpdateMoney::show(UpdateDiscountOrder::editorModel(self->m_state),
+            QStringLiteral("order_saleOrder"), UpdateDiscountOrder::sheetOptions(self->m_appConfig.viewSize().height()),
+            self->m_services);
+        if (!alive || !answer)
             co_return;
-        const QVariantMap model = result.toMap();
-        CreateOrderState &s = self->m_state;
-        const auto value = numberFromResult(model, QStringLiteral("value"));
-        const auto percent = numberFromResult(model, QStringLiteral("percent"));
-        // A maximum replaces a larger number: no discount beyond the goods amount or 100 %. With
-        // a percent the chain reckons the money from the goods amount.
-        if (percent) {
-            s.orderModel.discountPercentOrder = int(std::clamp(*percent, 0.0, 100.0));
-        } else {
-            s.orderModel.discountPercentOrder = std::nullopt;
-            s.orderModel.discountAmountOrder = std::clamp(value.value_or(0), 0.0, std::max(0.0, s.amountSum));
-        }
-        self->recompute();
+        const QList<Voucher> before = self->m_state.listVoucher;
+        const auto dropped = UpdateDiscountOrder::apply(self->m_state, *answer);
+        if (dropped)
+            self->showSnackBar(self->m_tr.t(QStringLiteral("order_warningNotApplyPromotion"),
+                {{QStringLiteral("amount"), CurrencyUtils::formatCurrencyForeign(*dropped)}}));
+        self->vouchersChanged();
+        self->orderChanged();
         self->checkUpdate();
     }(this);
 }
@@ -798,17 +771,9 @@ QCoro::Task<QVariant> CreateOrderCtrlImp::openRoute(QString name, QVariant argum
     co_return co_await m_router.toNamed(name, argument);
 }
 
-QCoro::Task<std::optional<QString>> CreateOrderCtrlImp::askText(QString titleKey, QString label)
+QCoro::Task<std::optional<QString>> CreateOrderCtrlImp::askText(QString label)
 {
-    const QPointer<CreateOrderCtrlImp> self(this);
-    SheetRequest request;
-    request.component = OrderSheets::updateText();
-    request.title = titleKey;
-    request.properties = {{QStringLiteral("title"), titleKey}, {QStringLiteral("label"), label}};
-    const QVariant result = co_await openSheet(std::move(request));
-    if (!self || result.metaType() != QMetaType::fromType<QString>())
-        co_return std::nullopt;
-    co_return result.toString();
+    co_return co_await UpdateText::show(m_ui, m_appConfig, std::move(label));
 }
 
 std::optional<int> CreateOrderCtrlImp::acceptTypedVatRate(const QString &text)

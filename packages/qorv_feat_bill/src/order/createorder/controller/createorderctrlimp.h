@@ -93,9 +93,9 @@ public:
     /// A VAT rate typed for the bill or a line: refused with a message unless it is a whole number
     /// from 0 to 100.
     [[nodiscard]] std::optional<int> acceptTypedVatRate(const QString &text);
-    /// Awaits the one-field sheet (title, field label) and gives the text typed; nothing when it
-    /// was closed otherwise.
-    QCoro::Task<std::optional<QString>> askText(QString titleKey, QString label);
+    /// Awaits the one-field sheet of a typed VAT rate (`label` names what it is for) and gives the
+    /// text typed; nothing when it was closed otherwise.
+    QCoro::Task<std::optional<QString>> askText(QString label);
 
     // ---- what the sub-controllers use ----
     [[nodiscard]] ProductHandlingCtrlImp &productHandlingCtrl() const { return *m_productHandlingCtrl; }
@@ -145,6 +145,7 @@ public:
 private:
     QCoro::Task<> start();
 
+    const Services m_services;
     Router &m_router;
     std::shared_ptr<Box> m_box;
     QVariant m_routeArgument;

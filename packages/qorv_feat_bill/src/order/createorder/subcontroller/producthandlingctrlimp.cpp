@@ -418,7 +418,7 @@ QCoro::Task<> ProductHandlingCtrlImp::getUpdateVatOther(Line product, int)
 {
     CreateOrderCtrlImp &c = m_createOrderCtrl;
     const QPointer<CreateOrderCtrlImp> owner(&c);
-    const auto typed = co_await c.askText(QStringLiteral("order_inputVAT"),
+    const auto typed = co_await c.askText(
         c.tr().t(QStringLiteral("order_productOrder")) + QStringLiteral(": ") + product->productName);
     if (!owner || !typed)
         co_return;
