@@ -268,7 +268,7 @@ private Q_SLOTS:
         l.inventoryCount = stock;
         if (unit.isValid())
             l.unit = unit.toString();
-        QCOMPARE(CheckOverStock::message(l), expected);
+        QCOMPARE(CheckOverStock::message(l, Tr::instance()), expected);
     }
 
     void productQueryWire()

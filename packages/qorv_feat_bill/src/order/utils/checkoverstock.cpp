@@ -1,5 +1,6 @@
 #include "checkoverstock.h"
 
+#include "platform/tr/tr.h"
 #include "utils/currencyutils.h"
 
 #include <cmath>
@@ -21,11 +22,12 @@ StockDecision CheckOverStock::funcCheckOverStock(
     return StockDecision::Refused;
 }
 
-QString CheckOverStock::message(const OrderProductMB &line)
+QString CheckOverStock::message(const OrderProductMB &line, const Tr &tr)
 {
-    return QStringLiteral("Sản phẩm ") + line.productName + QStringLiteral(" xuất quá số lượng tồn (")
-        + CurrencyUtils::convertDoubleToStringSmart(line.inventoryCount) + QLatin1Char(' ')
-        + line.unit.value_or(QString()) + QLatin1Char(')');
+    return tr.t(QStringLiteral("order_overStockMessage"),
+        {{QStringLiteral("productName"), line.productName},
+            {QStringLiteral("inventory"), CurrencyUtils::convertDoubleToStringSmart(line.inventoryCount)},
+            {QStringLiteral("unit"), line.unit.value_or(QString())}});
 }
 
 } // namespace qorv

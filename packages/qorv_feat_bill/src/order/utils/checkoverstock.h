@@ -6,6 +6,8 @@
 
 namespace qorv {
 
+class Tr;
+
 /// The stock check of a typed or stepped quantity: whether a line may take `quantity` under the
 /// store's over-stock rule (`overStock`: anything but 0, an absent setting included, allows
 /// selling beyond the stock).
@@ -17,8 +19,9 @@ public:
     /// have none). A stock or quantity that is not a number never refuses.
     [[nodiscard]] static StockDecision funcCheckOverStock(
         std::optional<int> overStock, const OrderProductMB &line, double quantity);
-    /// The refusal's text: "Sản phẩm <name> xuất quá số lượng tồn (<stock> <unit>)".
-    [[nodiscard]] static QString message(const OrderProductMB &line);
+    /// The refusal's text: "Sản phẩm <name> xuất quá số lượng tồn (<stock> <unit>)", the stock
+    /// without ".0" when whole.
+    [[nodiscard]] static QString message(const OrderProductMB &line, const Tr &tr);
     /// How long the refusal's snack bar shows.
     static constexpr int messageDurationMs = 1000;
 };

@@ -25,7 +25,7 @@ CreateOrderCtrl::CreateOrderCtrl(const Services &services, QObject *parent)
     , m_listProductOrderModel(OrderLineListModel::Kind::Cart)
     , m_addProductEntry(std::make_shared<OrderProductMB>())
 {
-    m_addProductEntry->productName = QStringLiteral("Thêm sản phẩm");
+    m_addProductEntry->productName = m_tr.t(QStringLiteral("order_addProd"));
     m_addProductEntry->isAddProduct = true;
     m_addProductEntry->quantity = 0;
     m_billDate = now().toString(kDateTimePattern);

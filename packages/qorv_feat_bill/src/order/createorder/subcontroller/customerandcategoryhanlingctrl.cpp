@@ -11,10 +11,10 @@ CustomerAndCategoryHanlingCtrl::CustomerAndCategoryHanlingCtrl(CreateOrderCtrlIm
 {
 }
 
-ProductGroups CustomerAndCategoryHanlingCtrl::allGroups()
+ProductGroups CustomerAndCategoryHanlingCtrl::allGroups(const Tr &tr)
 {
     ProductGroups all;
-    all.name = QStringLiteral("Tất cả");
+    all.name = tr.t(QStringLiteral("product_all"));
     return all;
 }
 
@@ -39,7 +39,7 @@ QCoro::Task<> CustomerAndCategoryHanlingCtrl::getListCategory()
 void CustomerAndCategoryHanlingCtrl::addListCategory(QList<ProductGroups> groups)
 {
     CreateOrderCtrl::sortListCreate(groups);
-    groups.prepend(allGroups());
+    groups.prepend(allGroups(m_createOrderCtrl.tr()));
     m_createOrderCtrl.setListCategory(groups);
 }
 

@@ -7,6 +7,7 @@
 namespace qorv {
 
 class CreateOrderCtrlImp;
+class Tr;
 
 /// The product-group tabs and the walk-in customer of a sale, and the full record of a loaded
 /// bill's customer.
@@ -27,8 +28,8 @@ public:
     /// The full record of the bill's customer.
     QCoro::Task<> getInfoCustomer(qint64 customerId);
 
-    /// The leading all-groups tab.
-    [[nodiscard]] static ProductGroups allGroups();
+    /// The leading all-groups tab: no id, named "Tất cả".
+    [[nodiscard]] static ProductGroups allGroups(const Tr &tr);
 
 private:
     CreateOrderCtrlImp &m_createOrderCtrl;

@@ -186,7 +186,8 @@ StockDecision ProductHandlingCtrlImp::checkStock(const OrderProductMB &line, dou
 {
     const StockDecision d = CheckOverStock::funcCheckOverStock(m_createOrderCtrl.overStock(), line, quantity);
     if (d == StockDecision::Refused)
-        m_createOrderCtrl.showSnackBar(CheckOverStock::message(line), CheckOverStock::messageDurationMs, false);
+        m_createOrderCtrl.showSnackBar(
+            CheckOverStock::message(line, m_createOrderCtrl.tr()), CheckOverStock::messageDurationMs, false);
     return d;
 }
 
