@@ -840,6 +840,7 @@ private Q_SLOTS:
 
         QCOMPARE(c->discountAmountOrder(), discount);
         QCOMPARE(c->totalAmount(), total);
+        QCOMPARE(c->discountOrderLine().value(QStringLiteral("shown")), QVariant(true));
         QVERIFY(std::isfinite(c->totalPreTax()));
     }
 
@@ -854,6 +855,16 @@ private Q_SLOTS:
         c->selectProduct(gridRow(*c, a));
         QCOMPARE(c->vatAmount(), 5000.0);
         QCOMPARE(c->totalAmount(), 55000.0);
+
+        QCOMPARE(c->vatRateLine().value(QStringLiteral("shown")), QVariant(true));
+        c->openVatRatePicker();
+        QVERIFY(sheets().last().contains(QStringLiteral("VatRateSheet")));
+        QVERIFY(closeSheet(8));
+        QCOMPARE(c->vatRate(), 8);
+        QCOMPARE(c->vatAmount(), 4000.0);
+        c->openVatRatePicker();
+        QVERIFY(closeSheet(10));
+        QCOMPARE(c->vatAmount(), 5000.0);
 
         c->changeVatAmountOrder();
         QVERIFY(closeSheet(QVariantMap{{"value", 4000}}));

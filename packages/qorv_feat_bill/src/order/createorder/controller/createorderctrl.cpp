@@ -1,5 +1,6 @@
 #include "createorderctrl.h"
 
+#include "orderfooterlines.h"
 #include "platform/clock/clock.h"
 #include "utils/orderutils.h"
 
@@ -86,6 +87,16 @@ QString CreateOrderCtrl::tableText() const
 QVariantMap CreateOrderCtrl::paymentMap() const
 {
     return rec::toVariantMap(m_payment);
+}
+
+QVariantMap CreateOrderCtrl::discountOrderLine() const
+{
+    return rec::toVariantMap(UpdateDiscountOrder::line(m_state));
+}
+
+QVariantMap CreateOrderCtrl::vatRateLine() const
+{
+    return rec::toVariantMap(SelectVatCompoment::line(m_state));
 }
 
 QVariantMap CreateOrderCtrl::customerMap() const

@@ -73,6 +73,10 @@ class CreateOrderCtrl : public BaseSearchAppbarController
     Q_PROPERTY(qorv::RecordListModelBase *listFaucet READ listTableModel CONSTANT)
     /// Gas: the payment the gas payment block edits, by its JSON keys.
     Q_PROPERTY(QVariantMap payment READ paymentMap NOTIFY paymentChanged)
+    /// The footer's order-discount and VAT-rate lines as their shared views draw them:
+    /// {shown, detail, value}.
+    Q_PROPERTY(QVariantMap discountOrderLine READ discountOrderLine NOTIFY orderModelChanged)
+    Q_PROPERTY(QVariantMap vatRateLine READ vatRateLine NOTIFY orderModelChanged)
     /// The bill differs from the one loaded for editing (enables the update button).
     Q_PROPERTY(bool isChanged READ isChanged NOTIFY isChangedChanged)
     /// The payment details of the footer are expanded.
@@ -206,6 +210,8 @@ public:
     [[nodiscard]] QString tableText() const;
     [[nodiscard]] RecordListModelBase *listTableModel() { return &m_listTable; }
     [[nodiscard]] QVariantMap paymentMap() const;
+    [[nodiscard]] QVariantMap discountOrderLine() const;
+    [[nodiscard]] QVariantMap vatRateLine() const;
     [[nodiscard]] bool isChanged() const { return m_isChanged; }
     [[nodiscard]] bool isExpandPayment() const { return m_isExpandPayment; }
     [[nodiscard]] QVariantMap customerMap() const;
@@ -344,6 +350,8 @@ public:
     Q_INVOKABLE virtual void changeVatAmountOrder() = 0;
     /// The VAT-rate line (one rate for the bill): a rate of the list, or -3 to type one.
     Q_INVOKABLE virtual void selectVatRate(int rate) = 0;
+    /// A tap on the VAT-rate line: the VAT-rate picker, then selectVatRate with its rate.
+    Q_INVOKABLE virtual void openVatRatePicker() = 0;
     /// The order-discount line: the money editor on the order discount.
     Q_INVOKABLE virtual void changeDiscountOrder() = 0;
     /// The tax-reduction line: the tax-reduction sheet.

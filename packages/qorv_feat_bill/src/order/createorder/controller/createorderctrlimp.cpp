@@ -13,6 +13,7 @@
 #include "createorder/utils/rounding.h"
 #include "daterangepicker.h"
 #include "models/listorderproductmb.h"
+#include "ordercomponent.h"
 #include "orderfooterlines.h"
 #include "updatemoney.h"
 #include "utils/orderutils.h"
@@ -704,6 +705,16 @@ void CreateOrderCtrlImp::selectVatRate(int rate)
         self->orderChanged();
         self->checkUpdate();
     }(this, rate);
+}
+
+void CreateOrderCtrlImp::openVatRatePicker()
+{
+    [](CreateOrderCtrlImp *self) -> QCoro::Task<> {
+        const QPointer<CreateOrderCtrlImp> alive(self);
+        const auto rate = co_await OrderComponent::pickVatRate(self->m_ui, self->m_appConfig, self->vatRate());
+        if (alive && rate)
+            self->selectVatRate(*rate);
+    }(this);
 }
 
 void CreateOrderCtrlImp::changeDiscountOrder()

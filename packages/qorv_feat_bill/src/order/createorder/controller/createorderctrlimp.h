@@ -81,6 +81,7 @@ public:
     void gotoTablePage() override;
     void changeVatAmountOrder() override;
     void selectVatRate(int rate) override;
+    void openVatRatePicker() override;
     void changeDiscountOrder() override;
     void save() override;
     void pay() override;
