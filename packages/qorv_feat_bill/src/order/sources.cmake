@@ -1,9 +1,12 @@
+# The folders of the order package list their own files (createorder/, utils/, ...); this one the
+# records and list models the folders share.
 target_sources(qorv_feat_bill PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/createorder/utils/createorderstate.h
-    ${CMAKE_CURRENT_LIST_DIR}/createorder/utils/rounding.h ${CMAKE_CURRENT_LIST_DIR}/createorder/utils/rounding.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/createorder/utils/voucherutils.h ${CMAKE_CURRENT_LIST_DIR}/createorder/utils/voucherutils.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/createorder/utils/lineutils.h ${CMAKE_CURRENT_LIST_DIR}/createorder/utils/lineutils.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/createorder/utils/ordertotals.h ${CMAKE_CURRENT_LIST_DIR}/createorder/utils/ordertotals.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/models/customerresponse.h
+    ${CMAKE_CURRENT_LIST_DIR}/models/productrequestlist.h
+    ${CMAKE_CURRENT_LIST_DIR}/models/vouchererrormodel.h
+    ${CMAKE_CURRENT_LIST_DIR}/models/orderlinelistmodel.h ${CMAKE_CURRENT_LIST_DIR}/models/orderlinelistmodel.cpp
 )
-# Included by folder ("createorder/utils/...").
+# Included by folder ("createorder/utils/...", "models/...").
 target_include_directories(qorv_feat_bill PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+# QML type registration includes the list models by file name.
+target_include_directories(qorv_feat_bill PRIVATE ${CMAKE_CURRENT_LIST_DIR}/models)

@@ -1,0 +1,544 @@
+#include "producthandlingctrlimp.h"
+
+#include "canceldishhanlingctrl.h"
+#include "createorder/controller/createorderctrlimp.h"
+#include "createorder/utils/lineutils.h"
+#include "createorder/utils/ordertotals.h"
+#include "createorder/utils/rounding.h"
+#include "createorder/utils/voucherutils.h"
+#include "promotionhanlingctrl.h"
+#include "removevoucherctrl.h"
+#include "sellgascontroller.h"
+#include "utils/checkoverstock.h"
+#include "utils/orderutils.h"
+#include "utils/routepageorder.h"
+
+#include "platform/record/recordio.h"
+#include "platform/router/router.h"
+#include "utils/appconfig.h"
+#include "utils/currencyutils.h"
+
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <cmath>
+
+namespace qorv {
+
+namespace {
+Q_LOGGING_CATEGORY(lcCart, "qorv.bill.cart")
+
+const QString kVoucherCode = QStringLiteral("SP1");
+const QString kOrderDiscountCode = QStringLiteral("SPCK");
+const QString kTaxReductionCode = QStringLiteral("SPGC");
+
+// A cart line carries toppings: it is told apart by idUpdateTopping instead of its product unit.
+bool carriesToppings(const OrderProductMB &line)
+{
+    return !line.toppings.isEmpty();
+}
+
+QVariantMap argumentOf(const OrderProductMB &product, ToppingOpening flags)
+{
+    return {
+        {QStringLiteral("product"), rec::toVariantMap(product)},
+        {QStringLiteral("isUpdateTopping"), flags.isUpdateTopping},
+        {QStringLiteral("isAddMoreProduct"), flags.isAddMoreProduct},
+        {QStringLiteral("isUpdateFromCreateOrder"), flags.isUpdateFromCreateOrder},
+    };
+}
+} // namespace
+
+ProductHandlingCtrlImp::ProductHandlingCtrlImp(CreateOrderCtrlImp &createOrderCtrl)
+    : m_createOrderCtrl(createOrderCtrl)
+{
+}
+
+CreateOrderState &ProductHandlingCtrlImp::state() const
+{
+    return m_createOrderCtrl.state();
+}
+
+// ---- loading the grid ----
+
+QCoro::Task<> ProductHandlingCtrlImp::getDataInit()
+{
+    const QPointer<CreateOrderCtrlImp> owner(&m_createOrderCtrl);
+    co_await getListProduct();
+    if (!owner)
+        co_return;
+    co_await getProductNote();
+}
+
+QCoro::Task<> ProductHandlingCtrlImp::getListProduct()
+{
+    CreateOrderCtrlImp &c = m_createOrderCtrl;
+    const QPointer<CreateOrderCtrlImp> owner(&c);
+    ProductRequestList &request = c.productRequest();
+    request.page = c.page;
+    request.isDefault = false;
+    const auto answer = co_await c.createOrderRepository().getProducts(request);
+    if (!owner)
+        co_return;
+    m_lastPageSize = std::nullopt;
+    if (answer && answer->status) {
+        m_lastPageSize = int(answer->data.size());
+        updateListSelected(answer->data);
+        c.syncLists();
+    }
+    co_await c.promotionHanlingCtrl().getDataProd();
+}
+
+QCoro::Task<> ProductHandlingCtrlImp::getProductNote()
+{
+    CreateOrderCtrlImp &c = m_createOrderCtrl;
+    const QPointer<CreateOrderCtrlImp> owner(&c);
+    c.page = 0;
+    ProductRequestList request = c.productRequest();
+    request.page = 0;
+    request.isDefault = true;
+    c.productRequest().page = 0;
+    c.productRequest().isDefault = true;
+    const auto answer = co_await c.createOrderRepository().getProducts(request);
+    if (!owner)
+        co_return;
+    c.productRequest().isDefault = false;
+    if (!answer || answer->data.isEmpty())
+        co_return;
+    const auto first = [&answer](const QString &code) {
+        for (const Line &l : std::as_const(answer->data)) {
+            if (l->productCode == code)
+                return *l;
+        }
+        return OrderProductMB();
+    };
+    OrderProductMB voucher = first(kVoucherCode);
+    voucher.productName = c.state().productVoucher.productName; // the caption stays
+    c.setDefaultProducts(voucher, first(kOrderDiscountCode), first(kTaxReductionCode));
+}
+
+void ProductHandlingCtrlImp::updateListSelected(const QList<Line> &lines, bool isSelected)
+{
+    QList<Line> &grid = state().listProduct;
+    for (const Line &line : lines) {
+        const qsizetype i = getIndex(grid, *line);
+        if (i < 0)
+            grid.append(line);
+        else if (isSelected)
+            grid[i] = line;
+    }
+}
+
+// ---- a tap, a typed quantity ----
+
+QCoro::Task<> ProductHandlingCtrlImp::selectProductCreateOrder(int index, Line product, QString quantityText)
+{
+    CreateOrderCtrlImp &c = m_createOrderCtrl;
+    const QPointer<CreateOrderCtrlImp> owner(&c);
+    if (product->isAddProduct) {
+        const QString route = c.appConfig().isTabletDevice() && enableProductGroup()
+            ? RoutePageOrder::productManagementRoute
+            : RoutePageOrder::productDetailRoute;
+        const QVariant result = co_await c.openRoute(route);
+        if (owner && result.isValid() && !result.isNull())
+            co_await getListProduct();
+        co_return;
+    }
+    if (product->vatRate == -3 && state().typeInv == 2) {
+        co_await getUpdateVatOther(product, index);
+        co_return;
+    }
+    co_await setQuantity(quantityText, product, true, true);
+}
+
+QCoro::Task<> ProductHandlingCtrlImp::setQuantity(
+    QString quantityText, Line product, bool isIncrement, bool isSelectToppingOther)
+{
+    CreateOrderCtrlImp &c = m_createOrderCtrl;
+    if (c.isGas()) {
+        c.sellGasController().getDataNoArea(product);
+        co_return;
+    }
+    if (product->haveTopping && isSelectToppingOther) {
+        co_await setTopping(product);
+        co_return;
+    }
+    const QString text = quantityText.trimmed();
+    if (text.isEmpty() || !text.back().isDigit())
+        co_return; // "1,", "-", letters: the cashier is still typing
+    double quantity = CurrencyUtils::formatNumberCurrency(text);
+    if (isIncrement)
+        quantity += 1;
+    co_await setOverStock(product, safeQuantity(quantity), isIncrement);
+}
+
+double ProductHandlingCtrlImp::safeQuantity(double quantity) const
+{
+    if (!std::isfinite(quantity))
+        return 0;
+    // A maximum replaces a larger number.
+    quantity = std::clamp(quantity, -CurrencyUtils::kMaxMoney, CurrencyUtils::kMaxMoney);
+    return rounding(state().scales, quantity, true);
+}
+
+StockDecision ProductHandlingCtrlImp::checkStock(const OrderProductMB &line, double quantity) const
+{
+    const StockDecision d = CheckOverStock::funcCheckOverStock(m_createOrderCtrl.overStock(), line, quantity);
+    if (d == StockDecision::Refused)
+        m_createOrderCtrl.showSnackBar(
+            CheckOverStock::message(line, m_createOrderCtrl.tr()), CheckOverStock::messageDurationMs, false);
+    return d;
+}
+
+QCoro::Task<> ProductHandlingCtrlImp::setOverStock(Line product, double quantity, bool isIncrement)
+{
+    if (state().isReturn) {
+        co_await setItemFunc(isIncrement, product, quantity);
+        co_return;
+    }
+    switch (checkStock(*product, quantity)) {
+    case StockDecision::Accepted: co_await setItemFunc(isIncrement, product, quantity); break;
+    case StockDecision::Refused:
+        // The field shows the stock; a product not picked yet stays unpicked.
+        product->quantity = product->inventoryCount;
+        updateAmountProduct(product);
+        break;
+    case StockDecision::Undecided: co_await setItemFunc(isIncrement, product, product->inventoryCount); break;
+    }
+}
+
+QCoro::Task<> ProductHandlingCtrlImp::setItemFunc(bool isIncrement, Line line, double quantity)
+{
+    CreateOrderCtrlImp &c = m_createOrderCtrl;
+    if (c.isUpdate() && c.isKitchen() && isCheckMinus(true, *line, quantity)) {
+        co_await c.cancelDishHanlingCtrl().checkRemoveProd(line, quantity);
+        co_return;
+    }
+    line->quantity = quantity;
+    if (isIncrement)
+        line->isSelected = true;
+    if (quantity <= 0 && line->returnQuantity.value_or(0) == 0)
+        removeProd(line);
+    c.removeVoucherCtrl().removeListPromotionType200(*line);
+    updateQuantityVoucherProd(
+        state(), *line, [this](const OrderProductMB &gift, double q) { return checkStock(gift, q); });
+    updateAmountProduct(line);
+    c.removeVoucherCtrl().removeType102WithCondition();
+    getListAfterApplyFilter(state());
+    c.orderChanged();
+}
+
+// ---- toppings ----
+
+QCoro::Task<> ProductHandlingCtrlImp::setTopping(Line product)
+{
+    if (!product->isSelected) {
+        co_await addTopping(product);
+        co_return;
+    }
+    QList<Line> lines;
+    for (const Line &l : std::as_const(state().listProductOrder)) {
+        if (carriesToppings(*l) && l->productProductUnitId == product->productProductUnitId)
+            lines.append(l);
+    }
+    co_await openToppingLines(product, lines);
+}
+
+QCoro::Task<> ProductHandlingCtrlImp::addTopping(Line product, ToppingOpening flags)
+{
+    const QPointer<CreateOrderCtrlImp> owner(&m_createOrderCtrl);
+    const QVariant result = co_await openToppingPicker(product, flags);
+    if (!owner)
+        co_return;
+    createTopping(product, result, flags);
+}
+
+void ProductHandlingCtrlImp::createTopping(const Line &line, const QVariant &result, ToppingOpening flags)
+{
+    const Line made = lineFromResult(result);
+    if (!made)
+        return; // closed without a line: nothing changes
+    if (flags.isUpdateTopping || flags.isUpdateFromCreateOrder) {
+        made->idUpdateTopping = line->idUpdateTopping;
+    } else {
+        // A new line: the time in microseconds, and never the same as the one before.
+        m_lastToppingId = std::max(m_createOrderCtrl.currentTime().toMSecsSinceEpoch() * 1000, m_lastToppingId + 1);
+        made->idUpdateTopping = m_lastToppingId;
+    }
+    // An edited line keeps its identity, so the merge replaces it in place.
+    made->isSelected = made->quantity > 0;
+    removeProdCreateOrder(made);
+    updateListSelected({made}, true);
+    updateListProductCreateOrder();
+    updateAmountProduct(made);
+    setQuantityProdHaveTopping(state(), *made);
+    m_createOrderCtrl.orderChanged();
+}
+
+// ---- one line and the cart ----
+
+void ProductHandlingCtrlImp::updateAmountProduct(const Line &line)
+{
+    CreateOrderState &s = state();
+    line->amount = rounding(s.scales, finiteMoney(line->quantity * line->salePrice));
+    // The discount follows the new quantity or price before the pre-tax amount is taken from it.
+    updateDiscountProd(s, *line);
+    const double preTax = sumAtScale(s.scales, line->amount, -line->discountAmount);
+    line->totalPreTax = preTax > 0 ? preTax : 0.0;
+    line->totalDiscount = setTotalDiscountProduct(s.scales, *line, s.isTaxReductionProduct);
+    line->vatAmount = setVatAmount(s.scales, *line);
+    line->totalAmount = setTotalAmount(s.scales, *line, s.isTaxReductionProduct);
+    updateProductTopping(s, *line);
+    updateListProductCreateOrder();
+}
+
+void ProductHandlingCtrlImp::updateListProductCreateOrder()
+{
+    CreateOrderState &s = state();
+    const QList<Line> grid = s.listProduct;
+    for (const Line &line : grid) {
+        if (!line->isSelected)
+            continue;
+        updateProductCreateOrder(s, *line);
+        updateVatTopping(s, *line);
+        addListProductCreateOrder(line);
+    }
+    m_createOrderCtrl.recompute();
+    addCart();
+    m_createOrderCtrl.checkUpdate();
+}
+
+void ProductHandlingCtrlImp::addListProductCreateOrder(const Line &line)
+{
+    CreateOrderState &s = state();
+    QList<Line> &cart = s.listProductOrder;
+    const qsizetype found = getIndex(cart, *line, carriesToppings(*line));
+    if (found >= 0) {
+        cart[found] = line;
+        return;
+    }
+    if (line->quantity <= 0)
+        return;
+    line->discountAmount = 0;
+    line->haveDiscountVat = false;
+    line->vatRate = setVatRate(s, *line);
+    line->vatAmount = setVatAmount(s.scales, *line);
+    line->isKitchen = m_createOrderCtrl.isKitchen();
+    const qsizetype promotions
+        = std::count_if(cart.cbegin(), cart.cend(), [](const Line &l) { return l->isPromotion; });
+    cart.insert(cart.size() - promotions, line);
+}
+
+void ProductHandlingCtrlImp::removeProdCreateOrder(const Line &line)
+{
+    if (line->quantity > 0)
+        return;
+    const qint64 unit = line->productProductUnitId;
+    state().listProductOrder.removeIf([unit](const Line &l) { return l->productProductUnitId == unit; });
+}
+
+void ProductHandlingCtrlImp::removeProd(const Line &line)
+{
+    CreateOrderCtrlImp &c = m_createOrderCtrl;
+    CreateOrderState &s = state();
+    line->isSelected = line->haveTopping;
+    s.listProductOrder.removeIf([&line](const Line &l) { return l == line; });
+    if (line->haveTopping) {
+        const qint64 unit = line->productProductUnitId;
+        line->isSelected = std::any_of(s.listProductOrder.cbegin(), s.listProductOrder.cend(),
+            [unit](const Line &l) { return l->productProductUnitId == unit; });
+        line->toppings.clear();
+        line->quantity = 0;
+    }
+    c.removeVoucherCtrl().removeVoucherType200(*line);
+    c.removeVoucherCtrl().removeListVoucherType102();
+    if (s.listProductOrder.isEmpty()) {
+        c.recompute(); // no voucher is left to apply: the whole bill again
+    } else {
+        updateDiscountOrder(s);
+        c.removeVoucherCtrl().removeType102WithCondition();
+    }
+    getListAfterApplyFilter(s);
+    addCart();
+    c.checkUpdate();
+    c.orderChanged();
+}
+
+QCoro::Task<> ProductHandlingCtrlImp::actionRemove(Line line)
+{
+    CreateOrderCtrlImp &c = m_createOrderCtrl;
+    if (c.isUpdate() && c.isKitchen() && line->notifiedQuantity != 0) {
+        co_await c.cancelDishHanlingCtrl().checkRemoveProd(line, line->quantity);
+        co_return;
+    }
+    removeProd(line);
+}
+
+// ---- the cart bar ----
+
+void ProductHandlingCtrlImp::addCart()
+{
+    int count = 0;
+    for (const Line &l : std::as_const(state().listProductOrder)) {
+        if (l->isSelected && l->quantity != 0)
+            ++count;
+    }
+    qint64 total = 0;
+    for (const Line &l : std::as_const(state().listProductOrder)) {
+        if (l->isSelected)
+            total += qint64(std::trunc(finiteMoney(l->totalAmountMax)));
+    }
+    m_createOrderCtrl.setCartCounters(count, total);
+}
+
+void ProductHandlingCtrlImp::calculatorOrder()
+{
+    addCart();
+}
+
+void ProductHandlingCtrlImp::getProductToCreateOrder()
+{
+    CreateOrderState &s = state();
+    QList<Line> picked;
+    for (const Line &l : std::as_const(s.listProduct)) {
+        if (l->isSelected && l->quantity != 0)
+            picked.append(l);
+    }
+    if (s.listProduct.isEmpty())
+        s.listProduct = picked;
+    else
+        updateListSelected(picked, true);
+    updateListProductCreateOrder();
+    m_createOrderCtrl.setSelectProduct(false);
+}
+
+// ---- the typed VAT rate ----
+
+QCoro::Task<> ProductHandlingCtrlImp::getUpdateVatOther(Line product, int)
+{
+    CreateOrderCtrlImp &c = m_createOrderCtrl;
+    const QPointer<CreateOrderCtrlImp> owner(&c);
+    const auto typed = co_await c.askText(
+        c.tr().t(QStringLiteral("order_productOrder")) + QStringLiteral(": ") + product->productName);
+    if (!owner || !typed)
+        co_return;
+    const auto rate = c.acceptTypedVatRate(*typed);
+    if (!rate)
+        co_return;
+    switch (checkStock(*product, product->quantity)) {
+    case StockDecision::Accepted: break;
+    case StockDecision::Refused: co_return; // the message says why; the rate is not applied
+    case StockDecision::Undecided: product->quantity = product->inventoryCount; break;
+    }
+    updateProductVatOther(product, *rate);
+}
+
+void ProductHandlingCtrlImp::updateProductVatOther(const Line &product, int rate)
+{
+    product->vatRate = rate;
+    product->isSelected = true;
+    updateAmountProduct(product);
+}
+
+// ---- the line editor ----
+
+QCoro::Task<> ProductHandlingCtrlImp::productDetail(Line line)
+{
+    CreateOrderCtrlImp &c = m_createOrderCtrl;
+    const QPointer<CreateOrderCtrlImp> owner(&c);
+    const QVariant result = co_await openLineDetail(line);
+    if (!owner)
+        co_return;
+    const Line edited = lineFromResult(result);
+    if (!edited) {
+        (void)updateMutipleItemOrder(state(), false);
+        c.orderChanged();
+        co_return;
+    }
+    CreateOrderState &s = state();
+    if (carriesToppings(*edited)) {
+        addListProductCreateOrder(edited);
+    } else {
+        const qsizetype i = getIndex(s.listProductOrder, *edited);
+        if (i >= 0)
+            s.listProductOrder[i] = edited;
+    }
+    getListAfterApplyFilter(s);
+    updateAmountProduct(edited);
+    if (s.isTaxReductionProduct)
+        s.orderModel.discountVatAmount = getDiscountVatAmount(s);
+    if (edited->quantity <= 0)
+        removeProd(edited);
+    c.orderChanged();
+}
+
+void ProductHandlingCtrlImp::scrollerToItem(int index)
+{
+    if (!isMobile(m_createOrderCtrl.appConfig()))
+        return;
+    Q_EMIT m_createOrderCtrl.scrollGroupsTo(index > 0 ? index - 1 : 0);
+}
+
+bool ProductHandlingCtrlImp::enableProductGroup() const
+{
+    return m_createOrderCtrl.isDisplayActive(QStringLiteral("PRODUCT_GROUP"));
+}
+
+// ---- the sheets ----
+
+ProductHandlingCtrlImp::Line ProductHandlingCtrlImp::lineFromResult(const QVariant &result)
+{
+    if (result.canConvert<Line>() && result.metaType() == QMetaType::fromType<Line>())
+        return result.value<Line>();
+    if (result.metaType() != QMetaType::fromType<QVariantMap>())
+        return nullptr;
+    QVariantMap map = result.toMap();
+    if (map.contains(QStringLiteral("product")))
+        map = map.value(QStringLiteral("product")).toMap();
+    if (map.isEmpty())
+        return nullptr;
+    QString error;
+    auto line = rec::fromJson<OrderProductMB>(QJsonObject::fromVariantMap(map), &error);
+    if (!line) {
+        qCWarning(lcCart) << "a sheet closed with a line that does not read:" << error;
+        return nullptr;
+    }
+    return std::make_shared<OrderProductMB>(std::move(*line));
+}
+
+QCoro::Task<QVariant> ProductHandlingCtrlImp::openToppingPicker(Line product, ToppingOpening flags)
+{
+    CreateOrderCtrlImp &c = m_createOrderCtrl;
+    const QVariantMap argument = argumentOf(*product, flags);
+    if (isMobile(c.appConfig()))
+        co_return co_await c.openRoute(RoutePageOrder::pickToppingRoute, argument);
+    SheetRequest request;
+    request.component = OrderSheets::pickTopping();
+    request.properties = {{QStringLiteral("argument"), argument}};
+    co_return co_await c.openSheet(std::move(request));
+}
+
+QCoro::Task<QVariant> ProductHandlingCtrlImp::openToppingLines(Line product, QList<Line> lines)
+{
+    QVariantList maps;
+    for (const Line &l : lines)
+        maps.append(rec::toVariantMap(*l));
+    SheetRequest request;
+    request.component = OrderSheets::toppingOther();
+    request.title = product->productName;
+    request.properties = {{QStringLiteral("argument"),
+        QVariantMap{{QStringLiteral("product"), rec::toVariantMap(*product)}, {QStringLiteral("lines"), maps}}}};
+    co_return co_await m_createOrderCtrl.openSheet(std::move(request));
+}
+
+QCoro::Task<QVariant> ProductHandlingCtrlImp::openLineDetail(Line line)
+{
+    SheetRequest request;
+    request.component = OrderSheets::lineDetail();
+    request.title = QStringLiteral("order_titleEditProduct");
+    request.properties = {{QStringLiteral("line"), rec::toVariantMap(*line)}};
+    co_return co_await m_createOrderCtrl.openSheet(std::move(request));
+}
+
+} // namespace qorv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace qorv {
+
+/// The order package's named routes and the pages its selling logic opens as sheets. The route
+/// list itself is registered with the package (routepagebill).
+struct RoutePageOrder
+{
+    /// The development entry (built only with the development routes).
+    static inline const QString devRoute = QStringLiteral("/");
+    /// Argument: an ArgumentModel, or none for a new sale.
+    static inline const QString createOrderRoute = QStringLiteral("/createorder");
+    static inline const QString orderViewRoute = QStringLiteral("/orderView");
+    static inline const QString orderDetailRoute = QStringLiteral("/orderDetail");
+    /// The topping picker pushed on phones.
+    static inline const QString pickToppingRoute = QStringLiteral("/pickTopping");
+    /// The table page (a later feature): returns an ArgumentModel.
+    static inline const QString tableRoute = QStringLiteral("/table");
+    /// The product screens the add-product tile opens.
+    static inline const QString productManagementRoute = QStringLiteral("/product_management");
+    static inline const QString productDetailRoute = QStringLiteral("/prod_detail");
+};
+
+/// The sheets the selling logic opens, each returning its result when it closes (nothing when
+/// dismissed). One place to point at a page when it lands.
+struct OrderSheets
+{
+    static QUrl page(const char *path)
+    {
+        return QUrl(QStringLiteral("qrc:/Qorv/Bill/qml/order/") + QLatin1String(path));
+    }
+
+    /// Argument "argument": the topping picker's argument; result: the finished line.
+    static QUrl pickTopping() { return page("topping/PickToppingPage.qml"); }
+    /// Argument "argument": the product and its topping lines.
+    static QUrl toppingOther() { return page("topping/ToppingOtherPage.qml"); }
+    /// Argument "line": the cart line (its JSON keys); result: the edited copy.
+    static QUrl lineDetail() { return page("linedetail/OrderProductDetailPage.qml"); }
+    /// The tax-reduction page: "model" {totalPreTax, discountVatAmount, discountVatRate,
+    /// haveDiscountVat}; result: the same keys.
+    static QUrl discountVat() { return page("discountvat/DiscountVatPage.qml"); }
+    /// The group page: "groupId" (the chosen one, null for all); result: the group id chosen.
+    static QUrl category() { return page("createorder/CategoryPage.qml"); }
+    /// The customer picker; result: the customer chosen (its JSON keys).
+    static QUrl selectCustomer() { return page("createorder/SelectCustomerPage.qml"); }
+    /// The barcode page: "lines" (the cart); result: the lines scanned.
+    static QUrl barcode() { return page("createorder/CreateOrderWithBarcodePage.qml"); }
+};
+
+} // namespace qorv
