@@ -35,6 +35,14 @@ Line giftLine(qint64 unitId, double minValue)
     return g;
 }
 
+// What the topping picker closes with: the finished line.
+QVariant pickerResult(const OrderProductMB &made)
+{
+    ToppingArgument result;
+    result.product = std::make_shared<OrderProductMB>(rec::copyOf(made));
+    return QVariant::fromValue(result);
+}
+
 Voucher billGift(qint64 id, double minValue)
 {
     Voucher v;
@@ -399,12 +407,12 @@ private Q_SLOTS:
 
         // WHEN the line editor closes with a copy of 4 at 25,000 with 10,000 off
         c->productDetail(0);
-        QVERIFY(sheets().last().contains(QStringLiteral("OrderProductDetail")));
-        OrderProductMB edited = rec::copyOf(*cake);
-        edited.quantity = 4;
-        edited.salePrice = 25000;
-        edited.discountAmount = 10000;
-        QVERIFY(closeSheet(rec::toVariantMap(edited)));
+        QVERIFY(sheets().last().contains(QStringLiteral("QuickCreateProductOrder")));
+        auto edited = std::make_shared<OrderProductMB>(rec::copyOf(*cake));
+        edited->quantity = 4;
+        edited->salePrice = 25000;
+        edited->discountAmount = 10000;
+        QVERIFY(closeSheet(QVariant::fromValue(edited)));
 
         // THEN the copy takes the line's place in the cart and on the grid
         QCOMPARE(c->state().listProductOrder.size(), 1);
@@ -447,7 +455,7 @@ private Q_SLOTS:
             t.quantity = 1;
             t.unitPrice = price;
             made.toppings = {t};
-            QVERIFY(closeSheet(QVariantMap{{QStringLiteral("product"), rec::toVariantMap(made)}}));
+            QVERIFY(closeSheet(pickerResult(made)));
         };
 
         // WHEN two lines are made with two choices (the second through the topping-lines sheet:
@@ -457,7 +465,7 @@ private Q_SLOTS:
         c->selectProduct(gridRow(*c, c->state().listProduct.first()));
         QVERIFY(sheets().last().contains(QStringLiteral("ToppingOther")));
         QVERIFY(closeSheet());
-        ToppingOpening more;
+        ToppingFlags more;
         more.isAddMoreProduct = true;
         c->productHandlingCtrl().addTopping(milkTea, more);
         OrderProductMB second = rec::copyOf(*milkTea);
@@ -469,7 +477,7 @@ private Q_SLOTS:
         jelly.quantity = 1;
         jelly.unitPrice = 7000;
         second.toppings = {jelly};
-        QVERIFY(closeSheet(QVariantMap{{QStringLiteral("product"), rec::toVariantMap(second)}}));
+        QVERIFY(closeSheet(pickerResult(second)));
 
         // THEN two cart lines, told apart by idUpdateTopping; the grid counts both
         QCOMPARE(c->state().listProductOrder.size(), 2);

@@ -1,12 +1,7 @@
 #include "sellingsettings.h"
 
-#include "controller/basegetxcontroller.h"
-#include "platform/tr/tr.h"
-#include "platform/uibus/uibus.h"
 #include "session/model/lastcompany.h"
-#include "utils/currencyutils.h"
-
-#include <cmath>
+#include "utils/checkoverstock.h"
 
 namespace qorv {
 
@@ -56,37 +51,18 @@ CreateOrderState SellingSettings::state() const
 
 StockDecision SellingSettings::overStockDecision(const OrderProductMB &line, double quantity) const
 {
-    if (allowOverStock)
-        return StockDecision::Accepted;
-    const double stock = line.inventoryCount;
-    if (std::isnan(stock) || std::isnan(quantity))
-        return StockDecision::Accepted;
-    // A stock below one unit cannot give one whole unit: the caller decides (it may sell the rest).
-    if (line.inventoryTracking && stock > 0 && stock < 1 && quantity == 1)
-        return StockDecision::Undecided;
-    if (quantity <= stock || !line.inventoryTracking)
-        return StockDecision::Accepted;
-    return StockDecision::Refused;
+    // The order utilities hold the one rule; "overStock" 0 is the store that does not allow it.
+    return CheckOverStock::funcCheckOverStock(allowOverStock ? 1 : 0, line, quantity);
 }
 
-StockDecision SellingSettings::checkStock(UiBus &ui, const OrderProductMB &line, double quantity) const
+StockDecision SellingSettings::checkStock(UiBus &ui, const Tr &tr, const OrderProductMB &line, double quantity) const
 {
     if (stockCheck)
         return stockCheck(line, quantity);
     const StockDecision decision = overStockDecision(line, quantity);
-    if (decision == StockDecision::Refused) {
-        const QString text = overStockMessage(line);
-        ui.showSnackBar(text, BaseGetxController::snackBarDuration(text, 1000), false);
-    }
+    if (decision == StockDecision::Refused)
+        CheckOverStock::showMessage(ui, line, tr);
     return decision;
-}
-
-QString SellingSettings::overStockMessage(const OrderProductMB &line)
-{
-    return tr_(QStringLiteral("order_overStockMessage"),
-        {{QStringLiteral("productName"), line.productName},
-            {QStringLiteral("inventory"), CurrencyUtils::convertDoubleToStringSmart(line.inventoryCount)},
-            {QStringLiteral("unit"), line.unit.value_or(QString())}});
 }
 
 } // namespace qorv

@@ -9,6 +9,7 @@
 namespace qorv {
 
 struct LastCompany;
+class Tr;
 class UiBus;
 
 /// What the line pages (the topping picker, the topping lines, the line editor) need to know of
@@ -44,15 +45,12 @@ struct SellingSettings
     /// A state that carries these settings and nothing else, for the line arithmetic.
     [[nodiscard]] CreateOrderState state() const;
 
-    /// Whether `line` may take `quantity`: refused only above a tracked stock when the store does
-    /// not allow it; undecided for exactly 1 of a tracked stock strictly between 0 and 1. A
-    /// quantity or a stock that is not a number never refuses.
+    /// Whether `line` may take `quantity`: the order utilities' CheckOverStock under this
+    /// store's rule.
     [[nodiscard]] StockDecision overStockDecision(const OrderProductMB &line, double quantity) const;
     /// The check the pages run: the opener's, or overStockDecision with its error snack bar on
-    /// `ui` when it refuses.
-    [[nodiscard]] StockDecision checkStock(UiBus &ui, const OrderProductMB &line, double quantity) const;
-    /// "Sản phẩm <name> xuất quá số lượng tồn (<stock> <unit>)".
-    [[nodiscard]] static QString overStockMessage(const OrderProductMB &line);
+    /// `ui` (in the words of `tr`) when it refuses.
+    [[nodiscard]] StockDecision checkStock(UiBus &ui, const Tr &tr, const OrderProductMB &line, double quantity) const;
 };
 
 } // namespace qorv

@@ -1,6 +1,8 @@
 #include "checkoverstock.h"
 
+#include "controller/basegetxcontroller.h"
 #include "platform/tr/tr.h"
+#include "platform/uibus/uibus.h"
 #include "utils/currencyutils.h"
 
 #include <cmath>
@@ -28,6 +30,12 @@ QString CheckOverStock::message(const OrderProductMB &line, const Tr &tr)
         {{QStringLiteral("productName"), line.productName},
             {QStringLiteral("inventory"), CurrencyUtils::convertDoubleToStringSmart(line.inventoryCount)},
             {QStringLiteral("unit"), line.unit.value_or(QString())}});
+}
+
+void CheckOverStock::showMessage(UiBus &ui, const OrderProductMB &line, const Tr &tr)
+{
+    const QString text = message(line, tr);
+    ui.showSnackBar(text, BaseGetxController::snackBarDuration(text, messageDurationMs), false);
 }
 
 } // namespace qorv

@@ -7,6 +7,7 @@
 namespace qorv {
 
 class Tr;
+class UiBus;
 
 /// The stock check of a typed or stepped quantity: whether a line may take `quantity` under the
 /// store's over-stock rule (`overStock`: anything but 0, an absent setting included, allows
@@ -22,8 +23,10 @@ public:
     /// The refusal's text: "Sản phẩm <name> xuất quá số lượng tồn (<stock> <unit>)", the stock
     /// without ".0" when whole.
     [[nodiscard]] static QString message(const OrderProductMB &line, const Tr &tr);
-    /// How long the refusal's snack bar shows.
+    /// How long the refusal's snack bar shows (five seconds for a text above 100 characters).
     static constexpr int messageDurationMs = 1000;
+    /// The refusal's error snack bar on `ui`.
+    static void showMessage(UiBus &ui, const OrderProductMB &line, const Tr &tr);
 };
 
 } // namespace qorv

@@ -15,8 +15,6 @@ struct RoutePageOrder
     static inline const QString createOrderRoute = QStringLiteral("/createorder");
     static inline const QString orderViewRoute = QStringLiteral("/orderView");
     static inline const QString orderDetailRoute = QStringLiteral("/orderDetail");
-    /// The topping picker pushed on phones.
-    static inline const QString pickToppingRoute = QStringLiteral("/pickTopping");
     /// The table page (a later feature): returns an ArgumentModel.
     static inline const QString tableRoute = QStringLiteral("/table");
     /// The product screens the add-product tile opens.
@@ -33,12 +31,6 @@ struct OrderSheets
         return QUrl(QStringLiteral("qrc:/Qorv/Bill/qml/order/") + QLatin1String(path));
     }
 
-    /// Argument "argument": the topping picker's argument; result: the finished line.
-    static QUrl pickTopping() { return page("topping/PickToppingPage.qml"); }
-    /// Argument "argument": the product and its topping lines.
-    static QUrl toppingOther() { return page("topping/ToppingOtherPage.qml"); }
-    /// Argument "line": the cart line (its JSON keys); result: the edited copy.
-    static QUrl lineDetail() { return page("linedetail/OrderProductDetailPage.qml"); }
     /// The tax-reduction page: "model" {totalPreTax, discountVatAmount, discountVatRate,
     /// haveDiscountVat}; result: the same keys.
     static QUrl discountVat() { return page("discountvat/DiscountVatPage.qml"); }

@@ -139,7 +139,7 @@ void CreateOrderCtrlImp::initControllers()
 {
     if (m_productHandlingCtrl)
         return; // each is made once
-    m_productHandlingCtrl = std::make_unique<ProductHandlingCtrlImp>(*this);
+    m_productHandlingCtrl = std::make_shared<ProductHandlingCtrlImp>(*this);
     m_orderHandlingCtrl = std::make_unique<OrderHandlingCtrlImp>(*this);
     m_createOrderOffCtrl = std::make_unique<CreateOrderOffCtrImp>(*this);
     m_sellGasController = std::make_unique<SellGasController>(*this);
@@ -611,7 +611,7 @@ void CreateOrderCtrlImp::productDetail(int row)
 void CreateOrderCtrlImp::addTopping(int row)
 {
     if (const Line line = m_listProductOrderModel.lineAt(row); line && !line->isPromotion) {
-        ToppingOpening flags;
+        ToppingFlags flags;
         flags.isUpdateFromCreateOrder = true;
         m_productHandlingCtrl->addTopping(line, flags);
     }

@@ -116,6 +116,8 @@ public:
     [[nodiscard]] Router &router() const { return m_router; }
     [[nodiscard]] AppConfig &appConfig() const { return m_appConfig; }
     [[nodiscard]] AppInfor &appInfor() const { return m_appInfor; }
+    /// The services this screen was made with (the pages it opens use the same).
+    [[nodiscard]] const Services &services() const { return m_services; }
     /// The session's store record; none before a login.
     [[nodiscard]] const LastCompany *company() const;
     /// The store's over-stock rule ("overStock").
@@ -154,7 +156,8 @@ private:
 
     CreateOrderRepository m_createOrderRepository{this};
 
-    std::unique_ptr<ProductHandlingCtrlImp> m_productHandlingCtrl;
+    // Shared: the topping pages hold the cart weakly.
+    std::shared_ptr<ProductHandlingCtrlImp> m_productHandlingCtrl;
     std::unique_ptr<OrderHandlingCtrlImp> m_orderHandlingCtrl;
     std::unique_ptr<CreateOrderOffCtrImp> m_createOrderOffCtrl;
     std::unique_ptr<SellGasController> m_sellGasController;

@@ -13,6 +13,9 @@
 #include "utils/orderutils.h"
 #include "utils/routepageorder.h"
 
+#include "linedetail/linedetailpages.h"
+#include "topping/toppingpages.h"
+
 #include "platform/record/recordio.h"
 #include "platform/router/router.h"
 #include "utils/appconfig.h"
@@ -39,14 +42,19 @@ bool carriesToppings(const OrderProductMB &line)
     return !line.toppings.isEmpty();
 }
 
-QVariantMap argumentOf(const OrderProductMB &product, ToppingOpening flags)
+// The same topping choice: the same toppings, each in the same quantity, in any order.
+bool sameToppings(const QList<ProductToppingMB> &a, const QList<ProductToppingMB> &b)
 {
-    return {
-        {QStringLiteral("product"), rec::toVariantMap(product)},
-        {QStringLiteral("isUpdateTopping"), flags.isUpdateTopping},
-        {QStringLiteral("isAddMoreProduct"), flags.isAddMoreProduct},
-        {QStringLiteral("isUpdateFromCreateOrder"), flags.isUpdateFromCreateOrder},
+    if (a.size() != b.size())
+        return false;
+    const auto key = [](const QList<ProductToppingMB> &list) {
+        QList<std::pair<qint64, double>> out;
+        for (const ProductToppingMB &t : list)
+            out.append({t.productProductUnitId, t.quantity});
+        std::sort(out.begin(), out.end());
+        return out;
     };
+    return key(a) == key(b);
 }
 } // namespace
 
@@ -153,7 +161,7 @@ QCoro::Task<> ProductHandlingCtrlImp::selectProductCreateOrder(int index, Line p
 }
 
 QCoro::Task<> ProductHandlingCtrlImp::setQuantity(
-    QString quantityText, Line product, bool isIncrement, bool isSelectToppingOther)
+    QString quantityText, Line product, bool isIncrement, bool isSelectToppingOther, QPointer<QORVInputTextModel> field)
 {
     CreateOrderCtrlImp &c = m_createOrderCtrl;
     if (c.isGas()) {
@@ -170,7 +178,14 @@ QCoro::Task<> ProductHandlingCtrlImp::setQuantity(
     double quantity = CurrencyUtils::formatNumberCurrency(text);
     if (isIncrement)
         quantity += 1;
-    co_await setOverStock(product, safeQuantity(quantity), isIncrement);
+    co_await setOverStock(product, safeQuantity(quantity), isIncrement, field);
+}
+
+void ProductHandlingCtrlImp::setQuantity(QORVInputTextModel *quantityController, Line line)
+{
+    if (!quantityController || !line)
+        return;
+    setQuantity(quantityController->text(), std::move(line), false, false, quantityController);
 }
 
 double ProductHandlingCtrlImp::safeQuantity(double quantity) const
@@ -186,13 +201,18 @@ StockDecision ProductHandlingCtrlImp::checkStock(const OrderProductMB &line, dou
 {
     const StockDecision d = CheckOverStock::funcCheckOverStock(m_createOrderCtrl.overStock(), line, quantity);
     if (d == StockDecision::Refused)
-        m_createOrderCtrl.showSnackBar(
-            CheckOverStock::message(line, m_createOrderCtrl.tr()), CheckOverStock::messageDurationMs, false);
+        CheckOverStock::showMessage(m_createOrderCtrl.ui(), line, m_createOrderCtrl.tr());
     return d;
 }
 
-QCoro::Task<> ProductHandlingCtrlImp::setOverStock(Line product, double quantity, bool isIncrement)
+QCoro::Task<> ProductHandlingCtrlImp::setOverStock(
+    Line product, double quantity, bool isIncrement, QPointer<QORVInputTextModel> field)
 {
+    // The field shows what was taken instead of what was typed.
+    const auto assignData = [&field, this](double value) {
+        if (field)
+            field->setText(CurrencyUtils::formatCurrencyForeign(value, state().scales.roundScaleQuantity));
+    };
     if (state().isReturn) {
         co_await setItemFunc(isIncrement, product, quantity);
         co_return;
@@ -201,10 +221,14 @@ QCoro::Task<> ProductHandlingCtrlImp::setOverStock(Line product, double quantity
     case StockDecision::Accepted: co_await setItemFunc(isIncrement, product, quantity); break;
     case StockDecision::Refused:
         // The field shows the stock; a product not picked yet stays unpicked.
+        assignData(product->inventoryCount);
         product->quantity = product->inventoryCount;
         updateAmountProduct(product);
         break;
-    case StockDecision::Undecided: co_await setItemFunc(isIncrement, product, product->inventoryCount); break;
+    case StockDecision::Undecided:
+        assignData(product->inventoryCount);
+        co_await setItemFunc(isIncrement, product, product->inventoryCount);
+        break;
     }
 }
 
@@ -237,29 +261,44 @@ QCoro::Task<> ProductHandlingCtrlImp::setTopping(Line product)
         co_await addTopping(product);
         co_return;
     }
-    QList<Line> lines;
+    ToppingArgument argument;
+    argument.product = product;
     for (const Line &l : std::as_const(state().listProductOrder)) {
         if (carriesToppings(*l) && l->productProductUnitId == product->productProductUnitId)
-            lines.append(l);
+            argument.listProductTopping.append(l);
     }
-    co_await openToppingLines(product, lines);
+    argument.productHandlingCtrl = weak_from_this();
+    argument.settings = sellingSettings();
+    co_await ToppingPages::openToppingOther(std::move(argument), m_createOrderCtrl.services());
 }
 
-QCoro::Task<> ProductHandlingCtrlImp::addTopping(Line product, ToppingOpening flags)
+QCoro::Task<> ProductHandlingCtrlImp::addTopping(Line product, ToppingFlags flags)
 {
     const QPointer<CreateOrderCtrlImp> owner(&m_createOrderCtrl);
-    const QVariant result = co_await openToppingPicker(product, flags);
+    ToppingArgument argument;
+    argument.product = product;
+    argument.productHandlingCtrl = weak_from_this();
+    argument.isUpdateTopping = flags.isUpdateTopping;
+    argument.isAddMoreProduct = flags.isAddMoreProduct;
+    argument.isUpdateFromCreateOrder = flags.isUpdateFromCreateOrder;
+    argument.settings = sellingSettings();
+    const std::optional<ToppingArgument> result
+        = co_await ToppingPages::openPickTopping(std::move(argument), m_createOrderCtrl.services());
     if (!owner)
         co_return;
     createTopping(product, result, flags);
 }
 
-void ProductHandlingCtrlImp::createTopping(const Line &line, const QVariant &result, ToppingOpening flags)
+void ProductHandlingCtrlImp::createTopping(
+    const Line &line, const std::optional<ToppingArgument> &result, ToppingFlags flags)
 {
-    const Line made = lineFromResult(result);
-    if (!made)
+    if (!result || !result->product)
         return; // closed without a line: nothing changes
-    if (flags.isUpdateTopping || flags.isUpdateFromCreateOrder) {
+    const Line made = result->product;
+    const bool isEdit = flags.isUpdateTopping || flags.isUpdateFromCreateOrder;
+    if (!isEdit && made->quantity > 0 && addToSameChoice(*made))
+        return;
+    if (isEdit) {
         made->idUpdateTopping = line->idUpdateTopping;
     } else {
         // A new line: the time in microseconds, and never the same as the one before.
@@ -272,8 +311,60 @@ void ProductHandlingCtrlImp::createTopping(const Line &line, const QVariant &res
     updateListSelected({made}, true);
     updateListProductCreateOrder();
     updateAmountProduct(made);
-    setQuantityProdHaveTopping(state(), *made);
+    qorv::setQuantityProdHaveTopping(state(), *made);
     m_createOrderCtrl.orderChanged();
+}
+
+bool ProductHandlingCtrlImp::addToSameChoice(const OrderProductMB &made)
+{
+    Line same;
+    for (const Line &l : std::as_const(state().listProductOrder)) {
+        if (!l->isPromotion && carriesToppings(*l) && l->productProductUnitId == made.productProductUnitId
+            && sameToppings(l->toppings, made.toppings)) {
+            same = l;
+            break;
+        }
+    }
+    if (!same)
+        return false;
+    double quantity = safeQuantity(same->quantity + made.quantity);
+    switch (state().isReturn ? StockDecision::Accepted : checkStock(*same, quantity)) {
+    case StockDecision::Accepted: break;
+    case StockDecision::Refused: return true; // the message says why; the line stays as it was
+    case StockDecision::Undecided: quantity = same->inventoryCount; break;
+    }
+    same->quantity = quantity;
+    updateAmountProduct(same);
+    qorv::setQuantityProdHaveTopping(state(), *same);
+    m_createOrderCtrl.orderChanged();
+    return true;
+}
+
+void ProductHandlingCtrlImp::setQuantityProdHaveTopping(const OrderProductMB &line)
+{
+    qorv::setQuantityProdHaveTopping(state(), line);
+    m_createOrderCtrl.orderChanged();
+}
+
+ProductHandlingCtrlImp::Line ProductHandlingCtrlImp::lineByIdUpdateTopping(qint64 idUpdateTopping) const
+{
+    for (const Line &l : std::as_const(state().listProductOrder)) {
+        if (carriesToppings(*l) && l->idUpdateTopping == idUpdateTopping)
+            return l;
+    }
+    return nullptr;
+}
+
+SellingSettings ProductHandlingCtrlImp::sellingSettings() const
+{
+    CreateOrderCtrlImp &c = m_createOrderCtrl;
+    SellingSettings settings = SellingSettings::fromState(state(), c.isKitchen(), c.company());
+    // The pages may outlive the screen: the check goes through the cart only while it is there.
+    settings.stockCheck = [cart = weak_from_this()](const OrderProductMB &line, double quantity) {
+        const auto alive = cart.lock();
+        return alive ? alive->checkStock(line, quantity) : StockDecision::Accepted;
+    };
+    return settings;
 }
 
 // ---- one line and the cart ----
@@ -338,7 +429,7 @@ void ProductHandlingCtrlImp::removeProdCreateOrder(const Line &line)
     state().listProductOrder.removeIf([unit](const Line &l) { return l->productProductUnitId == unit; });
 }
 
-void ProductHandlingCtrlImp::removeProd(const Line &line)
+void ProductHandlingCtrlImp::removeProd(Line line)
 {
     CreateOrderCtrlImp &c = m_createOrderCtrl;
     CreateOrderState &s = state();
@@ -447,10 +538,14 @@ QCoro::Task<> ProductHandlingCtrlImp::productDetail(Line line)
 {
     CreateOrderCtrlImp &c = m_createOrderCtrl;
     const QPointer<CreateOrderCtrlImp> owner(&c);
-    const QVariant result = co_await openLineDetail(line);
+    LineDetailArgument argument;
+    argument.product = line;
+    argument.settings = sellingSettings();
+    // Dish cancellation is not wired yet: without it the editor keeps a quantity at or above
+    // what the kitchen was told.
+    const Line edited = co_await LineDetailPages::openLineDetail(std::move(argument), c.services());
     if (!owner)
         co_return;
-    const Line edited = lineFromResult(result);
     if (!edited) {
         (void)updateMutipleItemOrder(state(), false);
         c.orderChanged();
@@ -505,40 +600,6 @@ ProductHandlingCtrlImp::Line ProductHandlingCtrlImp::lineFromResult(const QVaria
         return nullptr;
     }
     return std::make_shared<OrderProductMB>(std::move(*line));
-}
-
-QCoro::Task<QVariant> ProductHandlingCtrlImp::openToppingPicker(Line product, ToppingOpening flags)
-{
-    CreateOrderCtrlImp &c = m_createOrderCtrl;
-    const QVariantMap argument = argumentOf(*product, flags);
-    if (isMobile(c.appConfig()))
-        co_return co_await c.openRoute(RoutePageOrder::pickToppingRoute, argument);
-    SheetRequest request;
-    request.component = OrderSheets::pickTopping();
-    request.properties = {{QStringLiteral("argument"), argument}};
-    co_return co_await c.openSheet(std::move(request));
-}
-
-QCoro::Task<QVariant> ProductHandlingCtrlImp::openToppingLines(Line product, QList<Line> lines)
-{
-    QVariantList maps;
-    for (const Line &l : lines)
-        maps.append(rec::toVariantMap(*l));
-    SheetRequest request;
-    request.component = OrderSheets::toppingOther();
-    request.title = product->productName;
-    request.properties = {{QStringLiteral("argument"),
-        QVariantMap{{QStringLiteral("product"), rec::toVariantMap(*product)}, {QStringLiteral("lines"), maps}}}};
-    co_return co_await m_createOrderCtrl.openSheet(std::move(request));
-}
-
-QCoro::Task<QVariant> ProductHandlingCtrlImp::openLineDetail(Line line)
-{
-    SheetRequest request;
-    request.component = OrderSheets::lineDetail();
-    request.title = QStringLiteral("order_titleEditProduct");
-    request.properties = {{QStringLiteral("line"), rec::toVariantMap(*line)}};
-    co_return co_await m_createOrderCtrl.openSheet(std::move(request));
 }
 
 } // namespace qorv

@@ -1,28 +1,26 @@
 #pragma once
 
 #include "createorder/utils/lineutils.h"
+#include "topping/model/toppingargument.h"
+
+#include "inputs/qorvinputtextmodel.h"
 
 #include <QCoroTask>
+#include <QPointer>
 #include <QVariant>
+
+#include <memory>
 
 namespace qorv {
 
 class CreateOrderCtrlImp;
 
-/// How the topping picker is opened: for a new line (none set), to edit a line of the topping-lines
-/// sheet, from a cart line's topping icon, or to add another line of the same product.
-struct ToppingOpening
-{
-    bool isAddMoreProduct = false;
-    bool isUpdateFromCreateOrder = false;
-    bool isUpdateTopping = false;
-};
-
 /// Turns the cashier's taps and typed quantities into cart lines, keeping the product grid and the
 /// cart of the create-order controller in step. A plain product is one object on the grid and in
 /// the cart; a product with toppings has one cart line per distinct choice (told apart by
 /// idUpdateTopping). After every change the line and then the whole bill are recomputed.
-class ProductHandlingCtrlImp
+/// It is the cart the topping pages serve; they hold it weakly, so it is owned by a shared_ptr.
+class ProductHandlingCtrlImp : public ToppingCart, public std::enable_shared_from_this<ProductHandlingCtrlImp>
 {
 public:
     using Line = CreateOrderState::Line;
@@ -46,10 +44,14 @@ public:
     QCoro::Task<> selectProductCreateOrder(int index, Line product, QString quantityText);
     /// A quantity typed or stepped (one more with `isIncrement`). A text that is empty or does not
     /// end with a digit changes nothing.
-    QCoro::Task<> setQuantity(
-        QString quantityText, Line product, bool isIncrement = false, bool isSelectToppingOther = false);
-    /// The stock check before the quantity is taken.
-    QCoro::Task<> setOverStock(Line product, double quantity, bool isIncrement);
+    /// A refused quantity puts the stock into `field` when one is given.
+    QCoro::Task<> setQuantity(QString quantityText, Line product, bool isIncrement = false,
+        bool isSelectToppingOther = false, QPointer<QORVInputTextModel> field = {});
+    /// The quantity typed in a topping line's field (the topping-lines sheet).
+    void setQuantity(QORVInputTextModel *quantityController, Line line) override;
+    /// The stock check before the quantity is taken; a refusal puts the stock into `field`.
+    QCoro::Task<> setOverStock(
+        Line product, double quantity, bool isIncrement, QPointer<QORVInputTextModel> field = {});
     /// Sets the line's quantity (0 or less removes it) and brings gifts, amounts and the bill up to
     /// date.
     QCoro::Task<> setItemFunc(bool isIncrement, Line line, double quantity);
@@ -58,9 +60,18 @@ public:
     /// topping lines once it has some.
     QCoro::Task<> setTopping(Line product);
     /// Opens the topping picker for `product` and takes its result.
-    QCoro::Task<> addTopping(Line product, ToppingOpening flags = {});
-    /// The picker's result: the finished line into the cart (replacing the edited one).
-    void createTopping(const Line &line, const QVariant &result, ToppingOpening flags);
+    QCoro::Task<> addTopping(Line product, ToppingFlags flags) override;
+    QCoro::Task<> addTopping(Line product) { return addTopping(std::move(product), ToppingFlags{}); }
+    /// The picker's result: the finished line into the cart (replacing the edited one); nothing
+    /// when it closed without one.
+    void createTopping(const Line &line, const std::optional<ToppingArgument> &result, ToppingFlags flags);
+    /// A new line whose topping choice a cart line of the product already has adds its quantity
+    /// to that line (one line per distinct choice); false when no line has that choice.
+    bool addToSameChoice(const OrderProductMB &made);
+    /// The grid entry's total of the product's topping lines, redrawn.
+    void setQuantityProdHaveTopping(const OrderProductMB &line) override;
+    /// The cart line with toppings under this topping-update id, or null.
+    [[nodiscard]] Line lineByIdUpdateTopping(qint64 idUpdateTopping) const override;
 
     /// Recomputes one line, then the cart and the bill.
     void updateAmountProduct(const Line &line);
@@ -72,7 +83,7 @@ public:
     /// A line at 0 or less takes every cart line of its product with it.
     void removeProdCreateOrder(const Line &line);
     /// Removes a cart line and brings the promotions and the bill up to date.
-    void removeProd(const Line &line);
+    void removeProd(Line line) override;
     /// The remove icon of a cart row (a dish the kitchen knows of goes to dish cancellation).
     QCoro::Task<> actionRemove(Line line);
 
@@ -98,10 +109,9 @@ public:
     /// under "product"); none for anything else.
     [[nodiscard]] static Line lineFromResult(const QVariant &result);
 
-    // The sheets and pages this opens, one function each, so their pages are wired in one place.
-    QCoro::Task<QVariant> openToppingPicker(Line product, ToppingOpening flags);
-    QCoro::Task<QVariant> openToppingLines(Line product, QList<Line> lines);
-    QCoro::Task<QVariant> openLineDetail(Line line);
+    /// What the line pages are told of the bill: its settings, with this cart's stock check (one
+    /// rule and one message).
+    [[nodiscard]] SellingSettings sellingSettings() const;
 
 private:
     CreateOrderState &state() const;

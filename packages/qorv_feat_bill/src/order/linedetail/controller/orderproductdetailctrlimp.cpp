@@ -94,7 +94,7 @@ void OrderProductDetailCtrlImp::checkOverStock(double quantity)
     OrderProductMB &p = *m_product;
     // A return gives goods back: the stock does not limit it.
     const StockDecision decision
-        = m_settings.isReturn ? StockDecision::Accepted : m_settings.checkStock(m_ui, p, quantity);
+        = m_settings.isReturn ? StockDecision::Accepted : m_settings.checkStock(m_ui, m_tr, p, quantity);
     switch (decision) {
     case StockDecision::Accepted: p.quantity = quantity; break;
     case StockDecision::Refused:

@@ -187,7 +187,7 @@ void PickToppingCtrlImp::setQuantityTopping(int group, int index)
     if (!typed)
         return; // still being typed
     const double quantity = rounding(m_settings.scales, *typed, true);
-    switch (m_settings.checkStock(m_ui, *topping, quantity)) {
+    switch (m_settings.checkStock(m_ui, m_tr, *topping, quantity)) {
     case StockDecision::Accepted:
         topping->quantity = quantity;
         removeProduct(*topping);
