@@ -248,7 +248,7 @@ private Q_SLOTS:
 
     // GIVEN a line of 2 milk teas with black pearls (80 000), WHEN the line editor takes a
     // discount of 10 000 and "Cập nhật" is pressed, THEN the line and the bill follow: the line's
-    // pre-tax amount is 60 000, the bill's discount 10 000 and its total 70 000.
+    // pre-tax amount is 60 000, and the bill's sum and total 60 000 + 10 000 of toppings.
     void lineEditorDiscountMovesTheTotals()
     {
         AppConfig::instance().setViewSize(QSizeF(1280, 800));
@@ -277,7 +277,7 @@ private Q_SLOTS:
         QCOMPARE(line->discountAmount, 10000.0);
         QCOMPARE(line->totalPreTax, 60000.0);
         QCOMPARE(unitsOf(*line), (QList<qint64>{kBlackPearl}));
-        QCOMPARE(c->amountSum(), 80000.0);
+        QCOMPARE(c->amountSum(), 70000.0); // the lines after their discounts
         QCOMPARE(c->totalAmount(), 70000.0);
     }
 
