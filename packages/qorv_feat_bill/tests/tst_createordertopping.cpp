@@ -9,13 +9,11 @@
 #include "topping/toppingpages.h"
 
 #include "component/updatemoney.h"
-#include "env/envswitcher.h"
-#include "request/baserequest.h"
-#include "standinbackend.h"
 
 #include <QAbstractItemModelTester>
 
 #include "createordertesthelpers.h"
+#include "tst_toppingfixture.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -121,14 +119,21 @@ class TestCreateOrderTopping : public QObject
         return chooseAndConfirm(units) && tryVerify([] { return !picker(); }, "the picker closed");
     }
 
-private Q_SLOTS:
-    void initTestCase()
+    /// The desktop screen with one cart line of two milk teas with black pearls (80 000); null
+    /// when it could not be made.
+    CreateOrderCtrlImp *withTwoBlackPearlTeas()
     {
-        QVERIFY(Assets::loadTranslations());
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
+        AppConfig::instance().setViewSize(QSizeF(toppingtest::kDesktopView));
+        CreateOrderCtrlImp *c = opened();
+        if (!c || !pickMilkTea(*c, {kBlackPearl}) || !pickMilkTea(*c, {kBlackPearl})
+            || !tryVerify([] { return !Registry::instance().find<ToppingOtherCtrl>(); }, "the topping lines closed")
+            || c->state().listProductOrder.size() != 1)
+            return nullptr;
+        return c;
     }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(toppingtest::startCafeBackend(server)); }
     void init()
     {
         server.reset();
@@ -224,12 +229,8 @@ private Q_SLOTS:
     // sheet, THEN the cart line takes it (105 000 + 15 000).
     void toppingLinesQuantityReachesTheCart()
     {
-        AppConfig::instance().setViewSize(QSizeF(1280, 800));
-        CreateOrderCtrlImp *c = opened();
+        CreateOrderCtrlImp *c = withTwoBlackPearlTeas();
         QVERIFY(c);
-        QVERIFY(pickMilkTea(*c, {kBlackPearl}));
-        QVERIFY(pickMilkTea(*c, {kBlackPearl}));
-        QTRY_VERIFY(!Registry::instance().find<ToppingOtherCtrl>());
         const Line line = c->state().listProductOrder.first();
 
         c->selectProduct(gridRow(*c, gridLine(*c, kMilkTea)));
@@ -251,12 +252,8 @@ private Q_SLOTS:
     // pre-tax amount is 60 000, and the bill's sum and total 60 000 + 10 000 of toppings.
     void lineEditorDiscountMovesTheTotals()
     {
-        AppConfig::instance().setViewSize(QSizeF(1280, 800));
-        CreateOrderCtrlImp *c = opened();
+        CreateOrderCtrlImp *c = withTwoBlackPearlTeas();
         QVERIFY(c);
-        QVERIFY(pickMilkTea(*c, {kBlackPearl}));
-        QVERIFY(pickMilkTea(*c, {kBlackPearl}));
-        QTRY_VERIFY(!Registry::instance().find<ToppingOtherCtrl>());
         QCOMPARE(c->totalAmount(), 80000.0);
 
         c->productDetail(0);

@@ -211,7 +211,6 @@ void CreateOrderCtrlImp::getConfig()
 
 QCoro::Task<> CreateOrderCtrlImp::functionSearchAsync()
 {
-    const QPointer<CreateOrderCtrlImp> self(this);
     const QString text = searchText().trimmed();
     if (!searchText().isEmpty()) {
         m_state.listProduct.clear();
@@ -219,14 +218,8 @@ QCoro::Task<> CreateOrderCtrlImp::functionSearchAsync()
     }
     if (isOffline())
         co_return; // the offline copy is a later feature
-    page = 0;
     m_productRequest.keyword = text;
-    m_productRequest.groupId = m_groupId;
-    co_await m_productHandlingCtrl->getListProduct();
-    if (!self)
-        co_return;
-    getListAfterApplyFilter(m_state);
-    syncLists();
+    co_await reloadFirstPage();
 }
 
 QCoro::Task<> CreateOrderCtrlImp::onRefreshAsync()
@@ -272,7 +265,6 @@ QCoro::Task<> CreateOrderCtrlImp::onLoadMoreAsync()
 
 QCoro::Task<> CreateOrderCtrlImp::selectFilterAsync(int index)
 {
-    const QPointer<CreateOrderCtrlImp> self(this);
     const auto &groups = m_listCategory.items();
     if (index < 0 || index >= groups.size()) {
         qCInfo(lcCreateOrder) << "no product-group tab at" << index;
@@ -284,6 +276,12 @@ QCoro::Task<> CreateOrderCtrlImp::selectFilterAsync(int index)
     syncLists();
     if (isOffline())
         co_return; // the offline copy is a later feature
+    co_await reloadFirstPage();
+}
+
+QCoro::Task<> CreateOrderCtrlImp::reloadFirstPage()
+{
+    const QPointer<CreateOrderCtrlImp> self(this);
     page = 0;
     m_productRequest.groupId = m_groupId;
     co_await m_productHandlingCtrl->getListProduct();

@@ -147,6 +147,8 @@ public:
 
 private:
     QCoro::Task<> start();
+    /// The first product page of the search text and group tab, into the grid.
+    QCoro::Task<> reloadFirstPage();
 
     const Services m_services;
     Router &m_router;
