@@ -16,7 +16,8 @@ QQC2.ApplicationWindow {
     readonly property Item page: stack.currentItem
 
     // A stack view, as the application's: it takes pages down after the current event, so a page
-    // may navigate from its own handlers.
+    // may navigate from its own handlers. It holds the focus, as the application's does, so the
+    // page's keys work from its first frame, not only after a click somewhere.
     function open(url, props) {
         stack.replace(null, url, props, QQC2.StackView.Immediate)
     }
@@ -28,8 +29,10 @@ QQC2.ApplicationWindow {
         id: stack
         objectName: "pageWindow_stack"
         anchors.fill: parent
+        focus: true
     }
     QORVOverlay {
         objectName: "pageWindow_overlay"
+        focusReturnTarget: stack
     }
 }

@@ -162,9 +162,6 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        if (status != 200)
-            QSKIP("Known fault, to mend: after the server error's dialog, the retry's press is sometimes not"
-                  " acted on (about one run in twenty on a loaded machine).");
         server.addScript(Script::on("GET", kPagePath).status(status).json(body));
         QVERIFY(ui->open(kPage, {}, size));
         QTRY_VERIFY(ui->isShown(QStringLiteral("notification_loadFailed")));
