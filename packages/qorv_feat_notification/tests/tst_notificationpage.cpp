@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QtQml/QQmlExtensionPlugin>
+#include <QtQuickTest/quicktest.h>
 
 #include "demologin.h"
 #include "pageharness.h"
@@ -230,6 +231,37 @@ private Q_SLOTS:
         QTest::qWait(way == QLatin1String("pill") ? 600 : 50);
         QCOMPARE(pages().size(), 2);
         QTRY_VERIFY(!ui->isShown(QStringLiteral("notification_viewMore")));
+        noWarnings();
+    }
+
+    // GIVEN the first page at its end on a desktop, WHEN End is pressed in the very turn the next
+    // page's rows arrive (before the list has laid them out), THEN the list goes to the end of all
+    // of them: the end is not the one of the rows it held before, and the pill goes.
+    void endKeyAsNewRowsArrive()
+    {
+        QVERIFY(ui->open(kPage, {}, kDesktop));
+        QTRY_COMPARE(controller()->items().size(), 20);
+        QVERIFY(QQuickTest::qWaitForPolish(ui->window));
+        bool pressed = false;
+        const auto press = connect(controller()->itemsModel(), &QAbstractItemModel::rowsInserted, this, [&] {
+            if (pressed)
+                return;
+            pressed = true;
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+            QKeyEvent up(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier);
+            QGuiApplication::sendEvent(ui->window, &down); // no event turn in between
+            QGuiApplication::sendEvent(ui->window, &up);
+        });
+        QTest::keyClick(ui->window, Qt::Key_End); // to the end of the first page: the next one is asked
+        QTRY_COMPARE(controller()->items().size(), 25);
+        disconnect(press);
+        QVERIFY(pressed);
+        QTRY_VERIFY(!controller()->isLoadingMore());
+        QVERIFY(controller()->noMoreData());
+        QVERIFY(QQuickTest::qWaitForPolish(ui->window));
+        QVERIFY(ui->item(QStringLiteral("notificationList"))->property("atEnd").toBool());
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("notification_viewMore")));
+        QCOMPARE(pages().size(), 2);
         noWarnings();
     }
 

@@ -24,8 +24,11 @@ FocusScope {
         if (root.atEnd)
             root.controller.reachedEnd()
     }
-    // A step of the wheel or the keys; one towards the end while standing there asks again.
+    // A step of the wheel or the keys; one towards the end while standing there asks again. Rows
+    // that just arrived are laid out only at the list's next frame: lay them out first, so the
+    // end is the end of every row the list holds, not of those it had.
     function scrollBy(dy) {
+        list.forceLayout()
         list.contentY = Math.max(list.originY, Math.min(root.endY, list.contentY + dy))
         if (dy > 0)
             root.checkEnd()
