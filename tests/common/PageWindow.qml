@@ -16,8 +16,7 @@ QQC2.ApplicationWindow {
     readonly property Item page: stack.currentItem
 
     // A stack view, as the application's: it takes pages down after the current event, so a page
-    // may navigate from its own handlers. It holds the focus, as the application's does, so the
-    // page's keys work from its first frame, not only after a click somewhere.
+    // may navigate from its own handlers.
     function open(url, props) {
         stack.replace(null, url, props, QQC2.StackView.Immediate)
     }
@@ -29,6 +28,7 @@ QQC2.ApplicationWindow {
         id: stack
         objectName: "pageWindow_stack"
         anchors.fill: parent
+        // As the application's: the page's keys work from its first frame, not only after a click.
         focus: true
     }
     QORVOverlay {

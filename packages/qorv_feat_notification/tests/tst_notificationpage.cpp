@@ -13,6 +13,7 @@
 #include "standinbackend.h"
 
 #include <QGuiApplication>
+#include <QQmlIncubationController>
 #include <QQuickStyle>
 #include <QTest>
 #include <QWheelEvent>
@@ -103,9 +104,10 @@ private Q_SLOTS:
         QTest::newRow("phone") << kPhone << "notificationPageM";
         QTest::newRow("desktop") << kDesktop << "notificationPageW";
     }
-    // GIVEN the tab opened, THEN it registers its controller and shows the newest page; WHEN an
-    // unread item is tapped, THEN it is marked and the badge recounts; the kitchen tab lists
-    // only kitchen notifications; leaving the page unregisters the controller.
+    // GIVEN the tab opened, THEN it registers its controller and shows the newest page, and the
+    // keys go to the list before anything was clicked; WHEN an unread item is tapped, THEN it is
+    // marked and the badge recounts; the kitchen tab lists only kitchen notifications; leaving
+    // the page unregisters the controller.
     void tabPage()
     {
         QFETCH(QSize, size);
@@ -114,6 +116,7 @@ private Q_SLOTS:
         QVERIFY(ui->isShown(layout));
         QVERIFY(controller());
         QTRY_VERIFY(ui->isShown(QStringLiteral("notification_item_1")));
+        QVERIFY(ui->item(QStringLiteral("notification_listView"))->hasActiveFocus());
         QQuickItem *first = ui->item(QStringLiteral("notification_item_1"));
         QCOMPARE(PageHarness::inside(first, QStringLiteral("notification_title"))->property("text").toString(),
             QStringLiteral("Hủy món"));
@@ -234,14 +237,18 @@ private Q_SLOTS:
         noWarnings();
     }
 
-    // GIVEN the first page at its end on a desktop, WHEN End is pressed in the very turn the next
-    // page's rows arrive (before the list has laid them out), THEN the list goes to the end of all
-    // of them: the end is not the one of the rows it held before, and the pill goes.
+    // GIVEN the first page shown on a desktop, WHEN End is pressed once, THEN the list reaches its
+    // real end (not the estimate it had before making its last rows) and asks for the next page;
+    // WHEN End is pressed again in the very turn that page's rows arrive (before the list has laid
+    // them out), THEN the list goes to the end of all of them, and the pill goes.
     void endKeyAsNewRowsArrive()
     {
         QVERIFY(ui->open(kPage, {}, kDesktop));
         QTRY_COMPARE(controller()->items().size(), 20);
+        // The list makes the rows of its cache in the background: once they are all made, the
+        // list's estimate of its end is the same on every run.
         QVERIFY(QQuickTest::qWaitForPolish(ui->window));
+        QTRY_COMPARE(ui->engine.incubationController()->incubatingObjectCount(), 0);
         bool pressed = false;
         const auto press = connect(controller()->itemsModel(), &QAbstractItemModel::rowsInserted, this, [&] {
             if (pressed)
@@ -252,7 +259,7 @@ private Q_SLOTS:
             QGuiApplication::sendEvent(ui->window, &down); // no event turn in between
             QGuiApplication::sendEvent(ui->window, &up);
         });
-        QTest::keyClick(ui->window, Qt::Key_End); // to the end of the first page: the next one is asked
+        QTest::keyClick(ui->window, Qt::Key_End); // once, from the top
         QTRY_COMPARE(controller()->items().size(), 25);
         disconnect(press);
         QVERIFY(pressed);
