@@ -28,8 +28,11 @@ QQC2.ApplicationWindow {
         id: stack
         objectName: "pageWindow_stack"
         anchors.fill: parent
+        // As the application's: the page's keys work from its first frame, not only after a click.
+        focus: true
     }
     QORVOverlay {
         objectName: "pageWindow_overlay"
+        focusReturnTarget: stack
     }
 }

@@ -2,6 +2,8 @@
 
 #include "uibusreader.h"
 
+#include "utils/tapguard.h"
+
 namespace qorv::test {
 
 SessionFixture::SessionFixture()
@@ -18,6 +20,8 @@ SessionFixture::SessionFixture()
     Permissions::instance().reset();
     AppConfig::instance().reset();
     UiBus::instance().reset();
+    // Test clocks stand still, so a tap remembered from an earlier test would never expire.
+    TapGuard::shared().reset();
     setNetwork(true);
 }
 

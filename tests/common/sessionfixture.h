@@ -1,7 +1,8 @@
 #pragma once
 // The session fixture of the tests: a local store in a temporary folder with the application box,
 // the in-memory secure store, the router with placeholder pages of the routes the session
-// navigates to, and the session globals back at their start values.
+// navigates to, and the session globals (the tap guard's memory among them) back at their start
+// values.
 
 #include "platform/connectivity/configtillora.h"
 #include "platform/router/router.h"

@@ -12,6 +12,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstddef>
+#include <new>
+
 using namespace qorv;
 
 namespace {
@@ -163,6 +166,32 @@ private Q_SLOTS:
         QVERIFY(g.run(TapGuard::keyOf(&t1, &Target::print), nullptr)); // no action: only remembered
 
         QCOMPARE(&TapGuard::shared(), &TapGuard::shared());
+        Clock::setInstance(nullptr);
+    }
+
+    // GIVEN a control tapped and then destroyed, WHEN a new control is built at the very same
+    // address (as the allocator often does when a page is rebuilt) and tapped at once, THEN the
+    // tap passes: it is another control; a living control tapped twice is still guarded.
+    void tapGuardForgetsDestroyedControls()
+    {
+        FakeClock clock;
+        Clock::setInstance(&clock);
+        TapGuard g;
+        alignas(QObject) std::byte storage[sizeof(QObject)];
+        auto *first = new (storage) QObject;
+        QVERIFY(g.accept(QVariant::fromValue(first)));
+        QVERIFY(!g.accept(QVariant::fromValue(first))); // the same living control: a double tap
+        first->~QObject();
+
+        auto *second = new (storage) QObject;
+        QCOMPARE(static_cast<void *>(second), static_cast<void *>(storage)); // where the first one was
+        QVERIFY(g.accept(QVariant::fromValue(second)));
+        QVERIFY(!g.accept(QVariant::fromValue(second)));
+        second->~QObject();
+
+        // A text names an action for good: nothing to outlive.
+        QVERIFY(g.accept(QVariant(QStringLiteral("dialog/3/confirm"))));
+        QVERIFY(!g.accept(QVariant(QStringLiteral("dialog/3/confirm"))));
         Clock::setInstance(nullptr);
     }
 

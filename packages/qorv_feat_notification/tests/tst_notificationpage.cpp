@@ -13,10 +13,12 @@
 #include "standinbackend.h"
 
 #include <QGuiApplication>
+#include <QQmlIncubationController>
 #include <QQuickStyle>
 #include <QTest>
 #include <QWheelEvent>
 #include <QtQml/QQmlExtensionPlugin>
+#include <QtQuickTest/quicktest.h>
 
 #include "demologin.h"
 #include "pageharness.h"
@@ -102,9 +104,10 @@ private Q_SLOTS:
         QTest::newRow("phone") << kPhone << "notificationPageM";
         QTest::newRow("desktop") << kDesktop << "notificationPageW";
     }
-    // GIVEN the tab opened, THEN it registers its controller and shows the newest page; WHEN an
-    // unread item is tapped, THEN it is marked and the badge recounts; the kitchen tab lists
-    // only kitchen notifications; leaving the page unregisters the controller.
+    // GIVEN the tab opened, THEN it registers its controller and shows the newest page, and the
+    // keys go to the list before anything was clicked; WHEN an unread item is tapped, THEN it is
+    // marked and the badge recounts; the kitchen tab lists only kitchen notifications; leaving
+    // the page unregisters the controller.
     void tabPage()
     {
         QFETCH(QSize, size);
@@ -113,6 +116,7 @@ private Q_SLOTS:
         QVERIFY(ui->isShown(layout));
         QVERIFY(controller());
         QTRY_VERIFY(ui->isShown(QStringLiteral("notification_item_1")));
+        QVERIFY(ui->item(QStringLiteral("notification_listView"))->hasActiveFocus());
         QQuickItem *first = ui->item(QStringLiteral("notification_item_1"));
         QCOMPARE(PageHarness::inside(first, QStringLiteral("notification_title"))->property("text").toString(),
             QStringLiteral("Hủy món"));
@@ -162,9 +166,6 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        if (status != 200)
-            QSKIP("Known fault, to mend: after the server error's dialog, the retry's press is sometimes not"
-                  " acted on (about one run in twenty on a loaded machine).");
         server.addScript(Script::on("GET", kPagePath).status(status).json(body));
         QVERIFY(ui->open(kPage, {}, size));
         QTRY_VERIFY(ui->isShown(QStringLiteral("notification_loadFailed")));
@@ -233,6 +234,41 @@ private Q_SLOTS:
         QTest::qWait(way == QLatin1String("pill") ? 600 : 50);
         QCOMPARE(pages().size(), 2);
         QTRY_VERIFY(!ui->isShown(QStringLiteral("notification_viewMore")));
+        noWarnings();
+    }
+
+    // GIVEN the first page shown on a desktop, WHEN End is pressed once, THEN the list reaches its
+    // real end (not the estimate it had before making its last rows) and asks for the next page;
+    // WHEN End is pressed again in the very turn that page's rows arrive (before the list has laid
+    // them out), THEN the list goes to the end of all of them, and the pill goes.
+    void endKeyAsNewRowsArrive()
+    {
+        QVERIFY(ui->open(kPage, {}, kDesktop));
+        QTRY_COMPARE(controller()->items().size(), 20);
+        // The list makes the rows of its cache in the background: once they are all made, the
+        // list's estimate of its end is the same on every run.
+        QVERIFY(QQuickTest::qWaitForPolish(ui->window));
+        QTRY_COMPARE(ui->engine.incubationController()->incubatingObjectCount(), 0);
+        bool pressed = false;
+        const auto press = connect(controller()->itemsModel(), &QAbstractItemModel::rowsInserted, this, [&] {
+            if (pressed)
+                return;
+            pressed = true;
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+            QKeyEvent up(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier);
+            QGuiApplication::sendEvent(ui->window, &down); // no event turn in between
+            QGuiApplication::sendEvent(ui->window, &up);
+        });
+        QTest::keyClick(ui->window, Qt::Key_End); // once, from the top
+        QTRY_COMPARE(controller()->items().size(), 25);
+        disconnect(press);
+        QVERIFY(pressed);
+        QTRY_VERIFY(!controller()->isLoadingMore());
+        QVERIFY(controller()->noMoreData());
+        QVERIFY(QQuickTest::qWaitForPolish(ui->window));
+        QVERIFY(ui->item(QStringLiteral("notificationList"))->property("atEnd").toBool());
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("notification_viewMore")));
+        QCOMPARE(pages().size(), 2);
         noWarnings();
     }
 

@@ -22,8 +22,14 @@ TapGuard *TapGuardForeign::create(QQmlEngine *, QJSEngine *)
 
 bool TapGuard::accept(ActionKey action)
 {
+    return acceptFrom(action, nullptr);
+}
+
+bool TapGuard::acceptFrom(ActionKey action, QObject *owner)
+{
     const qint64 now = Clock::instance().nowMs();
-    if (m_lastAcceptedMs && action == m_lastAction) {
+    const bool ownerGone = m_lastOwned && !m_lastOwner;
+    if (m_lastAcceptedMs && action == m_lastAction && !ownerGone) {
         const qint64 elapsed = now - *m_lastAcceptedMs;
         // A clock set back (elapsed < 0) must not block the button until it catches up.
         if (elapsed >= 0 && elapsed <= kWindowMs)
@@ -31,6 +37,8 @@ bool TapGuard::accept(ActionKey action)
     }
     m_lastAcceptedMs = now;
     m_lastAction = action;
+    m_lastOwner = owner;
+    m_lastOwned = owner != nullptr;
     return true;
 }
 
@@ -56,13 +64,15 @@ TapGuard::ActionKey TapGuard::keyOfValue(const QVariant &action)
 
 bool TapGuard::accept(const QVariant &action)
 {
-    return accept(keyOfValue(action));
+    return acceptFrom(keyOfValue(action), action.value<QObject *>());
 }
 
 void TapGuard::reset()
 {
     m_lastAcceptedMs.reset();
     m_lastAction = 0;
+    m_lastOwner.clear();
+    m_lastOwned = false;
 }
 
 } // namespace qorv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QVariant>
 
@@ -14,7 +15,9 @@ namespace qorv {
 /// The guard against a second tap on the same action: a tap on the action that was accepted last
 /// is dropped while at most 2 seconds have passed since that acceptance; taps on other actions
 /// always pass. One memory for the whole process (`shared()`), not one per control. Time comes
-/// from the process clock. QML reaches the same memory as the singleton `TapGuard`.
+/// from the process clock. QML reaches the same memory as the singleton `TapGuard`. An action
+/// named by an object is that object only while it lives: once it is destroyed, a new object at
+/// its address is another action.
 class TapGuard : public QObject
 {
     Q_OBJECT
@@ -49,6 +52,9 @@ public:
     void reset();
 
 private:
+    /// `owner`: the object the key was made from, or null.
+    bool acceptFrom(ActionKey action, QObject *owner);
+
     template<class M> static std::size_t methodHash(M method)
     {
         unsigned char bytes[sizeof(M)];
@@ -61,6 +67,10 @@ private:
 
     std::optional<qint64> m_lastAcceptedMs;
     ActionKey m_lastAction = 0;
+    /// The object the last accepted key was made from: its key is its address, which a new
+    /// object may take once it is gone.
+    QPointer<QObject> m_lastOwner;
+    bool m_lastOwned = false;
 };
 
 /// Registers the process's TapGuard as the QML singleton `TapGuard` (Qt 6.4 would otherwise build

@@ -23,6 +23,7 @@ Rectangle {
         width: parent.width - 32
         spacing: 12
         Rectangle {
+            id: badge
             Layout.alignment: Qt.AlignTop
             Layout.preferredWidth: 40
             Layout.preferredHeight: 40
@@ -52,6 +53,10 @@ Rectangle {
             Text {
                 objectName: "notification_content"
                 Layout.fillWidth: true
+                // The width the layout gives it, from the start: the layout sizes it only at the
+                // next frame, and the row would grow then by the lines it wraps to, moving the
+                // list's end under a list that already stands there.
+                width: content.width - badge.Layout.preferredWidth - content.spacing
                 text: root.item.content
                 font.family: Theme.fontFamily
                 font.pixelSize: 14

@@ -24,9 +24,16 @@ FocusScope {
         if (root.atEnd)
             root.controller.reachedEnd()
     }
-    // A step of the wheel or the keys; one towards the end while standing there asks again.
+    // A step of the wheel or the keys; one towards the end while standing there asks again. Rows
+    // that just arrived are laid out only at the list's next frame: lay them out first. The end
+    // is an estimate until the last rows are made, and going there makes them: a step to the end
+    // follows it until it stays put (a few turns at most), so one End reaches the real end.
     function scrollBy(dy) {
+        list.forceLayout()
+        const toEnd = list.contentY + dy >= root.endY
         list.contentY = Math.max(list.originY, Math.min(root.endY, list.contentY + dy))
+        for (let i = 0; i < 8 && toEnd && list.contentY < root.endY; ++i)
+            list.contentY = root.endY
         if (dy > 0)
             root.checkEnd()
     }
