@@ -15,6 +15,7 @@
 #include "standinbackend.h"
 
 #include <QAbstractItemModelTester>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -265,6 +266,24 @@ private Q_SLOTS:
         QVERIFY(c->loadFailed());
         QCOMPARE(c->items().size(), 20); // the same tab's list stays
         QVERIFY(!c->isRefreshing());
+    }
+
+    // GIVEN two pages shown, WHEN a refresh fails, THEN the next load-more asks for the page after
+    // them and no row is shown twice.
+    void failedRefreshThenLoadMoreAddsNoRowTwice()
+    {
+        auto *c = open();
+        finish(c->onLoadMore());
+        QCOMPARE(c->items().size(), 25);
+        server.addScript(Script::on("GET", kPage).json(J("{'status':false,'message':[],'data':[]}")));
+        finish(c->onRefresh());
+        QVERIFY(c->loadFailed());
+        finish(c->onLoadMore());
+        QCOMPARE(pages().last().queryValue("page"), QStringLiteral("2"));
+        QSet<qint64> ids;
+        for (const auto &item : c->items())
+            ids.insert(item.id);
+        QCOMPARE(ids.size(), c->items().size());
     }
 
     void refreshReplacesTheList()

@@ -62,12 +62,18 @@ QCoro::Task<std::optional<int>> NotificationListCtrlImp::loadPage(bool isLoadmor
 QCoro::Task<> NotificationListCtrlImp::onRefresh()
 {
     const QPointer<NotificationListCtrlImp> self(this);
+    const int shownPages = page;
     page = 0;
     setRefreshing(true);
     co_await getNotification(false);
+    if (!self)
+        co_return;
+    // A refresh that failed leaves the rows shown, so the counter goes back to them: the next
+    // load-more then asks for the page after them, not for one already shown.
+    if (loadFailed() && m_items.count() > 0 && m_listType == selectedType() && page == 0)
+        page = shownPages;
     // Only the spinner ends: whether more pages follow is the new first page's to say.
-    if (self)
-        setRefreshing(false);
+    setRefreshing(false);
 }
 
 QCoro::Task<> NotificationListCtrlImp::onLoadMore()
