@@ -1,0 +1,56 @@
+# The create-order screen: its page, the phone and wide layouts, the picking view, the order panel,
+# their rows and sheets.
+qt_target_qml_sources(qorv_feat_bill
+    QML_FILES
+        qml/order/createorder/CreateOrderPage.qml
+        qml/order/createorder/CreateOrderPageM.qml
+        qml/order/createorder/CreateOrderPageW.qml
+        qml/order/createorder/CreateOrderAppBar.qml
+        qml/order/createorder/CreateOrderIconButton.qml
+        qml/order/createorder/CreateOrderBarcodeButton.qml
+        qml/order/createorder/CreateOrderSearch.qml
+        qml/order/createorder/CreateOrderHeaderList.qml
+        qml/order/createorder/ShowInventoryCount.qml
+        qml/order/createorder/ProductPicking.qml
+        qml/order/createorder/ProductGrid.qml
+        qml/order/createorder/ProductTile.qml
+        qml/order/createorder/GroupStrip.qml
+        qml/order/createorder/GroupList.qml
+        qml/order/createorder/CartBar.qml
+        qml/order/createorder/LeftColumn.qml
+        qml/order/createorder/ProductHeading.qml
+        qml/order/createorder/OrderPanel.qml
+        qml/order/createorder/OrderPanelHeader.qml
+        qml/order/createorder/OrderLineRow.qml
+        qml/order/createorder/OrderPanelFooter.qml
+        qml/order/createorder/OrderActionBar.qml
+        qml/order/createorder/BuyerSheet.qml
+        qml/order/createorder/DescriptionSheet.qml
+        qml/order/createorder/CustomerInfoSheet.qml
+    RESOURCES
+        qml/order/createorder/icons/add.svg
+        qml/order/createorder/icons/add_box.svg
+        qml/order/createorder/icons/bag.svg
+        qml/order/createorder/icons/barcode.svg
+        qml/order/createorder/icons/barcode_reader.svg
+        qml/order/createorder/icons/calendar.svg
+        qml/order/createorder/icons/cancel.svg
+        qml/order/createorder/icons/cart.svg
+        qml/order/createorder/icons/chart.svg
+        qml/order/createorder/icons/chevron_left.svg
+        qml/order/createorder/icons/dessert.svg
+        qml/order/createorder/icons/face.svg
+        qml/order/createorder/icons/gift.svg
+        qml/order/createorder/icons/info.svg
+        qml/order/createorder/icons/list.svg
+        qml/order/createorder/icons/money.svg
+        qml/order/createorder/icons/note.svg
+        qml/order/createorder/icons/payment.svg
+        qml/order/createorder/icons/receipt.svg
+        qml/order/createorder/icons/save.svg
+        qml/order/createorder/icons/table.svg
+        qml/order/createorder/icons/truck.svg
+        qml/order/createorder/icons/tune.svg
+        qml/order/createorder/icons/update.svg
+        qml/order/createorder/icons/wallet.svg
+)
