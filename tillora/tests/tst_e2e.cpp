@@ -1,7 +1,8 @@
 // The whole application in its window against the stand-in back-end: a first start, the owner's
 // login with the store choice, the store and display configurations saved, the notifications,
-// the logout, and a cashier forced to change the default password.
+// the logout, a cashier forced to change the default password who then sells three products.
 
+#include "createorder/controller/createorderctrl.h"
 #include "env/envswitcher.h"
 #include "home/homectrl.h"
 #include "home/shiftinputmoneyctrl.h"
@@ -29,6 +30,7 @@
 #include "startup/startup.h"
 #include "storeconfig/controller/configctl.h"
 #include "utils/appconfig.h"
+#include "utils/currencyutils.h"
 #include "utils/logpoolmanager.h"
 #include "utils/tapguard.h"
 
@@ -516,6 +518,83 @@ private Q_SLOTS:
         UiBus::instance().pressDialogButton(UiBus::instance().topDialogId(), QStringLiteral("close"));
         QTRY_COMPARE_WITH_TIMEOUT(UiBus::instance().openSheetCount(), 0, 10000);
         QVERIFY(AppInfor::instance().lastCompany()->deviceCode.has_value());
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // The cashier sells: the home's "Tạo đơn" opens the create-order screen; one product is
+    // tapped, one picked from a group, one found by search; the cart lists the three and the
+    // total is theirs. Leaving with products picked asks first.
+    void cashierSellsThreeProducts()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("homeCreateOrder")), 10000);
+        auto &bus = UiBus::instance();
+        QVERIFY(click(QStringLiteral("homeCreateOrder")));
+        // A store whose invoice settings are not all made asks first; the cashier sells anyway.
+        QTRY_VERIFY_WITH_TIMEOUT(route() == QLatin1String("/createorder") || bus.topDialog(), 10000);
+        if (route() != QLatin1String("/createorder"))
+            bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/createorder"), 10000);
+        auto *sale = Registry::instance().find<CreateOrderCtrl>();
+        QVERIFY(sale);
+        OrderLineListModel *grid = sale->listProductModel();
+        QTRY_VERIFY_WITH_TIMEOUT(!sale->isLoading() && grid->count() > 3, 10000);
+        QStringList picked;
+        double goods = 0;
+        const auto pick = [&](int row) {
+            const auto product = grid->lineAt(row);
+            picked << product->productName;
+            goods += product->salePrice;
+            return click(QStringLiteral("createOrder_tile_%1_tap").arg(row));
+        };
+        // By tap.
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_1")), 10000);
+        QVERIFY(pick(1));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), 1, 5000);
+        // From the last group of the list.
+        const int group = int(sale->listCategory().size()) - 1;
+        QVERIFY(group > 0);
+        QVERIFY(click(QStringLiteral("createOrder_groupRow_%1_tap").arg(group)));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->selectedGroupIndex(), group, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !sale->isLoading() && grid->count() > 1 && grid->lineAt(1)->groupId == sale->listCategory().at(group).id,
+            10000);
+        int row = 1;
+        while (row < grid->count() && picked.contains(grid->lineAt(row)->productName))
+            ++row;
+        QVERIFY(row < grid->count());
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_%1").arg(row)), 5000);
+        QVERIFY(pick(row));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), 2, 5000);
+        // By search, among all the groups again.
+        QVERIFY(click(QStringLiteral("createOrder_groupRow_0_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(sale->selectedGroupIndex() == 0 && !sale->isLoading(), 5000);
+        QString wanted;
+        for (int r = 1; r < grid->count() && wanted.isEmpty(); ++r) {
+            if (!picked.contains(grid->lineAt(r)->productName))
+                wanted = grid->lineAt(r)->productName;
+        }
+        QVERIFY(!wanted.isEmpty());
+        QQuickItem *search = item(QStringLiteral("createOrder_searchWide_input_field"));
+        QVERIFY(search);
+        search->forceActiveFocus();
+        for (const QChar c : wanted)
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(grid->count() > 1 && grid->lineAt(1)->productName == wanted, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_1")), 5000);
+        QVERIFY(pick(1));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), 3, 5000);
+        // The cart and the totals.
+        for (int line = 0; line < 3; ++line)
+            QCOMPARE(sale->listProductOrderModel()->lineAt(line)->productName, picked.at(line));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->amountSum(), goods, 5000);
+        QVERIFY(sale->totalAmount() > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("createOrder_finalAmount_value"))->property("text").toString(),
+            CurrencyUtils::formatCurrencyForeign(sale->totalAmount()) + QStringLiteral(" ₫"), 5000);
+        // Leaving with products picked asks first; confirmed, the home screen is back.
+        QVERIFY(click(QStringLiteral("createOrder_home")));
+        QTRY_VERIFY_WITH_TIMEOUT(bus.topDialog(), 5000);
+        bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 

@@ -76,7 +76,7 @@ const Expected kTable[] = {
     {"/selectProductImportWarehouse", "Chọn sản phẩm nhập kho"},
     {"/company_manage", "Quản lý cửa hàng"},
     {"/detail_company", "Chi tiết cửa hàng"},
-    {"/createorder", "Tạo đơn hàng"},
+    {"/createorder", nullptr},
     {"/orderView", "Danh sách đơn hàng"},
     {"/orderDetail", "bills_billDetailTitle"},
     {"/pickTopping", "Chọn topping"},

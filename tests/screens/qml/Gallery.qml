@@ -70,6 +70,11 @@ QQC2.ApplicationWindow {
         "GalleryUpdateMoney.qml",
         "GalleryUpdateText.qml",
         "GalleryDateRangePicker.qml",
+        "GalleryCreateOrderCafe.qml",
+        "GalleryCreateOrderCafeFull.qml",
+        "GalleryCreateOrderCafeCart.qml",
+        "GalleryCreateOrderFuel.qml",
+        "GalleryCreateOrderFuelFull.qml",
     ]
     // -------------------------------------------------------------------------------
 

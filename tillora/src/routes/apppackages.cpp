@@ -3,8 +3,10 @@
 #include "registration/coreregistration.h"
 #include "routepageaccount.h"
 #include "routepageapp.h"
+#include "routepagebill.h"
 #include "routepagenotification.h"
 #include "routepagesetting.h"
+#include "routes/routepagedev.h"
 #include "routes/routepagediolog.h"
 
 namespace qorv {
@@ -30,7 +32,10 @@ void AppPackages::registerAll(AppRegistration &app)
     registerAccount(app);
     registerSetting(app);
     registerNotification(app);
+    registerBill(app);
     registerDioLog(app);
+    // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).
+    registerDev(app);
 }
 
 } // namespace qorv

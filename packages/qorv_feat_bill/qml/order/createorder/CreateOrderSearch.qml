@@ -16,7 +16,7 @@ Item {
 
     QORVBuildSearch {
         id: field
-        objectName: root.objectName + "_field"
+        objectName: root.objectName + "_input"
         anchors.fill: parent
         anchors.leftMargin: 8
         anchors.rightMargin: 8
@@ -24,6 +24,8 @@ Item {
         borderColor: Theme.border
         borderRadius: 8
         verticalPadding: 4
+        // Offline the local copy answers at once: no wait for the last key stroke.
+        isOnline: !AppConfig.isOffline
         onSearch: root.searched(field.text)
     }
 }

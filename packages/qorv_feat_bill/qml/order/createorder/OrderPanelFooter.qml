@@ -233,6 +233,7 @@ Column {
         height: descriptionHeading.implicitHeight + 8
         CreateOrderHeaderList {
             id: descriptionHeading
+            objectName: "createOrder_descriptionText"
             width: parent.width
             icon: Qt.resolvedUrl("icons/note.svg")
             text: root.controller.description.length > 0 ? root.controller.description

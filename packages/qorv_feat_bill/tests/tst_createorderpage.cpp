@@ -1,0 +1,424 @@
+// The create-order screen opened through its route, logged in as the café's cashier (and the fuel
+// station's) against the stand-in, at phone and desktop sizes: products picked by tap, by group
+// tab and by search, the cart bar, the order panel's lines and totals, the back rule, the
+// description sheet, and one quantity change redrawing one cart row only. No QML warning is
+// allowed.
+
+#include "createorder/controller/createorderctrl.h"
+#include "routepagebill.h"
+
+#include "assets.h"
+#include "env/envswitcher.h"
+#include "platform/registry/registry.h"
+#include "request/baserequest.h"
+#include "session/appinfor/appinfor.h"
+#include "standinbackend.h"
+#include "utils/currencyutils.h"
+#include "utils/tapguard.h"
+
+#include <QQuickStyle>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "demologin.h"
+#include "pageharness.h"
+
+Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_BillPlugin)
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+const QString kProductsPath = QStringLiteral("/api/client/page/product/get-with-paging");
+
+/// The café's cashier (store 101); the default password is only a matter for the login screen.
+DemoLogin cafeCashier()
+{
+    return {QStringLiteral("thungan.giobien"), QStringLiteral("Kant@907"), 101};
+}
+
+QString money(double value)
+{
+    return CurrencyUtils::formatCurrencyForeign(value) + QStringLiteral(" ₫");
+}
+} // namespace
+
+class TestCreateOrderPage : public QObject
+{
+    Q_OBJECT
+
+    backend::StandInBackend server;
+    std::unique_ptr<SessionFixture> fx;
+    std::unique_ptr<PageHarness> ui;
+
+    static CreateOrderCtrl *controller() { return Registry::instance().find<CreateOrderCtrl>(); }
+    static OrderLineListModel *grid() { return controller()->listProductModel(); }
+    static OrderLineListModel *cart() { return controller()->listProductOrderModel(); }
+
+    QString text(const QString &name) const
+    {
+        QQuickItem *item = ui->item(name);
+        return item ? item->property("text").toString() : QString();
+    }
+    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
+
+    /// Logs in, opens "/createorder" as the home tile does and waits for its first product page.
+    bool open(const DemoLogin &account, QSize size)
+    {
+        if (!loginAs(account.user, account.password, account.store))
+            return false;
+        Router::instance().push(RoutePageBill::createOrderRoute);
+        RouteEntry *entry = Router::instance().top();
+        if (!entry || entry->name() != RoutePageBill::createOrderRoute || !controller())
+            return false;
+        if (!ui->open(QStringLiteral("qrc:/Qorv/Bill/qml/order/createorder/CreateOrderPage.qml"),
+                {{QStringLiteral("controller"), QVariant::fromValue(entry->controller())},
+                    {QStringLiteral("routeEntry"), QVariant::fromValue<QObject *>(entry)}},
+                size))
+            return false;
+        return waitFor([] { return !controller()->isLoading() && grid()->count() > 1; });
+    }
+
+    /// The grid row of the first product whose name is `name`, -1 when it is not shown.
+    static int gridRowOf(const QString &name)
+    {
+        for (int row = 0; row < grid()->count(); ++row) {
+            if (grid()->lineAt(row)->productName == name)
+                return row;
+        }
+        return -1;
+    }
+    /// Taps the tile of grid row `row`, as a finger does.
+    bool tapTile(int row) { return ui->click(QStringLiteral("createOrder_tile_%1_tap").arg(row)); }
+    /// On the phone the cart bar leads to the order panel; the desktop shows it beside the grid.
+    void showCart(QSize size)
+    {
+        if (size != kPhone)
+            return;
+        QVERIFY(ui->click(QStringLiteral("createOrder_cartBar_tap")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_lines")));
+    }
+    /// The delegates of the cart's rows now on the screen, by row.
+    QList<QQuickItem *> cartRows() const
+    {
+        QList<QQuickItem *> rows;
+        for (int row = 0; row < cart()->count(); ++row)
+            rows << ui->item(QStringLiteral("createOrder_line_%1").arg(row));
+        return rows;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        QVERIFY(Assets::loadTranslations());
+        QVERIFY(server.start());
+        EnvSwitcher::setBaseUrl(server.baseUrl());
+        BaseRequest::setTimeoutMs(5000);
+        ui = std::make_unique<PageHarness>();
+        QVERIFY(ui->window);
+    }
+    void init()
+    {
+        server.reset();
+        fx = std::make_unique<SessionFixture>();
+        Router::instance().addRoutes(RoutePageBill::route());
+        TapGuard::shared().reset();
+        ui->warnings.clear();
+    }
+    void cleanup()
+    {
+        ui->close();
+        QTest::qWait(20);
+        fx.reset();
+    }
+    void cleanupTestCase() { ui.reset(); }
+
+    void sizes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("phone") << kPhone << "createOrderPageM";
+        QTest::newRow("desktop") << kDesktop << "createOrderPageW";
+    }
+
+    void opensOnThePicker_data() { sizes_data(); }
+    // GIVEN the café's cashier on the home screen, WHEN the create-order screen opens, THEN it
+    // shows the layout of its size, the add-product entry first and the café's products after it,
+    // the groups ("Tất cả" first and chosen), an empty cart and a zero total.
+    void opensOnThePicker()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, layout);
+        QVERIFY(open(cafeCashier(), size));
+        QVERIFY(ui->isShown(layout));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_tile_1")));
+        QCOMPARE(text(QStringLiteral("createOrder_tile_1_name")), grid()->lineAt(1)->productName);
+        QCOMPARE(text(QStringLiteral("createOrder_tile_1_price")), money(grid()->lineAt(1)->salePrice));
+        QVERIFY(grid()->lineAt(0)->isAddProduct);
+        QVERIFY(controller()->listCategory().size() > 1);
+        QVERIFY(!controller()->listCategory().first().id.has_value());
+        const QString firstGroup
+            = size == kPhone ? QStringLiteral("createOrder_group_0_button") : QStringLiteral("createOrder_groupRow_0");
+        QTRY_VERIFY(ui->isShown(firstGroup));
+        QCOMPARE(controller()->selectedGroupIndex(), 0);
+        QVERIFY(!ui->isShown(QStringLiteral("createOrder_cartBar")));
+        if (size == kDesktop) {
+            QVERIFY(ui->isShown(QStringLiteral("createOrder_emptyCart")));
+            QCOMPARE(text(QStringLiteral("createOrder_finalAmount_value")), money(0));
+            QCOMPARE(text(QStringLiteral("createOrder_home_text")), QStringLiteral("Trang chủ"));
+        } else {
+            QCOMPARE(text(QStringLiteral("createOrderAppBar_title")), QStringLiteral("Bán hàng"));
+        }
+        noWarnings();
+    }
+
+    void threeTapsMakeOneLineOfThree_data() { sizes_data(); }
+    // WHEN a tile is tapped three times, THEN the cart holds one line of quantity 3 (the grid's own
+    // object), the tile's stepper says 3, the phone's cart bar counts one product and its money,
+    // and the order panel shows the line and the total.
+    void threeTapsMakeOneLineOfThree()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(open(cafeCashier(), size));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_tile_1")));
+        const auto product = grid()->lineAt(1);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(tapTile(1));
+        QTRY_COMPARE(product->quantity, 3.0);
+        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_tile_1_stepper")));
+        if (size == kPhone) {
+            QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_cartBar")));
+            QCOMPARE(text(QStringLiteral("createOrder_cartBar_count")), QStringLiteral("1"));
+            QCOMPARE(text(QStringLiteral("createOrder_cartBar_money")), money(3 * product->salePrice));
+        }
+        showCart(size);
+        QTRY_COMPARE(cart()->count(), 1);
+        QCOMPARE(cart()->lineAt(0).get(), product.get());
+        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_line_0")));
+        QCOMPARE(text(QStringLiteral("createOrder_line_0_name")), product->productName + QLatin1Char(' '));
+        QCOMPARE(text(QStringLiteral("createOrder_line_0_amount")), money(3 * product->salePrice));
+        QTRY_COMPARE(text(QStringLiteral("createOrder_finalAmount_value")), money(controller()->totalAmount()));
+        QVERIFY(controller()->totalAmount() > 0);
+        noWarnings();
+    }
+
+    void aGroupTabShowsItsProducts_data() { sizes_data(); }
+    // WHEN a group is chosen in the strip (phone) or the list (desktop), THEN the products of that
+    // group are asked for by its id and shown, the group is marked chosen, and a product picked
+    // there enters the cart.
+    void aGroupTabShowsItsProducts()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(open(cafeCashier(), size));
+        const qint64 groupId = *controller()->listCategory().at(1).id;
+        server.clearRequests();
+        const QString tab = size == kPhone ? QStringLiteral("createOrder_group_1_button")
+                                           : QStringLiteral("createOrder_groupRow_1_tap");
+        QTRY_VERIFY(ui->isShown(tab));
+        QVERIFY(ui->click(tab));
+        QTRY_COMPARE(controller()->selectedGroupIndex(), 1);
+        QTRY_VERIFY(!server.requestsTo(kProductsPath).isEmpty());
+        QCOMPARE(
+            server.requestsTo(kProductsPath).last().queryValue(QStringLiteral("groupId")), QString::number(groupId));
+        QTRY_VERIFY(grid()->count() > 1 && !controller()->isLoading());
+        for (int row = 1; row < grid()->count(); ++row)
+            QCOMPARE(grid()->lineAt(row)->groupId, std::optional<qint64>(groupId));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_tile_1")));
+        QVERIFY(tapTile(1));
+        showCart(size);
+        QTRY_COMPARE(cart()->count(), 1);
+        QCOMPARE(cart()->lineAt(0)->groupId, std::optional<qint64>(groupId));
+        noWarnings();
+    }
+
+    void aSearchShowsWhatMatches_data() { sizes_data(); }
+    // WHEN the cashier types a name into the search field (shown by the app bar's toggle on the
+    // phone, always on the desktop), THEN after the debounce the grid shows what matches it, and
+    // that product can be picked.
+    void aSearchShowsWhatMatches()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(open(cafeCashier(), size));
+        // A product of the café's menu further down, by a part of its name.
+        const QString wanted = grid()->lineAt(grid()->count() - 1)->productName;
+        const QString typed = wanted.section(QLatin1Char(' '), 0, 1);
+        QString field = QStringLiteral("createOrder_searchWide_input_field");
+        if (size == kPhone) {
+            QVERIFY(ui->click(QStringLiteral("createOrder_searchToggle_tap")));
+            QTRY_VERIFY(controller()->isVisibleSearch());
+            field = QStringLiteral("createOrder_search_input_field");
+        }
+        QTRY_VERIFY(ui->isShown(field));
+        server.clearRequests();
+        ui->item(field)->forceActiveFocus();
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, ui->window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requestsTo(kProductsPath).isEmpty(), 5000);
+        QCOMPARE(server.requestsTo(kProductsPath).last().queryValue(QStringLiteral("keyword")), typed);
+        QTRY_VERIFY(gridRowOf(wanted) > 0);
+        const int row = gridRowOf(wanted);
+        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_tile_%1").arg(row)));
+        QVERIFY(tapTile(row));
+        showCart(size);
+        QTRY_COMPARE(cart()->count(), 1);
+        QCOMPARE(cart()->lineAt(0)->productName, wanted);
+        noWarnings();
+    }
+
+    void theTotalsFollowTheCart_data() { sizes_data(); }
+    // GIVEN two products picked (one of them twice), THEN the final amount is what the controller
+    // computed and the goods amount of the expanded details counts the two lines; WHEN the second
+    // line is removed, THEN both follow.
+    void theTotalsFollowTheCart()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(open(cafeCashier(), size));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_tile_2")));
+        const auto first = grid()->lineAt(1);
+        const auto second = grid()->lineAt(2);
+        QVERIFY(tapTile(1));
+        QVERIFY(tapTile(1));
+        QVERIFY(tapTile(2));
+        showCart(size);
+        QTRY_COMPARE(cart()->count(), 2);
+        const double goods = 2 * first->salePrice + second->salePrice;
+        QTRY_COMPARE(controller()->amountSum(), goods);
+        QTRY_COMPARE(text(QStringLiteral("createOrder_finalAmount_value")), money(controller()->totalAmount()));
+        QVERIFY(!ui->isShown(QStringLiteral("createOrder_paymentDetails")));
+        QVERIFY(ui->click(QStringLiteral("createOrder_paymentBlock_tap")));
+        QTRY_VERIFY(controller()->isExpandPayment());
+        if (controller()->regions().value(QStringLiteral("ND/BH")).toMap().value(QStringLiteral("active")).toBool()) {
+            QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_goodsAmount")));
+            QCOMPARE(text(QStringLiteral("createOrder_goodsAmount_value")), money(goods));
+        }
+        QVERIFY(ui->click(QStringLiteral("createOrder_line_1_remove_tap")));
+        QTRY_COMPARE(cart()->count(), 1);
+        QTRY_COMPARE(controller()->amountSum(), 2 * first->salePrice);
+        QTRY_COMPARE(text(QStringLiteral("createOrder_finalAmount_value")), money(controller()->totalAmount()));
+        noWarnings();
+    }
+
+    void oneQuantityChangeRedrawsOneRow_data() { sizes_data(); }
+    // GIVEN three lines in the cart, WHEN the second one's plus is pressed, THEN no row of the cart
+    // is made again and only that row is given new values.
+    void oneQuantityChangeRedrawsOneRow()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(open(cafeCashier(), size));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_tile_3")));
+        for (int row = 1; row <= 3; ++row)
+            QVERIFY(tapTile(row));
+        showCart(size);
+        QTRY_COMPARE(cart()->count(), 3);
+        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_line_2")));
+        QTest::qWait(50);
+        const QList<QQuickItem *> before = cartRows();
+        QList<int> updates;
+        for (QQuickItem *row : before) {
+            QVERIFY(row);
+            updates << row->property("updates").toInt();
+        }
+        const auto changed = cart()->lineAt(1);
+        QVERIFY(ui->click(PageHarness::inside(before.at(1), QStringLiteral("quantityPlus"))));
+        QTRY_COMPARE(changed->quantity, 2.0);
+        QTest::qWait(50);
+        const QList<QQuickItem *> after = cartRows();
+        QCOMPARE(after, before); // not one delegate made again
+        int redrawn = 0;
+        for (int row = 0; row < after.size(); ++row)
+            redrawn += after.at(row)->property("updates").toInt() != updates.at(row) ? 1 : 0;
+        QCOMPARE(redrawn, 1);
+        QVERIFY(after.at(1)->property("updates").toInt() > updates.at(1));
+        noWarnings();
+    }
+
+    void backOnANewSale_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("phone, nothing picked: leaves") << kPhone << false;
+        QTest::newRow("phone, a product picked: asks") << kPhone << true;
+        QTest::newRow("desktop, nothing picked: leaves") << kDesktop << false;
+        QTest::newRow("desktop, a product picked: asks") << kDesktop << true;
+    }
+    // The back controls run the screen's back rule: with nothing picked the screen closes at once;
+    // with a product picked it first asks whether to stop creating the order.
+    void backOnANewSale()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, picked);
+        QVERIFY(open(cafeCashier(), size));
+        if (picked) {
+            QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_tile_1")));
+            QVERIFY(tapTile(1));
+            QTRY_COMPARE(grid()->lineAt(1)->quantity, 1.0);
+        }
+        UiBus::instance().clearHistory();
+        QVERIFY(ui->click(
+            size == kPhone ? QStringLiteral("createOrderAppBar_back") : QStringLiteral("createOrder_home_tap")));
+        if (picked) {
+            QTRY_VERIFY(UiBus::instance().topDialog());
+            QCOMPARE(UiBus::instance().topDialog()->title, QStringLiteral("order_notificationCreateOrder"));
+            QCOMPARE(SessionFixture::route(), RoutePageBill::createOrderRoute);
+            UiBus::instance().dismissTopDialog();
+        } else {
+            QTRY_VERIFY(SessionFixture::route() != RoutePageBill::createOrderRoute);
+            QTRY_VERIFY(!controller());
+        }
+        noWarnings();
+    }
+
+    void theDescriptionSheet()
+    {
+        QVERIFY(open(cafeCashier(), kDesktop));
+        if (!controller()->regions().value(QStringLiteral("GC/BH")).toMap().value(QStringLiteral("active")).toBool())
+            QSKIP("the café's display configuration has no description line");
+        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_description_tap")));
+        QVERIFY(ui->click(QStringLiteral("createOrder_description_tap")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_descriptionSheet")));
+        QQuickItem *field = PageHarness::inside(
+            ui->item(QStringLiteral("createOrder_descriptionSheet_text")), QStringLiteral("inputTextField"));
+        QVERIFY(field);
+        field->forceActiveFocus();
+        for (const QChar c : QStringLiteral("  Ít đá  "))
+            QTest::sendKeyEvent(QTest::Click, ui->window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QVERIFY(ui->click(QStringLiteral("createOrder_descriptionSheet_confirm_button")));
+        QTRY_COMPARE(controller()->description(), QStringLiteral("Ít đá"));
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("createOrder_descriptionSheet")));
+        QCOMPARE(text(QStringLiteral("createOrder_descriptionText_text")), QStringLiteral("Ít đá"));
+        noWarnings();
+    }
+
+    void theFuelStationOpensItsScreen_data() { sizes_data(); }
+    // The fuel station's cashier opens the screen: it shows, titled "Bán hàng" on the phone,
+    // without steppers on its tiles and without the barcode button of the phone's app bar.
+    void theFuelStationOpensItsScreen()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, layout);
+        const DemoLogin cashier = fuelCashier();
+        QVERIFY(loginAs(cashier.user, cashier.password, cashier.store));
+        Router::instance().push(RoutePageBill::createOrderRoute);
+        RouteEntry *entry = Router::instance().top();
+        QVERIFY(entry && controller());
+        QVERIFY(ui->open(QStringLiteral("qrc:/Qorv/Bill/qml/order/createorder/CreateOrderPage.qml"),
+            {{QStringLiteral("controller"), QVariant::fromValue(entry->controller())},
+                {QStringLiteral("routeEntry"), QVariant::fromValue<QObject *>(entry)}},
+            size));
+        QTRY_VERIFY_WITH_TIMEOUT(!controller()->isLoading(), 10000);
+        QVERIFY(ui->isShown(layout));
+        QTRY_VERIFY(controller()->isGas());
+        if (size == kPhone) {
+            QCOMPARE(text(QStringLiteral("createOrderAppBar_title")), QStringLiteral("Bán hàng"));
+            QVERIFY(!ui->isShown(QStringLiteral("createOrder_barcode")));
+        }
+        QVERIFY(!ui->isShown(QStringLiteral("createOrder_tile_1_stepper")));
+        noWarnings();
+    }
+};
+
+QTEST_MAIN(TestCreateOrderPage)
+#include "tst_createorderpage.moc"

@@ -1,0 +1,85 @@
+#include "routepagedev.h"
+
+#include "platform/registry/lifecycle.h"
+#include "platform/registry/registry.h"
+#include "platform/router/appregistration.h"
+#include "platform/router/pendingscreen.h"
+#include "routepageapp.h"
+#include "session/login/gettoken.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QProcessEnvironment>
+
+namespace qorv {
+
+Q_LOGGING_CATEGORY(lcDevRoute, "qorv.routes.dev")
+
+namespace {
+
+/// The controller of "/": it shows the pending page (naming the application) while it logs in.
+class DevStartCtrl : public QObject, public Lifecycle
+{
+    Q_OBJECT
+    Q_PROPERTY(QString screen READ screen CONSTANT)
+public:
+    explicit DevStartCtrl(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
+    [[nodiscard]] QString screen() const { return QStringLiteral("label_appName"); }
+    /// After the page's first frame: the router is not in the middle of opening it.
+    void onReady() override;
+};
+
+} // namespace
+
+QString RoutePageDev::startRoute(const QString &start)
+{
+    // A fixed table: the environment chooses among these pages, it never names one itself.
+    if (start == QLatin1String("setting"))
+        return QStringLiteral("/storeConfig");
+    if (start == QLatin1String("account"))
+        return QStringLiteral("/login");
+    return QStringLiteral("/orderView");
+}
+
+void DevStartCtrl::onReady()
+{
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString user = env.value(QStringLiteral("TILLORA_DEV_USER"));
+    const QString password = env.value(QStringLiteral("TILLORA_DEV_PASSWORD"));
+    bool storeOk = false;
+    const qint64 store = env.value(QStringLiteral("TILLORA_DEV_STORE")).toLongLong(&storeOk);
+    const QString next = RoutePageDev::startRoute(env.value(QStringLiteral("TILLORA_DEV_START")));
+    Router &router = Router::instance();
+    if (user.isEmpty() || password.isEmpty()) {
+        qCWarning(lcDevRoute) << "the development entry needs TILLORA_DEV_USER and TILLORA_DEV_PASSWORD";
+        router.offAllNamed(QStringLiteral("/login"));
+        return;
+    }
+    // The store and the services come from the application's own start, which ran before.
+    LoginModel account{user, password, storeOk ? std::optional<qint64>(store) : std::nullopt};
+    [](QPointer<DevStartCtrl> self, LoginModel model, QString route) -> QCoro::Task<> {
+        const bool entered = co_await GetToken::instance().getToken(
+            [self, route] {
+                if (self)
+                    Router::instance().offAllNamed(route);
+            },
+            std::move(model));
+        if (!entered)
+            qCWarning(lcDevRoute) << "the development account was refused";
+    }(QPointer<DevStartCtrl>(this), std::move(account), next);
+}
+
+void registerDev(AppRegistration &app)
+{
+    app.addRoutes(RoutePageApp::package,
+        {{RoutePageDev::devRoute, PendingScreen::page(), [](const QVariant &) -> QObject * {
+              return Registry::instance().put(makeShared<DevStartCtrl>(), RoutePageDev::devRoute);
+          }}});
+}
+
+} // namespace qorv
+
+#include "routepagedev.moc"
