@@ -36,7 +36,7 @@ Column {
         onPaint: {
             const ctx = getContext("2d")
             ctx.reset()
-            ctx.fillStyle = Theme.scaffoldBackgroundColor
+            ctx.fillStyle = String(Theme.scaffoldBackgroundColor)
             ctx.fillRect(0, 0, width, height)
             ctx.fillStyle = "white"
             ctx.beginPath()
