@@ -1,8 +1,8 @@
 #include "routepagebill.h"
 
 #include "createorder/controller/createorderctrlimp.h"
-#include "platform/registry/registry.h"
 #include "platform/router/appregistration.h"
+#include "utils/routepageorder.h"
 
 namespace qorv {
 
@@ -10,10 +10,9 @@ QList<RouteDef> RoutePageBill::route()
 {
     // The page registers its controller by the abstract type, for the page's life.
     return {
-        {createOrderRoute, QUrl(QStringLiteral("qrc:/Qorv/Bill/qml/order/createorder/CreateOrderPage.qml")),
-            [](const QVariant &args) -> QObject * {
-                return Registry::instance().put<CreateOrderCtrl>(makeShared<CreateOrderCtrlImp>(args));
-            }},
+        {RoutePageOrder::createOrderRoute,
+            QUrl(QStringLiteral("qrc:/Qorv/Bill/qml/order/createorder/CreateOrderPage.qml")),
+            [](const QVariant &args) -> QObject * { return CreateOrderCtrlImp::obtain(args); }},
     };
 }
 

@@ -6,21 +6,13 @@ namespace qorv {
 
 class AppRegistration;
 
-/// The selling package's named pages, under the order package's place in the route table. The
-/// bills list, the bill detail and the topping picker keep their pending pages until they are
-/// built.
+/// The selling package's route list, under the order package's place in the route table (its
+/// route names are RoutePageOrder's). The bills list, the bill detail and the topping picker keep
+/// their pending pages until they are built.
 struct RoutePageBill
 {
     /// The package's place in the application's route table.
     static inline const QString package = QStringLiteral("order");
-
-    /// Argument: an ArgumentModel (a table, a bill to edit) or nothing (a new sale).
-    static inline const QString createOrderRoute = QStringLiteral("/createorder");
-    static inline const QString orderViewRoute = QStringLiteral("/orderView");
-    /// Argument: an ArgumentToOrderDetail.
-    static inline const QString orderDetailRoute = QStringLiteral("/orderDetail");
-    /// Argument: a ToppingArgument.
-    static inline const QString pickToppingRoute = QStringLiteral("/pickTopping");
 
     static QList<RouteDef> route();
 };

@@ -6,12 +6,14 @@
 
 #include "createorder/controller/createorderctrl.h"
 #include "routepagebill.h"
+#include "utils/routepageorder.h"
 
 #include "assets.h"
 #include "env/envswitcher.h"
 #include "platform/registry/registry.h"
 #include "request/baserequest.h"
 #include "session/appinfor/appinfor.h"
+#include "session/login/login.h"
 #include "standinbackend.h"
 #include "utils/currencyutils.h"
 #include "utils/tapguard.h"
@@ -69,9 +71,11 @@ class TestCreateOrderPage : public QObject
     {
         if (!loginAs(account.user, account.password, account.store))
             return false;
-        Router::instance().push(RoutePageBill::createOrderRoute);
+        // The store's configuration and display configuration, as the login's loaders leave them.
+        finish(Login::login().getAppInfoConfigs());
+        Router::instance().push(RoutePageOrder::createOrderRoute);
         RouteEntry *entry = Router::instance().top();
-        if (!entry || entry->name() != RoutePageBill::createOrderRoute || !controller())
+        if (!entry || entry->name() != RoutePageOrder::createOrderRoute || !controller())
             return false;
         if (!ui->open(QStringLiteral("qrc:/Qorv/Bill/qml/order/createorder/CreateOrderPage.qml"),
                 {{QStringLiteral("controller"), QVariant::fromValue(entry->controller())},
@@ -90,8 +94,39 @@ class TestCreateOrderPage : public QObject
         }
         return -1;
     }
-    /// Taps the tile of grid row `row`, as a finger does.
-    bool tapTile(int row) { return ui->click(QStringLiteral("createOrder_tile_%1_tap").arg(row)); }
+    /// The first `count` grid rows of products without toppings (a tap puts them straight into the
+    /// cart; one with toppings opens the topping picker).
+    static QList<int> plainRows(int count)
+    {
+        QList<int> rows;
+        for (int row = 0; row < grid()->count() && rows.size() < count; ++row) {
+            const auto line = grid()->lineAt(row);
+            if (!line->isAddProduct && !line->haveTopping)
+                rows << row;
+        }
+        return rows;
+    }
+    /// Scrolls the grid until the tile of `row` is in view and taps it, as a finger does.
+    bool tapTile(int row)
+    {
+        const QString tile = QStringLiteral("createOrder_tile_%1").arg(row);
+        QQuickItem *view = ui->item(QStringLiteral("createOrder_gridView"));
+        if (!view)
+            return false;
+        QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 4 /* Contain */));
+        // On the screen: inside the grid's own area, not only made by it.
+        const auto inView = [&] {
+            QQuickItem *item = ui->item(tile);
+            if (!item)
+                return false;
+            const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            return shown.contains(at.center());
+        };
+        if (!QTest::qWaitFor(inView, 3000))
+            return false;
+        return ui->click(tile + QStringLiteral("_tap"));
+    }
     /// On the phone the cart bar leads to the order panel; the desktop shows it beside the grid.
     void showCart(QSize size)
     {
@@ -170,7 +205,8 @@ private Q_SLOTS:
             QCOMPARE(text(QStringLiteral("createOrder_finalAmount_value")), money(0));
             QCOMPARE(text(QStringLiteral("createOrder_home_text")), QStringLiteral("Trang chủ"));
         } else {
-            QCOMPARE(text(QStringLiteral("createOrderAppBar_title")), QStringLiteral("Bán hàng"));
+            // The café names its picking view "Tạo đơn" (its BILL_ORDER entry).
+            QCOMPARE(text(QStringLiteral("createOrderAppBar_title")), QStringLiteral("Tạo đơn"));
         }
         noWarnings();
     }
@@ -183,12 +219,13 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         QVERIFY(open(cafeCashier(), size));
-        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_tile_1")));
-        const auto product = grid()->lineAt(1);
+        const int row = plainRows(1).value(0, -1);
+        QVERIFY(row > 0);
+        const auto product = grid()->lineAt(row);
         for (int i = 0; i < 3; ++i)
-            QVERIFY(tapTile(1));
+            QVERIFY(tapTile(row));
         QTRY_COMPARE(product->quantity, 3.0);
-        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_tile_1_stepper")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_tile_%1_stepper").arg(row)));
         if (size == kPhone) {
             QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_cartBar")));
             QCOMPARE(text(QStringLiteral("createOrder_cartBar_count")), QStringLiteral("1"));
@@ -226,8 +263,9 @@ private Q_SLOTS:
         QTRY_VERIFY(grid()->count() > 1 && !controller()->isLoading());
         for (int row = 1; row < grid()->count(); ++row)
             QCOMPARE(grid()->lineAt(row)->groupId, std::optional<qint64>(groupId));
-        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_tile_1")));
-        QVERIFY(tapTile(1));
+        const int row = plainRows(1).value(0, -1);
+        QVERIFY(row > 0);
+        QVERIFY(tapTile(row));
         showCart(size);
         QTRY_COMPARE(cart()->count(), 1);
         QCOMPARE(cart()->lineAt(0)->groupId, std::optional<qint64>(groupId));
@@ -243,7 +281,7 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QVERIFY(open(cafeCashier(), size));
         // A product of the café's menu further down, by a part of its name.
-        const QString wanted = grid()->lineAt(grid()->count() - 1)->productName;
+        const QString wanted = grid()->lineAt(plainRows(grid()->count()).last())->productName;
         const QString typed = wanted.section(QLatin1Char(' '), 0, 1);
         QString field = QStringLiteral("createOrder_searchWide_input_field");
         if (size == kPhone) {
@@ -259,9 +297,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!server.requestsTo(kProductsPath).isEmpty(), 5000);
         QCOMPARE(server.requestsTo(kProductsPath).last().queryValue(QStringLiteral("keyword")), typed);
         QTRY_VERIFY(gridRowOf(wanted) > 0);
-        const int row = gridRowOf(wanted);
-        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_tile_%1").arg(row)));
-        QVERIFY(tapTile(row));
+        QVERIFY(tapTile(gridRowOf(wanted)));
         showCart(size);
         QTRY_COMPARE(cart()->count(), 1);
         QCOMPARE(cart()->lineAt(0)->productName, wanted);
@@ -276,12 +312,13 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         QVERIFY(open(cafeCashier(), size));
-        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_tile_2")));
-        const auto first = grid()->lineAt(1);
-        const auto second = grid()->lineAt(2);
-        QVERIFY(tapTile(1));
-        QVERIFY(tapTile(1));
-        QVERIFY(tapTile(2));
+        const QList<int> rows = plainRows(2);
+        QCOMPARE(rows.size(), 2);
+        const auto first = grid()->lineAt(rows.at(0));
+        const auto second = grid()->lineAt(rows.at(1));
+        QVERIFY(tapTile(rows.at(0)));
+        QVERIFY(tapTile(rows.at(0)));
+        QVERIFY(tapTile(rows.at(1)));
         showCart(size);
         QTRY_COMPARE(cart()->count(), 2);
         const double goods = 2 * first->salePrice + second->salePrice;
@@ -308,8 +345,9 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         QVERIFY(open(cafeCashier(), size));
-        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_tile_3")));
-        for (int row = 1; row <= 3; ++row)
+        const QList<int> rows = plainRows(3);
+        QCOMPARE(rows.size(), 3);
+        for (int row : rows)
             QVERIFY(tapTile(row));
         showCart(size);
         QTRY_COMPARE(cart()->count(), 3);
@@ -352,9 +390,9 @@ private Q_SLOTS:
         QFETCH(bool, picked);
         QVERIFY(open(cafeCashier(), size));
         if (picked) {
-            QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_tile_1")));
-            QVERIFY(tapTile(1));
-            QTRY_COMPARE(grid()->lineAt(1)->quantity, 1.0);
+            const int row = plainRows(1).value(0, -1);
+            QVERIFY(tapTile(row));
+            QTRY_COMPARE(grid()->lineAt(row)->quantity, 1.0);
         }
         UiBus::instance().clearHistory();
         QVERIFY(ui->click(
@@ -362,10 +400,10 @@ private Q_SLOTS:
         if (picked) {
             QTRY_VERIFY(UiBus::instance().topDialog());
             QCOMPARE(UiBus::instance().topDialog()->title, QStringLiteral("order_notificationCreateOrder"));
-            QCOMPARE(SessionFixture::route(), RoutePageBill::createOrderRoute);
+            QCOMPARE(SessionFixture::route(), RoutePageOrder::createOrderRoute);
             UiBus::instance().dismissTopDialog();
         } else {
-            QTRY_VERIFY(SessionFixture::route() != RoutePageBill::createOrderRoute);
+            QTRY_VERIFY(SessionFixture::route() != RoutePageOrder::createOrderRoute);
             QTRY_VERIFY(!controller());
         }
         noWarnings();
@@ -401,7 +439,8 @@ private Q_SLOTS:
         QFETCH(QString, layout);
         const DemoLogin cashier = fuelCashier();
         QVERIFY(loginAs(cashier.user, cashier.password, cashier.store));
-        Router::instance().push(RoutePageBill::createOrderRoute);
+        finish(Login::login().getAppInfoConfigs());
+        Router::instance().push(RoutePageOrder::createOrderRoute);
         RouteEntry *entry = Router::instance().top();
         QVERIFY(entry && controller());
         QVERIFY(ui->open(QStringLiteral("qrc:/Qorv/Bill/qml/order/createorder/CreateOrderPage.qml"),

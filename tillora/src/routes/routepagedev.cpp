@@ -4,8 +4,11 @@
 #include "platform/registry/registry.h"
 #include "platform/router/appregistration.h"
 #include "platform/router/pendingscreen.h"
+#include "routepageaccount.h"
 #include "routepageapp.h"
+#include "routepagesetting.h"
 #include "session/login/gettoken.h"
+#include "utils/routepageorder.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -38,10 +41,10 @@ QString RoutePageDev::startRoute(const QString &start)
 {
     // A fixed table: the environment chooses among these pages, it never names one itself.
     if (start == QLatin1String("setting"))
-        return QStringLiteral("/storeConfig");
+        return RoutePageSetting::storeConfigRoute;
     if (start == QLatin1String("account"))
-        return QStringLiteral("/login");
-    return QStringLiteral("/orderView");
+        return RoutePageAccount::loginRoute;
+    return RoutePageOrder::orderViewRoute;
 }
 
 void DevStartCtrl::onReady()
@@ -55,7 +58,7 @@ void DevStartCtrl::onReady()
     Router &router = Router::instance();
     if (user.isEmpty() || password.isEmpty()) {
         qCWarning(lcDevRoute) << "the development entry needs TILLORA_DEV_USER and TILLORA_DEV_PASSWORD";
-        router.offAllNamed(QStringLiteral("/login"));
+        router.offAllNamed(RoutePageAccount::loginRoute);
         return;
     }
     // The store and the services come from the application's own start, which ran before.
@@ -75,8 +78,8 @@ void DevStartCtrl::onReady()
 void registerDev(AppRegistration &app)
 {
     app.addRoutes(RoutePageApp::package,
-        {{RoutePageDev::devRoute, PendingScreen::page(), [](const QVariant &) -> QObject * {
-              return Registry::instance().put(makeShared<DevStartCtrl>(), RoutePageDev::devRoute);
+        {{RoutePageOrder::devRoute, PendingScreen::page(), [](const QVariant &) -> QObject * {
+              return Registry::instance().put(makeShared<DevStartCtrl>(), RoutePageOrder::devRoute);
           }}});
 }
 

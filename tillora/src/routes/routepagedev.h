@@ -14,8 +14,6 @@ class AppRegistration;
 /// login page).
 struct RoutePageDev
 {
-    static inline const QString devRoute = QStringLiteral("/");
-
     /// The page a start name leads to; the bills list for an unknown or empty name.
     [[nodiscard]] static QString startRoute(const QString &start);
 };

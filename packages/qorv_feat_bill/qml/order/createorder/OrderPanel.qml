@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Qorv.Core
 import Qorv.Shared
@@ -7,7 +6,8 @@ import Qorv.Bill
 // The order panel: one scrolling list of the header (customer, buyer, delivery, table), a row per
 // listed line (none for a gas business) and the footer (totals, date, description), in a box with
 // rounded top corners. The buyer and description sheets open from here and hand their text to
-// the controller.
+// the controller. (Not a bound-component file: on Qt 6.4 a list view cannot make the header and
+// footer components of such a file.)
 Rectangle {
     id: root
     objectName: "createOrder_orderPanel"

@@ -92,7 +92,7 @@ Column {
                 spacing: 6
                 Text {
                     objectName: "createOrder_customerName"
-                    Layout.maximumWidth: parent.width * 0.6
+                    Layout.maximumWidth: root.width * 0.5
                     text: root.controller.customerShownName
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
