@@ -80,14 +80,24 @@ QObject *CreateOrderGallery::createOrder(const QString &store, bool full, bool s
     if (!QCoro::waitFor(Login::login().saveData(*answer->data, company))
         || !QCoro::waitFor(AppInfor::instance().initData()))
         return nullptr;
+    // The store's configuration and display configuration, as the login's loaders leave them.
+    QCoro::waitFor(Login::login().getAppInfoConfigs());
 
     auto *ctrl = Registry::instance().put<CreateOrderCtrl>(makeShared<CreateOrderCtrlImp>(QVariant()));
     QQmlEngine::setObjectOwnership(ctrl, QQmlEngine::CppOwnership);
     if (!settleUntil([ctrl] { return !ctrl->isLoading() && ctrl->listProductModel()->count() > 3; }))
         return ctrl;
     if (full) {
-        // Three products, the first twice.
-        for (int row : {1, 1, 2, 3})
+        // Three products without toppings (those open the topping picker), the first twice.
+        QList<int> rows;
+        for (int row = 0; row < ctrl->listProductModel()->count() && rows.size() < 3; ++row) {
+            const auto line = ctrl->listProductModel()->lineAt(row);
+            if (!line->isAddProduct && !line->haveTopping)
+                rows << row;
+        }
+        if (!rows.isEmpty())
+            rows.prepend(rows.first());
+        for (int row : rows)
             ctrl->selectProduct(row);
         settleUntil([ctrl] { return ctrl->listProductOrderModel()->count() >= 3; });
         if (showCart)

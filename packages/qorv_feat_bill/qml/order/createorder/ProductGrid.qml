@@ -16,7 +16,9 @@ Item {
     readonly property real side: 8
     readonly property real gap: 8
     readonly property int columns: Math.max(1, Math.ceil((width - 2 * side + gap) / (200 + gap)))
-    readonly property real tileWidth: Math.max(0, (width - 2 * side - gap * (columns - 1)) / columns)
+    // A cell is a tile and the gap after it; the last column's gap lies in the right margin.
+    readonly property real cellWidth: Math.max(0, (width - 2 * side + gap) / columns)
+    readonly property real tileWidth: Math.max(0, cellWidth - gap)
 
     QORVSmartRefresher {
         anchors.fill: parent
@@ -32,10 +34,10 @@ Item {
             anchors.fill: parent
             clip: true
             leftMargin: root.side
-            rightMargin: root.side
+            rightMargin: root.side - root.gap
             topMargin: root.phone ? 8 : 0
             bottomMargin: root.phone ? 8 : 0
-            cellWidth: root.tileWidth + root.gap
+            cellWidth: root.cellWidth
             cellHeight: root.tileWidth / 0.8 + root.gap
             boundsBehavior: Flickable.DragOverBounds
             model: root.controller.listProduct
