@@ -546,9 +546,21 @@ private Q_SLOTS:
             goods += product->salePrice;
             return click(QStringLiteral("createOrder_tile_%1_tap").arg(row));
         };
+        // The first product of a row that goes straight into the cart (one with toppings opens
+        // the topping picker), not picked yet.
+        const auto plainRow = [&] {
+            for (int r = 1; r < grid->count(); ++r) {
+                const auto line = grid->lineAt(r);
+                if (!line->haveTopping && !picked.contains(line->productName))
+                    return r;
+            }
+            return -1;
+        };
         // By tap.
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_1")), 10000);
-        QVERIFY(pick(1));
+        const int first = plainRow();
+        QVERIFY(first > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_%1").arg(first)), 10000);
+        QVERIFY(pick(first));
         QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), 1, 5000);
         // From the last group of the list.
         const int group = int(sale->listCategory().size()) - 1;
@@ -558,22 +570,16 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(
             !sale->isLoading() && grid->count() > 1 && grid->lineAt(1)->groupId == sale->listCategory().at(group).id,
             10000);
-        int row = 1;
-        while (row < grid->count() && picked.contains(grid->lineAt(row)->productName))
-            ++row;
-        QVERIFY(row < grid->count());
+        const int row = plainRow();
+        QVERIFY(row > 0);
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_%1").arg(row)), 5000);
         QVERIFY(pick(row));
         QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), 2, 5000);
         // By search, among all the groups again.
         QVERIFY(click(QStringLiteral("createOrder_groupRow_0_tap")));
         QTRY_VERIFY_WITH_TIMEOUT(sale->selectedGroupIndex() == 0 && !sale->isLoading(), 5000);
-        QString wanted;
-        for (int r = 1; r < grid->count() && wanted.isEmpty(); ++r) {
-            if (!picked.contains(grid->lineAt(r)->productName))
-                wanted = grid->lineAt(r)->productName;
-        }
-        QVERIFY(!wanted.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!sale->isLoading() && plainRow() > 0, 10000);
+        const QString wanted = grid->lineAt(plainRow())->productName;
         QQuickItem *search = item(QStringLiteral("createOrder_searchWide_input_field"));
         QVERIFY(search);
         search->forceActiveFocus();
