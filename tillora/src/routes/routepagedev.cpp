@@ -1,6 +1,7 @@
 #include "routepagedev.h"
 
-#include "platform/registry/lifecycle.h"
+#include "devstartctrl.h"
+
 #include "platform/registry/registry.h"
 #include "platform/router/appregistration.h"
 #include "platform/router/pendingscreen.h"
@@ -17,25 +18,6 @@
 namespace qorv {
 
 Q_LOGGING_CATEGORY(lcDevRoute, "qorv.routes.dev")
-
-namespace {
-
-/// The controller of "/": it shows the pending page (naming the application) while it logs in.
-class DevStartCtrl : public QObject, public Lifecycle
-{
-    Q_OBJECT
-    Q_PROPERTY(QString screen READ screen CONSTANT)
-public:
-    explicit DevStartCtrl(QObject *parent = nullptr)
-        : QObject(parent)
-    {
-    }
-    [[nodiscard]] QString screen() const { return QStringLiteral("label_appName"); }
-    /// After the page's first frame: the router is not in the middle of opening it.
-    void onReady() override;
-};
-
-} // namespace
 
 QString RoutePageDev::startRoute(const QString &start)
 {
@@ -84,5 +66,3 @@ void registerDev(AppRegistration &app)
 }
 
 } // namespace qorv
-
-#include "routepagedev.moc"
