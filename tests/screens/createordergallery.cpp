@@ -100,8 +100,10 @@ QObject *CreateOrderGallery::createOrder(const QString &store, bool full, bool s
         for (int row : rows)
             ctrl->selectProduct(row);
         settleUntil([ctrl] { return ctrl->listProductOrderModel()->count() >= 3; });
-        if (showCart)
+        if (showCart) {
             ctrl->getProductToCreateOrder();
+            ctrl->togglePaymentDetail(); // every line of the footer
+        }
     }
     return ctrl;
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Qorv.Bill
 import Tillora.Screens
 
-// The create-order screen: the café, three products in the order panel.
+// The create-order screen: the café, three products in the order panel with the payment details open.
 Loader {
     anchors.fill: parent
     active: GallerySettingsSession.use()

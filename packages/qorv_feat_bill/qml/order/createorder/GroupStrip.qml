@@ -11,7 +11,6 @@ Item {
     id: root
     objectName: "createOrder_groupStrip"
     required property CreateOrderCtrl controller
-    signal openGroupPage()
 
     implicitWidth: parent ? parent.width : 360
     implicitHeight: 44 + 8
@@ -44,12 +43,11 @@ Item {
             }
         }
     }
+    // The controller says where the strip scrolls to when a group is chosen.
     Connections {
         target: root.controller
-        function onGroupIdChanged() {
-            const index = root.controller.selectedGroupIndex
-            if (index >= 0)
-                strip.positionViewAtIndex(Math.max(0, index - 1), ListView.Beginning)
+        function onScrollGroupsTo(position) {
+            strip.positionViewAtIndex(Math.max(0, position), ListView.Beginning)
         }
     }
     QORVIconButton {
@@ -64,6 +62,6 @@ Item {
         source: Qt.resolvedUrl("icons/tune.svg")
         color: Theme.appPrimaryColor
         size: 25
-        onTap: root.openGroupPage()
+        onTap: root.controller.openCategoryPage()
     }
 }

@@ -33,6 +33,8 @@ Item {
     required property bool showToppingIcon
     required property var toppings
     required property var voucherProducts
+    // The whole line (its JSON keys), for the shared rows that read several of its values.
+    required property var record
     property bool isGas: false
     property int typeInv: 0
     property int quantityScale: -1
@@ -112,11 +114,8 @@ Item {
                         maximumLineCount: 2
                         elide: Text.ElideRight
                     }
-                    QORVIcon {
+                    PromotionIcon {
                         visible: root.isPromotion
-                        source: Qt.resolvedUrl("icons/gift.svg")
-                        color: Theme.accent
-                        size: 16
                     }
                 }
                 Text {
@@ -129,19 +128,11 @@ Item {
                     color: Theme.textSecondary
                 }
                 // The toppings of the line.
-                Repeater {
-                    model: root.isPromotion ? [] : root.toppings
-                    delegate: Text {
-                        required property var modelData
-                        Layout.fillWidth: true
-                        text: "+ " + modelData.productName + " x" + Currency.foreign(
-                                  modelData.displayQuantity !== 0 ? modelData.displayQuantity : modelData.quantity,
-                                  root.quantityScale)
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 12
-                        color: Theme.textSecondary
-                        elide: Text.ElideRight
-                    }
+                OrderToppingText {
+                    objectName: root.objectName + "_toppings"
+                    visible: !root.isPromotion && text.length > 0
+                    Layout.fillWidth: true
+                    toppings: root.toppings
                 }
                 // A promotion line: its quantity, its tier and its price after the tier.
                 Text {
@@ -212,24 +203,20 @@ Item {
                         color: Theme.success
                     }
                 }
-                RowLayout {
-                    objectName: root.objectName + "_vat"
-                    visible: !root.isPromotion && root.typeInv === 2
+                // The tax reduction and the VAT of the line.
+                OrderTaxReductionRow {
+                    objectName: root.objectName + "_taxReduction"
+                    visible: !root.isPromotion && row.shown
                     Layout.fillWidth: true
-                    Text {
-                        Layout.fillWidth: true
-                        text: Tr.t("order_vat") + (root.vatRate >= 0 ? " (" + root.vatRate + Tr.t("order_percentSpace") + ")" : "")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 13
-                        color: Theme.textSecondary
-                    }
-                    Text {
-                        objectName: root.objectName + "_vat_value"
-                        text: Currency.foreign(root.lineVatAmount) + Tr.t("order_vnd")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 13
-                        color: Theme.textSecondary
-                    }
+                    line: root.record
+                }
+                OrderVatRow {
+                    objectName: root.objectName + "_vat"
+                    visible: !root.isPromotion && row.shown
+                    Layout.fillWidth: true
+                    invoiceType: root.typeInv
+                    vatRate: root.vatRate
+                    vatAmount: root.lineVatAmount
                 }
                 RowLayout {
                     objectName: root.objectName + "_total"
@@ -252,27 +239,12 @@ Item {
                     }
                 }
                 // The gift lines of the line.
-                Repeater {
-                    model: root.isPromotion ? [] : root.voucherProducts
-                    delegate: RowLayout {
-                        id: gift
-                        required property var modelData
-                        Layout.fillWidth: true
-                        Layout.topMargin: 5
-                        QORVIcon {
-                            source: Qt.resolvedUrl("icons/gift.svg")
-                            color: Theme.accent
-                            size: 14
-                        }
-                        Text {
-                            Layout.fillWidth: true
-                            text: gift.modelData.productName + " x" + Currency.foreign(gift.modelData.quantity, root.quantityScale)
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 12
-                            color: Theme.textSecondary
-                            elide: Text.ElideRight
-                        }
-                    }
+                PromotionGiftList {
+                    objectName: root.objectName + "_gifts"
+                    visible: !root.isPromotion && shown.length > 0
+                    Layout.fillWidth: true
+                    Layout.topMargin: 5
+                    lines: root.voucherProducts
                 }
             }
         }

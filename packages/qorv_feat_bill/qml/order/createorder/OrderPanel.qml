@@ -25,6 +25,13 @@ Rectangle {
         objectName: "createOrder_lines"
         anchors.fill: parent
         boundsBehavior: Flickable.StopAtBounds
+        // No current row: the list stays where the cashier left it when lines come and go.
+        currentIndex: -1
+        // A header that grows (the customer, the buyer, the regions arrive) keeps a list that
+        // stood at its top at its top; the view alone would cut the header's first part.
+        property bool atTop: true
+        onContentYChanged: atTop = contentY <= originY + 1
+        onOriginYChanged: if (atTop) contentY = originY
         model: root.controller.isGas ? null : root.controller.listProductOrder
         header: OrderPanelHeader {
             width: list.width
@@ -64,6 +71,7 @@ Rectangle {
             showToppingIcon: line.model.showToppingIcon
             toppings: line.model.toppings
             voucherProducts: line.model.voucherProducts
+            record: line.model.record
             isGas: root.controller.isGas
             typeInv: root.controller.typeInv
             quantityScale: root.controller.roundScaleQuantity

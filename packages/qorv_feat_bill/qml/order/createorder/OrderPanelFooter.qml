@@ -27,27 +27,13 @@ Column {
     width: parent ? parent.width : 360
 
     // The ticket edge under the lines.
-    Canvas {
+    Rectangle {
         objectName: "createOrder_ticketEdge"
         visible: !root.emptyCart && !root.controller.isGas
         width: parent.width
-        height: 10
-        onWidthChanged: requestPaint()
-        onPaint: {
-            const ctx = getContext("2d")
-            ctx.reset()
-            ctx.fillStyle = String(Theme.scaffoldBackgroundColor)
-            ctx.fillRect(0, 0, width, height)
-            ctx.fillStyle = "white"
-            ctx.beginPath()
-            ctx.moveTo(0, height)
-            const step = 10
-            for (let x = 0; x < width; x += step) {
-                ctx.lineTo(x + step / 2, 2)
-                ctx.lineTo(x + step, height)
-            }
-            ctx.closePath()
-            ctx.fill()
+        height: 20
+        color: Theme.scaffoldBackgroundColor
+        OrderReceiptEdge {
         }
     }
 
@@ -144,7 +130,7 @@ Column {
     }
 
     // ---- the final amount ----
-    QORVDivider {
+    OrderTextDivider {
         visible: !root.controller.isGas
         x: 8
         width: parent.width - 16
@@ -168,6 +154,11 @@ Column {
         font.family: Theme.fontFamily
         font.pixelSize: 12
         color: Theme.textHint
+    }
+    OrderTextDivider {
+        visible: root.controller.isGas
+        x: 8
+        width: parent.width - 16
     }
     QORVDivider {
         width: parent.width

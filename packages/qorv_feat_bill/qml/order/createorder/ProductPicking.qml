@@ -14,7 +14,6 @@ Item {
     property var regions: ({})
     property bool phone: true
     readonly property alias grid: grid
-    signal openGroupPage()
 
     ColumnLayout {
         anchors.fill: parent
@@ -33,7 +32,6 @@ Item {
                      && root.controller.listCategory.count > 0
             Layout.fillWidth: true
             controller: root.controller
-            onOpenGroupPage: root.openGroupPage()
         }
         ProductGrid {
             id: grid

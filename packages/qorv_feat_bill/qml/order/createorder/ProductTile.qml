@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Qorv.Core
 import Qorv.Shared
+import Qorv.Bill
 
 // One tile of the product grid. The add-product entry shows an add icon over its name; a product
 // shows its picture (the unit badge, the promotion icon and, while picked, the quantity stepper
@@ -108,15 +109,12 @@ Item {
                 color: Theme.appPrimaryColor
             }
         }
-        QORVIcon {
+        PromotionIcon {
             objectName: root.objectName + "_promotion"
             visible: root.showPromotionIcon
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: 4
-            source: Qt.resolvedUrl("icons/gift.svg")
-            color: Theme.accent
-            size: 20
         }
         InputQuantity {
             id: stepper
