@@ -409,6 +409,54 @@ private Q_SLOTS:
         noWarnings();
     }
 
+    // On the phone the cart bar leads to the order panel ("Tạo đơn hàng"), whose back arrow and
+    // "+ Thêm sản phẩm" link lead back to the picker with the cart kept.
+    void thePhoneMovesBetweenPickerAndPanel()
+    {
+        QVERIFY(open(cafeCashier(), kPhone));
+        const int row = plainRows(1).value(0, -1);
+        QVERIFY(tapTile(row));
+        showCart(kPhone);
+        QVERIFY(!controller()->isSelectProduct());
+        QCOMPARE(text(QStringLiteral("createOrderAppBar_title")), QStringLiteral("Tạo đơn hàng"));
+        QVERIFY(ui->isShown(QStringLiteral("createOrder_actionBar")));
+        QVERIFY(!ui->isShown(QStringLiteral("createOrder_cartBar")));
+        QVERIFY(ui->click(QStringLiteral("createOrderAppBar_back")));
+        QTRY_VERIFY(controller()->isSelectProduct());
+        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_cartBar")));
+        QCOMPARE(cart()->count(), 1);
+        showCart(kPhone);
+        TapGuard::shared().reset();
+        QVERIFY(ui->click(QStringLiteral("createOrder_addProd_tap")));
+        QTRY_VERIFY(controller()->isSelectProduct());
+        QCOMPARE(SessionFixture::route(), RoutePageOrder::createOrderRoute);
+        noWarnings();
+    }
+
+    // The fuel station records a buyer: the buyer line opens its sheet, and the name accepted there
+    // is the bill's buyer and shows on the line.
+    void theBuyerSheet()
+    {
+        const DemoLogin cashier = fuelCashier();
+        QVERIFY(open(cashier, kDesktop));
+        QTRY_VERIFY(controller()->isBuyer());
+        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_buyer_tap")));
+        QCOMPARE(text(QStringLiteral("createOrder_buyer_value")), QStringLiteral(" -"));
+        QVERIFY(ui->click(QStringLiteral("createOrder_buyer_tap")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_buyerSheet")));
+        QQuickItem *field = PageHarness::inside(
+            ui->item(QStringLiteral("createOrder_buyerSheet_name")), QStringLiteral("inputTextField"));
+        QVERIFY(field);
+        field->forceActiveFocus();
+        for (const QChar c : QStringLiteral("Lê Văn Tâm"))
+            QTest::sendKeyEvent(QTest::Click, ui->window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QVERIFY(ui->click(QStringLiteral("createOrder_buyerSheet_accept_button")));
+        QTRY_COMPARE(controller()->buyerName(), QStringLiteral("Lê Văn Tâm"));
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("createOrder_buyerSheet")));
+        QCOMPARE(text(QStringLiteral("createOrder_buyer_value")), QStringLiteral("Lê Văn Tâm"));
+        noWarnings();
+    }
+
     void theDescriptionSheet()
     {
         QVERIFY(open(cafeCashier(), kDesktop));
