@@ -26,7 +26,8 @@ public:
     ~CreateOrderGallery() override;
 
     /// The controller of the screen for `store` ("cafe" or "fuel"); with `full`, three products are
-    /// in the cart and, with `showCart`, the phone shows the order panel and the payment details are open. Null when it did not load.
+    /// in the cart and, with `showCart`, the phone shows the order panel and the payment details are open. Null when it
+    /// did not load.
     Q_INVOKABLE QObject *createOrder(const QString &store, bool full, bool showCart = false);
 
 private:
