@@ -24,6 +24,7 @@
 
 #include "demologin.h"
 #include "pageharness.h"
+#include "uibusreader.h"
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
@@ -335,6 +336,37 @@ private Q_SLOTS:
         QTRY_COMPARE(cart()->count(), 1);
         QTRY_COMPARE(controller()->amountSum(), 2 * first->salePrice);
         QTRY_COMPARE(text(QStringLiteral("createOrder_finalAmount_value")), money(controller()->totalAmount()));
+        noWarnings();
+    }
+
+    void theFooterLinesOpenTheirEditors_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("order discount: the money editor") << "createOrder_orderDiscount_tap"
+                                                          << "UpdateMoney.qml";
+        QTest::newRow("total VAT: the money editor") << "createOrder_totalVat_tap"
+                                                     << "UpdateMoney.qml";
+        QTest::newRow("bill date: the calendar") << "createOrder_billDate_tap"
+                                                 << "DateRangePicker.qml";
+    }
+    // GIVEN a product in the cart and the payment details open, WHEN a line of the footer is
+    // tapped, THEN the editor of that line opens.
+    void theFooterLinesOpenTheirEditors()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, sheet);
+        QVERIFY(open(cafeCashier(), kDesktop));
+        QVERIFY(tapTile(plainRows(1).value(0, -1)));
+        QTRY_COMPARE(cart()->count(), 1);
+        QVERIFY(ui->click(QStringLiteral("createOrder_paymentBlock_tap")));
+        QTRY_VERIFY(ui->isShown(line));
+        UiBus::instance().clearHistory();
+        QVERIFY(ui->click(line));
+        QTRY_VERIFY(!sheets().isEmpty());
+        QCOMPARE(sheets().last(), sheet);
+        UiBus::instance().closeTopSheet();
+        QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
         noWarnings();
     }
 

@@ -68,26 +68,17 @@ Column {
             value: root.controller.amountSum
             isMoney: true
         }
-        QORVMultiInforLine {
+        UpdateDiscountOrder {
             objectName: "createOrder_orderDiscount"
-            visible: root.controller.isDiscountOrder && !root.emptyCart
             width: parent.width
-            label: "order_saleOrder"
-            value: root.controller.discountAmountOrder
-            isMoney: true
-            isMinus: root.controller.discountAmountOrder > 0
-            textMoneyColor: Theme.success
-            isEdit: true
-            tappable: true
-            onPressed: root.controller.changeDiscountOrder()
+            line: root.controller.discountOrderLine
+            onTapped: root.controller.changeDiscountOrder()
         }
-        QORVMultiInforLine {
+        SelectVatCompoment {
             objectName: "createOrder_vatRate"
-            visible: root.controller.typeInv === 1 && !root.emptyCart
             width: parent.width
-            label: "order_vat"
-            value: root.controller.vatRate >= 0 ? root.controller.vatRate + Tr.t("order_percentSpace") : "-"
-            isEdit: true
+            line: root.controller.vatRateLine
+            onTapped: root.controller.openVatRatePicker()
         }
         QORVMultiInforLine {
             objectName: "createOrder_totalVat"
