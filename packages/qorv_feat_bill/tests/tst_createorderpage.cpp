@@ -11,6 +11,7 @@
 #include "assets.h"
 #include "env/envswitcher.h"
 #include "platform/registry/registry.h"
+#include "platform/tr/tr.h"
 #include "request/baserequest.h"
 #include "session/appinfor/appinfor.h"
 #include "session/login/login.h"
@@ -367,6 +368,40 @@ private Q_SLOTS:
         QCOMPARE(sheets().last(), sheet);
         UiBus::instance().closeTopSheet();
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
+        noWarnings();
+    }
+
+    void theActionBarSavesAndPays_data()
+    {
+        QTest::addColumn<bool>("throughMenu");
+        QTest::newRow("the kitchen bar's \"Thông báo\" saves") << false;
+        QTest::newRow("the menu's \"Thanh toán\" pays") << true;
+    }
+    // The café works with its kitchen: the bar holds "Quay lại", "Thông báo" and the menu with
+    // "Thanh toán". Both actions go to the controller, which refuses an empty cart in Vietnamese.
+    void theActionBarSavesAndPays()
+    {
+        QFETCH(bool, throughMenu);
+        QVERIFY(open(cafeCashier(), kDesktop));
+        QTRY_VERIFY(controller()->isKitchen());
+        QCOMPARE(
+            PageHarness::inside(ui->item(QStringLiteral("multiButton_main")), QStringLiteral("multiButton_main_label"))
+                ->property("text")
+                .toString(),
+            QStringLiteral("Thông báo"));
+        // The bar has laid out its menu button (it came with the store's kitchen setting).
+        QTRY_COMPARE(ui->item(QStringLiteral("multiButton_more"))->width(), 70.0);
+        UiBus::instance().clearHistory();
+        if (throughMenu) {
+            QVERIFY(ui->click(QStringLiteral("multiButton_more_tap")));
+            QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_menuPay")));
+            QVERIFY(ui->click(QStringLiteral("createOrder_menuPay_tap")));
+        } else {
+            QVERIFY(ui->click(QStringLiteral("multiButton_main_button")));
+        }
+        QTRY_VERIFY(!snackBars().isEmpty());
+        QCOMPARE(snackBars().last().first, QStringLiteral("order_noteListProd"));
+        QCOMPARE(Tr::instance().t(snackBars().last().first), QStringLiteral("Danh sách sản phẩm không được để trống"));
         noWarnings();
     }
 
