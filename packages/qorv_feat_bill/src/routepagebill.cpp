@@ -2,6 +2,7 @@
 
 #include "createorder/controller/createorderctrlimp.h"
 #include "platform/router/appregistration.h"
+#include "topping/toppingpages.h"
 #include "utils/routepageorder.h"
 
 namespace qorv {
@@ -13,6 +14,8 @@ QList<RouteDef> RoutePageBill::route()
         {RoutePageOrder::createOrderRoute,
             QUrl(QStringLiteral("qrc:/Qorv/Bill/qml/order/createorder/CreateOrderPage.qml")),
             [](const QVariant &args) -> QObject * { return CreateOrderCtrlImp::obtain(args); }},
+        // The topping picker of a phone (a tablet or desktop opens it as a sheet).
+        ToppingPages::pickToppingRouteDef(),
     };
 }
 

@@ -7,8 +7,8 @@ namespace qorv {
 class AppRegistration;
 
 /// The selling package's route list, under the order package's place in the route table (its
-/// route names are RoutePageOrder's). The bills list, the bill detail and the topping picker keep
-/// their pending pages until they are built.
+/// route names are RoutePageOrder's): the create-order screen and the phone's topping picker. The
+/// bills list and the bill detail keep their pending pages until they are built.
 struct RoutePageBill
 {
     /// The package's place in the application's route table.
