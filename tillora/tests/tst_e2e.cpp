@@ -1,6 +1,7 @@
 // The whole application in its window against the stand-in back-end: a first start, the owner's
 // login with the store choice, the store and display configurations saved, the notifications,
-// the logout, a cashier forced to change the default password who then sells three products.
+// the logout, a cashier forced to change the default password who then sells four products, one
+// with a topping.
 
 #include "createorder/controller/createorderctrl.h"
 #include "env/envswitcher.h"
@@ -522,9 +523,9 @@ private Q_SLOTS:
     }
 
     // The cashier sells: the home's "Tạo đơn" opens the create-order screen; one product is
-    // tapped, one picked from a group, one found by search; the cart lists the three and the
-    // total is theirs. Leaving with products picked asks first.
-    void cashierSellsThreeProducts()
+    // tapped, one picked from a group, a milk tea with a topping from the picker, one found by
+    // search; the cart lists them and the total is theirs. Leaving with products picked asks first.
+    void cashierSellsFourProducts()
     {
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("homeCreateOrder")), 10000);
         auto &bus = UiBus::instance();
@@ -575,6 +576,39 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_%1").arg(row)), 5000);
         QVERIFY(pick(row));
         QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), 2, 5000);
+        // From the milk teas, with a topping chosen in the topping picker's sheet.
+        int teas = -1;
+        for (int g = 0; g < sale->listCategory().size() && teas < 0; ++g)
+            teas = sale->listCategory().at(g).name == QStringLiteral("Trà & Trà sữa") ? g : -1;
+        QVERIFY(teas > 0);
+        QVERIFY(click(QStringLiteral("createOrder_groupRow_%1_tap").arg(teas)));
+        // The first product of the page is one of that group (a product may be in two).
+        const auto ofTeas = [&] {
+            if (grid->count() < 2)
+                return false;
+            for (const ProductGroups &g : grid->lineAt(1)->groups) {
+                if (g.id == sale->listCategory().at(teas).id)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(sale->selectedGroupIndex() == teas && !sale->isLoading() && ofTeas(), 10000);
+        int tea = -1;
+        for (int r = 1; r < grid->count() && tea < 0; ++r)
+            tea = grid->lineAt(r)->haveTopping ? r : -1;
+        QVERIFY(tea > 0);
+        picked << grid->lineAt(tea)->productName;
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_%1").arg(tea)), 5000);
+        QVERIFY(click(QStringLiteral("createOrder_tile_%1_tap").arg(tea)));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("pickTopping_topping_0_0_tap")), 10000);
+        QVERIFY(click(QStringLiteral("pickTopping_topping_0_0_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("pickTopping_topping_0_0_quantity")), 5000);
+        QVERIFY(click(QStringLiteral("pickTopping_confirm")));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), 3, 5000);
+        const auto withTopping = sale->listProductOrderModel()->lineAt(2);
+        QCOMPARE(withTopping->toppings.size(), 1);
+        goods += withTopping->salePrice + withTopping->toppings.first().amount;
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_line_2_toppings")), 5000);
         // By search, among all the groups again.
         QVERIFY(click(QStringLiteral("createOrder_groupRow_0_tap")));
         QTRY_VERIFY_WITH_TIMEOUT(sale->selectedGroupIndex() == 0 && !sale->isLoading(), 5000);
@@ -588,9 +622,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(grid->count() > 1 && grid->lineAt(1)->productName == wanted, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_1")), 5000);
         QVERIFY(pick(1));
-        QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), 4, 5000);
         // The cart and the totals.
-        for (int line = 0; line < 3; ++line)
+        for (int line = 0; line < 4; ++line)
             QCOMPARE(sale->listProductOrderModel()->lineAt(line)->productName, picked.at(line));
         QTRY_COMPARE_WITH_TIMEOUT(sale->amountSum(), goods, 5000);
         QVERIFY(sale->totalAmount() > 0);

@@ -244,6 +244,36 @@ private Q_SLOTS:
         noWarnings();
     }
 
+    // WHEN a product with toppings is tapped on the desktop, THEN the topping picker opens in a
+    // sheet; WHEN a topping is chosen and confirmed, THEN the cart holds that product with the
+    // topping, its row names the topping and its amount counts it.
+    void aProductWithToppingsGoesThroughThePicker()
+    {
+        QVERIFY(open(cafeCashier(), kDesktop));
+        int row = -1;
+        for (int r = 1; r < grid()->count() && row < 0; ++r)
+            row = grid()->lineAt(r)->haveTopping ? r : -1;
+        QVERIFY(row > 0);
+        const auto product = grid()->lineAt(row);
+        QVERIFY(tapTile(row));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("pickToppingSheet")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("pickTopping_topping_0_0_tap")));
+        QVERIFY(ui->click(QStringLiteral("pickTopping_topping_0_0_tap")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("pickTopping_topping_0_0_quantity")));
+        TapGuard::shared().reset();
+        QVERIFY(ui->click(QStringLiteral("pickTopping_confirm_button")));
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("pickToppingSheet")));
+        QTRY_COMPARE(cart()->count(), 1);
+        const auto line = cart()->lineAt(0);
+        QCOMPARE(line->productName, product->productName);
+        QCOMPARE(line->toppings.size(), 1);
+        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_line_0_toppings")));
+        QVERIFY(text(QStringLiteral("orderToppingText_text")).contains(line->toppings.first().productName));
+        QCOMPARE(controller()->amountSum(), line->salePrice + line->toppings.first().amount);
+        QTRY_COMPARE(text(QStringLiteral("createOrder_finalAmount_value")), money(controller()->totalAmount()));
+        noWarnings();
+    }
+
     void aGroupTabShowsItsProducts_data() { sizes_data(); }
     // WHEN a group is chosen in the strip (phone) or the list (desktop), THEN the products of that
     // group are asked for by its id and shown, the group is marked chosen, and a product picked
