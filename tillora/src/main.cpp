@@ -1,4 +1,3 @@
-#include "platform/router/router.h"
 #include "startup/startup.h"
 #include "startup/startupprobe.h"
 #include "theme/theme.h"
@@ -28,6 +27,6 @@ int main(int argc, char *argv[])
     if (engine.rootObjects().isEmpty())
         return 1;
     qorv::StartupProbe::installIfAsked(engine);
-    qorv::Router::instance().offAllNamed(QStringLiteral("/splash_app"));
+    qorv::Startup::showFirstPage();
     return QApplication::exec();
 }

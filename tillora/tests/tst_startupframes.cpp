@@ -7,6 +7,7 @@
 #include "platform/router/router.h"
 #include "platform/secure/fallbacksecurestore.h"
 #include "platform/secure/memorysecurestore.h"
+#include "platform/secure/securestorage.h"
 #include "qmlwarningguard.h"
 #include "routes/routepage.h"
 #include "routewindow.h"
@@ -19,6 +20,8 @@
 #include "startup/startupprobe.h"
 #include "utils/appconfig.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -201,6 +204,64 @@ private Q_SLOTS:
         QTRY_VERIFY(AppConfig::instance().isOffline());
         QTRY_VERIFY(AppBox::box()); // made behind the login page
         disconnect(watch);
+    }
+
+    void theFirstPageOfARun_data()
+    {
+        QTest::addColumn<bool>("storeFolderThere");
+        QTest::addColumn<QStringList>("routes");
+        QTest::newRow("a first start: the login page at once, no splash") << false << QStringList{"/login"};
+        QTest::newRow("a later start: the splash while the store opens")
+            << true << QStringList{"/splash_app", "/login"};
+    }
+    void theFirstPageOfARun()
+    {
+        QFETCH(bool, storeFolderThere);
+        QFETCH(QStringList, routes);
+        if (!window)
+            openWindow();
+        // GIVEN a machine where this run is the first, or one with a store folder
+        Router::instance().clear();
+        AppBox::setBox(nullptr);
+        Registry::instance().reset();
+        DeferredStart::instance().clear();
+        QTemporaryDir machine;
+        const QString folder = machine.path() + QStringLiteral("/QORV Tillora");
+        if (storeFolderThere)
+            QVERIFY(QDir().mkpath(folder));
+        SplashController::setStoreFolderForTests(folder);
+        QStringList seen;
+        const auto watch = connect(&Router::instance(), &Router::currentRouteChanged, this,
+            [&seen] { seen << Router::instance().currentRoute(); });
+
+        // WHEN the run shows its first page
+        Startup::showFirstPage();
+        QCOMPARE(seen.value(0), routes.first()); // before the call returns
+        const int swapsAtFirstPage = counts->swaps;
+        auto &storage = SecureStorage::instance();
+        // On a first start the remembered login is read once the login page is on the screen.
+        QCOMPARE(storage.isHeld(), !storeFolderThere);
+        if (!storeFolderThere) {
+            QTRY_VERIFY_WITH_TIMEOUT(!storage.isHeld(), 10000);
+            QVERIFY(counts->swaps > swapsAtFirstPage);
+        }
+
+        // THEN the pages come in their order, and the store is there behind the login page
+        QTRY_COMPARE_WITH_TIMEOUT(Router::instance().currentRoute(), QStringLiteral("/login"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(AppBox::box(), 10000);
+        disconnect(watch);
+        QCOMPARE(seen, routes);
+        QVERIFY(QFile::exists(folder + QStringLiteral("/boxes.sqlite3")));
+        auto *splash = Registry::instance().find<SplashController>();
+        QVERIFY(splash);
+        QVERIFY(!splash->failed());
+        QTRY_VERIFY(test::RouteWindow::find(window->contentItem(), QStringLiteral("loginPage")));
+        QVERIFY(!storage.isHeld());
+        QTRY_VERIFY(DeferredStart::instance().pendingNames().isEmpty());
+        // Nothing of the run is left to the next row.
+        Router::instance().clear();
+        AppBox::setBox(nullptr);
+        Registry::instance().reset();
     }
 
     void theMarkerReportsAFrameOfItsRouteOnly()

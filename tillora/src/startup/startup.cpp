@@ -9,9 +9,11 @@
 #include "platform/uibus/uibus.h"
 #include "routes/apppackages.h"
 #include "routes/routepage.h"
+#include "routes/routepageapp.h"
 #include "session/appinfor/appinfor.h"
 #include "session/logout/configaccount.h"
 #include "session/model/lastcompany.h"
+#include "splash/splashcontroller.h"
 #include "startup/deferredstart.h"
 #include "tools/envswitchersheet.h"
 
@@ -98,6 +100,16 @@ void Startup::prepareEngine(QQmlEngine &engine)
 {
     // Qt 6.4 does not look for static QML modules under qrc:/ by itself.
     engine.addImportPath(QStringLiteral("qrc:/"));
+}
+
+void Startup::showFirstPage(const Services &services)
+{
+    if (SplashController::isFirstStart(*services.tr)) {
+        auto *splash = services.registry->put(makeShared<SplashController>(services), {}, true);
+        if (splash->startWithoutSplash())
+            return;
+    }
+    services.router->offAllNamed(RoutePageApp::splashRoute);
 }
 
 } // namespace qorv

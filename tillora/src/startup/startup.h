@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controller/services.h"
+
 #include <QCoroTask>
 
 #include <memory>
@@ -26,6 +28,11 @@ struct Startup
     /// The engine's settings every window of the application needs (import path of the static
     /// QML modules).
     static void prepareEngine(QQmlEngine &engine);
+    /// Shows the run's first page, once the window is loaded. A first start has nothing to open
+    /// or resume: the login page is the first page, and the splash's controller (made for the run,
+    /// as its route makes it) makes the store behind it. A later start shows the splash while its
+    /// controller opens the store.
+    static void showFirstPage(const Services &services = Services::process());
     /// The notifier the store's MQTT events are shown with, from the next registerApplication on:
     /// the platform's when none is given (tests give a recording one).
     static void useNotifier(std::shared_ptr<Notifier> notifier);
