@@ -1,3 +1,4 @@
+#include "startup/platformwarmup.h"
 #include "startup/startup.h"
 #include "startup/startupprobe.h"
 #include "theme/theme.h"
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
 {
     // Qt Charts needs a QApplication, not a QGuiApplication.
     QApplication app(argc, argv);
+    // While the window loads, workers load what its first frame waits for from the platform.
+    qorv::PlatformWarmup::start();
     QApplication::setApplicationName(QStringLiteral("Tillora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tillora"));
     QLocale::setDefault(QLocale(QLocale::Vietnamese, QLocale::Vietnam));

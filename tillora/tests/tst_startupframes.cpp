@@ -1,6 +1,7 @@
 // The start-up around the window's frames: work waits for the next frame (the next turn when no
 // window is on the screen), the work put off by start-up runs once the login page is on the
-// screen and never before, and the start-up benchmark's marker reports a frame of its route only.
+// screen and never before, a first start opens on the login page, the platform's warm-up warns of
+// nothing, and the start-up benchmark's marker reports a frame of its route only.
 
 #include "platform/connectivity/configtillora.h"
 #include "platform/registry/registry.h"
@@ -16,18 +17,22 @@
 #include "splash/splashcontroller.h"
 #include "startup/deferredstart.h"
 #include "startup/nextframe.h"
+#include "startup/platformwarmup.h"
 #include "startup/startup.h"
 #include "startup/startupprobe.h"
 #include "utils/appconfig.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QImageReader>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <atomic>
 
@@ -135,6 +140,21 @@ private Q_SLOTS:
         QVERIFY(deferred.pendingNames().isEmpty());
         deferred.runPending();
         QCOMPARE(ran.size(), 3);
+    }
+
+    // ---- what the platform loads on workers ----
+
+    void thePlatformWarmupLoadsWhatTheFirstFrameNeedsWithoutAWarning()
+    {
+        // Asked twice (main, then the registration's image plugins): each part runs once.
+        PlatformWarmup::start();
+        PlatformWarmup::start();
+        PlatformWarmup::startImageFormats();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+        QVERIFY(QImageReader::supportedImageFormats().contains("svg"));
+        QVERIFY(!QFontDatabase::families().isEmpty());
+        // The graphics driver's part, where there is one, warned of nothing (cleanupTestCase).
+        QCOMPARE(qorvtest::qmlWarningCount().load(), 0);
     }
 
     // ---- with the application's window ----

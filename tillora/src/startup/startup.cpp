@@ -15,12 +15,11 @@
 #include "session/model/lastcompany.h"
 #include "splash/splashcontroller.h"
 #include "startup/deferredstart.h"
+#include "startup/platformwarmup.h"
 #include "tools/envswitchersheet.h"
 
-#include <QImageReader>
 #include <QLocale>
 #include <QQmlEngine>
-#include <QThreadPool>
 
 namespace qorv {
 
@@ -39,13 +38,8 @@ void Startup::useNotifier(std::shared_ptr<Notifier> notifier)
 
 void Startup::registerApplication()
 {
-    // Qt Quick reads the list of image formats at its first picture, which loads every image
-    // plugin (Qt PDF's among them): a worker loads them meanwhile, off the window's way.
-    static const bool imagePluginsLoading = [] {
-        QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
-        return true;
-    }();
-    Q_UNUSED(imagePluginsLoading);
+    // A worker loads the image plugins meanwhile, off the window's way (main starts the rest).
+    PlatformWarmup::startImageFormats();
     applyLocale();
     Assets::loadTranslations();
     // The packages' routes, pages and services: each package registers itself, one call each, in
