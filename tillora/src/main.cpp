@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     qorv::Startup::prepareEngine(engine);
-    engine.load(QUrl(QStringLiteral("qrc:/Tillora/App/qml/Main.qml")));
+    qorv::Startup::loadWindow(engine, QUrl(QStringLiteral("qrc:/Tillora/App/qml/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
     qorv::StartupProbe::installIfAsked(engine);

@@ -73,7 +73,7 @@ class TestStartupFrames : public QObject
     {
         engine = std::make_unique<QQmlApplicationEngine>();
         Startup::prepareEngine(*engine);
-        engine->load(QUrl(QStringLiteral("qrc:/Tillora/App/qml/Main.qml")));
+        Startup::loadWindow(*engine, QUrl(QStringLiteral("qrc:/Tillora/App/qml/Main.qml")));
         QVERIFY(!engine->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
         QVERIFY(window);
@@ -282,6 +282,31 @@ private Q_SLOTS:
         Router::instance().clear();
         AppBox::setBox(nullptr);
         Registry::instance().reset();
+    }
+
+    void theFirstPageIsTheOneWhoseTypesAreCompiledWithTheWindow_data()
+    {
+        QTest::addColumn<bool>("storeFolderThere");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("a first start") << false << "qrc:/Qorv/Account/qml/login/LoginPage.qml";
+        QTest::newRow("a later start") << true << "qrc:/Tillora/App/qml/splash/SplashPage.qml";
+    }
+    void theFirstPageIsTheOneWhoseTypesAreCompiledWithTheWindow()
+    {
+        QFETCH(bool, storeFolderThere);
+        QFETCH(QString, page);
+        QTemporaryDir machine;
+        const QString folder = machine.path() + QStringLiteral("/QORV Tillora");
+        if (storeFolderThere)
+            QVERIFY(QDir().mkpath(folder));
+        SplashController::setStoreFolderForTests(folder);
+        QCOMPARE(Startup::firstPageFile(), QUrl(page));
+        // The file is the page of the route the run shows first.
+        const QString route = storeFolderThere ? QStringLiteral("/splash_app") : QStringLiteral("/login");
+        bool found = false;
+        for (const RouteDef &def : RoutePage::route())
+            found = found || (def.name == route && def.page == QUrl(page));
+        QVERIFY(found);
     }
 
     void theMarkerReportsAFrameOfItsRouteOnly()

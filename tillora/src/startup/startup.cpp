@@ -7,6 +7,7 @@
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "platform/uibus/uibus.h"
+#include "routepageaccount.h"
 #include "routes/apppackages.h"
 #include "routes/routepage.h"
 #include "routes/routepageapp.h"
@@ -19,6 +20,8 @@
 #include "tools/envswitchersheet.h"
 
 #include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlEngine>
 
 namespace qorv {
@@ -94,6 +97,33 @@ void Startup::prepareEngine(QQmlEngine &engine)
 {
     // Qt 6.4 does not look for static QML modules under qrc:/ by itself.
     engine.addImportPath(QStringLiteral("qrc:/"));
+}
+
+void Startup::loadWindow(QQmlApplicationEngine &engine, const QUrl &window)
+{
+    // The window's types first: the type loader is then free for the first page's, which it
+    // compiles while the window's objects are made.
+    const QQmlComponent windowTypes(&engine, window);
+    if (const QUrl page = firstPageFile(); page.isValid()) {
+        auto *pageTypes = new QQmlComponent(&engine, page, QQmlComponent::Asynchronous, &engine);
+        // Once compiled the types stay in the engine's type cache; the component is not needed.
+        QObject::connect(pageTypes, &QQmlComponent::statusChanged, pageTypes, [pageTypes](QQmlComponent::Status s) {
+            if (s != QQmlComponent::Loading)
+                pageTypes->deleteLater();
+        });
+    }
+    engine.load(window);
+}
+
+QUrl Startup::firstPageFile(const Services &services)
+{
+    const QString route
+        = SplashController::isFirstStart(*services.tr) ? RoutePageAccount::loginRoute : RoutePageApp::splashRoute;
+    for (const RouteDef &def : RoutePage::route()) {
+        if (def.name == route)
+            return def.page;
+    }
+    return {};
 }
 
 void Startup::showFirstPage(const Services &services)
