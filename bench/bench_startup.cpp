@@ -1,9 +1,11 @@
 // Start-up: the time from process start to the first frame of a page of the application, side by
 // side with the first frame of a bare Material window (bench_bare_window, built in the same tree),
-// printed as a ratio. The application starts as on a new machine: scratch home and XDG folders
-// (an empty store), no session bus (no credential service), and an installation settings file
-// pointing every back-end address at a loopback port nobody listens on. It prints its marker only
-// because TILLORA_STARTUP_PROBE asks for it (tillora/src/startup/startupprobe.h).
+// printed as a ratio. The application starts in scratch home and XDG folders, with no session bus
+// (no credential service) and an installation settings file pointing every back-end address at a
+// loopback port nobody listens on: for the login page as on a new machine (no store folder: the
+// login page is the first page), for the splash as on a later start (the store folder is there,
+// the splash shows while the store opens). It prints its marker only because
+// TILLORA_STARTUP_PROBE asks for it (tillora/src/startup/startupprobe.h).
 //
 // Headless: under Xvfb when it is installed (scripts/setup installs it; the GL path as on a
 // desktop), else on the offscreen platform. The first lines of the run say which. Every iteration
@@ -100,6 +102,9 @@ const QTemporaryDir &cacheHome()
     return dir;
 }
 
+/// The route whose first frame is measured on a later start; any other on a first start.
+constexpr const char *kLaterStartRoute = "/splash_app";
+
 /// One start of a program in a fresh home; the time until it printed `marker`, or nothing.
 std::optional<double> firstFrameMs(const QString &program, const QString &probeRoute)
 {
@@ -107,6 +112,9 @@ std::optional<double> firstFrameMs(const QString &program, const QString &probeR
     const QDir root(home.path());
     for (const char *sub : {"config/Tillora", "data", "runtime"})
         root.mkpath(QString::fromLatin1(sub));
+    // The store folder of an earlier run (LocalStore::defaultFolder under XDG_DATA_HOME).
+    if (probeRoute == QLatin1String(kLaterStartRoute))
+        root.mkpath(QStringLiteral("data/Tillora/QORV Tillora"));
     QFile::setPermissions(
         root.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString backend = QStringLiteral("http://127.0.0.1:%1").arg(closedPort());
@@ -223,7 +231,9 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (const auto &[route, ratio] : ratios())
-        std::printf("first frame of %s / first frame of the bare window: %.2fx\n", route.c_str(), ratio);
+    for (const auto &[route, ratio] : ratios()) {
+        std::printf("first frame of %s (%s) / first frame of the bare window: %.2fx\n", route.c_str(),
+            route == kLaterStartRoute ? "a later start" : "a first start", ratio);
+    }
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "platform/router/router.h"
+#include "startup/platformwarmup.h"
 #include "startup/startup.h"
 #include "startup/startupprobe.h"
 #include "theme/theme.h"
@@ -14,6 +14,8 @@ int main(int argc, char *argv[])
 {
     // Qt Charts needs a QApplication, not a QGuiApplication.
     QApplication app(argc, argv);
+    // While the window loads, workers load what its first frame waits for from the platform.
+    qorv::PlatformWarmup::start();
     QApplication::setApplicationName(QStringLiteral("Tillora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tillora"));
     QLocale::setDefault(QLocale(QLocale::Vietnamese, QLocale::Vietnam));
@@ -24,10 +26,10 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     qorv::Startup::prepareEngine(engine);
-    engine.load(QUrl(QStringLiteral("qrc:/Tillora/App/qml/Main.qml")));
+    qorv::Startup::loadWindow(engine, QUrl(QStringLiteral("qrc:/Tillora/App/qml/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
     qorv::StartupProbe::installIfAsked(engine);
-    qorv::Router::instance().offAllNamed(QStringLiteral("/splash_app"));
+    qorv::Startup::showFirstPage();
     return QApplication::exec();
 }

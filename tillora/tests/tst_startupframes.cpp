@@ -1,12 +1,14 @@
 // The start-up around the window's frames: work waits for the next frame (the next turn when no
 // window is on the screen), the work put off by start-up runs once the login page is on the
-// screen and never before, and the start-up benchmark's marker reports a frame of its route only.
+// screen and never before, a first start opens on the login page, the platform's warm-up warns of
+// nothing, and the start-up benchmark's marker reports a frame of its route only.
 
 #include "platform/connectivity/configtillora.h"
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "platform/secure/fallbacksecurestore.h"
 #include "platform/secure/memorysecurestore.h"
+#include "platform/secure/securestorage.h"
 #include "qmlwarningguard.h"
 #include "routes/routepage.h"
 #include "routewindow.h"
@@ -15,16 +17,22 @@
 #include "splash/splashcontroller.h"
 #include "startup/deferredstart.h"
 #include "startup/nextframe.h"
+#include "startup/platformwarmup.h"
 #include "startup/startup.h"
 #include "startup/startupprobe.h"
 #include "utils/appconfig.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QImageReader>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <atomic>
 
@@ -65,7 +73,7 @@ class TestStartupFrames : public QObject
     {
         engine = std::make_unique<QQmlApplicationEngine>();
         Startup::prepareEngine(*engine);
-        engine->load(QUrl(QStringLiteral("qrc:/Tillora/App/qml/Main.qml")));
+        Startup::loadWindow(*engine, QUrl(QStringLiteral("qrc:/Tillora/App/qml/Main.qml")));
         QVERIFY(!engine->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
         QVERIFY(window);
@@ -132,6 +140,21 @@ private Q_SLOTS:
         QVERIFY(deferred.pendingNames().isEmpty());
         deferred.runPending();
         QCOMPARE(ran.size(), 3);
+    }
+
+    // ---- what the platform loads on workers ----
+
+    void thePlatformWarmupLoadsWhatTheFirstFrameNeedsWithoutAWarning()
+    {
+        // Asked twice (main, then the registration's image plugins): each part runs once.
+        PlatformWarmup::start();
+        PlatformWarmup::start();
+        PlatformWarmup::startImageFormats();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+        QVERIFY(QImageReader::supportedImageFormats().contains("svg"));
+        QVERIFY(!QFontDatabase::families().isEmpty());
+        // The graphics driver's part, where there is one, warned of nothing (cleanupTestCase).
+        QCOMPARE(qorvtest::qmlWarningCount().load(), 0);
     }
 
     // ---- with the application's window ----
@@ -201,6 +224,89 @@ private Q_SLOTS:
         QTRY_VERIFY(AppConfig::instance().isOffline());
         QTRY_VERIFY(AppBox::box()); // made behind the login page
         disconnect(watch);
+    }
+
+    void theFirstPageOfARun_data()
+    {
+        QTest::addColumn<bool>("storeFolderThere");
+        QTest::addColumn<QStringList>("routes");
+        QTest::newRow("a first start: the login page at once, no splash") << false << QStringList{"/login"};
+        QTest::newRow("a later start: the splash while the store opens")
+            << true << QStringList{"/splash_app", "/login"};
+    }
+    void theFirstPageOfARun()
+    {
+        QFETCH(bool, storeFolderThere);
+        QFETCH(QStringList, routes);
+        if (!window)
+            openWindow();
+        // GIVEN a machine where this run is the first, or one with a store folder
+        Router::instance().clear();
+        AppBox::setBox(nullptr);
+        Registry::instance().reset();
+        DeferredStart::instance().clear();
+        QTemporaryDir machine;
+        const QString folder = machine.path() + QStringLiteral("/QORV Tillora");
+        if (storeFolderThere)
+            QVERIFY(QDir().mkpath(folder));
+        SplashController::setStoreFolderForTests(folder);
+        QStringList seen;
+        const auto watch = connect(&Router::instance(), &Router::currentRouteChanged, this,
+            [&seen] { seen << Router::instance().currentRoute(); });
+
+        // WHEN the run shows its first page
+        Startup::showFirstPage();
+        QCOMPARE(seen.value(0), routes.first()); // before the call returns
+        const int swapsAtFirstPage = counts->swaps;
+        auto &storage = SecureStorage::instance();
+        // On a first start the remembered login is read once the login page is on the screen.
+        QCOMPARE(storage.isHeld(), !storeFolderThere);
+        if (!storeFolderThere) {
+            QTRY_VERIFY_WITH_TIMEOUT(!storage.isHeld(), 10000);
+            QVERIFY(counts->swaps > swapsAtFirstPage);
+        }
+
+        // THEN the pages come in their order, and the store is there behind the login page
+        QTRY_COMPARE_WITH_TIMEOUT(Router::instance().currentRoute(), QStringLiteral("/login"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(AppBox::box(), 10000);
+        disconnect(watch);
+        QCOMPARE(seen, routes);
+        QVERIFY(QFile::exists(folder + QStringLiteral("/boxes.sqlite3")));
+        auto *splash = Registry::instance().find<SplashController>();
+        QVERIFY(splash);
+        QVERIFY(!splash->failed());
+        QTRY_VERIFY(test::RouteWindow::find(window->contentItem(), QStringLiteral("loginPage")));
+        QVERIFY(!storage.isHeld());
+        QTRY_VERIFY(DeferredStart::instance().pendingNames().isEmpty());
+        // Nothing of the run is left to the next row.
+        Router::instance().clear();
+        AppBox::setBox(nullptr);
+        Registry::instance().reset();
+    }
+
+    void theFirstPageIsTheOneWhoseTypesAreCompiledWithTheWindow_data()
+    {
+        QTest::addColumn<bool>("storeFolderThere");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("a first start") << false << "qrc:/Qorv/Account/qml/login/LoginPage.qml";
+        QTest::newRow("a later start") << true << "qrc:/Tillora/App/qml/splash/SplashPage.qml";
+    }
+    void theFirstPageIsTheOneWhoseTypesAreCompiledWithTheWindow()
+    {
+        QFETCH(bool, storeFolderThere);
+        QFETCH(QString, page);
+        QTemporaryDir machine;
+        const QString folder = machine.path() + QStringLiteral("/QORV Tillora");
+        if (storeFolderThere)
+            QVERIFY(QDir().mkpath(folder));
+        SplashController::setStoreFolderForTests(folder);
+        QCOMPARE(Startup::firstPageFile(), QUrl(page));
+        // The file is the page of the route the run shows first.
+        const QString route = storeFolderThere ? QStringLiteral("/splash_app") : QStringLiteral("/login");
+        bool found = false;
+        for (const RouteDef &def : RoutePage::route())
+            found = found || (def.name == route && def.page == QUrl(page));
+        QVERIFY(found);
     }
 
     void theMarkerReportsAFrameOfItsRouteOnly()

@@ -3,6 +3,7 @@
 #include "platform/secure/fallbacksecurestore.h"
 #include "platform/secure/keychainsecurestore.h"
 #include "platform/secure/memorysecurestore.h"
+#include "platform/secure/securestorage.h"
 #include "platform/store/localstore.h"
 
 #include <QDir>
@@ -169,6 +170,51 @@ private Q_SLOTS:
         QVERIFY(QCoro::waitFor(store.remove(QStringLiteral("never written"))).ok());
         QCOMPARE(
             QCoro::waitFor(store.read(QStringLiteral("key_login_user_name"))).status, SecretResult::Status::NotFound);
+    }
+
+    void heldStorageWaitsThenGoesOnInTheOrderAsked()
+    {
+        auto &storage = SecureStorage::instance();
+        auto service = std::make_shared<MemorySecureStore>();
+        storage.setStore(service);
+        // GIVEN the storage held (the first start does so until the login page is on the screen)
+        storage.hold();
+        storage.hold(); // once is enough: one release lets everything go
+        QVERIFY(storage.isHeld());
+        QStringList done;
+        std::optional<QString> readBack;
+        const auto asked = [&]() -> QCoro::Task<> {
+            const bool written
+                = co_await storage.saveData(QStringLiteral("key_login_user_name"), QStringLiteral("linh"));
+            done << (written ? QStringLiteral("write") : QStringLiteral("write failed"));
+        };
+        const auto read = [&]() -> QCoro::Task<> {
+            readBack = co_await storage.readData(QStringLiteral("key_login_user_name"));
+            done << QStringLiteral("read");
+        };
+        const auto removed = [&]() -> QCoro::Task<> {
+            const bool gone = co_await storage.deleteData(QStringLiteral("key_login_password"));
+            done << (gone ? QStringLiteral("delete") : QStringLiteral("delete failed"));
+        };
+        auto first = asked();
+        auto second = read();
+        auto third = removed();
+        // WHEN nothing releases it THEN nothing reaches the store, and nothing fails
+        QTest::qWait(30);
+        QVERIFY(done.isEmpty());
+        QVERIFY(service->entries().isEmpty());
+        // WHEN released THEN all of it goes on, in its order (the read sees the write)
+        storage.release();
+        QTRY_COMPARE(done, (QStringList{QStringLiteral("write"), QStringLiteral("read"), QStringLiteral("delete")}));
+        QCOMPARE(readBack, std::optional<QString>(QStringLiteral("linh")));
+        QCOMPARE(service->entries().value(QStringLiteral("key_login_user_name")), QStringLiteral("linh"));
+        // ...and from then on nothing waits.
+        QVERIFY(!storage.isHeld());
+        QVERIFY(QCoro::waitFor(storage.saveData(QStringLiteral("key_login_password"), QStringLiteral("pw"))));
+        storage.release(); // releasing a storage not held changes nothing
+        QCOMPARE(QCoro::waitFor(storage.readData(QStringLiteral("key_login_password"))),
+            std::optional<QString>(QStringLiteral("pw")));
+        storage.setStore(nullptr);
     }
 
     void fallbackStaysOnAWorkingService()

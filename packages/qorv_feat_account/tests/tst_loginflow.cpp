@@ -339,6 +339,62 @@ private Q_SLOTS:
         QVERIFY(SessionFixture::lastDialog() != QLatin1String("login_errorLoginFailed"));
     }
 
+    void aRememberedLoginThatComesLateKeepsWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("typedUser");
+        QTest::addColumn<QString>("typedPassword");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("nothing typed: the remembered login fills the form") << ""
+                                                                            << "" << true;
+        QTest::newRow("a user name typed") << "phucvu.giobien"
+                                           << "" << false;
+        QTest::newRow("a password typed") << ""
+                                          << "PhucVu@2024" << false;
+        QTest::newRow("both typed") << "phucvu.giobien"
+                                    << "PhucVu@2024" << false;
+    }
+    void aRememberedLoginThatComesLateKeepsWhatWasTyped()
+    {
+        QFETCH(QString, typedUser);
+        QFETCH(QString, typedPassword);
+        QFETCH(bool, filled);
+        storeCredentials(QStringLiteral("thungan.giobien"), QStringLiteral("Kant@907"));
+        // GIVEN the page on the screen before the secure storage is read (a first start holds it)
+        auto &storage = SecureStorage::instance();
+        storage.hold();
+        auto *ctrl = openLogin();
+        QVERIFY(ctrl);
+        QTest::qWait(20);
+        QVERIFY(!ctrl->hasSavedUser());
+        QVERIFY(ctrl->userName().isEmpty() && ctrl->password().isEmpty());
+        // WHEN the user types, then the remembered login arrives
+        ctrl->setUserName(typedUser);
+        ctrl->setPassword(typedPassword);
+        storage.release();
+        // THEN an untouched form gets it; a form typed in keeps what was typed
+        if (filled) {
+            QTRY_VERIFY(ctrl->hasSavedUser());
+            QCOMPARE(ctrl->userName(), QStringLiteral("thungan.giobien"));
+            QCOMPARE(ctrl->password(), QStringLiteral("Kant@907"));
+            return;
+        }
+        QTest::qWait(50);
+        QVERIFY(!ctrl->hasSavedUser());
+        QCOMPARE(ctrl->userName(), typedUser);
+        QCOMPARE(ctrl->password(), typedPassword);
+        // The form is checked and sent as typed: a user name is asked for, the typed one is sent.
+        ctrl->loginPressed();
+        if (typedUser.isEmpty() || typedPassword.isEmpty()) {
+            QVERIFY(!ctrl->userNameError().isEmpty() || !ctrl->passwordError().isEmpty());
+            QCOMPARE(ctrl->userNameError().isEmpty(), !typedUser.isEmpty());
+            return;
+        }
+        QTRY_COMPARE(server.requestsTo(kAuthenticate).size(), 1);
+        const auto sent = server.requestsTo(kAuthenticate).first().jsonObject();
+        QCOMPARE(sent.value("username").toString(), typedUser);
+        QCOMPARE(sent.value("password").toString(), typedPassword);
+    }
+
     void changeOfUser()
     {
         storeCredentials(QStringLiteral("thungan.giobien"), QStringLiteral("Kant@907"));

@@ -78,7 +78,12 @@ SplashController::SplashController(const Services &services, QObject *parent)
 {
 }
 
-SplashController::~SplashController() = default;
+SplashController::~SplashController()
+{
+    // Whatever waits on the secure storage goes on without this start.
+    if (m_holdsSecureStorage)
+        m_secureStorage.release();
+}
 
 void SplashController::setStoreFolderForTests(const QString &folder)
 {
@@ -92,8 +97,25 @@ void SplashController::setSecureStoreForTests(std::shared_ptr<FallbackSecureStor
 
 void SplashController::onInit()
 {
-    // Start on the next turn: the route that made this controller is still being pushed.
-    QTimer::singleShot(0, this, [this] { run(); });
+    // Start on the next turn: the route that made this controller is still being pushed. A first
+    // start may have begun meanwhile (startWithoutSplash).
+    QTimer::singleShot(0, this, [this] {
+        if (!m_started)
+            run();
+    });
+}
+
+bool SplashController::isFirstStart(const Tr &tr)
+{
+    return !QFileInfo::exists(storeFolderFor(tr));
+}
+
+bool SplashController::startWithoutSplash()
+{
+    if (m_started || !isFirstStart(m_tr))
+        return false;
+    run(); // shows the login page before it first waits
+    return true;
 }
 
 void SplashController::retry()
@@ -116,15 +138,21 @@ void SplashController::fail(const QString &why)
     Q_EMIT stateChanged();
 }
 
-QString SplashController::storeFolder() const
+QString SplashController::storeFolderFor(const Tr &tr)
 {
     if (!g_folderForTests.isEmpty())
         return g_folderForTests;
-    return LocalStore::defaultFolder(m_tr.t(QStringLiteral("label_appName")));
+    return LocalStore::defaultFolder(tr.t(QStringLiteral("label_appName")));
+}
+
+QString SplashController::storeFolder() const
+{
+    return storeFolderFor(m_tr);
 }
 
 QCoro::Task<> SplashController::run()
 {
+    m_started = true;
     m_running = true;
     const bool retrying = m_failed;
     if (m_failed) {
@@ -153,16 +181,20 @@ QCoro::Task<> SplashController::nextFrameShown()
 
 QCoro::Task<> SplashController::firstStart()
 {
-    // The login page needs the services of the run and the secure store (it reads a remembered
-    // login), not the store: the store, its key and its boxes are made once the page is on the
-    // screen. A login answered before that waits for the box (AppBox::opened).
+    // Nothing to open or resume: the login page comes at once, with the services of the run and
+    // the secure store. The store, its key and its boxes are made once the page is on the screen,
+    // and the remembered login is read then too (asking the credential service may start a
+    // session bus first). A login answered before that waits for the box (AppBox::opened).
     m_secureStorage.setStore(secureStore());
+    m_secureStorage.hold();
+    m_holdsSecureStorage = true;
     AppBox::setOpening();
     deferConnectivity();
-    co_await nextFrameShown(); // the splash, its first frame not held up by the services below
     registerServices();
     m_router.offAllNamed(QStringLiteral("/login"));
     co_await nextFrameShown(); // the login page
+    m_holdsSecureStorage = false;
+    m_secureStorage.release();
     bool opened = co_await initHive();
     if (opened)
         opened = co_await openLocalData();

@@ -18,10 +18,11 @@ class LocalStore;
 /// The splash's controller (the first page, "/splash_app"): opens the local store (on a worker
 /// thread, while the splash is drawn) and the encrypted application box, registers the services
 /// of the run, opens the offline and print stores, then sends the user to "/login" or re-logs in
-/// silently. On a first start (no store folder yet) the login page comes as soon as the splash is
-/// on the screen, and the store is made behind it. The connectivity watcher and the rest of the
-/// deferred start-up run once the login page is on the screen. A store that cannot be opened
-/// shows its error on the splash with a retry instead of a splash that never moves.
+/// silently. On a first start (no store folder yet) the login page is the first page (the run
+/// starts without the splash's page, startWithoutSplash) and the store is made behind it. The
+/// connectivity watcher and the rest of the deferred start-up run once the login page is on the
+/// screen. A store that cannot be opened shows its error on the splash with a retry instead of a
+/// splash that never moves.
 class SplashController : public QObject, public Lifecycle
 {
     Q_OBJECT
@@ -35,6 +36,12 @@ public:
     ~SplashController() override;
 
     void onInit() override;
+
+    /// Whether this run is a first start: no store folder yet, nothing to open or resume.
+    [[nodiscard]] static bool isFirstStart(const Tr &tr);
+    /// On a first start, starts the run now and without the splash's page: the login page is
+    /// shown before this returns. False (and nothing done) on a later start, or once started.
+    bool startWithoutSplash();
 
     [[nodiscard]] bool failed() const { return m_failed; }
     [[nodiscard]] QString errorText() const { return m_errorText; }
@@ -78,10 +85,14 @@ private:
     void registerServices();
     void deferConnectivity();
     [[nodiscard]] QString storeFolder() const;
+    [[nodiscard]] static QString storeFolderFor(const Tr &tr);
     void fail(const QString &why);
 
     bool m_failed = false;
+    bool m_started = false;
     bool m_running = false;
+    /// The first start holds the secure storage until the login page is on the screen.
+    bool m_holdsSecureStorage = false;
     QString m_errorText;
 };
 

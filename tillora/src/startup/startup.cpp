@@ -7,18 +7,22 @@
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "platform/uibus/uibus.h"
+#include "routepageaccount.h"
 #include "routes/apppackages.h"
 #include "routes/routepage.h"
+#include "routes/routepageapp.h"
 #include "session/appinfor/appinfor.h"
 #include "session/logout/configaccount.h"
 #include "session/model/lastcompany.h"
+#include "splash/splashcontroller.h"
 #include "startup/deferredstart.h"
+#include "startup/platformwarmup.h"
 #include "tools/envswitchersheet.h"
 
-#include <QImageReader>
 #include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlEngine>
-#include <QThreadPool>
 
 namespace qorv {
 
@@ -37,13 +41,8 @@ void Startup::useNotifier(std::shared_ptr<Notifier> notifier)
 
 void Startup::registerApplication()
 {
-    // Qt Quick reads the list of image formats at its first picture, which loads every image
-    // plugin (Qt PDF's among them): a worker loads them meanwhile, off the window's way.
-    static const bool imagePluginsLoading = [] {
-        QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
-        return true;
-    }();
-    Q_UNUSED(imagePluginsLoading);
+    // A worker loads the image plugins meanwhile, off the window's way (main starts the rest).
+    PlatformWarmup::startImageFormats();
     applyLocale();
     Assets::loadTranslations();
     // The packages' routes, pages and services: each package registers itself, one call each, in
@@ -98,6 +97,43 @@ void Startup::prepareEngine(QQmlEngine &engine)
 {
     // Qt 6.4 does not look for static QML modules under qrc:/ by itself.
     engine.addImportPath(QStringLiteral("qrc:/"));
+}
+
+void Startup::loadWindow(QQmlApplicationEngine &engine, const QUrl &window)
+{
+    // The window's types first: the type loader is then free for the first page's, which it
+    // compiles while the window's objects are made.
+    const QQmlComponent windowTypes(&engine, window);
+    if (const QUrl page = firstPageFile(); page.isValid()) {
+        auto *pageTypes = new QQmlComponent(&engine, page, QQmlComponent::Asynchronous, &engine);
+        // Once compiled the types stay in the engine's type cache; the component is not needed.
+        QObject::connect(pageTypes, &QQmlComponent::statusChanged, pageTypes, [pageTypes](QQmlComponent::Status s) {
+            if (s != QQmlComponent::Loading)
+                pageTypes->deleteLater();
+        });
+    }
+    engine.load(window);
+}
+
+QUrl Startup::firstPageFile(const Services &services)
+{
+    const QString route
+        = SplashController::isFirstStart(*services.tr) ? RoutePageAccount::loginRoute : RoutePageApp::splashRoute;
+    for (const RouteDef &def : RoutePage::route()) {
+        if (def.name == route)
+            return def.page;
+    }
+    return {};
+}
+
+void Startup::showFirstPage(const Services &services)
+{
+    if (SplashController::isFirstStart(*services.tr)) {
+        auto *splash = services.registry->put(makeShared<SplashController>(services), {}, true);
+        if (splash->startWithoutSplash())
+            return;
+    }
+    services.router->offAllNamed(RoutePageApp::splashRoute);
 }
 
 } // namespace qorv

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "controller/services.h"
+
 #include <QCoroTask>
 
 #include <memory>
 
+class QQmlApplicationEngine;
 class QQmlEngine;
+class QUrl;
 
 namespace qorv {
 
@@ -26,6 +30,18 @@ struct Startup
     /// The engine's settings every window of the application needs (import path of the static
     /// QML modules).
     static void prepareEngine(QQmlEngine &engine);
+    /// Loads the application's window from `window`. The QML types of the run's first page are
+    /// compiled meanwhile: the type loader's thread does it while this thread makes the window's
+    /// objects, so the page is made from compiled types.
+    static void loadWindow(QQmlApplicationEngine &engine, const QUrl &window);
+    /// The page file of the run's first page (the login page on a first start, the splash's
+    /// otherwise).
+    [[nodiscard]] static QUrl firstPageFile(const Services &services = Services::process());
+    /// Shows the run's first page, once the window is loaded. A first start has nothing to open
+    /// or resume: the login page is the first page, and the splash's controller (made for the run,
+    /// as its route makes it) makes the store behind it. A later start shows the splash while its
+    /// controller opens the store.
+    static void showFirstPage(const Services &services = Services::process());
     /// The notifier the store's MQTT events are shown with, from the next registerApplication on:
     /// the platform's when none is given (tests give a recording one).
     static void useNotifier(std::shared_ptr<Notifier> notifier);

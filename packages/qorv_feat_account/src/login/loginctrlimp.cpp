@@ -49,6 +49,10 @@ QCoro::Task<> LoginCtrlImp::getDataUser()
     co_await m_appInfor.getUsenamePassword();
     if (!self)
         co_return;
+    // The remembered login may come after the page is on the screen (a first start reads it
+    // then): what the user has typed meanwhile stays, and the page stays the one they typed in.
+    if (!userName().isEmpty() || !password().isEmpty())
+        co_return;
     setUserName(m_appInfor.userName());
     setPassword(m_appInfor.password());
     setHasSavedUser(!m_appInfor.userName().isEmpty());

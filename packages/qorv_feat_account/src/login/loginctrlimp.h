@@ -32,6 +32,7 @@ public:
     void showEnvSwitcher() override;
 
     /// Puts the stored user name and password into the fields; `hasSavedUser` follows the name.
+    /// Once either field holds text (typed while the store was read) the form is left as it is.
     QCoro::Task<> getDataUser();
     /// The login. Without `loginModel` it is the page's: the form is validated first and the
     /// fields' trimmed texts are sent. With one, its user name and password are sent as given.
