@@ -105,7 +105,9 @@ struct OrderProductMB
     /// The gift line as a voucher product of a bill request (without processing area).
     [[nodiscard]] VoucherProductMB mapToVoucherProductMB() const;
 
-    /// Without "unitPrice" the line takes its sale price (0 without one).
+    /// Without "unitPrice" the line takes its sale price (0 without one). It reads the fields only,
+    /// so the copy needs no JSON text.
+    static constexpr bool afterReadReadsJson = false;
     static bool afterRead(OrderProductMB &line, const QJsonObject &, rec::ReadContext &)
     {
         if (!line.unitPrice)

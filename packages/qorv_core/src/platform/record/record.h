@@ -17,7 +17,9 @@
 //    mismatch fails the whole read with a message naming the field;
 //  - writing emits the keys in the table's order, so equal records give equal texts.
 // A record may add `static bool afterRead(T&, const QJsonObject&, rec::ReadContext&)` for a rule
-// the table cannot say (a fallback key, a derived value).
+// the table cannot say (a fallback key, a derived value). rec::copyOf copies such a record through
+// its JSON text unless it declares `static constexpr bool afterReadReadsJson = false;` (the hook
+// looks at the record's fields only).
 //
 // Field flags: `.readOnly()` (read, never written), `.writeOnly()` (written, never read),
 // `.required()` (absent or null fails the read) and `.lenient()` (a date text that does not parse

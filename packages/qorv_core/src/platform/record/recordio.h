@@ -461,14 +461,6 @@ template<Record T> QVariantMap toVariantMap(const T &r)
     return recordToVariant(r);
 }
 
-/// A copy made the way the selling logic copies: written to JSON and read back, so memory-only
-/// fields start again from their constructor values.
-template<Record T> T copyOf(const T &r)
-{
-    auto c = fromJsonText<T>(toJsonText(r));
-    return c ? std::move(*c) : T{};
-}
-
 /// Equality by JSON text, the change test of records.
 template<Record T> bool sameJson(const T &a, const T &b)
 {
@@ -496,3 +488,6 @@ template<class X> QByteArray listToJsonText(const QList<X> &list)
 }
 
 } // namespace qorv::rec
+
+// copyOf, the copy the selling logic makes, gives the JSON round trip's result without the text.
+#include "platform/record/recordcopy.h"
