@@ -393,6 +393,8 @@ private Q_SLOTS:
         const auto sent = server.requestsTo(kAuthenticate).first().jsonObject();
         QCOMPARE(sent.value("username").toString(), typedUser);
         QCOMPARE(sent.value("password").toString(), typedPassword);
+        // The login runs to its end here, so none of its requests lands in the next test.
+        QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/page_builder"));
     }
 
     void changeOfUser()
