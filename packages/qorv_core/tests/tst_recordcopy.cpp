@@ -247,7 +247,7 @@ static_assert(!rec::detail::copiesByField<SharedKey>);
 static_assert(!rec::detail::copiesByField<ReadsObject>);
 
 // What the JSON text does not show: the UTF-16 units of a text (a lone surrogate is written as
-// '?' whether it is kept or not), null against empty, a date's time spec.
+// '?' whether it is kept or not), null against empty, whether a date is local, UTC, an offset or a zone.
 QString units(const QString &s)
 {
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(s.constData()), s.size() * 2).toHex())
@@ -336,15 +336,15 @@ template<class T> void compareCopies(const T &r, bool readsBack)
 const double notANumber = std::numeric_limits<double>::quiet_NaN();
 const double infinity = std::numeric_limits<double>::infinity();
 
-QDateTime at(int year, Qt::TimeSpec spec = Qt::LocalTime, int offset = 0)
+QDateTime at(int year, Qt::TimeSpec zoneKind = Qt::LocalTime, int offset = 0)
 {
     const QDate date(year, 5, 17);
     const QTime time(9, 30, 15, 250);
-    if (spec == Qt::OffsetFromUTC)
+    if (zoneKind == Qt::OffsetFromUTC)
         return QDateTime(date, time, Qt::OffsetFromUTC, offset);
-    if (spec == Qt::TimeZone)
+    if (zoneKind == Qt::TimeZone)
         return QDateTime(date, time, QTimeZone(offset));
-    return QDateTime(date, time, spec);
+    return QDateTime(date, time, zoneKind);
 }
 
 QString loneSurrogate()
