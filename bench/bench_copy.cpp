@@ -4,6 +4,8 @@
 
 #include "models/ordermodelmb.h"
 
+#include "ratioreporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -95,34 +97,14 @@ BENCHMARK(BM_LineByField)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BillByJsonText)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BillByField)->Arg(500)->Unit(benchmark::kMillisecond);
 
-// Keeps the time per iteration of every run, for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs) {
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                seconds[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    reporter.runAll(&argc, argv);
 
-    const auto at = [&reporter](const std::string &name) {
-        const auto it = reporter.seconds.find(name);
-        return it == reporter.seconds.end() ? 0.0 : it->second;
-    };
+    const auto at = [&reporter](const std::string &name) { return reporter.seconds(name); };
     const double lineText = at("BM_LineByJsonText");
     const double lineField = at("BM_LineByField");
     if (lineText > 0 && lineField > 0) {

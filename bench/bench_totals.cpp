@@ -6,6 +6,8 @@
 #include "createorder/utils/ordertotals.h"
 #include "utils/currencyutils.h"
 
+#include "ratioreporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -141,35 +143,14 @@ void BM_RoundByDigits(benchmark::State &state)
 BENCHMARK(BM_RoundByText)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoundByDigits)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// Keeps the time per iteration of every run, for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs) {
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                seconds[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    reporter.runAll(&argc, argv);
 
-    const auto &t = reporter.seconds;
-    const auto at = [&t](const std::string &name) {
-        const auto it = t.find(name);
-        return it == t.end() ? 0.0 : it->second;
-    };
+    const auto at = [&reporter](const std::string &name) { return reporter.seconds(name); };
     const double t500 = at("BM_TotalsAfterQuantityChange/500");
     const double t1000 = at("BM_TotalsAfterQuantityChange/1000");
     if (t500 > 0 && t1000 > 0) {
