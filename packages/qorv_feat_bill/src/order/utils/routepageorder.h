@@ -40,6 +40,12 @@ struct OrderSheets
     static QUrl selectCustomer() { return page("createorder/SelectCustomerPage.qml"); }
     /// The barcode page: "lines" (the cart); result: the lines scanned.
     static QUrl barcode() { return page("createorder/CreateOrderWithBarcodePage.qml"); }
+    /// The payment sheet: "argument" (a PaymentArgument's keys, plus "isReturn" and "isRefund");
+    /// result: the PaymentMB confirmed (its JSON keys).
+    static QUrl payment() { return page("component/PayBottomSheet.qml"); }
+    /// The kitchen-cancel sheet: "line" (the order line's keys) and "quantity" (proposed); result:
+    /// the line's keys with its quantity and canceledQuantity set.
+    static QUrl cancelKitchen() { return page("component/CancelKitchen.qml"); }
 };
 
 } // namespace qorv

@@ -440,6 +440,11 @@ QCoro::Task<> CreateOrderCtrlImp::changeDiscountVatOrderAsync()
 
 // ---- the customer ----
 
+QCoro::Task<> CreateOrderCtrlImp::actionPrintOrder(OrderModelMB, bool, bool, std::shared_ptr<OrderProductMB>)
+{
+    co_return;
+}
+
 QCoro::Task<> CreateOrderCtrlImp::getCustomerItemAsync()
 {
     const QPointer<CreateOrderCtrlImp> self(this);

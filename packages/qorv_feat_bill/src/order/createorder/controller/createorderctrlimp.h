@@ -142,6 +142,10 @@ public:
     QCoro::Task<QVariant> openRoute(QString name, QVariant argument = {});
     /// Test hook: which sheet pages count as built (by default, those compiled into the resources).
     void setPageCheck(std::function<bool(const QUrl &)> exists) { m_pageExists = std::move(exists); }
+    /// After a bill was stored: the tickets it needs, one print sheet after the other, then the
+    /// screen made ready for the next sale (or closed).
+    QCoro::Task<> actionPrintOrder(
+        OrderModelMB bill, bool save, bool isCancelDish = false, std::shared_ptr<OrderProductMB> product = {});
     /// Asks to leave the screen (the unsaved-bill question of a new sale).
     void confirmLeave();
 

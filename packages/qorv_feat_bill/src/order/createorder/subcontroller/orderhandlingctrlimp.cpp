@@ -57,6 +57,11 @@ QCoro::Task<> OrderHandlingCtrlImp::confirmPaymentMethod(bool)
     co_return;
 }
 
+QCoro::Task<> OrderHandlingCtrlImp::importOrder(bool, std::optional<PaymentMB>, bool, std::shared_ptr<OrderProductMB>)
+{
+    co_return;
+}
+
 QCoro::Task<> OrderHandlingCtrlImp::getDataArgument(ArgumentModel argument)
 {
     CreateOrderCtrlImp &c = m_createOrderCtrl;

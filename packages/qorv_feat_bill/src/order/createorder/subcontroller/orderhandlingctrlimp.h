@@ -1,6 +1,10 @@
 #pragma once
 
 #include "models/argumentmodel.h"
+#include "models/paymentmb.h"
+
+#include <memory>
+#include <optional>
 
 #include <QCoroTask>
 
@@ -21,6 +25,10 @@ public:
     QCoro::Task<> checkOrder(bool save);
     /// Saving as is (`save`), or the payment sheet first. The next feature fills it.
     QCoro::Task<> confirmPaymentMethod(bool save);
+    /// Stores the bill: a save (`save`) or a payment with the sheet's `paymentMethod`; the
+    /// kitchen-cancel flow passes `isCancelDish` and the cancelled `product`.
+    QCoro::Task<> importOrder(bool save, std::optional<PaymentMB> paymentMethod = {}, bool isCancelDish = false,
+        std::shared_ptr<OrderProductMB> product = {});
     /// How many times the bill was handed over to be stored (what the seam received).
     [[nodiscard]] int confirmedCount() const { return m_confirmed; }
 
