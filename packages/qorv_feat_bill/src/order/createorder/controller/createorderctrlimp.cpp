@@ -445,6 +445,11 @@ QCoro::Task<> CreateOrderCtrlImp::actionPrintOrder(OrderModelMB, bool, bool, std
     co_return;
 }
 
+QCoro::Task<> CreateOrderCtrlImp::showPreviewPage(OrderModelMB, int)
+{
+    co_return;
+}
+
 QCoro::Task<> CreateOrderCtrlImp::getCustomerItemAsync()
 {
     const QPointer<CreateOrderCtrlImp> self(this);

@@ -146,6 +146,12 @@ public:
     /// screen made ready for the next sale (or closed).
     QCoro::Task<> actionPrintOrder(
         OrderModelMB bill, bool save, bool isCancelDish = false, std::shared_ptr<OrderProductMB> product = {});
+    /// Opens the print entry for `bill` and print `type` (0 provisional bill, 1 payment receipt,
+    /// 2 kitchen ticket, 3 cancel ticket) and waits until its sheet closes.
+    QCoro::Task<> showPreviewPage(OrderModelMB bill, int type);
+    /// The tickets the next print selection prints, in the order they were queued (the
+    /// kitchen-cancel flow queues its own before it saves).
+    [[nodiscard]] QList<int> &listTypePrint() { return m_listTypePrint; }
     /// Asks to leave the screen (the unsaved-bill question of a new sale).
     void confirmLeave();
 
@@ -159,6 +165,7 @@ private:
     std::shared_ptr<Box> m_box;
     QVariant m_routeArgument;
     std::function<bool(const QUrl &)> m_pageExists;
+    QList<int> m_listTypePrint;
 
     CreateOrderRepository m_createOrderRepository{this};
 
