@@ -13,6 +13,7 @@ target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/models/ordermodelbe.h
     ${CMAKE_CURRENT_LIST_DIR}/models/reservationrequest.h
     ${CMAKE_CURRENT_LIST_DIR}/models/historyreturn.h
+    ${CMAKE_CURRENT_LIST_DIR}/models/billconversions.h ${CMAKE_CURRENT_LIST_DIR}/models/billconversions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/models/orderlinelistmodel.h ${CMAKE_CURRENT_LIST_DIR}/models/orderlinelistmodel.cpp
 )
 # Included by folder ("createorder/utils/...", "models/...").
