@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Qorv.Core
@@ -20,16 +19,12 @@ QORVBottomSheet {
 
     CancelKitchenHolder {
         id: holder
+        sheetId: root.sheetId
+        onCloseRequested: (result) => root.close(result)
         line: root.line
         quantity: root.quantity
     }
 
-    Connections {
-        target: root.ctrl
-        function onCloseRequested(result) {
-            root.close(result)
-        }
-    }
 
     Loader {
         objectName: "cancelKitchen_body"

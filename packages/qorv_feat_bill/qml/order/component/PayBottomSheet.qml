@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Qorv.Core
@@ -22,15 +21,11 @@ QORVBottomSheet {
 
     PaymentHolder {
         id: holder
+        sheetId: root.sheetId
+        onCloseRequested: (result) => root.close(result)
         argument: root.argument
     }
 
-    Connections {
-        target: root.ctrl
-        function onCloseRequested(result) {
-            root.close(result)
-        }
-    }
 
     Loader {
         id: content
@@ -104,7 +99,7 @@ QORVBottomSheet {
                             textModel: QORVInputTextModel {
                                 readOnly: root.ctrl !== null && root.ctrl.isRefund
                                 textColor: Theme.textPrimary
-                                fillColor: readOnly ? Theme.divider : "transparent"
+                                fillColor: root.ctrl !== null && root.ctrl.isRefund ? Theme.divider : "transparent"
                             }
                         }
                         onEdited: (text) => root.ctrl.setDebit(text)

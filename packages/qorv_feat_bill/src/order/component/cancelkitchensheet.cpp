@@ -4,6 +4,7 @@
 #include "controller/cancelkitchenctrlimp.h"
 #include "ordercomponent.h"
 #include "platform/record/recordio.h"
+#include "platform/uibus/uibus.h"
 #include "utils/appconfig.h"
 
 #include <QJsonObject>
@@ -72,7 +73,24 @@ void CancelKitchenHolder::componentComplete()
         return;
     m_lease.take(
         std::shared_ptr<CancelKitchenCtrl>(makeShared<CancelKitchenCtrlImp>(m_line.toMap(), m_quantity, m_services)));
+    connect(m_lease.get(), &CancelKitchenCtrl::closeRequested, this, &CancelKitchenHolder::close);
     Q_EMIT controllerChanged();
+}
+
+void CancelKitchenHolder::setSheetId(int sheetId)
+{
+    if (m_sheetId == quint64(sheetId))
+        return;
+    m_sheetId = quint64(sheetId);
+    Q_EMIT sheetIdChanged();
+}
+
+void CancelKitchenHolder::close(const QVariant &result)
+{
+    if (m_sheetId > 0)
+        m_services.ui->closeSheet(m_sheetId, result);
+    else
+        Q_EMIT closeRequested(result);
 }
 
 } // namespace qorv

@@ -43,6 +43,8 @@ class CancelKitchenHolder : public QObject, public QQmlParserStatus
     Q_PROPERTY(QVariant line READ line WRITE setLine NOTIFY lineChanged)
     Q_PROPERTY(double quantity READ quantity WRITE setQuantity NOTIFY quantityChanged)
     Q_PROPERTY(qorv::CancelKitchenCtrl *controller READ controller NOTIFY controllerChanged)
+    /// The sheet's id in the overlay (0 for a page shown otherwise).
+    Q_PROPERTY(int sheetId READ sheetId WRITE setSheetId NOTIFY sheetIdChanged)
 
 public:
     explicit CancelKitchenHolder(QObject *parent = nullptr);
@@ -53,6 +55,9 @@ public:
     void setQuantity(double quantity);
     [[nodiscard]] CancelKitchenCtrl *controller() const { return m_lease.get(); }
 
+    [[nodiscard]] int sheetId() const { return int(m_sheetId); }
+    void setSheetId(int sheetId);
+
     void classBegin() override { }
     void componentComplete() override;
 
@@ -60,9 +65,18 @@ Q_SIGNALS:
     void lineChanged();
     void quantityChanged();
     void controllerChanged();
+    void sheetIdChanged();
+    /// The controller is done with a page that is not the overlay's: its page closes with
+    /// `result`.
+    void closeRequested(const QVariant &result);
 
 private:
+    /// The controller's result goes to the overlay as it is (a map, or nothing), not through
+    /// the page's script values.
+    void close(const QVariant &result);
+
     const Services &m_services;
+    quint64 m_sheetId = 0;
     QVariant m_line;
     double m_quantity = 0;
     SheetControllerLease<CancelKitchenCtrl> m_lease;

@@ -3,6 +3,7 @@
 #include "componentlog.h"
 #include "ordercomponent.h"
 #include "platform/record/recordio.h"
+#include "platform/uibus/uibus.h"
 
 #include <QJsonObject>
 
@@ -71,7 +72,24 @@ void PaymentHolder::componentComplete()
     if (m_lease.get())
         return;
     m_lease.take(makeShared<PaymentController>(PaymentSheet::argumentOf(m_argument), m_services));
+    connect(m_lease.get(), &PaymentController::closeRequested, this, &PaymentHolder::close);
     Q_EMIT controllerChanged();
+}
+
+void PaymentHolder::setSheetId(int sheetId)
+{
+    if (m_sheetId == quint64(sheetId))
+        return;
+    m_sheetId = quint64(sheetId);
+    Q_EMIT sheetIdChanged();
+}
+
+void PaymentHolder::close(const QVariant &result)
+{
+    if (m_sheetId > 0)
+        m_services.ui->closeSheet(m_sheetId, result);
+    else
+        Q_EMIT closeRequested(result);
 }
 
 } // namespace qorv

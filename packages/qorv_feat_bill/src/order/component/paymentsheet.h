@@ -46,6 +46,8 @@ class PaymentHolder : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariant argument READ argument WRITE setArgument NOTIFY argumentChanged)
     Q_PROPERTY(qorv::PaymentController *controller READ controller NOTIFY controllerChanged)
+    /// The sheet's id in the overlay (0 for a page shown otherwise).
+    Q_PROPERTY(int sheetId READ sheetId WRITE setSheetId NOTIFY sheetIdChanged)
 
 public:
     explicit PaymentHolder(QObject *parent = nullptr);
@@ -55,15 +57,27 @@ public:
     void setArgument(const QVariant &argument);
     [[nodiscard]] PaymentController *controller() const { return m_lease.get(); }
 
+    [[nodiscard]] int sheetId() const { return int(m_sheetId); }
+    void setSheetId(int sheetId);
+
     void classBegin() override { }
     void componentComplete() override;
 
 Q_SIGNALS:
     void argumentChanged();
     void controllerChanged();
+    void sheetIdChanged();
+    /// The controller is done with a page that is not the overlay's: its page closes with
+    /// `result`.
+    void closeRequested(const QVariant &result);
 
 private:
+    /// The controller's result goes to the overlay as it is (a map, or nothing), not through
+    /// the page's script values.
+    void close(const QVariant &result);
+
     const Services &m_services;
+    quint64 m_sheetId = 0;
     QVariant m_argument;
     SheetControllerLease<PaymentController> m_lease;
 };
