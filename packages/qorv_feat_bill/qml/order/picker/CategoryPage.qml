@@ -90,6 +90,8 @@ QORVBottomSheet {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 44
                     text: "label_skip"
+                    fontSize: 16
+                    fontWeight: Font.Medium
                     textColor: Theme.appPrimaryColor
                     borderColor: Theme.appPrimaryColor
                     onTap: root.ctrl.skipChoice()

@@ -53,6 +53,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.leftMargin: 52
+        anchors.rightMargin: 8
         height: 1
         color: Theme.border
     }
