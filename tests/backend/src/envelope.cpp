@@ -10,6 +10,13 @@ QJsonObject Envelope::ok(const QJsonValue &data, const QString &reason)
     return o;
 }
 
+QJsonObject Envelope::done(const QJsonValue &data, const QString &message)
+{
+    QJsonObject o = ok(data, message);
+    o.insert(QStringLiteral("message"), QJsonArray{QJsonObject{{"code", "SUCCESS"}, {"message", message}}});
+    return o;
+}
+
 QJsonObject Envelope::refused(const QString &reason, const QString &code, const QJsonValue &data)
 {
     QJsonArray messages;

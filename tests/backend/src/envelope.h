@@ -16,6 +16,9 @@ class Envelope
 public:
     /// Status true; `data` undefined leaves the key out.
     [[nodiscard]] static QJsonObject ok(const QJsonValue &data, const QString &reason = success());
+    /// Status true with one message entry {code: "SUCCESS", message} (what the bill endpoints
+    /// answer, and the client joins into its snack bar); `data` undefined leaves the key out.
+    [[nodiscard]] static QJsonObject done(const QJsonValue &data, const QString &message);
     /// Status false with a reason and, when `code` is given, one message entry {code, message}.
     [[nodiscard]] static QJsonObject refused(
         const QString &reason, const QString &code = {}, const QJsonValue &data = QJsonValue(QJsonValue::Undefined));

@@ -34,6 +34,7 @@ const QStringList kLineKeys{
     QStringLiteral("isTopping"),
     QStringLiteral("isDefault"),
     QStringLiteral("isPrimary"),
+    QStringLiteral("processingArea"),
 };
 
 // The keys of a group record that a product's "groups" entries carry.

@@ -76,6 +76,8 @@ void SettingEndpoints::add(RouteTable &routes, DemoStore &store)
         [&store](const Call &call) { return changeSession(store, call); });
     routes.add("GET", QStringLiteral("/api/client/page/customer/get-all-with-paging"),
         [&store](const Call &call) { return customers(store, call); });
+    routes.add("GET", QStringLiteral("/api/client/page/customer/by-id/{id}"),
+        [&store](const Call &call) { return customer(store, call); });
 }
 
 QString SettingEndpoints::storedPassword(const QString &password)
@@ -161,6 +163,15 @@ Reply SettingEndpoints::changeSession(DemoStore &store, const Call &call)
         return Reply::json(Envelope::refused(kCompanyNotFound, QStringLiteral("COMPANY_NOT_FOUND")));
     return Reply::json(
         Envelope::ok(QJsonValue(QJsonValue::Null), QStringLiteral("Thay đổi phiên làm việc thành công")));
+}
+
+Reply SettingEndpoints::customer(DemoStore &store, const Call &call)
+{
+    const Collection *book = store.collection(kCustomers);
+    const std::optional<QJsonObject> found = book ? book->get(call.session->companyId, call.argId()) : std::nullopt;
+    return Reply::json(found
+            ? Envelope::ok(*found)
+            : Envelope::refused(QStringLiteral("Không tìm thấy khách hàng"), QStringLiteral("NOT_FOUND")));
 }
 
 Reply SettingEndpoints::customers(DemoStore &store, const Call &call)

@@ -23,6 +23,7 @@ private:
     static Reply loginBillexa(DemoStore &store, const Call &call);
     static Reply changeSession(DemoStore &store, const Call &call);
     static Reply customers(DemoStore &store, const Call &call);
+    static Reply customer(DemoStore &store, const Call &call);
 };
 
 } // namespace qorv::backend

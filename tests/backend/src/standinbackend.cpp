@@ -4,15 +4,18 @@
 #include "answerwriter.h"
 #include "areaendpoints.h"
 #include "backendserver.h"
+#include "billendpoints.h"
 #include "collectionendpoints.h"
 #include "democollections.h"
 #include "envelope.h"
 #include "otpendpoints.h"
 #include "productendpoints.h"
+#include "reservationendpoints.h"
 #include "settingendpoints.h"
 #include "settingsendpoints.h"
 #include "shiftendpoints.h"
 #include "storeendpoints.h"
+#include "voucherendpoints.h"
 
 #include <QHttpServerRequest>
 #include <QMetaEnum>
@@ -81,6 +84,9 @@ void StandInBackend::registerBuiltIns()
     SettingsEndpoints::add(m_routes, m_store);
     ProductEndpoints::add(m_routes, m_store);
     AreaEndpoints::add(m_routes, m_store);
+    BillEndpoints::add(m_routes, m_store);
+    VoucherEndpoints::add(m_routes, m_store);
+    ReservationEndpoints::add(m_routes, m_store);
     for (const CollectionSpec &shape : DemoCollections::specs())
         addCollection(shape);
 }
@@ -180,6 +186,22 @@ Collection &StandInBackend::addCollection(CollectionSpec shape)
         qWarning("stand-in back-end: %s", qPrintable(error));
     CollectionEndpoints::add(m_routes, m_store, c.name());
     return c;
+}
+
+QList<QJsonObject> StandInBackend::bills(qint64 comId)
+{
+    return m_store.collection(BillEndpoints::billCollection)->records(comId);
+}
+
+std::optional<QJsonObject> StandInBackend::bill(qint64 id)
+{
+    return m_store.collection(BillEndpoints::billCollection)->get(0, id);
+}
+
+QJsonObject StandInBackend::seedBill(qint64 comId, const QJsonObject &fields, const QString &username)
+{
+    const DemoUser *user = m_store.user(username);
+    return BillEndpoints::seed(m_store, comId, user ? user->id : 0, fields);
 }
 
 QString StandInBackend::login(const QString &username, qint64 companyId)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "demostore.h"
+#include "routetable.h"
+
+namespace qorv::backend {
+
+/// The voucher check that every online save runs, behind the token:
+///   POST "/api/client/page/voucher/check-valid" {customerId, ids}: a page of {id, name,
+///        errorMessage}, one per id that is not a known, active, in-date voucher of the token's
+///        store (in the order asked, repeats once); an empty page when all may be used.
+/// The vouchers are the collection "voucher" (seed data/vouchers.json): status 1 is active,
+/// startTime and endTime ("yyyy-MM-dd HH:mm:ss") bound its days on the back-end's clock.
+class VoucherEndpoints
+{
+public:
+    static inline const QString voucherCollection = QStringLiteral("voucher");
+
+    static void add(RouteTable &routes, DemoStore &store);
+
+private:
+    static Reply checkValid(DemoStore &store, const Call &call);
+};
+
+} // namespace qorv::backend
