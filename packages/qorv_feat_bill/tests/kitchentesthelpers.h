@@ -6,12 +6,32 @@
 #include "createorder/controller/createorderctrlimp.h"
 #include "print/printentry.h"
 
+#include "env/envswitcher.h"
 #include "models/processingareamodel.h"
+#include "request/baserequest.h"
 #include "session/appinfor/appinfor.h"
+#include "standinbackend.h"
 
 #include "createordertesthelpers.h"
 
 namespace qorv::test {
+
+/// The translations loaded and the stand-in back-end started, with the requests sent to it.
+inline bool startStandIn(backend::StandInBackend &server)
+{
+    if (!Assets::loadTranslations() || !server.start())
+        return false;
+    EnvSwitcher::setBaseUrl(server.baseUrl());
+    BaseRequest::setTimeoutMs(5000);
+    return true;
+}
+
+/// A cashier of store 101 logged in at the stand-in, and the screen's controller (not started).
+inline std::unique_ptr<CreateOrderCtrlImp> loggedInController(CartSession &session, backend::StandInBackend &server)
+{
+    session.fx->box->put(SessionKeys::token, server.login(QStringLiteral("minhkhoa"), 101));
+    return session.controller();
+}
 
 /// The display configuration's "KITCHEN" entry on (or off), read by the controller.
 inline void setKitchen(CreateOrderCtrlImp &c, bool on)

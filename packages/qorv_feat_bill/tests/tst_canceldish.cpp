@@ -11,10 +11,7 @@
 #include "models/listorderproductmb.h"
 #include "utils/routepageorder.h"
 
-#include "env/envswitcher.h"
 #include "platform/record/recordio.h"
-#include "request/baserequest.h"
-#include "standinbackend.h"
 
 #include "kitchentesthelpers.h"
 
@@ -60,8 +57,7 @@ class TestCancelDish : public QObject
     /// A saved bill with `lines` in its cart, opened for editing; the kitchen on or off.
     std::unique_ptr<CreateOrderCtrlImp> editing(const QList<Line> &lines, bool update = true, bool kitchen = true)
     {
-        s->fx->box->put(SessionKeys::token, server.login(QStringLiteral("minhkhoa"), 101));
-        auto c = s->controller();
+        auto c = loggedInController(*s, server);
         setKitchen(*c, kitchen);
         c->state().listProduct = lines;
         c->productHandlingCtrl().updateListProductCreateOrder();
@@ -74,13 +70,7 @@ class TestCancelDish : public QObject
     static int row(CreateOrderCtrlImp &c, const Line &line) { return c.listProductOrderModel()->rowOf(line.get()); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(Assets::loadTranslations());
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
-    }
+    void initTestCase() { QVERIFY(startStandIn(server)); }
     void init()
     {
         server.reset();

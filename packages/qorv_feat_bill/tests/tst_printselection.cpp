@@ -7,10 +7,7 @@
 #include "createorder/subcontroller/canceldishhanlingctrl.h"
 #include "models/listorderproductmb.h"
 
-#include "env/envswitcher.h"
 #include "platform/clock/clock.h"
-#include "request/baserequest.h"
-#include "standinbackend.h"
 
 #include <QCoroTask>
 
@@ -48,11 +45,7 @@ class TestPrintSelection : public QObject
     std::unique_ptr<CartSession> s;
     std::unique_ptr<FakeClock> clock;
 
-    std::unique_ptr<CreateOrderCtrlImp> controller()
-    {
-        s->fx->box->put(SessionKeys::token, server.login(QStringLiteral("minhkhoa"), 101));
-        return s->controller();
-    }
+    std::unique_ptr<CreateOrderCtrlImp> controller() { return loggedInController(*s, server); }
 
     /// Runs the print selection until it ends: after each sheet the fake clock passes its half
     /// second; the requests in between (the cancel step's reload, the reset) run in real time, with
@@ -74,13 +67,7 @@ class TestPrintSelection : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(Assets::loadTranslations());
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
-    }
+    void initTestCase() { QVERIFY(startStandIn(server)); }
     void init()
     {
         server.reset();
