@@ -541,8 +541,8 @@ QCoro::Task<> ProductHandlingCtrlImp::productDetail(Line line)
     LineDetailArgument argument;
     argument.product = line;
     argument.settings = sellingSettings();
-    // Dish cancellation is not wired yet: without it the editor keeps a quantity at or above
-    // what the kitchen was told.
+    argument.cancelDish
+        = [owner](Line copy) { return CancelDishHanlingCtrl::cancelFromEditor(owner, std::move(copy)); };
     const Line edited = co_await LineDetailPages::openLineDetail(std::move(argument), c.services());
     if (!owner)
         co_return;
