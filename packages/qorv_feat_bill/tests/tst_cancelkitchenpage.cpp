@@ -49,17 +49,7 @@ class TestCancelKitchenPage : public QObject
             return ui->isShown(QStringLiteral("cancelKitchen")) && sure && sure->width() > 0;
         });
     }
-    bool retypeQuantity(const QString &text)
-    {
-        QQuickItem *editor = PageHarness::inside(ui->item(QStringLiteral("quantityInput")), "inputTextField");
-        if (!editor || !ui->click(editor))
-            return false;
-        QTest::keyClick(ui->window, Qt::Key_A, Qt::ControlModifier);
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, ui->window, Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
-        QTest::qWait(10);
-        return true;
-    }
+    bool retypeQuantity(const QString &text) { return window.retype(QStringLiteral("quantityInput"), text); }
     QString question() const
     {
         QQuickItem *q = ui->item(QStringLiteral("cancelKitchen_question"));
