@@ -1,7 +1,8 @@
 // The bill calls against the stand-in's own bill endpoints, which check every key of the body
 // (names, order, kinds) and answer with the stored bill: a café bill saved from the cart, read
 // back, changed, paid, listed and cancelled; a line returned in two goes; the voucher check and
-// the reservation update.
+// the reservation update; the fuel store's pumps and hoses.
+#include "createorder/repository/arearepository.h"
 #include "createorder/repository/createorderrepository.h"
 #include "orderview/repository/orderrepository.h"
 
@@ -314,6 +315,39 @@ private Q_SLOTS:
         const auto answer = finish(repo.updateReservation(r));
         QVERIFY(answer);
         QCOMPARE(answer->status, status);
+    }
+
+    // The fuel store's pump island with its hoses, and one hose with the fuel it sells.
+    void fuelAreas_data()
+    {
+        QTest::addColumn<qint64>("areaId");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("island 1") << qint64(9002) << true;
+        QTest::newRow("unknown") << qint64(1) << false;
+    }
+    void fuelAreas()
+    {
+        QFETCH(qint64, areaId);
+        QFETCH(bool, found);
+        const QString token = server.login(fuelCashier().user, 102);
+        QVERIFY(fx->box->put(SessionKeys::token, token));
+        AreaRepository repo(controller.get());
+        const auto area = finish(repo.getAreaDetail(areaId));
+        QCOMPARE(server.lastRequest()->path, AreaRepository::urlAreaDetail(areaId));
+        QVERIFY(area);
+        QCOMPARE(area->status, found);
+        if (!found)
+            return;
+        QVERIFY(area->data);
+        QVERIFY(!area->data->units.isEmpty());
+        const auto first = area->data->units.first();
+        QVERIFY(first.areaUnitId);
+        const auto unit = finish(repo.getAreaUnitDetail(*first.areaUnitId));
+        QCOMPARE(server.lastRequest()->path, AreaRepository::urlAreaUnitDetail(*first.areaUnitId));
+        QVERIFY(unit && unit->status && unit->data);
+        QCOMPARE(unit->data->areaUnitName, first.areaUnitName);
+        QCOMPARE(unit->data->productProductUnitId, first.productProductUnitId);
+        QCOMPARE(unit->data->areaId, std::optional<qint64>(areaId));
     }
 };
 
