@@ -21,7 +21,7 @@ class SelectCustomerCtrl : public BaseSearchAppbarController
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("the customer picker gets its controller from OrderPickers")
+    QML_UNCREATABLE("the customer picker makes its controller")
     /// The customers loaded so far (role "record": id, name, phoneNumber, ...).
     Q_PROPERTY(qorv::RecordListModelBase *listCustomer READ listCustomerModel CONSTANT)
 
