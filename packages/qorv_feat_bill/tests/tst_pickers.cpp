@@ -427,6 +427,45 @@ private Q_SLOTS:
         QCOMPARE(c->listCustomer().size(), 19);
     }
 
+    // A slow answer of an older search never replaces the list of a newer one: clearing the text
+    // while "KH2" is still on its way shows every customer, and the late "KH2" page is dropped;
+    // a load-more overtaken by a refresh neither appends nor moves the page.
+    void olderAnswersAreDropped()
+    {
+        seedCustomers(customersWithWalkInAt(0));
+        SelectCustomerCtrl *c = openCustomers();
+        QCOMPARE(c->listCustomer().size(), 19);
+        server.addScript(Script::on("GET", kCustomers).delay(400));
+        auto slow = c->functionSearch(QStringLiteral("KH2"));
+        QTest::qWait(50);
+        finish(c->functionSearch(QString()));
+        QCOMPARE(c->listCustomer().size(), 19);
+        finish(std::move(slow));
+        QCOMPARE(c->listCustomer().size(), 19);
+        QVERIFY(codesOf(c->listCustomer()).contains(QStringLiteral("KH3")));
+
+        server.addScript(Script::on("GET", kCustomers).delay(400));
+        auto more = c->onLoadMore();
+        QTest::qWait(50);
+        finish(c->onRefresh());
+        finish(std::move(more));
+        QCOMPARE(c->listCustomer().size(), 19);
+        QCOMPARE(c->page, 0);
+        QVERIFY(!c->isLoadingMore());
+    }
+    void olderGroupAnswersAreDropped()
+    {
+        seedGroups({"Cà phê", "Trà sữa", "Trà chanh", "Bánh ngọt"});
+        CategoryCtrl *c = openCategory();
+        QTRY_COMPARE(c->listProductGroup().size(), 4);
+        server.addScript(Script::on("GET", kGroupPage).delay(400));
+        auto slow = c->functionSearch(QStringLiteral("trà"));
+        QTest::qWait(50);
+        finish(c->functionSearch(QString()));
+        finish(std::move(slow));
+        QCOMPARE(namesOf(c->listProductGroup()), (QStringList{"Trà sữa", "Trà chanh", "Cà phê", "Bánh ngọt"}));
+    }
+
     // A tap closes the picker with that customer's record.
     void customerTapCloses()
     {

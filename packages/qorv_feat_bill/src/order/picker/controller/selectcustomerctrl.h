@@ -87,6 +87,8 @@ private:
     BaseRequestWithItem m_requestOffline; // page 0, every group
     /// How many customers the last page brought (the walk-in one included); none when it failed.
     std::optional<qsizetype> m_lastPageSize;
+    /// Counts the lists started from page 0: an answer of an older one is dropped.
+    quint64 m_listGeneration = 0;
 };
 
 } // namespace qorv
