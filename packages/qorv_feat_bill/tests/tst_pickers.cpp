@@ -561,7 +561,7 @@ private Q_SLOTS:
         QCOMPARE(second->controller()->initialGroupId(), std::nullopt);
         first.reset();
         QCOMPARE(Registry::instance().find<CategoryCtrl>(), second->controller());
-        QSignalSpy closed(second.get(), &PickerHolder::closeRequested);
+        QSignalSpy closed(second.get(), &SheetHolder::closeRequested);
         second->controller()->applyChoice();
         QCOMPARE(closed.size(), 1);
         QVERIFY(closed.first().first().value<QVariant>().isNull());
@@ -588,7 +588,7 @@ private Q_SLOTS:
         QVERIFY(sheetId > 0);
         SelectCustomerCtrl *c = openCustomers();
         customerHolder->setSheetId(sheetId);
-        QSignalSpy closed(customerHolder.get(), &PickerHolder::closeRequested);
+        QSignalSpy closed(customerHolder.get(), &SheetHolder::closeRequested);
         c->tapCustomer(0);
         QVERIFY(shown.isReady());
         const QVariant result = QCoro::waitFor(std::move(shown));

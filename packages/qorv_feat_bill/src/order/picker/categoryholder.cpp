@@ -5,8 +5,7 @@
 namespace qorv {
 
 CategoryHolder::CategoryHolder(QObject *parent)
-    : PickerHolder(Services::process(), parent)
-    , m_lease(*m_services.registry)
+    : SheetHolder(parent)
 {
 }
 
@@ -18,13 +17,11 @@ void CategoryHolder::setGroupId(const QVariant &groupId)
     Q_EMIT groupIdChanged();
 }
 
-void CategoryHolder::componentComplete()
+void CategoryHolder::build()
 {
-    if (m_lease.get())
-        return;
-    m_lease.take(makeShared<CategoryCtrlImp>(groupIdOf(m_groupId), m_services));
-    connect(m_lease.get(), &CategoryCtrl::closeRequested, this, &CategoryHolder::close);
-    Q_EMIT controllerChanged();
+    std::shared_ptr<CategoryCtrl> controller = makeShared<CategoryCtrlImp>(groupIdOf(m_groupId), m_services);
+    m_controller = keep(std::move(controller));
+    connect(m_controller, &CategoryCtrl::closeRequested, this, &CategoryHolder::close);
 }
 
 std::optional<qint64> CategoryHolder::groupIdOf(const QVariant &groupId)

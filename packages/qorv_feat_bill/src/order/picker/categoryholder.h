@@ -1,8 +1,6 @@
 #pragma once
 
-#include "pickerholder.h"
-
-#include "component/sheetcontrollerlease.h"
+#include "component/sheetholder.h"
 #include "picker/controller/categoryctrl.h"
 
 #include <optional>
@@ -10,7 +8,7 @@
 namespace qorv {
 
 /// The group page's controller, made for the page's "groupId" (the group the selling screen shows).
-class CategoryHolder : public PickerHolder
+class CategoryHolder : public SheetHolder
 {
     Q_OBJECT
     QML_ELEMENT
@@ -24,9 +22,7 @@ public:
     [[nodiscard]] QVariant groupId() const { return m_groupId; }
     /// Taken when the page is built; later changes do not remake the controller.
     void setGroupId(const QVariant &groupId);
-    [[nodiscard]] CategoryCtrl *controller() const { return m_lease.get(); }
-
-    void componentComplete() override;
+    [[nodiscard]] CategoryCtrl *controller() const { return m_controller; }
 
     /// The group id a page was given, or none.
     [[nodiscard]] static std::optional<qint64> groupIdOf(const QVariant &groupId);
@@ -34,9 +30,12 @@ public:
 Q_SIGNALS:
     void groupIdChanged();
 
+protected:
+    void build() override;
+
 private:
     QVariant m_groupId;
-    SheetControllerLease<CategoryCtrl> m_lease;
+    CategoryCtrl *m_controller = nullptr;
 };
 
 } // namespace qorv

@@ -3,18 +3,14 @@
 namespace qorv {
 
 SelectCustomerHolder::SelectCustomerHolder(QObject *parent)
-    : PickerHolder(Services::process(), parent)
-    , m_lease(*m_services.registry)
+    : SheetHolder(parent)
 {
 }
 
-void SelectCustomerHolder::componentComplete()
+void SelectCustomerHolder::build()
 {
-    if (m_lease.get())
-        return;
-    m_lease.take(makeShared<SelectCustomerCtrl>(m_services));
-    connect(m_lease.get(), &SelectCustomerCtrl::closeRequested, this, &SelectCustomerHolder::close);
-    Q_EMIT controllerChanged();
+    m_controller = keep(makeShared<SelectCustomerCtrl>(m_services));
+    connect(m_controller, &SelectCustomerCtrl::closeRequested, this, &SelectCustomerHolder::close);
 }
 
 } // namespace qorv

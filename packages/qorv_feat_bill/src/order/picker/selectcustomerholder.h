@@ -1,14 +1,12 @@
 #pragma once
 
-#include "pickerholder.h"
-
-#include "component/sheetcontrollerlease.h"
+#include "component/sheetholder.h"
 #include "picker/controller/selectcustomerctrl.h"
 
 namespace qorv {
 
 /// The customer picker's controller.
-class SelectCustomerHolder : public PickerHolder
+class SelectCustomerHolder : public SheetHolder
 {
     Q_OBJECT
     QML_ELEMENT
@@ -17,12 +15,13 @@ class SelectCustomerHolder : public PickerHolder
 public:
     explicit SelectCustomerHolder(QObject *parent = nullptr);
 
-    [[nodiscard]] SelectCustomerCtrl *controller() const { return m_lease.get(); }
+    [[nodiscard]] SelectCustomerCtrl *controller() const { return m_controller; }
 
-    void componentComplete() override;
+protected:
+    void build() override;
 
 private:
-    SheetControllerLease<SelectCustomerCtrl> m_lease;
+    SelectCustomerCtrl *m_controller = nullptr;
 };
 
 } // namespace qorv

@@ -5,7 +5,6 @@ target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/controller/categoryctrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/categoryctrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/categoryctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/controller/categoryctrlimp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/selectcustomerctrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/selectcustomerctrl.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/pickerholder.h ${CMAKE_CURRENT_LIST_DIR}/pickerholder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/categoryholder.h ${CMAKE_CURRENT_LIST_DIR}/categoryholder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/selectcustomerholder.h ${CMAKE_CURRENT_LIST_DIR}/selectcustomerholder.cpp
 )
