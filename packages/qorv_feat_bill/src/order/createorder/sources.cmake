@@ -5,6 +5,8 @@ target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/utils/lineutils.h ${CMAKE_CURRENT_LIST_DIR}/utils/lineutils.cpp
     ${CMAKE_CURRENT_LIST_DIR}/utils/ordertotals.h ${CMAKE_CURRENT_LIST_DIR}/utils/ordertotals.cpp
     ${CMAKE_CURRENT_LIST_DIR}/repository/productvoucherrequest.h
+    ${CMAKE_CURRENT_LIST_DIR}/repository/pagereader.h
+    ${CMAKE_CURRENT_LIST_DIR}/repository/arearepository.h ${CMAKE_CURRENT_LIST_DIR}/repository/arearepository.cpp
     ${CMAKE_CURRENT_LIST_DIR}/repository/createorderrepository.h ${CMAKE_CURRENT_LIST_DIR}/repository/createorderrepository.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/createorderctrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/createorderctrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/createorderctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/controller/createorderctrlimp.cpp

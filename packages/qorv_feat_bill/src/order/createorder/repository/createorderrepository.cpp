@@ -1,4 +1,5 @@
 #include "createorderrepository.h"
+#include "pagereader.h"
 
 #include "repository/envelopereader.h"
 
@@ -8,21 +9,6 @@
 namespace qorv {
 
 namespace {
-
-template<class T>
-std::optional<BaseResponseBoList<T>> readPage(const std::optional<QJsonValue> &answer, const char *call)
-{
-    if (!answer)
-        return std::nullopt;
-    QString error;
-    typename BaseResponseBoList<T>::Parser parse;
-    if constexpr (!rec::Record<T>) // shared records: read by their kind
-        parse = [&error](const QJsonValue &v) { return detail::readByKind<T>(v, &error); };
-    auto page = BaseResponseBoList<T>::fromJson(*answer, parse, &error);
-    if (!page)
-        qCWarning(lcRepository) << call << "answered something unreadable:" << error;
-    return page;
-}
 
 // A query of the record's fields; a field without a value is left out (all groups: no group id).
 template<class T> QJsonObject queryOf(const T &record)
@@ -107,6 +93,61 @@ QCoro::Task<std::optional<BaseResponseBoList<VoucherProdGroup>>> CreateOrderRepo
     const auto answer = co_await baseSendRequest(
         QStringLiteral("/api/client/page/product-group/get-by-ids"), RequestMethod::POST, std::move(options));
     co_return readPage<VoucherProdGroup>(answer, "product-group/get-by-ids");
+}
+
+QString CreateOrderRepository::urlFindByBarcode(const QString &barcode)
+{
+    // Only the unreserved characters stay as they are, so a typed "/", "?" or "#" cannot reach
+    // another path or start a query, and ".." is no path step.
+    return QStringLiteral("/api/client/page/product/bill/find-by-barcode/")
+        + QString::fromLatin1(barcode.toUtf8().toPercentEncoding());
+}
+
+QCoro::Task<std::optional<BaseResponsePos<std::shared_ptr<OrderProductMB>>>> CreateOrderRepository::getProductByBarcode(
+    QString barcode)
+{
+    const auto answer = co_await baseSendRequest(urlFindByBarcode(barcode), RequestMethod::GET);
+    co_return EnvelopeReader::pos<std::shared_ptr<OrderProductMB>>(answer, "product/bill/find-by-barcode");
+}
+
+QCoro::Task<std::optional<BaseResponsePos<OrderModelBE>>> CreateOrderRepository::createUpdateOrder(
+    OrderModelBE bill, bool isUpdate)
+{
+    RequestOptions options;
+    options.jsonMap = RequestData::of(bill);
+    const QString path
+        = isUpdate ? QStringLiteral("/api/client/page/bill/update") : QStringLiteral("/api/client/page/bill/create");
+    const auto answer = co_await baseSendRequest(path, RequestMethod::POST, std::move(options));
+    co_return EnvelopeReader::pos<OrderModelBE>(answer, isUpdate ? "bill/update" : "bill/create");
+}
+
+QCoro::Task<std::optional<BaseResponseBoList<VoucherErrorModel>>> CreateOrderRepository::checkVaid(
+    VaildOrderModel model)
+{
+    RequestOptions options;
+    options.jsonMap = RequestData::of(model);
+    const auto answer = co_await baseSendRequest(
+        QStringLiteral("/api/client/page/voucher/check-valid"), RequestMethod::POST, std::move(options));
+    co_return readPage<VoucherErrorModel>(answer, "voucher/check-valid");
+}
+
+QCoro::Task<std::optional<BaseResponsePos<>>> CreateOrderRepository::updateReservation(ReservationRequest request)
+{
+    RequestOptions options;
+    options.jsonMap = RequestData::of(request);
+    const auto answer = co_await baseSendRequest(
+        QStringLiteral("/api/client/page/reservation/update"), RequestMethod::PUT, std::move(options));
+    co_return EnvelopeReader::pos<QJsonValue>(answer, "reservation/update");
+}
+
+QCoro::Task<std::optional<BaseResponsePos<>>> CreateOrderRepository::returnOrder(
+    OrderModelBE bill, QList<ReturnLine> extraLines)
+{
+    RequestOptions options;
+    options.jsonMap = RequestData::text(toReturnJson(bill, extraLines));
+    const auto answer = co_await baseSendRequest(
+        QStringLiteral("/api/client/page/bill/complete/return-by-id"), RequestMethod::PUT, std::move(options));
+    co_return EnvelopeReader::pos<QJsonValue>(answer, "bill/complete/return-by-id");
 }
 
 } // namespace qorv

@@ -2,10 +2,14 @@
 
 #include "productvoucherrequest.h"
 
+#include "models/billconversions.h"
 #include "models/customerresponse.h"
 #include "models/orderproductmb.h"
 #include "models/productgroups.h"
 #include "models/productrequestlist.h"
+#include "models/reservationrequest.h"
+#include "models/vaildordermodel.h"
+#include "models/vouchererrormodel.h"
 #include "models/voucherprodgroup.h"
 
 #include "controller/basegetxcontroller.h"
@@ -19,7 +23,8 @@
 namespace qorv {
 
 /// The selling screen's calls to the back-end: the product page, the default products, the
-/// product groups, the customers and the look-ups by id that promotions use. Each returns the
+/// product groups, the customers, the look-ups by id that promotions use, a product by barcode,
+/// saving a bill, the voucher check, the reservation update and a return. Each returns the
 /// envelope the back-end sent, or nothing when no JSON answer came (the request service reported it).
 class CreateOrderRepository : public BaseRepository
 {
@@ -46,8 +51,25 @@ public:
     QCoro::Task<std::optional<BaseResponseBoList<VoucherProdGroup>>> getProductGroupByIds(
         ProductVoucherRequest request);
 
+    /// GET "/api/client/page/product/bill/find-by-barcode/" followed by the barcode as one path
+    /// segment: whatever was typed or scanned ("/", "?", "#", "..") stays inside that segment.
+    QCoro::Task<std::optional<BaseResponsePos<std::shared_ptr<OrderProductMB>>>> getProductByBarcode(QString barcode);
+    /// POST "/api/client/page/bill/update" when `isUpdate`, else "/api/client/page/bill/create",
+    /// with the bill's JSON (never its returned vouchers); the answer holds the stored bill.
+    QCoro::Task<std::optional<BaseResponsePos<OrderModelBE>>> createUpdateOrder(OrderModelBE bill, bool isUpdate);
+    /// POST "/api/client/page/voucher/check-valid" with {"customerId", "ids"}: one entry per
+    /// voucher that may no longer be used.
+    QCoro::Task<std::optional<BaseResponseBoList<VoucherErrorModel>>> checkVaid(VaildOrderModel model);
+    /// PUT "/api/client/page/reservation/update" with the reservation's JSON.
+    QCoro::Task<std::optional<BaseResponsePos<>>> updateReservation(ReservationRequest request);
+    /// PUT "/api/client/page/bill/complete/return-by-id" with the return body of the bill and the
+    /// lines taken back (toReturnJson).
+    QCoro::Task<std::optional<BaseResponsePos<>>> returnOrder(OrderModelBE bill, QList<ReturnLine> extraLines);
+
     /// The path of a customer by id (the id in decimal).
     [[nodiscard]] static QString urlGetCustomer(qint64 id);
+    /// The path of a product by barcode, the barcode percent-encoded as one segment.
+    [[nodiscard]] static QString urlFindByBarcode(const QString &barcode);
 };
 
 } // namespace qorv

@@ -1,0 +1,11 @@
+# The bill endpoints and the records of the bills list (the bills screens build on them).
+target_sources(qorv_feat_bill PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/model/orderrequest.h
+    ${CMAKE_CURRENT_LIST_DIR}/model/orderresponse.h
+    ${CMAKE_CURRENT_LIST_DIR}/model/handlingorderrequest.h
+    ${CMAKE_CURRENT_LIST_DIR}/model/cancelupdateorderrequest.h
+    ${CMAKE_CURRENT_LIST_DIR}/model/paydebt.h
+    ${CMAKE_CURRENT_LIST_DIR}/model/statusbill.h
+    ${CMAKE_CURRENT_LIST_DIR}/model/argumenttoorderdetail.h
+    ${CMAKE_CURRENT_LIST_DIR}/repository/orderrepository.h ${CMAKE_CURRENT_LIST_DIR}/repository/orderrepository.cpp
+)
