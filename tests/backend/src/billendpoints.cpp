@@ -215,6 +215,40 @@ QJsonObject storedBill(
     return bill;
 }
 
+// The code a client sends when the store lacks what a real one is made of: shared by many bills.
+bool isPlaceholderCode(const QString &code)
+{
+    return std::all_of(code.begin(), code.end(), [](QChar c) { return c == u'0' || c == u'-'; });
+}
+
+// The lines of a sale, for telling a resent create from another bill under the same code.
+QList<QPair<qint64, double>> saleLines(const QJsonObject &bill)
+{
+    QList<QPair<qint64, double>> out;
+    for (const QJsonValue &v : bill.value(kProducts).toArray()) {
+        const QJsonObject line = v.toObject();
+        out.append({line.value(QLatin1String("productProductUnitId")).toInteger(), line.value(kQuantity).toDouble()});
+    }
+    return out;
+}
+
+// The stored bill that `body` is a second copy of: the same tax-authority code (a real one, not
+// the placeholder), status, total and lines. A bill made later under a code that a clock repeated
+// is another sale, and is stored.
+std::optional<QJsonObject> resentOf(DemoStore &store, qint64 comId, const QJsonObject &body)
+{
+    const QString code = body.value(QLatin1String("taxAuthorityCode")).toString();
+    if (isPlaceholderCode(code))
+        return std::nullopt;
+    for (const QJsonObject &bill : bills(store).records(comId)) {
+        if (bill.value(QLatin1String("taxAuthorityCode")).toString() == code && statusOf(bill) == statusOf(body)
+            && bill.value(QLatin1String("totalAmount")) == body.value(QLatin1String("totalAmount"))
+            && saleLines(bill) == saleLines(body))
+            return bill;
+    }
+    return std::nullopt;
+}
+
 QJsonObject insertNew(DemoStore &store, qint64 comId, qint64 userId, QJsonObject fields)
 {
     fields.remove(kId);
@@ -413,13 +447,8 @@ Reply BillEndpoints::create(DemoStore &store, const Call &call)
     const qint64 comId = call.session->companyId;
     // A resent create (its answer was lost) carries the same tax-authority code: the bill it made
     // is answered again, nothing is stored twice.
-    const QString taxCode = body->value(QLatin1String("taxAuthorityCode")).toString();
-    if (!taxCode.isEmpty()) {
-        for (const QJsonObject &bill : bills(store).records(comId)) {
-            if (bill.value(QLatin1String("taxAuthorityCode")).toString() == taxCode)
-                return Reply::json(Envelope::done(bill, created));
-        }
-    }
+    if (const std::optional<QJsonObject> made = resentOf(store, comId, *body))
+        return Reply::json(Envelope::done(*made, created));
     return Reply::json(Envelope::done(insertNew(store, comId, call.session->userId, *body), created));
 }
 

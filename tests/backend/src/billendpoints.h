@@ -24,7 +24,8 @@ namespace qorv::backend {
 /// A stored bill has an id, a code "HD" + number counted per store, the store and creator of the
 /// session, its create time, a payment with the bill's id, and ids on its lines. A line with a
 /// processing area counts its quantity as told to the kitchen at every save. A create whose
-/// taxAuthorityCode the store already holds is a resent request: it answers the stored bill.
+/// taxAuthorityCode, status, total and lines equal a stored bill's is a resent request: it answers
+/// the stored bill (the all-zero code of a store without a real one never matches).
 class BillEndpoints
 {
 public:

@@ -381,11 +381,32 @@ private Q_SLOTS:
         QCOMPARE(m_backend.bills().size(), 2);
     }
 
-    void billsWithoutATaxAuthorityCodeAreNeverTakenForOneAnother()
+    void twoSalesAreNeverTakenForOneAnother_data()
     {
-        createdBill(QString());
-        createdBill(QString());
+        QTest::addColumn<QString>("firstCode");
+        QTest::addColumn<QString>("secondCode");
+        QTest::addColumn<double>("secondQuantity");
+        QTest::newRow("no code") << QString() << QString() << 2.0;
+        QTest::newRow("the code of a store without a real one") << "00-00-00000-00000000000"
+                                                                << "00-00-00000-00000000000" << 2.0;
+        QTest::newRow("a code repeated by the clock, another sale") << "M1-24-GB001-1"
+                                                                    << "M1-24-GB001-1" << 3.0;
+        QTest::newRow("their own codes") << "M1-24-GB001-1"
+                                         << "M1-24-GB001-2" << 2.0;
+    }
+
+    void twoSalesAreNeverTakenForOneAnother()
+    {
+        QFETCH(QString, firstCode);
+        QFETCH(QString, secondCode);
+        QFETCH(double, secondQuantity);
+        const QJsonObject first
+            = client()->post(kCreate, billText(newCafeBill(firstCode, {cafeLine(21, 2, 1)}))).json();
+        const QJsonObject second
+            = client()->post(kCreate, billText(newCafeBill(secondCode, {cafeLine(21, secondQuantity, 1)}))).json();
+        QVERIFY(first.value("status").toBool() && second.value("status").toBool());
         QCOMPARE(m_backend.bills().size(), 2);
+        QCOMPARE(second.value("data").toObject().value("code").toString(), QStringLiteral("HD2"));
     }
 
     void anotherStoresBillIsNotFound()
