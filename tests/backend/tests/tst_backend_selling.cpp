@@ -6,6 +6,7 @@
 #include "standinbackend.h"
 #include "testjson.h"
 
+#include "models/areaordermodel.h"
 #include "order/models/customerresponse.h"
 #include "platform/record/recordio.h"
 
@@ -355,6 +356,27 @@ private Q_SLOTS:
         QVERIFY(!fuel.isEmpty());
         for (const QJsonValue &v : fuel)
             QVERIFY(!v.toObject().contains("processingArea"));
+    }
+
+    void theCafesTables()
+    {
+        const QJsonObject o = client()->get(QStringLiteral("/api/client/page/area/by-id/1001")).json();
+        QVERIFY(o.value("status").toBool());
+        QString error;
+        const auto area = qorv::rec::fromJson<qorv::AreaOrderModel>(o.value("data"), &error);
+        QVERIFY2(area, qPrintable(error));
+        QCOMPARE(area->name, QStringLiteral("Tầng 1"));
+        QStringList names;
+        for (const auto &table : area->units)
+            names << table.areaUnitName.value_or(QString());
+        QCOMPARE(names, (QStringList{"Bàn 1", "Bàn 2", "Bàn 3", "Bàn 4"}));
+        // Bàn 2 is booked: a bill there takes the reservation's place.
+        QCOMPARE(area->units[1].reservationId, std::optional<qint64>(31));
+        QVERIFY(!area->units[0].reservationId);
+        // The fuel store sees none of them.
+        QCOMPARE(
+            client(kFuel)->get(QStringLiteral("/api/client/page/area-unit/by-id/1102")).json().value("status").toBool(),
+            false);
     }
 
     void theKitchenDisplayIsOnInTheCafeOnly_data()
