@@ -896,14 +896,17 @@ private Q_SLOTS:
 
     void aPageNotBuiltOpensNothing()
     {
-        // The group page is a feature still to come: its icon opens nothing and changes nothing.
+        // The barcode and tax-reduction pages are features still to come: their buttons open
+        // nothing and change nothing.
         auto c = std::make_unique<CreateOrderCtrlImp>();
         c->initControllers();
-        c->openCategoryPage();
-        c->getCustomerItem();
+        c->createOrderWithBarcode();
+        c->changeDiscountVatOrder();
         QCOMPARE(UiBus::instance().openSheetCount(), 0);
         QCOMPARE(c->selectedGroupIndex(), -1);
         QCOMPARE(c->customer().id, 0);
+        QVERIFY(c->state().listProductOrder.isEmpty());
+        QVERIFY(!c->haveDiscountVat());
     }
 
     void groupPageResult()

@@ -75,6 +75,8 @@ QQC2.ApplicationWindow {
         "GalleryCreateOrderCafeCart.qml",
         "GalleryCreateOrderFuel.qml",
         "GalleryCreateOrderFuelFull.qml",
+        "GalleryCategoryPage.qml",
+        "GallerySelectCustomer.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -23,7 +23,8 @@ QORVContainerBorder {
     RowLayout {
         id: row
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, parent.width - 8)
+        // Rounded up: the layout snaps to whole pixels, and a label a fraction too narrow wraps.
+        width: Math.min(Math.ceil(implicitWidth) + 1, parent.width - 8)
         spacing: 6
         QORVIcon {
             visible: root.icon.toString().length > 0

@@ -25,4 +25,6 @@ qt_target_qml_sources(qorv_feat_bill
         qml/order/component/PromotionGiftRow.qml
         qml/order/component/PromotionGiftList.qml
         qml/order/component/DateRangePicker.qml
+        qml/order/component/PayBottomSheet.qml
+        qml/order/component/CancelKitchen.qml
 )

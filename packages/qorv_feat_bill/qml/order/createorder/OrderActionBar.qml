@@ -19,6 +19,10 @@ QORVMultiButton {
     // A saved bill that has not changed: the main button is pale and does nothing.
     readonly property bool idle: root.isUpdate && !root.controller.isChanged
     readonly property bool tableMenu: root.isUpdate && root.fromTable
+    // While the bill is being stored every action that stores it again is off.
+    readonly property bool saving: root.controller.isSaving
+
+    enabled: !root.saving
 
     isShowSecond: true
     secondFlex: root.kitchen ? 1 : 2
@@ -52,6 +56,7 @@ QORVMultiButton {
         QORVItemBottomSheet {
             id: payItem
             objectName: "createOrder_menuPay"
+            enabled: !root.saving
             text: "order_payOrder"
             icon: Qt.resolvedUrl("icons/payment.svg")
             color: Theme.success
@@ -60,6 +65,7 @@ QORVMultiButton {
         QORVItemBottomSheet {
             id: cancelItem
             objectName: "createOrder_menuCancel"
+            enabled: !root.saving
             text: "order_cancelOrder"
             icon: QORVAssets.icon("close")
             color: Theme.error
@@ -71,6 +77,7 @@ QORVMultiButton {
         QORVItemBottomSheet {
             id: doneItem
             objectName: "createOrder_menuDone"
+            enabled: !root.saving
             text: "order_doneOrder"
             icon: QORVAssets.icon("check")
             color: Theme.success

@@ -11,6 +11,12 @@ target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/updatemoney.h ${CMAKE_CURRENT_LIST_DIR}/updatemoney.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/updatemoneytctrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/updatemoneytctrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/updatemoneytctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/controller/updatemoneytctrlimp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sheetcontrollerlease.h
+    ${CMAKE_CURRENT_LIST_DIR}/controller/paymentcontroller.h ${CMAKE_CURRENT_LIST_DIR}/controller/paymentcontroller.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/paymentsheet.h ${CMAKE_CURRENT_LIST_DIR}/paymentsheet.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/controller/cancelkitchenctrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/cancelkitchenctrl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/controller/cancelkitchenctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/controller/cancelkitchenctrlimp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cancelkitchensheet.h ${CMAKE_CURRENT_LIST_DIR}/cancelkitchensheet.cpp
 )
 # The shared order views are included by their names ("ordertexts.h", "controller/..."); QML type
 # registration includes the controller's header by file name.

@@ -35,9 +35,9 @@ struct OrderSheets
     /// haveDiscountVat}; result: the same keys.
     static QUrl discountVat() { return page("discountvat/DiscountVatPage.qml"); }
     /// The group page: "groupId" (the chosen one, null for all); result: the group id chosen.
-    static QUrl category() { return page("createorder/CategoryPage.qml"); }
+    static QUrl category() { return page("picker/CategoryPage.qml"); }
     /// The customer picker; result: the customer chosen (its JSON keys).
-    static QUrl selectCustomer() { return page("createorder/SelectCustomerPage.qml"); }
+    static QUrl selectCustomer() { return page("picker/SelectCustomerPage.qml"); }
     /// The barcode page: "lines" (the cart); result: the lines scanned.
     static QUrl barcode() { return page("createorder/CreateOrderWithBarcodePage.qml"); }
     /// The payment sheet: "argument" (a PaymentArgument's keys, plus "isReturn" and "isRefund");

@@ -324,6 +324,14 @@ void CreateOrderCtrl::setExpandPayment(bool on)
     Q_EMIT isExpandPaymentChanged();
 }
 
+void CreateOrderCtrl::setSaving(bool on)
+{
+    if (m_isSaving == on)
+        return;
+    m_isSaving = on;
+    Q_EMIT isSavingChanged();
+}
+
 void CreateOrderCtrl::setVisibleSearch(bool on)
 {
     if (m_isVisibleSearch == on)

@@ -81,6 +81,9 @@ class CreateOrderCtrl : public BaseSearchAppbarController
     Q_PROPERTY(bool isChanged READ isChanged NOTIFY isChangedChanged)
     /// The payment details of the footer are expanded.
     Q_PROPERTY(bool isShowPaymentDetail READ isExpandPayment NOTIFY isExpandPaymentChanged)
+    /// A save, payment, completion or cancel of the bill is in flight: the actions that store the
+    /// bill are disabled until it ends, so a second tap cannot send it twice.
+    Q_PROPERTY(bool isSaving READ isSaving NOTIFY isSavingChanged)
 
     // ---- the customer ----
     /// The bill's customer and the store's walk-in customer ("KH1"), by their JSON keys.
@@ -214,6 +217,7 @@ public:
     [[nodiscard]] QVariantMap vatRateLine() const;
     [[nodiscard]] bool isChanged() const { return m_isChanged; }
     [[nodiscard]] bool isExpandPayment() const { return m_isExpandPayment; }
+    [[nodiscard]] bool isSaving() const { return m_isSaving; }
     [[nodiscard]] QVariantMap customerMap() const;
     [[nodiscard]] QVariantMap customerDefaultMap() const;
     [[nodiscard]] bool isCustomerChosen() const;
@@ -381,6 +385,7 @@ public:
     void setDeliveryTypeValue(int type);
     void setChanged(bool changed);
     void setExpandPayment(bool on);
+    void setSaving(bool on);
     void setVisibleSearch(bool on);
     void setSelectProduct(bool on);
     void setCartCounters(int count, qint64 total);
@@ -400,6 +405,7 @@ Q_SIGNALS:
     void paymentChanged();
     void isChangedChanged();
     void isExpandPaymentChanged();
+    void isSavingChanged();
     void customerChanged();
     void defaultProductsChanged();
     void groupIdChanged();
@@ -444,6 +450,7 @@ protected:
     bool m_voucherApply = false;
     PaymentMB m_payment;
     bool m_isExpandPayment = false;
+    bool m_isSaving = false;
     int m_countProductSelected = 0;
     qint64 m_totalProductSelected = 0;
     bool m_isSelectProduct = true;

@@ -19,6 +19,9 @@
 #include "utils/orderutils.h"
 #include "utils/routepageorder.h"
 
+#include "print/printentry.h"
+
+#include "platform/clock/clock.h"
 #include "platform/record/recordio.h"
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
@@ -35,6 +38,7 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QSet>
 
 namespace qorv {
 
@@ -44,6 +48,8 @@ Q_LOGGING_CATEGORY(lcCreateOrder, "qorv.bill.createorder")
 const QString kReservationIdKey = QStringLiteral("key_reservation_id");
 /// The longest description the footer's sheet accepts.
 constexpr qsizetype kMaxDescription = 512;
+/// The pause after each print sheet, before the next ticket.
+constexpr int kPrintGapMs = 500;
 
 template<class T> std::optional<T> recordFromResult(const QVariant &result)
 {
@@ -72,6 +78,7 @@ CreateOrderCtrlImp::CreateOrderCtrlImp(const QVariant &routeArgument, const Serv
     , m_router(*services.router)
     , m_box(AppBox::box())
     , m_routeArgument(routeArgument)
+    , m_printEntry(PrintEntry::resolve(*services.registry, *services.clock))
 {
     // The store's rounding serves every figure, online or not.
     if (const LastCompany *c = company()) {
@@ -438,17 +445,126 @@ QCoro::Task<> CreateOrderCtrlImp::changeDiscountVatOrderAsync()
     orderChanged();
 }
 
+// ---- printing after a save ----
+
+QCoro::Task<> CreateOrderCtrlImp::actionPrintOrder(
+    OrderModelMB bill, bool save, bool isCancelDish, std::shared_ptr<OrderProductMB> product)
+{
+    const QPointer<CreateOrderCtrlImp> self(this);
+    // What the selection is for is fixed when it starts: the cancel step reloads the bill.
+    const bool isUpdate = m_state.isUpdate;
+    if (!isUpdate)
+        addTypePrint(!save ? PrintEntry::PaymentReceipt
+                           : (m_isKitchen ? PrintEntry::KitchenTicket : PrintEntry::ProvisionalBill));
+    else if (!isCancelDish)
+        findTypePrints(bill);
+    // else: the kitchen-cancel flow queued its tickets before it saved
+    sortListTypePrints();
+    const QList<int> types = m_listTypePrint;
+    for (const int type : types) {
+        co_await showPreviewPage(bill, type);
+        if (!self)
+            co_return;
+        co_await m_clock.sleep(kPrintGapMs);
+        if (!self)
+            co_return;
+        if (type == PrintEntry::CancelTicket) {
+            co_await m_cancelDishHanlingCtrl->cancelDish(product, bill);
+            if (!self)
+                co_return;
+        }
+    }
+    if (!m_isKitchen) {
+        co_await afterPrinterCreateOrder(save);
+    } else if (types.contains(PrintEntry::KitchenTicket)) {
+        if (isUpdate) {
+            m_router.back(bill.id ? QVariant(*bill.id) : QVariant());
+            showSnackBar(QStringLiteral("bills_notifyKitchenSuccess"), 2000, true);
+        } else {
+            co_await afterPrinterCreateOrder(save);
+        }
+    } else if (!isUpdate) {
+        co_await afterPrinterCreateOrder(save);
+    }
+    // else: the cancel step has reset the screen
+    if (self)
+        m_listTypePrint.clear();
+}
+
+void CreateOrderCtrlImp::addTypePrint(int type)
+{
+    if (!m_listTypePrint.contains(type))
+        m_listTypePrint.append(type);
+}
+
+void CreateOrderCtrlImp::findTypePrints(const OrderModelMB &bill)
+{
+    if (!m_isKitchen || bill.products.isEmpty())
+        return;
+    const QuantityMap now = ListOrderProductMB::toMapQuantity(bill.products);
+    QSet<qint64> notSeen(m_kitchenQuantityOld.keys().cbegin(), m_kitchenQuantityOld.keys().cend());
+    const auto both = [this] {
+        return m_listTypePrint.contains(PrintEntry::KitchenTicket)
+            && m_listTypePrint.contains(PrintEntry::CancelTicket);
+    };
+    for (const qint64 id : now.keys()) {
+        const double quantity = now.value(id);
+        if (!m_kitchenQuantityOld.contains(id) || m_kitchenQuantityOld.value(id) < quantity)
+            addTypePrint(PrintEntry::KitchenTicket);
+        else if (m_kitchenQuantityOld.value(id) > quantity)
+            addTypePrint(PrintEntry::CancelTicket);
+        notSeen.remove(id);
+        if (both())
+            break;
+    }
+    // Dishes that left the bill.
+    if (!m_listTypePrint.contains(PrintEntry::CancelTicket) && !notSeen.isEmpty())
+        addTypePrint(PrintEntry::CancelTicket);
+}
+
+void CreateOrderCtrlImp::sortListTypePrints()
+{
+    if (m_listTypePrint.contains(PrintEntry::CancelTicket))
+        std::sort(m_listTypePrint.begin(), m_listTypePrint.end());
+}
+
+QCoro::Task<> CreateOrderCtrlImp::showPreviewPage(OrderModelMB bill, int type)
+{
+    // The print entry fills in its page; the sheet is the order sheet with its title bar.
+    // Built before the wait: GCC 12 cannot keep a string literal's array in a coroutine's await.
+    const QString title = QStringLiteral("order_invoiceDetailTitle");
+    SheetRequest sheet = OrderComponent::sheetRequest({}, {}, title, {}, m_appConfig.isWinDevice());
+    sheet.controller = this;
+    const std::shared_ptr<PrintEntry> entry = m_printEntry; // the entry outlives a closed screen
+    co_await entry->preview(m_ui, std::move(sheet), std::move(bill), false, type);
+}
+
+QCoro::Task<> CreateOrderCtrlImp::afterPrinterCreateOrder(bool save)
+{
+    const QPointer<CreateOrderCtrlImp> self(this);
+    co_await resetOrder();
+    if (!self)
+        co_return;
+    if (m_isFromTable)
+        m_router.back();
+    // These two texts are shown as written.
+    showSnackBar(
+        save ? QStringLiteral("Lưu đơn hàng thành công") : QStringLiteral("Tạo đơn hàng thành công"), 2000, true);
+    if (m_isFromTable)
+        co_return; // the screen is closing: nothing to reload
+    if (isOffline()) {
+        co_await m_createOrderOffCtrl->getAllFromHive();
+    } else {
+        page = 0;
+        co_await m_productHandlingCtrl->getListProduct();
+    }
+    if (!self)
+        co_return;
+    m_productHandlingCtrl->addCart();
+    setSelectProduct(true);
+}
+
 // ---- the customer ----
-
-QCoro::Task<> CreateOrderCtrlImp::actionPrintOrder(OrderModelMB, bool, bool, std::shared_ptr<OrderProductMB>)
-{
-    co_return;
-}
-
-QCoro::Task<> CreateOrderCtrlImp::showPreviewPage(OrderModelMB, int)
-{
-    co_return;
-}
 
 QCoro::Task<> CreateOrderCtrlImp::getCustomerItemAsync()
 {

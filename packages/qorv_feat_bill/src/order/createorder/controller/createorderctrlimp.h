@@ -12,6 +12,7 @@
 namespace qorv {
 
 class Box;
+class PrintEntry;
 class Router;
 struct LastCompany;
 
@@ -152,6 +153,19 @@ public:
     /// The tickets the next print selection prints, in the order they were queued (the
     /// kitchen-cancel flow queues its own before it saves).
     [[nodiscard]] QList<int> &listTypePrint() { return m_listTypePrint; }
+    /// Queues ticket `type` unless it is queued already (the queue is a set).
+    void addTypePrint(int type);
+    /// An update with the kitchen on: a kitchen ticket when a dish was added or raised, a cancel
+    /// ticket when one was lowered or left the bill, by the kitchen quantities as loaded.
+    void findTypePrints(const OrderModelMB &bill);
+    /// With a cancel ticket queued the tickets go in ascending order (the kitchen ticket first);
+    /// otherwise in the order they were queued.
+    void sortListTypePrints();
+    /// The screen made ready for the next sale after the tickets printed (closed when it was
+    /// opened from the table page).
+    QCoro::Task<> afterPrinterCreateOrder(bool save);
+    /// The print entry the tickets go through.
+    [[nodiscard]] PrintEntry &printEntry() const { return *m_printEntry; }
     /// Asks to leave the screen (the unsaved-bill question of a new sale).
     void confirmLeave();
 
@@ -166,6 +180,7 @@ private:
     QVariant m_routeArgument;
     std::function<bool(const QUrl &)> m_pageExists;
     QList<int> m_listTypePrint;
+    std::shared_ptr<PrintEntry> m_printEntry;
 
     CreateOrderRepository m_createOrderRepository{this};
 

@@ -17,4 +17,9 @@ QCoro::Task<bool> CreateOrderOffCtrImp::importOrder(bool)
     co_return false;
 }
 
+QCoro::Task<> CreateOrderOffCtrImp::getAllFromHive()
+{
+    co_return;
+}
+
 } // namespace qorv

@@ -17,6 +17,8 @@ public:
     QCoro::Task<> start();
     /// Stores the bill locally (paid with `pay`).
     QCoro::Task<bool> importOrder(bool save);
+    /// Reloads the products, groups and customers from the boxes (after a sale).
+    QCoro::Task<> getAllFromHive();
 
 private:
     CreateOrderCtrlImp &m_createOrderCtrl;

@@ -46,18 +46,35 @@ void CustomerAndCategoryHanlingCtrl::addListCategory(QList<ProductGroups> groups
 QCoro::Task<> CustomerAndCategoryHanlingCtrl::getCustomerDefault()
 {
     const QPointer<CreateOrderCtrlImp> owner(&m_createOrderCtrl);
+    // Asked for by its code: a store with many customers still finds it, wherever the list puts it.
     CustomerRequest request; // page 0, size 10, type 1
-    const auto answer = co_await m_createOrderCtrl.createOrderRepository().getCustomers(request);
-    if (!owner || !answer || answer->data.isEmpty())
-        co_return;
-    CustomerResponse walkIn = CustomerResponse::empty();
-    for (const CustomerResponse &c : std::as_const(answer->data)) {
-        if (c.code == CustomerResponse::walkInCode) {
-            walkIn = c;
-            break;
+    request.keyword = CustomerResponse::walkInCode;
+    for (;;) {
+        const auto answer = co_await m_createOrderCtrl.createOrderRepository().getCustomers(request);
+        if (!owner || !answer)
+            co_return;
+        if (!answer->status && request.page > 0)
+            co_return; // a later page refused: nothing is known of the rest
+        if (answer->data.isEmpty()) {
+            // An empty first page (or a refused one) leaves the walk-in customer as it was.
+            if (request.page > 0)
+                m_createOrderCtrl.setCustomerDefault(CustomerResponse::empty());
+            co_return;
         }
+        // The keyword also finds "KH10", "KH11", ...: only the exact code is the walk-in customer.
+        for (const CustomerResponse &c : std::as_const(answer->data)) {
+            if (c.code == CustomerResponse::walkInCode) {
+                m_createOrderCtrl.setCustomerDefault(c);
+                co_return;
+            }
+        }
+        const qint64 seen = (request.page + 1) * request.size;
+        if (answer->data.size() < request.size || seen >= answer->count) {
+            m_createOrderCtrl.setCustomerDefault(CustomerResponse::empty());
+            co_return;
+        }
+        request.page += 1;
     }
-    m_createOrderCtrl.setCustomerDefault(walkIn);
 }
 
 QCoro::Task<> CustomerAndCategoryHanlingCtrl::getInfoCustomer(qint64 customerId)

@@ -22,8 +22,9 @@ public:
     QCoro::Task<> getListCategory();
     /// The tabs: "Tất cả" without id first, then `groups` sorted by name, Z before A.
     void addListCategory(QList<ProductGroups> groups);
-    /// The walk-in customer: the "KH1" customer of the store's first page (the empty customer
-    /// when the page has none; unchanged when the page is empty).
+    /// The walk-in customer: the customer whose code is exactly "KH1", looked up by that code
+    /// page after page (the empty customer when none has it; unchanged when the first page is
+    /// empty or no answer comes).
     QCoro::Task<> getCustomerDefault();
     /// The full record of the bill's customer.
     QCoro::Task<> getInfoCustomer(qint64 customerId);

@@ -541,8 +541,8 @@ QCoro::Task<> ProductHandlingCtrlImp::productDetail(Line line)
     LineDetailArgument argument;
     argument.product = line;
     argument.settings = sellingSettings();
-    // Dish cancellation is not wired yet: without it the editor keeps a quantity at or above
-    // what the kitchen was told.
+    argument.cancelDish
+        = [owner](Line copy) { return CancelDishHanlingCtrl::cancelFromEditor(owner, std::move(copy)); };
     const Line edited = co_await LineDetailPages::openLineDetail(std::move(argument), c.services());
     if (!owner)
         co_return;
@@ -578,6 +578,206 @@ void ProductHandlingCtrlImp::scrollerToItem(int index)
 bool ProductHandlingCtrlImp::enableProductGroup() const
 {
     return m_createOrderCtrl.isDisplayActive(QStringLiteral("PRODUCT_GROUP"));
+}
+
+// ---- the bill request's lines ----
+
+void ProductHandlingCtrlImp::addProdDefaultToCreateOrderRequest()
+{
+    CreateOrderState &s = state();
+    getDiscountVatRateOrder(s, s.listProductOrder);
+    s.listRequestProduct.clear();
+    s.listRequestProduct.reserve(s.listProductOrder.size() + 3);
+    for (const Line &l : std::as_const(s.listProductOrder))
+        s.listRequestProduct.append(std::make_shared<OrderProductMB>(rec::copyOf(*l)));
+    updateProductVoucher(s);
+    updateProductDiscountOrder(s);
+    setProductTaxReduction(s.orderModel);
+}
+
+void ProductHandlingCtrlImp::setProductTaxReduction(const OrderModelMB &order)
+{
+    CreateOrderState &s = state();
+    const double reduction = order.discountVatAmount.value_or(0);
+    if (!(order.haveDiscountVat.value_or(false) || s.isTaxReductionProduct) || reduction == 0)
+        return;
+    auto note = std::make_shared<OrderProductMB>(m_createOrderCtrl.productTaxReduction());
+    note->quantity = 0;
+    note->feature = OrderProductMB::NoteLine;
+    note->productName = convertTaxReduction(reduction, m_createOrderCtrl.tr());
+    s.listRequestProduct.append(note);
+}
+
+void ProductHandlingCtrlImp::convertListProductRequest()
+{
+    CreateOrderState &s = state();
+    addProdDefaultToCreateOrderRequest();
+    m_listRequestLines.clear();
+    m_listToppingRequest.clear();
+    int position = 1;
+    for (const Line &line : std::as_const(s.listRequestProduct)) {
+        int next = position + 1;
+        if (s.isGas) {
+            line->position = position;
+            m_listRequestLines.append(line);
+            position = next;
+            continue;
+        }
+        updateListProductPrimaryRequest(s, *line, position);
+        updateProdVoucherOrderRequest(s, *line, position);
+        for (const Line &gift : std::as_const(line->voucherProducts))
+            updateListVoucherProdRequest(s, *gift, next++);
+        for (ProductToppingMB &topping : line->toppings) {
+            updateListToppingRequest(s, *line, topping, next++);
+            m_listToppingRequest.append(topping);
+        }
+        m_listRequestLines.append(line);
+        if (s.isReturn) {
+            // A gift given back travels as a line of its own.
+            for (const Line &gift : std::as_const(line->voucherProducts)) {
+                if (gift->quantity > 0)
+                    m_listRequestLines.append(gift);
+            }
+        }
+        position = next;
+    }
+    if (s.isReturn) {
+        // Goods and promotion lines nothing is given back of are not sent.
+        m_listRequestLines.removeIf([](const Line &l) {
+            return (l->feature == OrderProductMB::Goods || l->feature == OrderProductMB::PromotionLine)
+                && l->quantity == 0;
+        });
+    }
+}
+
+void ProductHandlingCtrlImp::updateVoucherValue()
+{
+    CreateOrderState &s = state();
+    double remaining = s.amountSum;
+    for (Voucher &v : s.listVoucher) {
+        if (v.type != Voucher::TieredBillDiscount && v.type != Voucher::SimpleVoucher)
+            continue;
+        // The tier the bill's discount used (the best that holds), so the recorded values add up
+        // to what the bill takes off.
+        const double value = std::clamp(voucherDiscount(s.scales, v, s.amountSum), 0.0, std::max(remaining, 0.0));
+        v.voucherValue = value;
+        remaining -= value;
+    }
+}
+
+// ---- loading a saved bill ----
+
+qint64 ProductHandlingCtrlImp::newLineId() const
+{
+    const QList<Line> &cart = state().listProductOrder;
+    for (;;) {
+        const qint64 id = genId();
+        const bool taken = std::any_of(cart.cbegin(), cart.cend(),
+            [id](const Line &l) { return l->idUpdateTopping == id || l->productProductUnitId == id; });
+        if (!taken)
+            return id;
+    }
+}
+
+void ProductHandlingCtrlImp::getListProductCreateOrder(const OrderModelMB &order)
+{
+    CreateOrderState &s = state();
+    for (const Line &line : order.products) {
+        updateProductTopping(s, *line, s.isTaxReductionProduct);
+        updateProductArg(line);
+        updateProductVoucherArg(line, order.customerId, order.amount);
+        s.listProductOrder.append(line);
+    }
+    updateDiscountOrder(s);
+    addCart();
+    getListAfterApplyFilter(s);
+}
+
+void ProductHandlingCtrlImp::updateProductArg(const Line &line)
+{
+    const CreateOrderState &s = state();
+    line->totalDiscount = setTotalDiscountProduct(s.scales, *line, s.isTaxReductionProduct);
+    line->vatAmount = setVatAmount(s.scales, *line);
+    line->idUpdateTopping = newLineId();
+}
+
+void ProductHandlingCtrlImp::updateProductVoucherArg(const Line &line, qint64 customerId, double amount)
+{
+    CreateOrderState &s = state();
+    if (line->feature != OrderProductMB::PromotionLine) {
+        updateListVoucherProd(customerId, line->voucherProducts, line);
+        return;
+    }
+    // A gift of a bill-amount promotion: free while its tier holds, and kept apart from a goods
+    // line of the same product by a temporary identity (its own one is kept in idOld).
+    std::optional<Conditions> tier;
+    for (Voucher &v : s.listVoucher) {
+        if (v.type != Voucher::GiftForBillAmount)
+            continue;
+        for (Conditions &c : v.conditions) {
+            if (c.covers(amount)) {
+                c.discountPercent = 100;
+                tier = c;
+                break;
+            }
+        }
+        break;
+    }
+    line->isPromotion = true;
+    line->idOld = line->productProductUnitId;
+    const qint64 id = newLineId();
+    line->idAddPromotion = id;
+    line->productProductUnitId = id;
+    line->amount = finiteMoney(line->salePrice * line->quantity);
+    line->conditions = tier;
+}
+
+void ProductHandlingCtrlImp::updateListVoucherProd(qint64 customerId, const QList<Line> &gifts, const Line &line)
+{
+    CreateOrderState &s = state();
+    for (const Line &gift : gifts) {
+        Voucher *voucher = nullptr;
+        for (Voucher &v : s.listVoucher) {
+            if (gift->voucherId && v.id == *gift->voucherId) {
+                voucher = &v;
+                break;
+            }
+        }
+        std::optional<Conditions> matching;
+        if (voucher) {
+            const bool fixed
+                = voucher->differentExtConditions ? voucher->differentExtConditions->isFixedQuantity : false;
+            for (Conditions &c : voucher->conditions) {
+                c.isFixedQuantity = fixed;
+                c.customerId = customerId;
+                c.idVoucher = voucher->id;
+            }
+            for (const Conditions &c : std::as_const(voucher->conditions)) {
+                const bool bought = c.buyProductGroupId.isEmpty()
+                    ? c.buyProductProductUnitId.contains(line->productProductUnitId)
+                    : std::any_of(line->groups.cbegin(), line->groups.cend(),
+                        [&c](const ProductGroups &g) { return g.id && c.buyProductGroupId.contains(*g.id); });
+                if (bought) {
+                    matching = c;
+                    break;
+                }
+            }
+            line->listCondition = voucher->conditions;
+        } else {
+            line->listCondition = std::nullopt;
+        }
+        line->conditions = matching;
+        if (!matching)
+            continue; // the gift keeps its amounts as loaded
+        double giftsPreTax = 0;
+        for (const Line &g : std::as_const(line->voucherProducts))
+            giftsPreTax += finiteMoney(g->totalPreTax);
+        line->conditions->totalAmount = rounding(s.scales, giftsPreTax);
+        line->conditions->idVoucher = voucher->id;
+        gift->conditions = line->conditions;
+        gift->listCondition = line->listCondition;
+        priceGiftLine(s, *gift);
+    }
 }
 
 // ---- the sheets ----

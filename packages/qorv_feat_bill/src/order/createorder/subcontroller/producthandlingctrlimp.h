@@ -113,6 +113,35 @@ public:
     /// rule and one message).
     [[nodiscard]] SellingSettings sellingSettings() const;
 
+    // ---- the bill request's lines ----
+    /// The request lines of the cart: every line with its gift lines and toppings numbered in one
+    /// running sequence of positions, then the carriers. Works on copies: the cart never changes.
+    void convertListProductRequest();
+    /// The copies of the cart lines plus the carriers of the voucher discount, the order discount
+    /// and the tax-reduction note, into the controller's request list.
+    void addProdDefaultToCreateOrderRequest();
+    /// The tax-reduction note line ("SPGC") when the bill has a reduction.
+    void setProductTaxReduction(const OrderModelMB &order);
+    /// The money each bill-level voucher (types 100 and 300) takes off, in list order, never more
+    /// than what is left of the goods amount.
+    void updateVoucherValue();
+    /// The request lines as the last conversion numbered them (gift lines and toppings inside
+    /// their line).
+    [[nodiscard]] const QList<Line> &listRequestLines() const { return m_listRequestLines; }
+    /// Every topping of every request line, in request order.
+    [[nodiscard]] const QList<ProductToppingMB> &listToppingRequest() const { return m_listToppingRequest; }
+
+    // ---- loading a saved bill ----
+    /// Puts the lines of a saved bill into the cart with the identities and promotion links the
+    /// cart needs, then the bill's figures.
+    void getListProductCreateOrder(const OrderModelMB &order);
+    /// A loaded line's reduction, VAT and its own topping identity.
+    void updateProductArg(const Line &line);
+    /// A loaded line's promotion links: a goods line's gifts, or a bill-gift line of its own.
+    void updateProductVoucherArg(const Line &line, qint64 customerId, double amount);
+    /// Links each gift of a goods line to its voucher and prices it by the matching tier.
+    void updateListVoucherProd(qint64 customerId, const QList<Line> &gifts, const Line &line);
+
 private:
     CreateOrderState &state() const;
     /// The stock check of a gift quantity (with its message when refused).
@@ -120,8 +149,13 @@ private:
     /// A typed quantity made safe: a number, at most the money cap, cut to the quantity scale.
     [[nodiscard]] double safeQuantity(double quantity) const;
 
+    /// A line identifier no cart line has yet.
+    [[nodiscard]] qint64 newLineId() const;
+
     CreateOrderCtrlImp &m_createOrderCtrl;
     std::optional<int> m_lastPageSize;
+    QList<Line> m_listRequestLines;
+    QList<ProductToppingMB> m_listToppingRequest;
     /// The last identifier given to a new topping line (two lines made within one clock tick
     /// still differ).
     qint64 m_lastToppingId = 0;

@@ -243,9 +243,14 @@ void updateProdVoucherOrderRequest(const CreateOrderState &s, OrderProductMB &li
 
 void updateListVoucherProdRequest(const CreateOrderState &s, OrderProductMB &gift, int position)
 {
+    gift.position = position;
+    priceGiftLine(s, gift);
+}
+
+void priceGiftLine(const CreateOrderState &s, OrderProductMB &gift)
+{
     const double a = finiteMoney(gift.amount);
     const double d = gift.conditions ? totalDiscountVoucher(*gift.conditions, a) : gift.discountAmount;
-    gift.position = position;
     gift.vatRate = setVatRate(s, gift);
     gift.discountAmount = std::min(d, a);
     gift.totalPreTax = sumAtScale(s.scales, a, -gift.discountAmount);

@@ -67,6 +67,9 @@ void setQuantityProdHaveTopping(CreateOrderState &s, const OrderProductMB &line)
 void updateListProductPrimaryRequest(const CreateOrderState &s, OrderProductMB &line, int position);
 void updateProdVoucherOrderRequest(const CreateOrderState &s, OrderProductMB &line, int position);
 void updateListVoucherProdRequest(const CreateOrderState &s, OrderProductMB &gift, int position);
+/// A gift line priced by its tier: its discount (at most its amount), pre-tax, reduction, VAT
+/// and total. The request step and the loading of a saved bill share it.
+void priceGiftLine(const CreateOrderState &s, OrderProductMB &gift);
 void updateListToppingRequest(
     const CreateOrderState &s, const OrderProductMB &line, ProductToppingMB &topping, int position);
 /// Appends the voucher carrier line "SP1" to the request lines for a non-zero voucher amount.

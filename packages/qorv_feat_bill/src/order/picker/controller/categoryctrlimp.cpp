@@ -1,0 +1,118 @@
+#include "categoryctrlimp.h"
+
+#include "picker/pickerlog.h"
+
+#include "createorder/controller/createorderctrl.h"
+
+#include "utils/appconfig.h"
+
+#include <QPointer>
+
+namespace qorv {
+
+CategoryCtrlImp::CategoryCtrlImp(std::optional<qint64> initialGroupId, const Services &services, QObject *parent)
+    : CategoryCtrl(initialGroupId, services, parent)
+    , m_appConfig(*services.appConfig)
+{
+}
+
+void CategoryCtrlImp::onInit()
+{
+    CategoryCtrl::onInit();
+    if (m_initialGroupId)
+        setGroupIdSelected(m_initialGroupId);
+    if (m_appConfig.isOffline())
+        getListProductGroupFromHive();
+    else
+        getListProductGroupFromBE();
+}
+
+QCoro::Task<> CategoryCtrlImp::getListProductGroupFromBE(bool isLoadmore)
+{
+    const QPointer<CategoryCtrlImp> self(this);
+    m_productGroupRequest.page = page;
+    const auto answer = co_await m_createOrderRepository.getProductGroups(m_productGroupRequest);
+    if (!self)
+        co_return;
+    m_lastPageSize = answer ? std::optional<qsizetype>(answer->data.size()) : std::nullopt;
+    // The status is not looked at: a refused page brings no groups, so the list ends empty.
+    QList<ProductGroups> groups = answer ? answer->data : QList<ProductGroups>();
+    CreateOrderCtrl::sortListCreate(groups);
+    if (isLoadmore)
+        m_listProductGroup.append(groups);
+    else
+        m_listProductGroup.setItems(std::move(groups));
+}
+
+void CategoryCtrlImp::getListProductGroupFromHive()
+{
+    // The offline copy of the groups comes with offline selling; until then the list stays as it
+    // is (what a failed read of the offline store does too).
+    qCInfo(lcPicker) << "no offline copy of the product groups yet: the list stays";
+}
+
+QCoro::Task<> CategoryCtrlImp::functionSearch(QString text)
+{
+    if (m_appConfig.isOffline()) {
+        m_requestOffline.key = text;
+        getListProductGroupFromHive();
+        co_return;
+    }
+    page = 0;
+    m_productGroupRequest.keyword = text;
+    co_await getListProductGroupFromBE();
+}
+
+QCoro::Task<> CategoryCtrlImp::onRefresh()
+{
+    const QPointer<CategoryCtrlImp> self(this);
+    if (!m_appConfig.isOffline()) {
+        setRefreshing(true);
+        page = 0;
+        m_listProductGroup.clear();
+        co_await getListProductGroupFromBE();
+        if (!self)
+            co_return;
+    }
+    refreshCompleted();
+}
+
+QCoro::Task<> CategoryCtrlImp::onLoadMore()
+{
+    const QPointer<CategoryCtrlImp> self(this);
+    bool noMore = false;
+    if (!m_appConfig.isOffline()) {
+        setLoadingMore(true);
+        page = page + 1;
+        co_await getListProductGroupFromBE(true);
+        if (!self)
+            co_return;
+        // A page that brought nothing is asked for again next time, so groups added meanwhile
+        // are not skipped.
+        if (!m_lastPageSize || *m_lastPageSize == 0)
+            page = page - 1;
+        noMore = !m_lastPageSize || *m_lastPageSize < m_productGroupRequest.size;
+    }
+    loadMoreCompleted(noMore);
+}
+
+void CategoryCtrlImp::selectGroup(int row)
+{
+    if (row < 0 || row >= m_listProductGroup.count()) {
+        qCInfo(lcPicker) << "no product group at" << row;
+        return;
+    }
+    setGroupIdSelected(m_listProductGroup.at(row).id);
+}
+
+void CategoryCtrlImp::apply()
+{
+    Q_EMIT closeRequested(groupIdSelectedValue());
+}
+
+void CategoryCtrlImp::skip()
+{
+    Q_EMIT closeRequested(QVariant());
+}
+
+} // namespace qorv

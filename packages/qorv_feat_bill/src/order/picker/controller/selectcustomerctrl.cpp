@@ -1,0 +1,144 @@
+#include "selectcustomerctrl.h"
+
+#include "picker/pickerlog.h"
+
+#include "platform/router/router.h"
+#include "utils/appconfig.h"
+
+#include <QPointer>
+
+namespace qorv {
+
+SelectCustomerCtrl::SelectCustomerCtrl(const Services &services, QObject *parent)
+    : BaseSearchAppbarController(services, parent)
+    , m_appConfig(*services.appConfig)
+    , m_router(*services.router)
+{
+    m_customerParam.size = pageSize;
+    m_requestOffline.pageSize = pageSize;
+}
+
+void SelectCustomerCtrl::onInit()
+{
+    BaseSearchAppbarController::onInit();
+    if (m_appConfig.isOffline())
+        getListCustomerFromHive();
+    else
+        getListCustomerFromBE();
+}
+
+QCoro::Task<> SelectCustomerCtrl::getListCustomerFromBE(bool isRefresh)
+{
+    const QPointer<SelectCustomerCtrl> self(this);
+    m_customerParam.page = page;
+    m_customerParam.size = pageSize;
+    const auto answer = co_await m_customerRepository.getCustomers(m_customerParam);
+    if (!self)
+        co_return;
+    m_lastPageSize.reset();
+    if (!answer)
+        co_return; // no answer: the request service has reported it
+    if (!answer->status) {
+        const QString first = answer->message.isEmpty() ? QString() : answer->message.first().message;
+        qCWarning(lcPicker) << "the customer page" << m_customerParam.page << "was refused";
+        // A refusal without a message still says that the list did not load.
+        showMessageFalse(first.isEmpty() ? QStringLiteral("error_errorSystem1") : first);
+        co_return;
+    }
+    m_lastPageSize = answer->data.size();
+    addListCustomer(answer->data, isRefresh);
+}
+
+void SelectCustomerCtrl::getListCustomerFromHive()
+{
+    // The offline copy of the customers comes with offline selling; until then the list stays as
+    // it is.
+    m_requestOffline.pageSize = pageSize;
+    qCInfo(lcPicker) << "no offline copy of the customers yet: the list stays";
+}
+
+void SelectCustomerCtrl::addListCustomer(QList<CustomerResponse> customers, bool isRefresh)
+{
+    customers.removeIf([](const CustomerResponse &c) { return c.code == CustomerResponse::walkInCode; });
+    if (isRefresh)
+        m_listCustomer.setItems(std::move(customers));
+    else
+        m_listCustomer.append(customers);
+}
+
+void SelectCustomerCtrl::showMessageFalse(const QString &text)
+{
+    showSnackBar(text, 2000, false);
+}
+
+QCoro::Task<> SelectCustomerCtrl::functionSearch(QString text)
+{
+    page = 0;
+    const QString keyword = text.trimmed();
+    if (!text.isEmpty())
+        m_listCustomer.clear();
+    if (m_appConfig.isOffline()) {
+        m_requestOffline.key = keyword;
+        getListCustomerFromHive();
+        co_return;
+    }
+    m_customerParam.keyword = keyword;
+    co_await getListCustomerFromBE();
+}
+
+QCoro::Task<> SelectCustomerCtrl::onRefresh()
+{
+    const QPointer<SelectCustomerCtrl> self(this);
+    page = 0;
+    if (!m_appConfig.isOffline()) {
+        setRefreshing(true);
+        co_await getListCustomerFromBE();
+        if (!self)
+            co_return;
+    }
+    refreshCompleted();
+}
+
+QCoro::Task<> SelectCustomerCtrl::onLoadMore()
+{
+    const QPointer<SelectCustomerCtrl> self(this);
+    bool noMore = false;
+    if (!m_appConfig.isOffline()) {
+        setLoadingMore(true);
+        page = page + 1;
+        co_await getListCustomerFromBE(false);
+        if (!self)
+            co_return;
+        // A page that brought nothing is asked for again next time, so customers added meanwhile
+        // are not skipped.
+        if (!m_lastPageSize || *m_lastPageSize == 0)
+            page = page - 1;
+        noMore = m_lastPageSize && *m_lastPageSize < pageSize;
+    }
+    loadMoreCompleted(noMore);
+}
+
+QCoro::Task<> SelectCustomerCtrl::addCustomer()
+{
+    const QPointer<SelectCustomerCtrl> self(this);
+    const QString route = m_appConfig.isTabletDevice() ? customerRoute : customerDetailRoute;
+    if (!m_router.hasRoute(route)) {
+        qCWarning(lcPicker) << "the customer page" << route << "is not registered";
+        co_return;
+    }
+    co_await m_router.toNamed(route);
+    if (!self)
+        co_return;
+    co_await onRefresh();
+}
+
+void SelectCustomerCtrl::selectCustomer(int row)
+{
+    if (row < 0 || row >= m_listCustomer.count()) {
+        qCInfo(lcPicker) << "no customer at" << row;
+        return;
+    }
+    Q_EMIT closeRequested(QVariant::fromValue(m_listCustomer.at(row)));
+}
+
+} // namespace qorv
