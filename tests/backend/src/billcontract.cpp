@@ -175,6 +175,23 @@ QStringList BillContract::names(const QList<Key> &keys)
     return out;
 }
 
+QJsonObject BillContract::defaults(const QList<Key> &keys)
+{
+    QJsonObject record;
+    for (const Key &k : keys) {
+        switch (k.kind) {
+        case K::Integer: record.insert(k.name, 0); break;
+        case K::Number: record.insert(k.name, 0.0); break;
+        case K::Text: record.insert(k.name, QString()); break;
+        case K::Bool: record.insert(k.name, false); break;
+        case K::List:
+        case K::IntegerList: record.insert(k.name, QJsonArray()); break;
+        default: record.insert(k.name, QJsonValue::Null); break;
+        }
+    }
+    return record;
+}
+
 QString BillContract::checkRecord(
     const JsonShape &shape, const QJsonObject &record, const QList<Key> &keys, const QString &what)
 {

@@ -40,6 +40,8 @@ public:
     [[nodiscard]] static const QList<Key> &lineKeys();
     [[nodiscard]] static const QList<Key> &paymentKeys();
     [[nodiscard]] static QStringList names(const QList<Key> &keys);
+    /// A record of `keys` at their defaults: 0, empty text, false, an empty list, else null.
+    [[nodiscard]] static QJsonObject defaults(const QList<Key> &keys);
 
     /// Empty when `body` (read from the text whose shape is `shape`) keeps the contract;
     /// otherwise the first breach, in words for the answer's reason.

@@ -144,9 +144,10 @@ QJsonObject storedPayment(
     const QJsonValue &sent, const QJsonObject &before, qint64 billId, qint64 userId, const QDateTime &now)
 {
     QJsonObject payment = sent.isObject() ? sent.toObject() : QJsonObject();
-    for (const BillContract::Key &key : BillContract::paymentKeys()) {
-        if (!payment.contains(key.name))
-            payment.insert(key.name, before.contains(key.name) ? before.value(key.name) : QJsonValue(QJsonValue::Null));
+    const QJsonObject defaults = BillContract::defaults(BillContract::paymentKeys());
+    for (auto it = defaults.begin(); it != defaults.end(); ++it) {
+        if (!payment.contains(it.key()))
+            payment.insert(it.key(), before.contains(it.key()) ? before.value(it.key()) : it.value());
     }
     payment.insert(kId, billId);
     payment.insert(QStringLiteral("billId"), billId);
@@ -161,12 +162,6 @@ QJsonObject storedPayment(
         payment.insert(QStringLiteral("updater"), userId);
         payment.insert(QStringLiteral("updateTime"), isoTime(now));
     }
-    for (const char *money : {"amount", "cardAmount", "refund", "debt"}) {
-        if (!payment.value(QLatin1String(money)).isDouble())
-            payment.insert(QLatin1String(money), 0.0);
-    }
-    if (!payment.value(QLatin1String("debtType")).isDouble())
-        payment.insert(QStringLiteral("debtType"), 0);
     return payment;
 }
 
@@ -390,34 +385,14 @@ void BillEndpoints::add(RouteTable &routes, DemoStore &store)
 
 QJsonObject BillEndpoints::blankBill()
 {
-    QJsonObject bill;
-    for (const BillContract::Key &key : BillContract::billKeys()) {
-        switch (key.kind) {
-        case BillContract::Kind::Integer: bill.insert(key.name, 0); break;
-        case BillContract::Kind::Number: bill.insert(key.name, 0.0); break;
-        case BillContract::Kind::Text: bill.insert(key.name, QString()); break;
-        case BillContract::Kind::List: bill.insert(key.name, QJsonArray()); break;
-        default: bill.insert(key.name, QJsonValue::Null); break;
-        }
-    }
+    QJsonObject bill = BillContract::defaults(BillContract::billKeys());
     bill.insert(QStringLiteral("deliveryType"), 2);
     return bill;
 }
 
 QJsonObject BillEndpoints::blankLine(qint64 productProductUnitId, double quantity, double unitPrice)
 {
-    QJsonObject line;
-    for (const BillContract::Key &key : BillContract::lineKeys()) {
-        switch (key.kind) {
-        case BillContract::Kind::Integer: line.insert(key.name, 0); break;
-        case BillContract::Kind::Number: line.insert(key.name, 0.0); break;
-        case BillContract::Kind::Text: line.insert(key.name, QString()); break;
-        case BillContract::Kind::Bool: line.insert(key.name, false); break;
-        case BillContract::Kind::List:
-        case BillContract::Kind::IntegerList: line.insert(key.name, QJsonArray()); break;
-        default: line.insert(key.name, QJsonValue::Null); break;
-        }
-    }
+    QJsonObject line = BillContract::defaults(BillContract::lineKeys());
     const double amount = quantity * unitPrice;
     line.insert(QStringLiteral("productProductUnitId"), productProductUnitId);
     line.insert(kQuantity, quantity);
@@ -578,41 +553,38 @@ Reply BillEndpoints::done(DemoStore &store, const Call &call)
 
 Reply BillEndpoints::cancel(DemoStore &store, const Call &call)
 {
-    Reply reply;
-    std::optional<RequestBody> body = objectBody(store, call, &reply);
-    if (!body)
-        return reply;
-    std::optional<QJsonObject> bill = billOfBody(store, call, QStringLiteral("billId"), &*body, &reply);
-    if (!bill)
-        return reply;
     // A paid bill is cancelled with its refund, through complete/cancel-by-id.
-    if (statusOf(*bill) == kPaid)
-        return refused(QStringLiteral("Đơn hàng đã hoàn thành, không thể huỷ"), QStringLiteral("BILL_ALREADY_DONE"));
-    if (statusOf(*bill) == kCancelled)
-        return refused(QStringLiteral("Đơn hàng đã bị huỷ"), QStringLiteral("BILL_ALREADY_CANCELED"));
-    if (statusOf(*bill) != kSaved)
-        return notSaved(statusOf(*bill));
-    bill->insert(kStatus, kCancelled);
-    save(store, call, *bill);
-    return Reply::json(Envelope::done(QJsonValue(QJsonValue::Undefined), QStringLiteral("Huỷ đơn hàng thành công")));
+    return cancelFrom(store, call, kSaved,
+        {{kPaid, {QStringLiteral("Đơn hàng đã hoàn thành, không thể huỷ"), QStringLiteral("BILL_ALREADY_DONE")}},
+            {kCancelled, {QStringLiteral("Đơn hàng đã bị huỷ"), QStringLiteral("BILL_ALREADY_CANCELED")}},
+            {kReturned, {QStringLiteral("Đơn hàng đã trả hàng, không thể huỷ"), QStringLiteral("BILL_RETURNED")}}});
 }
 
 Reply BillEndpoints::cancelCompleted(DemoStore &store, const Call &call)
+{
+    return cancelFrom(store, call, kPaid,
+        {{kSaved, {QStringLiteral("Đơn hàng chưa hoàn thành"), QStringLiteral("BILL_NOT_DONE")}},
+            {kCancelled, {QStringLiteral("Đơn hàng đã bị huỷ"), QStringLiteral("BILL_ALREADY_CANCELED")}},
+            {kReturned, {QStringLiteral("Đơn hàng đã trả hàng, không thể huỷ"), QStringLiteral("BILL_RETURNED")}}});
+}
+
+Reply BillEndpoints::cancelFrom(
+    DemoStore &store, const Call &call, qint64 from, const std::map<qint64, std::pair<QString, QString>> &refusals)
 {
     Reply reply;
     std::optional<RequestBody> body = objectBody(store, call, &reply);
     if (!body)
         return reply;
+    (void)body->text(QStringLiteral("billCode"));
     (void)body->text(QStringLiteral("paymentMethod"));
     std::optional<QJsonObject> bill = billOfBody(store, call, QStringLiteral("billId"), &*body, &reply);
     if (!bill)
         return reply;
-    if (statusOf(*bill) == kSaved)
-        return refused(QStringLiteral("Đơn hàng chưa hoàn thành"), QStringLiteral("BILL_NOT_DONE"));
-    if (statusOf(*bill) == kCancelled)
-        return refused(QStringLiteral("Đơn hàng đã bị huỷ"), QStringLiteral("BILL_ALREADY_CANCELED"));
-    if (statusOf(*bill) != kPaid)
-        return refused(QStringLiteral("Đơn hàng đã trả hàng, không thể huỷ"), QStringLiteral("BILL_RETURNED"));
+    const qint64 status = statusOf(*bill);
+    if (status != from) {
+        const auto why = refusals.find(status);
+        return why == refusals.end() ? notSaved(status) : refused(why->second.first, why->second.second);
+    }
     bill->insert(kStatus, kCancelled);
     save(store, call, *bill);
     return Reply::json(Envelope::done(QJsonValue(QJsonValue::Undefined), QStringLiteral("Huỷ đơn hàng thành công")));

@@ -5,7 +5,9 @@
 
 #include <QJsonObject>
 
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace qorv::backend {
 
@@ -50,6 +52,10 @@ private:
     static Reply done(DemoStore &store, const Call &call);
     static Reply cancel(DemoStore &store, const Call &call);
     static Reply cancelCompleted(DemoStore &store, const Call &call);
+    /// Cancels the bill of a {billId, ...} body when it is in `from`; any other state is refused
+    /// with its (reason, code) of `refusals`.
+    static Reply cancelFrom(
+        DemoStore &store, const Call &call, qint64 from, const std::map<qint64, std::pair<QString, QString>> &refusals);
     static Reply payOffDebt(DemoStore &store, const Call &call);
     static Reply returnLines(DemoStore &store, const Call &call);
     static Reply invoiceStatus(DemoStore &store, const Call &call);

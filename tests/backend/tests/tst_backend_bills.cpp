@@ -615,6 +615,7 @@ private Q_SLOTS:
         QTest::newRow("a saved bill") << kCancel << 0 << 2 << QString();
         QTest::newRow("a paid bill, not this way") << kCancel << 1 << 1 << "Đơn hàng đã hoàn thành, không thể huỷ";
         QTest::newRow("a cancelled bill") << kCancel << 2 << 2 << "Đơn hàng đã bị huỷ";
+        QTest::newRow("a returned bill") << kCancel << 3 << 3 << "Đơn hàng đã trả hàng, không thể huỷ";
         QTest::newRow("a paid bill with its refund") << kCancelPaid << 1 << 2 << QString();
         QTest::newRow("a saved bill, not that way") << kCancelPaid << 0 << 0 << "Đơn hàng chưa hoàn thành";
         QTest::newRow("a cancelled bill again") << kCancelPaid << 2 << 2 << "Đơn hàng đã bị huỷ";
