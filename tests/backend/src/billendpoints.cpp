@@ -41,6 +41,14 @@ Reply badRequest(DemoStore &store, const Call &call, const QString &message)
     return Envelope::httpErrorReply(400, message, call.request.path, store.now());
 }
 
+// An answer carrying bills, written in the records' key order.
+Reply billAnswer(const QJsonObject &envelope)
+{
+    Reply r;
+    r.body = BillContract::orderedText(envelope);
+    return r;
+}
+
 Reply refused(const QString &reason, const QString &code)
 {
     return Reply::json(Envelope::refused(reason, code));
@@ -423,8 +431,8 @@ Reply BillEndpoints::create(DemoStore &store, const Call &call)
     // A resent create (its answer was lost) carries the same tax-authority code: the bill it made
     // is answered again, nothing is stored twice.
     if (const std::optional<QJsonObject> made = resentOf(store, comId, *body))
-        return Reply::json(Envelope::done(*made, created));
-    return Reply::json(Envelope::done(insertNew(store, comId, call.session->userId, *body), created));
+        return billAnswer(Envelope::done(*made, created));
+    return billAnswer(Envelope::done(insertNew(store, comId, call.session->userId, *body), created));
 }
 
 Reply BillEndpoints::update(DemoStore &store, const Call &call)
@@ -442,13 +450,13 @@ Reply BillEndpoints::update(DemoStore &store, const Call &call)
     const QJsonObject bill
         = storedBill(store, *body, *before, before->value(kId).toInteger(), comId, call.session->userId);
     save(store, call, bill);
-    return Reply::json(Envelope::done(bill, QStringLiteral("Cập nhật đơn hàng thành công")));
+    return billAnswer(Envelope::done(bill, QStringLiteral("Cập nhật đơn hàng thành công")));
 }
 
 Reply BillEndpoints::byId(DemoStore &store, const Call &call)
 {
     const std::optional<QJsonObject> bill = bills(store).get(call.session->companyId, call.argId());
-    return bill ? Reply::json(Envelope::ok(*bill)) : notFound();
+    return bill ? billAnswer(Envelope::ok(*bill)) : notFound();
 }
 
 Reply BillEndpoints::page(DemoStore &store, const Call &call)

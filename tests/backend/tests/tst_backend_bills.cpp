@@ -4,6 +4,7 @@
 // the bills list and the small look-ups.
 #include "backendclient.h"
 #include "billbodies.h"
+#include "jsonshape.h"
 #include "standinbackend.h"
 #include "testjson.h"
 
@@ -217,6 +218,16 @@ private Q_SLOTS:
         QCOMPARE(lineOf(bill, 21).value("notifiedQuantity").toDouble(), 2.0);
         QCOMPARE(lineOf(bill, 331).value("notifiedQuantity").toDouble(), 1.0);
         QCOMPARE(lineOf(bill, 531).value("notifiedQuantity").toDouble(), 0.0);
+
+        // AND the answer writes the records' keys in their order, as the back-end does
+        const std::optional<JsonShape> shape = JsonShape::read(a.body);
+        QVERIFY(shape);
+        const JsonShape *data = shape->member("data");
+        QVERIFY(data);
+        QCOMPARE(data->keys(), BillOrder().bill);
+        QCOMPARE(data->member("payment")->keys(), BillOrder().payment);
+        for (const JsonShape &line : data->member("products")->elements())
+            QCOMPARE(line.keys(), BillOrder().line);
 
         // AND the test hooks see what the answer said
         QCOMPARE(m_backend.bills(kCafe).size(), 1);
