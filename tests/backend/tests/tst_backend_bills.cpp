@@ -842,7 +842,9 @@ private Q_SLOTS:
         };
         for (const QJsonObject &seed : seeds)
             m_backend.seedBill(kCafe, seed);
-        m_backend.seedBill(kFuel, QJsonObject{{"status", 1}, {"billDate", "2024-05-06 09:00:00"}});
+        const QJsonObject fuel
+            = m_backend.seedBill(kFuel, QJsonObject{{"status", 1}, {"billDate", "2024-05-06 09:00:00"}});
+        QCOMPARE(fuel.value("creatorName").toString(), QStringLiteral("Phạm Quốc Bảo")); // the fuel store's cashier
 
         const Answer a = client()->get(kPage, QUrlQuery(query));
         QCOMPARE(a.status, 200);
