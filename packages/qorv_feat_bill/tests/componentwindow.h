@@ -47,6 +47,19 @@ public:
         QQuickItem *i = ui->item(name);
         return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
     }
+    /// Replaces the whole text of the input `name` (its text field, or the item itself) by typing
+    /// `text` over it, key by key, as the cashier would.
+    bool retype(const QString &name, const QString &text)
+    {
+        QQuickItem *editor = test::PageHarness::inside(ui->item(name), QStringLiteral("inputTextField"));
+        if (!editor || !ui->click(editor))
+            return false;
+        QTest::keyClick(ui->window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, ui->window, Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
+        QTest::qWait(10);
+        return true;
+    }
     /// The QML warnings seen since `clear`, one a line ("" when none).
     [[nodiscard]] QString warnings() const { return ui->warnings.join(QLatin1Char('\n')); }
 

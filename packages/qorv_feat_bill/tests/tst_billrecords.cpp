@@ -15,6 +15,11 @@
 
 Q_DECLARE_METATYPE(qorv::ReservationRequest)
 
+// The bill records copy field by field (no JSON text in between).
+static_assert(qorv::rec::detail::copiesByField<qorv::OrderModelBE>);
+static_assert(qorv::rec::detail::copiesByField<qorv::ProductBE>);
+static_assert(qorv::rec::detail::copiesByField<qorv::PaymentBE>);
+
 using namespace qorv;
 using namespace qorv::billtest;
 
@@ -295,6 +300,38 @@ private Q_SLOTS:
         QCOMPARE(card->pointBalance, 120);
         QCOMPARE(card->moneyBalance, 50000.0);
         QCOMPARE(card->cardInformation->cardId, 4);
+    }
+
+    // The field-by-field copy gives what the copy through the bill's text gives: the keyless
+    // and read-only fields start again, a null gift list comes back as no gifts.
+    void copies_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::newRow("full bill") << 0;
+        QTest::newRow("new bill") << 1;
+        QTest::newRow("null gift list") << 2;
+        QTest::newRow("time without zone") << 3;
+    }
+    void copies()
+    {
+        QFETCH(int, variant);
+        OrderModelBE bill = variant == 1 ? OrderModelBE{} : billtest::fullBill();
+        if (variant == 2)
+            bill.products.first().voucherProducts.reset();
+        if (variant == 3)
+            bill.createTime = QDateTime(QDate(2024, 5, 6), QTime(9, 30));
+        const OrderModelBE byField = rec::copyOf(bill);
+        const OrderModelBE byText = rec::copyByJsonText(bill);
+        QCOMPARE(rec::toJsonText(byField), rec::toJsonText(byText));
+        QCOMPARE(byField.isReprint, byText.isReprint);
+        QCOMPARE(byField.errorMessage, byText.errorMessage);
+        QCOMPARE(byField.voucherIdReturns, byText.voucherIdReturns);
+        QVERIFY(!byField.isReprint);
+        QVERIFY(byField.voucherIdReturns.isEmpty());
+        if (variant == 2) { // written as null, read back as no gifts
+            QVERIFY(byField.products.first().voucherProducts);
+            QVERIFY(byField.products.first().voucherProducts->isEmpty());
+        }
     }
 
     void historyReturnIsEmpty()

@@ -10,6 +10,7 @@
 #include "session/appbox/sessionkeys.h"
 #include "standinbackend.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include "billrecordsfixture.h"
@@ -124,6 +125,9 @@ private Q_SLOTS:
         QTest::newRow("malformed") << 200 << QByteArray() << int(backend::Fault::MalformedJson) << false << QString();
         QTest::newRow("dropped") << 200 << QByteArray() << int(backend::Fault::DropConnection) << false << QString();
         QTest::newRow("html page") << 502 << QByteArray() << int(backend::Fault::HtmlErrorPage) << false << QString();
+        QTest::newRow("cut body") << 200 << okWith(billtest::fullBillText()) << int(backend::Fault::CutBody) << false
+                                  << QString();
+        QTest::newRow("time-out") << 200 << QByteArray() << int(backend::Fault::NeverAnswer) << false << QString();
         QTest::newRow("a bill without a price") << 200 << okWith(J("{'id':1,'products':[{'productProductUnitId':1}]}"))
                                                 << int(backend::Fault::None) << false << QString();
     }
@@ -138,10 +142,15 @@ private Q_SLOTS:
         if (!body.isEmpty())
             s.json(body);
         server.addScript(s);
-        if (body.contains("productProductUnitId"))
+        if (QByteArray(QTest::currentDataTag()) == "a bill without a price")
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("bill/create.*unreadable.*unitPrice"));
+        const bool timesOut = backend::Fault(fault) == backend::Fault::NeverAnswer;
+        if (timesOut)
+            BaseRequest::setTimeoutMs(300);
+        const auto restore = qScopeGuard([] { BaseRequest::setTimeoutMs(5000); });
         CreateOrderRepository repo(controller.get());
         const auto answer = finish(repo.createUpdateOrder(OrderModelBE{}, false));
+        // Sent once: a failed save is never sent again behind the caller's back.
         QCOMPARE(server.requestsTo(kBillCreate).size(), 1);
         QCOMPARE(bool(answer), envelope);
         if (envelope) {

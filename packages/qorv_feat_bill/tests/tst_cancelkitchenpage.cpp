@@ -3,6 +3,8 @@
 // what the opener gets. No QML warning is allowed.
 #include "cancelkitchensheet.h"
 #include "controller/cancelkitchenctrl.h"
+#include "ordercomponent.h"
+#include "platform/record/recordio.h"
 #include "platform/registry/registry.h"
 #include "utils/appconfig.h"
 #include "utils/tapguard.h"
@@ -49,17 +51,7 @@ class TestCancelKitchenPage : public QObject
             return ui->isShown(QStringLiteral("cancelKitchen")) && sure && sure->width() > 0;
         });
     }
-    bool retypeQuantity(const QString &text)
-    {
-        QQuickItem *editor = PageHarness::inside(ui->item(QStringLiteral("quantityInput")), "inputTextField");
-        if (!editor || !ui->click(editor))
-            return false;
-        QTest::keyClick(ui->window, Qt::Key_A, Qt::ControlModifier);
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, ui->window, Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
-        QTest::qWait(10);
-        return true;
-    }
+    bool retypeQuantity(const QString &text) { return window.retype(QStringLiteral("quantityInput"), text); }
     QString question() const
     {
         QQuickItem *q = ui->item(QStringLiteral("cancelKitchen_question"));
@@ -174,6 +166,38 @@ private Q_SLOTS:
         QVERIFY(UiBus::instance().history().isEmpty()
             || UiBus::instance().history().last().kind != QStringLiteral("snackbar"));
         QTRY_VERIFY(!Registry::instance().isRegistered<CancelKitchenCtrl>());
+        noWarnings();
+    }
+
+    // Opened at its address with the line's fields as the selling logic hands them (the record's
+    // variant map, toppings included): the line it closes with reads back whole.
+    void openedByAddress_data() { addSizes(); }
+    void openedByAddress()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(store.set(std::optional<int>(0)));
+        QVERIFY(ui->open(kUnderPage, {}, size));
+        OrderProductMB line = sentLine(4, 1);
+        ProductToppingMB pearl;
+        pearl.productName = QStringLiteral("Trân châu");
+        pearl.quantity = 2;
+        line.toppings = {pearl};
+        OrderSheetOptions options;
+        options.miniSizeHeight = size.height() / 2.0;
+        QVariantMap properties{{QStringLiteral("line"), rec::toVariantMap(line)}, {QStringLiteral("quantity"), 3.0}};
+        const QString title = QStringLiteral("order_confirmCancel");
+        auto closing = launch(OrderComponent::openbottomSheet(UiBus::instance(), AppConfig::instance(),
+            CancelKitchenSheet::sheetPage(), std::move(properties), title, options));
+        QVERIFY(sheetShown());
+        QCOMPARE(ui->fieldText(QStringLiteral("quantityInput")), QStringLiteral("3"));
+        QVERIFY(ui->click(QStringLiteral("backConfirmButton_apply")));
+        QTRY_VERIFY(closing->done);
+        const std::optional<OrderProductMB> back = CancelKitchenSheet::resultOf(closing->result);
+        QVERIFY(back);
+        QCOMPARE(back->quantity, 1.0);
+        QCOMPARE(back->canceledQuantity, 3.0);
+        QCOMPARE(back->toppings.size(), 1);
+        QCOMPARE(back->toppings.first().productName, QStringLiteral("Trân châu"));
         noWarnings();
     }
 

@@ -345,6 +345,14 @@ private Q_SLOTS:
         QCOMPARE(refund.cardMoney, std::optional<double>());
         QVERIFY(refund.isRefund);
 
+        // The record's variant map, as an opener may hand it over, reads the same.
+        QVariantMap variant = rec::toVariantMap(argumentOf(64000, kNone, true, false, true));
+        variant.insert(QStringLiteral("isRefund"), true);
+        const PaymentArgument fromVariant = PaymentSheet::argumentOf(variant);
+        QCOMPARE(fromVariant.totalAmount, 64000.0);
+        QCOMPARE(fromVariant.cardMoney, std::optional<double>());
+        QVERIFY(fromVariant.haveCard && fromVariant.isRefund && !fromVariant.isReturn);
+
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("payment sheet argument unreadable"));
         const PaymentArgument bad = PaymentSheet::argumentOf(QVariantMap{{"totalAmount", "nhiều"}, {"isRefund", true}});
         QCOMPARE(bad.totalAmount, 0.0);

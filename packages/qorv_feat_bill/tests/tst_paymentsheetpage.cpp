@@ -52,18 +52,7 @@ class TestPaymentSheetPage : public QObject
             return ui->isShown(QStringLiteral("payBottomSheet")) && confirm && confirm->width() > 0;
         });
     }
-    /// Replaces the text of the input `name` by typing `text` over all of it.
-    bool retype(const QString &name, const QString &text)
-    {
-        QQuickItem *editor = PageHarness::inside(ui->item(name), QStringLiteral("inputTextField"));
-        if (!editor || !ui->click(editor))
-            return false;
-        QTest::keyClick(ui->window, Qt::Key_A, Qt::ControlModifier);
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, ui->window, Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
-        QTest::qWait(10);
-        return true;
-    }
+    bool retype(const QString &name, const QString &text) { return window.retype(name, text); }
     bool toggle(const QString &name) { return ui->click(name + QStringLiteral("_toggle")); }
     bool switchOn(const QString &name) const
     {

@@ -4,9 +4,10 @@
 // close with, failures, and the pull-to-refresh and load-more ends online and offline.
 
 #include "createorder/subcontroller/customerandcategoryhanlingctrl.h"
+#include "picker/categoryholder.h"
 #include "picker/controller/categoryctrlimp.h"
 #include "picker/controller/selectcustomerctrl.h"
-#include "picker/orderpickers.h"
+#include "picker/selectcustomerholder.h"
 
 #include "env/envswitcher.h"
 #include "platform/router/pendingscreen.h"
@@ -59,6 +60,9 @@ class TestPickers : public QObject
 
     backend::StandInBackend server;
     std::unique_ptr<CartSession> s;
+    // The pages' holders: each keeps its controller registered while it lives.
+    std::unique_ptr<CategoryHolder> categoryHolder;
+    std::unique_ptr<SelectCustomerHolder> customerHolder;
 
     /// The café's groups replaced by `names` (ids from 1, in that order).
     void seedGroups(const QStringList &names)
@@ -92,9 +96,11 @@ class TestPickers : public QObject
     /// A group page's controller as the page gets it, its first page loaded.
     CategoryCtrl *openCategory(const QVariant &groupId = {})
     {
-        OrderPickers pickers;
+        categoryHolder = std::make_unique<CategoryHolder>();
+        categoryHolder->setGroupId(groupId);
         const qsizetype before = server.requestsTo(kGroupPage).size();
-        CategoryCtrl *c = pickers.categoryController(groupId, 0);
+        categoryHolder->componentComplete();
+        CategoryCtrl *c = categoryHolder->controller();
         if (!tryVerify([&] { return server.requestsTo(kGroupPage).size() > before; }, "the first page asked"))
             return c;
         QTest::qWait(50); // the answer read
@@ -102,9 +108,10 @@ class TestPickers : public QObject
     }
     SelectCustomerCtrl *openCustomers()
     {
-        OrderPickers pickers;
+        customerHolder = std::make_unique<SelectCustomerHolder>();
         const qsizetype before = server.requestsTo(kCustomers).size();
-        SelectCustomerCtrl *c = pickers.selectCustomerController(0);
+        customerHolder->componentComplete();
+        SelectCustomerCtrl *c = customerHolder->controller();
         tryVerify([&] { return server.requestsTo(kCustomers).size() > before; }, "the first page asked");
         QTest::qWait(50);
         return c;
@@ -129,6 +136,8 @@ private Q_SLOTS:
     void cleanup()
     {
         UiBus::instance().reset();
+        categoryHolder.reset();
+        customerHolder.reset();
         s.reset();
     }
 
@@ -418,6 +427,45 @@ private Q_SLOTS:
         QCOMPARE(c->listCustomer().size(), 19);
     }
 
+    // A slow answer of an older search never replaces the list of a newer one: clearing the text
+    // while "KH2" is still on its way shows every customer, and the late "KH2" page is dropped;
+    // a load-more overtaken by a refresh neither appends nor moves the page.
+    void olderAnswersAreDropped()
+    {
+        seedCustomers(customersWithWalkInAt(0));
+        SelectCustomerCtrl *c = openCustomers();
+        QCOMPARE(c->listCustomer().size(), 19);
+        server.addScript(Script::on("GET", kCustomers).delay(400));
+        auto slow = c->functionSearch(QStringLiteral("KH2"));
+        QTest::qWait(50);
+        finish(c->functionSearch(QString()));
+        QCOMPARE(c->listCustomer().size(), 19);
+        finish(std::move(slow));
+        QCOMPARE(c->listCustomer().size(), 19);
+        QVERIFY(codesOf(c->listCustomer()).contains(QStringLiteral("KH3")));
+
+        server.addScript(Script::on("GET", kCustomers).delay(400));
+        auto more = c->onLoadMore();
+        QTest::qWait(50);
+        finish(c->onRefresh());
+        finish(std::move(more));
+        QCOMPARE(c->listCustomer().size(), 19);
+        QCOMPARE(c->page, 0);
+        QVERIFY(!c->isLoadingMore());
+    }
+    void olderGroupAnswersAreDropped()
+    {
+        seedGroups({"Cà phê", "Trà sữa", "Trà chanh", "Bánh ngọt"});
+        CategoryCtrl *c = openCategory();
+        QTRY_COMPARE(c->listProductGroup().size(), 4);
+        server.addScript(Script::on("GET", kGroupPage).delay(400));
+        auto slow = c->functionSearch(QStringLiteral("trà"));
+        QTest::qWait(50);
+        finish(c->functionSearch(QString()));
+        finish(std::move(slow));
+        QCOMPARE(namesOf(c->listProductGroup()), (QStringList{"Trà sữa", "Trà chanh", "Cà phê", "Bánh ngọt"}));
+    }
+
     // A tap closes the picker with that customer's record.
     void customerTapCloses()
     {
@@ -493,25 +541,60 @@ private Q_SLOTS:
         QVERIFY(!c->isRefreshing());
     }
 
-    // The door registers one controller per opening by its type and drops it when its page goes.
+    // A page's holder registers one controller per opening by its type and drops it when the page
+    // goes (not when an older page goes after a newer one opened); a controller done on a page
+    // outside the overlay hands its result to the page.
     void oneControllerPerOpening()
     {
-        OrderPickers pickers;
-        CategoryCtrl *first = pickers.categoryController(QVariant(qint64(4)), 0);
-        QCOMPARE(Registry::instance().find<CategoryCtrl>(), first);
-        QCOMPARE(first->initialGroupId(), std::optional<qint64>(4));
-        CategoryCtrl *second = pickers.categoryController(QStringLiteral("không phải số"), 0);
-        QCOMPARE(Registry::instance().find<CategoryCtrl>(), second);
-        QCOMPARE(second->initialGroupId(), std::nullopt);
-        pickers.release(first); // an older page going leaves the newer one
-        QCOMPARE(Registry::instance().find<CategoryCtrl>(), second);
-        pickers.release(second);
+        auto first = std::make_unique<CategoryHolder>();
+        first->setGroupId(QVariant(qint64(4)));
+        first->componentComplete();
+        QCOMPARE(Registry::instance().find<CategoryCtrl>(), first->controller());
+        QCOMPARE(first->controller()->initialGroupId(), std::optional<qint64>(4));
+        first->componentComplete(); // built once
+        QCOMPARE(Registry::instance().find<CategoryCtrl>(), first->controller());
+
+        auto second = std::make_unique<CategoryHolder>();
+        second->setGroupId(QStringLiteral("không phải số"));
+        second->componentComplete();
+        QCOMPARE(Registry::instance().find<CategoryCtrl>(), second->controller());
+        QCOMPARE(second->controller()->initialGroupId(), std::nullopt);
+        first.reset();
+        QCOMPARE(Registry::instance().find<CategoryCtrl>(), second->controller());
+        QSignalSpy closed(second.get(), &PickerHolder::closeRequested);
+        second->controller()->applyChoice();
+        QCOMPARE(closed.size(), 1);
+        QVERIFY(closed.first().first().value<QVariant>().isNull());
+        second.reset();
         QVERIFY(!Registry::instance().isRegistered<CategoryCtrl>());
-        SelectCustomerCtrl *customers = pickers.selectCustomerController(0);
-        QCOMPARE(Registry::instance().find<SelectCustomerCtrl>(), customers);
-        pickers.release(customers);
+
+        auto customers = std::make_unique<SelectCustomerHolder>();
+        customers->componentComplete();
+        QCOMPARE(Registry::instance().find<SelectCustomerCtrl>(), customers->controller());
+        customers.reset();
         QVERIFY(!Registry::instance().isRegistered<SelectCustomerCtrl>());
         QTest::qWait(50);
+    }
+
+    // A page inside the overlay closes its sheet with the controller's result as it is: the
+    // customer's record keeps its type on its way to the opener.
+    void resultReachesTheOpener()
+    {
+        seedCustomers(customersWithWalkInAt(0));
+        SheetRequest request;
+        request.component = QUrl(QStringLiteral("qrc:/nothing.qml"));
+        auto shown = UiBus::instance().showSheet(request);
+        const auto sheetId = UiBus::instance().sheets().last().toMap().value(QStringLiteral("id")).toInt();
+        QVERIFY(sheetId > 0);
+        SelectCustomerCtrl *c = openCustomers();
+        customerHolder->setSheetId(sheetId);
+        QSignalSpy closed(customerHolder.get(), &PickerHolder::closeRequested);
+        c->tapCustomer(0);
+        QVERIFY(shown.isReady());
+        const QVariant result = QCoro::waitFor(std::move(shown));
+        QCOMPARE(result.metaType(), QMetaType::fromType<CustomerResponse>());
+        QCOMPARE(result.value<CustomerResponse>().code, QStringLiteral("KH2"));
+        QCOMPARE(closed.size(), 0);
     }
 
     // ---- the selling screen's walk-in customer and bill customer ----
@@ -587,6 +670,23 @@ private Q_SLOTS:
             QCOMPARE(c->customerDefault().id, expectedId);
             QCOMPARE(c->customerDefault().code, QStringLiteral("KH1"));
         }
+    }
+
+    // The fuel station of the demo store lists its walk-in customer after a dozen others: it is
+    // found all the same, and the picker there never shows it either.
+    void walkInCustomerOfTheFuelStation()
+    {
+        s.reset(); // the café's session goes before the station's opens
+        s = std::make_unique<CartSession>(102);
+        s->fx->box->put(SessionKeys::token, server.login(QStringLiteral("thungan.baichay"), 102));
+        auto c = s->controller();
+        finish(c->customerAndCategoryHanlingCtrl().getCustomerDefault());
+        QCOMPARE(c->customerDefault().id, qint64(6));
+        QCOMPARE(c->customerDefault().name, QStringLiteral("Khách lẻ"));
+
+        SelectCustomerCtrl *picker = openCustomers();
+        QVERIFY(picker->listCustomer().size() > 10);
+        QVERIFY(!codesOf(picker->listCustomer()).contains(QStringLiteral("KH1")));
     }
 
     // The bill customer's full record by id: taken when the answer holds it, otherwise the

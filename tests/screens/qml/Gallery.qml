@@ -77,6 +77,10 @@ QQC2.ApplicationWindow {
         "GalleryCreateOrderFuelFull.qml",
         "GalleryCategoryPage.qml",
         "GallerySelectCustomer.qml",
+        "GalleryPayment.qml",
+        "GalleryPaymentCard.qml",
+        "GalleryPaymentRefund.qml",
+        "GalleryCancelKitchen.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -6,21 +6,19 @@ import Qorv.Bill
 
 // The product-group page of the selling screen, in its sheet: the search field, the groups as a
 // grid of chips (pull to refresh, pull up for more), then "Bỏ qua" and "Áp dụng". The sheet is
-// given the group shown (`groupId`); its own controller comes from OrderPickers and closes the
-// sheet with the chosen group's id.
+// given the group shown (`groupId`); its own controller is made when the page is built and closes
+// the sheet with the chosen group's id.
 QORVBottomSheet {
     id: root
     objectName: "categoryPage"
     property var groupId: null
-    property CategoryCtrl ctrl: null
+    readonly property CategoryCtrl ctrl: holder.controller
 
-    Component.onCompleted: root.ctrl = OrderPickers.categoryController(root.groupId, root.sheetId)
-    Component.onDestruction: OrderPickers.release(root.ctrl)
-
-    // Shown outside the overlay (no sheet id): the page closes itself.
-    Connections {
-        target: root.sheetId > 0 ? null : root.ctrl
-        function onCloseRequested(result) { root.closeRequested(result) }
+    CategoryHolder {
+        id: holder
+        sheetId: root.sheetId
+        groupId: root.groupId
+        onCloseRequested: (result) => root.close(result)
     }
 
     Loader {

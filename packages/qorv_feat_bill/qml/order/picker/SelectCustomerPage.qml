@@ -6,20 +6,17 @@ import Qorv.Bill
 
 // The customer picker of the selling screen, in its sheet: the search field with the blue "+"
 // (the customer pages, then the list again), and the customers (pull to refresh, pull up for
-// more). A tap on a customer closes the sheet with that customer. Its own controller comes from
-// OrderPickers.
+// more). A tap on a customer closes the sheet with that customer. Its own controller is made when
+// the page is built.
 QORVBottomSheet {
     id: root
     objectName: "selectCustomerPage"
-    property SelectCustomerCtrl ctrl: null
+    readonly property SelectCustomerCtrl ctrl: holder.controller
 
-    Component.onCompleted: root.ctrl = OrderPickers.selectCustomerController(root.sheetId)
-    Component.onDestruction: OrderPickers.release(root.ctrl)
-
-    // Shown outside the overlay (no sheet id): the page closes itself.
-    Connections {
-        target: root.sheetId > 0 ? null : root.ctrl
-        function onCloseRequested(result) { root.closeRequested(result) }
+    SelectCustomerHolder {
+        id: holder
+        sheetId: root.sheetId
+        onCloseRequested: (result) => root.close(result)
     }
 
     Loader {

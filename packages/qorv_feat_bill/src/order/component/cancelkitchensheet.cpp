@@ -4,7 +4,7 @@
 #include "controller/cancelkitchenctrlimp.h"
 #include "ordercomponent.h"
 #include "platform/record/recordio.h"
-#include "platform/uibus/uibus.h"
+#include "platform/registry/registry.h"
 #include "utils/appconfig.h"
 
 #include <QJsonObject>
@@ -45,9 +45,7 @@ QCoro::Task<std::optional<OrderProductMB>> CancelKitchenSheet::show(
 }
 
 CancelKitchenHolder::CancelKitchenHolder(QObject *parent)
-    : QObject(parent)
-    , m_services(Services::process())
-    , m_lease(*m_services.registry)
+    : SheetHolder(parent)
 {
 }
 
@@ -67,30 +65,10 @@ void CancelKitchenHolder::setQuantity(double quantity)
     Q_EMIT quantityChanged();
 }
 
-void CancelKitchenHolder::componentComplete()
+void CancelKitchenHolder::build()
 {
-    if (m_lease.get())
-        return;
-    m_lease.take(
-        std::shared_ptr<CancelKitchenCtrl>(makeShared<CancelKitchenCtrlImp>(m_line.toMap(), m_quantity, m_services)));
-    connect(m_lease.get(), &CancelKitchenCtrl::closeRequested, this, &CancelKitchenHolder::close);
-    Q_EMIT controllerChanged();
-}
-
-void CancelKitchenHolder::setSheetId(int sheetId)
-{
-    if (m_sheetId == quint64(sheetId))
-        return;
-    m_sheetId = quint64(sheetId);
-    Q_EMIT sheetIdChanged();
-}
-
-void CancelKitchenHolder::close(const QVariant &result)
-{
-    if (m_sheetId > 0)
-        m_services.ui->closeSheet(m_sheetId, result);
-    else
-        Q_EMIT closeRequested(result);
+    m_controller = keep<CancelKitchenCtrl>(makeShared<CancelKitchenCtrlImp>(m_line.toMap(), m_quantity, m_services));
+    connect(m_controller, &CancelKitchenCtrl::closeRequested, this, &CancelKitchenHolder::close);
 }
 
 } // namespace qorv

@@ -3,7 +3,7 @@
 #include "componentlog.h"
 #include "ordercomponent.h"
 #include "platform/record/recordio.h"
-#include "platform/uibus/uibus.h"
+#include "platform/registry/registry.h"
 
 #include <QJsonObject>
 
@@ -53,9 +53,7 @@ QCoro::Task<std::optional<PaymentMB>> PaymentSheet::show(PaymentArgument argumen
 }
 
 PaymentHolder::PaymentHolder(QObject *parent)
-    : QObject(parent)
-    , m_services(Services::process())
-    , m_lease(*m_services.registry)
+    : SheetHolder(parent)
 {
 }
 
@@ -67,29 +65,10 @@ void PaymentHolder::setArgument(const QVariant &argument)
     Q_EMIT argumentChanged();
 }
 
-void PaymentHolder::componentComplete()
+void PaymentHolder::build()
 {
-    if (m_lease.get())
-        return;
-    m_lease.take(makeShared<PaymentController>(PaymentSheet::argumentOf(m_argument), m_services));
-    connect(m_lease.get(), &PaymentController::closeRequested, this, &PaymentHolder::close);
-    Q_EMIT controllerChanged();
-}
-
-void PaymentHolder::setSheetId(int sheetId)
-{
-    if (m_sheetId == quint64(sheetId))
-        return;
-    m_sheetId = quint64(sheetId);
-    Q_EMIT sheetIdChanged();
-}
-
-void PaymentHolder::close(const QVariant &result)
-{
-    if (m_sheetId > 0)
-        m_services.ui->closeSheet(m_sheetId, result);
-    else
-        Q_EMIT closeRequested(result);
+    m_controller = keep(makeShared<PaymentController>(PaymentSheet::argumentOf(m_argument), m_services));
+    connect(m_controller, &PaymentController::closeRequested, this, &PaymentHolder::close);
 }
 
 } // namespace qorv

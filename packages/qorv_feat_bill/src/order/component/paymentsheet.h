@@ -4,11 +4,10 @@
 #include "controller/services.h"
 #include "models/paymentargument.h"
 #include "models/paymentmb.h"
-#include "sheetcontrollerlease.h"
+#include "sheetholder.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -39,15 +38,12 @@ public:
 
 /// The payment sheet's controller, made from the sheet's "argument" when the page is built and
 /// registered while the page lives.
-class PaymentHolder : public QObject, public QQmlParserStatus
+class PaymentHolder : public SheetHolder
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariant argument READ argument WRITE setArgument NOTIFY argumentChanged)
     Q_PROPERTY(qorv::PaymentController *controller READ controller NOTIFY controllerChanged)
-    /// The sheet's id in the overlay (0 for a page shown otherwise).
-    Q_PROPERTY(int sheetId READ sheetId WRITE setSheetId NOTIFY sheetIdChanged)
 
 public:
     explicit PaymentHolder(QObject *parent = nullptr);
@@ -55,31 +51,17 @@ public:
     [[nodiscard]] QVariant argument() const { return m_argument; }
     /// Taken when the page is built; later changes do not remake the controller.
     void setArgument(const QVariant &argument);
-    [[nodiscard]] PaymentController *controller() const { return m_lease.get(); }
-
-    [[nodiscard]] int sheetId() const { return int(m_sheetId); }
-    void setSheetId(int sheetId);
-
-    void classBegin() override { }
-    void componentComplete() override;
+    [[nodiscard]] PaymentController *controller() const { return m_controller; }
 
 Q_SIGNALS:
     void argumentChanged();
-    void controllerChanged();
-    void sheetIdChanged();
-    /// The controller is done with a page that is not the overlay's: its page closes with
-    /// `result`.
-    void closeRequested(const QVariant &result);
+
+protected:
+    void build() override;
 
 private:
-    /// The controller's result goes to the overlay as it is (a map, or nothing), not through
-    /// the page's script values.
-    void close(const QVariant &result);
-
-    const Services &m_services;
-    quint64 m_sheetId = 0;
     QVariant m_argument;
-    SheetControllerLease<PaymentController> m_lease;
+    PaymentController *m_controller = nullptr;
 };
 
 } // namespace qorv

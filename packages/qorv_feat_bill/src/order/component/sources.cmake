@@ -11,7 +11,7 @@ target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/updatemoney.h ${CMAKE_CURRENT_LIST_DIR}/updatemoney.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/updatemoneytctrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/updatemoneytctrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/updatemoneytctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/controller/updatemoneytctrlimp.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/sheetcontrollerlease.h
+    ${CMAKE_CURRENT_LIST_DIR}/sheetholder.h ${CMAKE_CURRENT_LIST_DIR}/sheetholder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/paymentcontroller.h ${CMAKE_CURRENT_LIST_DIR}/controller/paymentcontroller.cpp
     ${CMAKE_CURRENT_LIST_DIR}/paymentsheet.h ${CMAKE_CURRENT_LIST_DIR}/paymentsheet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/cancelkitchenctrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/cancelkitchenctrl.cpp

@@ -23,7 +23,7 @@ class CategoryCtrl : public BaseSearchAppbarController
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("the group page gets its controller from OrderPickers")
+    QML_UNCREATABLE("the group page makes its controller")
     /// The groups loaded so far (role "record": id, name, ...).
     Q_PROPERTY(qorv::RecordListModelBase *listProductGroup READ listProductGroupModel CONSTANT)
     /// The chosen group's id; null while none is chosen.

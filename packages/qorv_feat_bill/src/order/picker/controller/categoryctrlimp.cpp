@@ -31,9 +31,15 @@ QCoro::Task<> CategoryCtrlImp::getListProductGroupFromBE(bool isLoadmore)
 {
     const QPointer<CategoryCtrlImp> self(this);
     m_productGroupRequest.page = page;
+    // A new list (a search, a refresh) outdates the answers still on their way.
+    const quint64 generation = isLoadmore ? m_listGeneration : ++m_listGeneration;
     const auto answer = co_await m_createOrderRepository.getProductGroups(m_productGroupRequest);
     if (!self)
         co_return;
+    if (generation != m_listGeneration) {
+        qCInfo(lcPicker) << "a group page overtaken by a newer list: dropped";
+        co_return;
+    }
     m_lastPageSize = answer ? std::optional<qsizetype>(answer->data.size()) : std::nullopt;
     // The status is not looked at: a refused page brings no groups, so the list ends empty.
     QList<ProductGroups> groups = answer ? answer->data : QList<ProductGroups>();
@@ -84,12 +90,13 @@ QCoro::Task<> CategoryCtrlImp::onLoadMore()
     if (!m_appConfig.isOffline()) {
         setLoadingMore(true);
         page = page + 1;
+        const quint64 generation = m_listGeneration;
         co_await getListProductGroupFromBE(true);
         if (!self)
             co_return;
         // A page that brought nothing is asked for again next time, so groups added meanwhile
-        // are not skipped.
-        if (!m_lastPageSize || *m_lastPageSize == 0)
+        // are not skipped (unless a new list has started from page 0 meanwhile).
+        if (generation == m_listGeneration && (!m_lastPageSize || *m_lastPageSize == 0))
             page = page - 1;
         noMore = !m_lastPageSize || *m_lastPageSize < m_productGroupRequest.size;
     }

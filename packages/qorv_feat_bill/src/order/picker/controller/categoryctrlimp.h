@@ -32,6 +32,8 @@ private:
 
     /// How many groups the last page brought; none when no answer came.
     std::optional<qsizetype> m_lastPageSize;
+    /// Counts the lists started from page 0: an answer of an older one is dropped.
+    quint64 m_listGeneration = 0;
 };
 
 } // namespace qorv

@@ -32,9 +32,15 @@ QCoro::Task<> SelectCustomerCtrl::getListCustomerFromBE(bool isRefresh)
     const QPointer<SelectCustomerCtrl> self(this);
     m_customerParam.page = page;
     m_customerParam.size = pageSize;
+    // A new list (a search, a refresh) outdates the answers still on their way.
+    const quint64 generation = isRefresh ? ++m_listGeneration : m_listGeneration;
     const auto answer = co_await m_customerRepository.getCustomers(m_customerParam);
     if (!self)
         co_return;
+    if (generation != m_listGeneration) {
+        qCInfo(lcPicker) << "a customer page overtaken by a newer list: dropped";
+        co_return;
+    }
     m_lastPageSize.reset();
     if (!answer)
         co_return; // no answer: the request service has reported it
@@ -106,12 +112,13 @@ QCoro::Task<> SelectCustomerCtrl::onLoadMore()
     if (!m_appConfig.isOffline()) {
         setLoadingMore(true);
         page = page + 1;
+        const quint64 generation = m_listGeneration;
         co_await getListCustomerFromBE(false);
         if (!self)
             co_return;
         // A page that brought nothing is asked for again next time, so customers added meanwhile
-        // are not skipped.
-        if (!m_lastPageSize || *m_lastPageSize == 0)
+        // are not skipped (unless a new list has started from page 0 meanwhile).
+        if (generation == m_listGeneration && (!m_lastPageSize || *m_lastPageSize == 0))
             page = page - 1;
         noMore = m_lastPageSize && *m_lastPageSize < pageSize;
     }

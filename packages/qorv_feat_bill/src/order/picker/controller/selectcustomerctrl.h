@@ -21,7 +21,7 @@ class SelectCustomerCtrl : public BaseSearchAppbarController
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("the customer picker gets its controller from OrderPickers")
+    QML_UNCREATABLE("the customer picker makes its controller")
     /// The customers loaded so far (role "record": id, name, phoneNumber, ...).
     Q_PROPERTY(qorv::RecordListModelBase *listCustomer READ listCustomerModel CONSTANT)
 
@@ -87,6 +87,8 @@ private:
     BaseRequestWithItem m_requestOffline; // page 0, every group
     /// How many customers the last page brought (the walk-in one included); none when it failed.
     std::optional<qsizetype> m_lastPageSize;
+    /// Counts the lists started from page 0: an answer of an older one is dropped.
+    quint64 m_listGeneration = 0;
 };
 
 } // namespace qorv
