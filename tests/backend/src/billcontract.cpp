@@ -1,6 +1,7 @@
 #include "billcontract.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <cmath>
 
@@ -173,6 +174,57 @@ QStringList BillContract::names(const QList<Key> &keys)
     for (const Key &k : keys)
         out << k.name;
     return out;
+}
+
+QJsonObject BillContract::defaults(const QList<Key> &keys)
+{
+    QJsonObject record;
+    for (const Key &k : keys) {
+        switch (k.kind) {
+        case K::Integer: record.insert(k.name, 0); break;
+        case K::Number: record.insert(k.name, 0.0); break;
+        case K::Text: record.insert(k.name, QString()); break;
+        case K::Bool: record.insert(k.name, false); break;
+        case K::List:
+        case K::IntegerList: record.insert(k.name, QJsonArray()); break;
+        default: record.insert(k.name, QJsonValue::Null); break;
+        }
+    }
+    return record;
+}
+
+QByteArray BillContract::orderedText(const QJsonValue &value)
+{
+    if (value.isArray()) {
+        QByteArray out("[");
+        for (const QJsonValue &element : value.toArray()) {
+            if (out.size() > 1)
+                out += ',';
+            out += orderedText(element);
+        }
+        return out + ']';
+    }
+    if (!value.isObject())
+        return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
+    const QJsonObject o = value.toObject();
+    QStringList order = o.keys();
+    // A record is known by its keys: those of the bill, a line or a payment come first, in order.
+    for (const QList<Key> *keys : {&billKeys(), &lineKeys(), &paymentKeys()}) {
+        const QStringList known = names(*keys);
+        if (std::all_of(known.begin(), known.end(), [&](const QString &k) { return o.contains(k); })) {
+            for (const QString &k : known)
+                order.removeOne(k);
+            order = known + order;
+            break;
+        }
+    }
+    QByteArray out("{");
+    for (const QString &key : order) {
+        if (out.size() > 1)
+            out += ',';
+        out += orderedText(key) + ':' + orderedText(o.value(key));
+    }
+    return out + '}';
 }
 
 QString BillContract::checkRecord(

@@ -40,6 +40,13 @@ public:
     [[nodiscard]] static const QList<Key> &lineKeys();
     [[nodiscard]] static const QList<Key> &paymentKeys();
     [[nodiscard]] static QStringList names(const QList<Key> &keys);
+    /// A record of `keys` at their defaults: 0, empty text, false, an empty list, else null.
+    [[nodiscard]] static QJsonObject defaults(const QList<Key> &keys);
+
+    /// `value` as compact JSON text; an object whose keys are the bill's (or a line's, a payment's)
+    /// is written in the record's key order, as the back-end writes its records, other objects
+    /// with their keys in the usual sorted order.
+    [[nodiscard]] static QByteArray orderedText(const QJsonValue &value);
 
     /// Empty when `body` (read from the text whose shape is `shape`) keeps the contract;
     /// otherwise the first breach, in words for the answer's reason.

@@ -41,6 +41,14 @@ Reply badRequest(DemoStore &store, const Call &call, const QString &message)
     return Envelope::httpErrorReply(400, message, call.request.path, store.now());
 }
 
+// An answer carrying bills, written in the records' key order.
+Reply billAnswer(const QJsonObject &envelope)
+{
+    Reply r;
+    r.body = BillContract::orderedText(envelope);
+    return r;
+}
+
 Reply refused(const QString &reason, const QString &code)
 {
     return Reply::json(Envelope::refused(reason, code));
@@ -144,9 +152,10 @@ QJsonObject storedPayment(
     const QJsonValue &sent, const QJsonObject &before, qint64 billId, qint64 userId, const QDateTime &now)
 {
     QJsonObject payment = sent.isObject() ? sent.toObject() : QJsonObject();
-    for (const BillContract::Key &key : BillContract::paymentKeys()) {
-        if (!payment.contains(key.name))
-            payment.insert(key.name, before.contains(key.name) ? before.value(key.name) : QJsonValue(QJsonValue::Null));
+    const QJsonObject defaults = BillContract::defaults(BillContract::paymentKeys());
+    for (auto it = defaults.begin(); it != defaults.end(); ++it) {
+        if (!payment.contains(it.key()))
+            payment.insert(it.key(), before.contains(it.key()) ? before.value(it.key()) : it.value());
     }
     payment.insert(kId, billId);
     payment.insert(QStringLiteral("billId"), billId);
@@ -161,12 +170,6 @@ QJsonObject storedPayment(
         payment.insert(QStringLiteral("updater"), userId);
         payment.insert(QStringLiteral("updateTime"), isoTime(now));
     }
-    for (const char *money : {"amount", "cardAmount", "refund", "debt"}) {
-        if (!payment.value(QLatin1String(money)).isDouble())
-            payment.insert(QLatin1String(money), 0.0);
-    }
-    if (!payment.value(QLatin1String("debtType")).isDouble())
-        payment.insert(QStringLiteral("debtType"), 0);
     return payment;
 }
 
@@ -213,6 +216,40 @@ QJsonObject storedBill(
     bill.insert(kProducts, storedLines(store, bill.value(kProducts).toArray(), before.value(kProducts).toArray()));
     bill.insert(kPayment, storedPayment(bill.value(kPayment), before.value(kPayment).toObject(), id, userId, now));
     return bill;
+}
+
+// The code a client sends when the store lacks what a real one is made of: shared by many bills.
+bool isPlaceholderCode(const QString &code)
+{
+    return std::all_of(code.begin(), code.end(), [](QChar c) { return c == u'0' || c == u'-'; });
+}
+
+// The lines of a sale, for telling a resent create from another bill under the same code.
+QList<QPair<qint64, double>> saleLines(const QJsonObject &bill)
+{
+    QList<QPair<qint64, double>> out;
+    for (const QJsonValue &v : bill.value(kProducts).toArray()) {
+        const QJsonObject line = v.toObject();
+        out.append({line.value(QLatin1String("productProductUnitId")).toInteger(), line.value(kQuantity).toDouble()});
+    }
+    return out;
+}
+
+// The stored bill that `body` is a second copy of: the same tax-authority code (a real one, not
+// the placeholder), status, total and lines. A bill made later under a code that a clock repeated
+// is another sale, and is stored.
+std::optional<QJsonObject> resentOf(DemoStore &store, qint64 comId, const QJsonObject &body)
+{
+    const QString code = body.value(QLatin1String("taxAuthorityCode")).toString();
+    if (isPlaceholderCode(code))
+        return std::nullopt;
+    for (const QJsonObject &bill : bills(store).records(comId)) {
+        if (bill.value(QLatin1String("taxAuthorityCode")).toString() == code && statusOf(bill) == statusOf(body)
+            && bill.value(QLatin1String("totalAmount")) == body.value(QLatin1String("totalAmount"))
+            && saleLines(bill) == saleLines(body))
+            return bill;
+    }
+    return std::nullopt;
 }
 
 QJsonObject insertNew(DemoStore &store, qint64 comId, qint64 userId, QJsonObject fields)
@@ -356,34 +393,14 @@ void BillEndpoints::add(RouteTable &routes, DemoStore &store)
 
 QJsonObject BillEndpoints::blankBill()
 {
-    QJsonObject bill;
-    for (const BillContract::Key &key : BillContract::billKeys()) {
-        switch (key.kind) {
-        case BillContract::Kind::Integer: bill.insert(key.name, 0); break;
-        case BillContract::Kind::Number: bill.insert(key.name, 0.0); break;
-        case BillContract::Kind::Text: bill.insert(key.name, QString()); break;
-        case BillContract::Kind::List: bill.insert(key.name, QJsonArray()); break;
-        default: bill.insert(key.name, QJsonValue::Null); break;
-        }
-    }
+    QJsonObject bill = BillContract::defaults(BillContract::billKeys());
     bill.insert(QStringLiteral("deliveryType"), 2);
     return bill;
 }
 
 QJsonObject BillEndpoints::blankLine(qint64 productProductUnitId, double quantity, double unitPrice)
 {
-    QJsonObject line;
-    for (const BillContract::Key &key : BillContract::lineKeys()) {
-        switch (key.kind) {
-        case BillContract::Kind::Integer: line.insert(key.name, 0); break;
-        case BillContract::Kind::Number: line.insert(key.name, 0.0); break;
-        case BillContract::Kind::Text: line.insert(key.name, QString()); break;
-        case BillContract::Kind::Bool: line.insert(key.name, false); break;
-        case BillContract::Kind::List:
-        case BillContract::Kind::IntegerList: line.insert(key.name, QJsonArray()); break;
-        default: line.insert(key.name, QJsonValue::Null); break;
-        }
-    }
+    QJsonObject line = BillContract::defaults(BillContract::lineKeys());
     const double amount = quantity * unitPrice;
     line.insert(QStringLiteral("productProductUnitId"), productProductUnitId);
     line.insert(kQuantity, quantity);
@@ -413,14 +430,9 @@ Reply BillEndpoints::create(DemoStore &store, const Call &call)
     const qint64 comId = call.session->companyId;
     // A resent create (its answer was lost) carries the same tax-authority code: the bill it made
     // is answered again, nothing is stored twice.
-    const QString taxCode = body->value(QLatin1String("taxAuthorityCode")).toString();
-    if (!taxCode.isEmpty()) {
-        for (const QJsonObject &bill : bills(store).records(comId)) {
-            if (bill.value(QLatin1String("taxAuthorityCode")).toString() == taxCode)
-                return Reply::json(Envelope::done(bill, created));
-        }
-    }
-    return Reply::json(Envelope::done(insertNew(store, comId, call.session->userId, *body), created));
+    if (const std::optional<QJsonObject> made = resentOf(store, comId, *body))
+        return billAnswer(Envelope::done(*made, created));
+    return billAnswer(Envelope::done(insertNew(store, comId, call.session->userId, *body), created));
 }
 
 Reply BillEndpoints::update(DemoStore &store, const Call &call)
@@ -438,13 +450,13 @@ Reply BillEndpoints::update(DemoStore &store, const Call &call)
     const QJsonObject bill
         = storedBill(store, *body, *before, before->value(kId).toInteger(), comId, call.session->userId);
     save(store, call, bill);
-    return Reply::json(Envelope::done(bill, QStringLiteral("Cập nhật đơn hàng thành công")));
+    return billAnswer(Envelope::done(bill, QStringLiteral("Cập nhật đơn hàng thành công")));
 }
 
 Reply BillEndpoints::byId(DemoStore &store, const Call &call)
 {
     const std::optional<QJsonObject> bill = bills(store).get(call.session->companyId, call.argId());
-    return bill ? Reply::json(Envelope::ok(*bill)) : notFound();
+    return bill ? billAnswer(Envelope::ok(*bill)) : notFound();
 }
 
 Reply BillEndpoints::page(DemoStore &store, const Call &call)
@@ -549,41 +561,38 @@ Reply BillEndpoints::done(DemoStore &store, const Call &call)
 
 Reply BillEndpoints::cancel(DemoStore &store, const Call &call)
 {
-    Reply reply;
-    std::optional<RequestBody> body = objectBody(store, call, &reply);
-    if (!body)
-        return reply;
-    std::optional<QJsonObject> bill = billOfBody(store, call, QStringLiteral("billId"), &*body, &reply);
-    if (!bill)
-        return reply;
     // A paid bill is cancelled with its refund, through complete/cancel-by-id.
-    if (statusOf(*bill) == kPaid)
-        return refused(QStringLiteral("Đơn hàng đã hoàn thành, không thể huỷ"), QStringLiteral("BILL_ALREADY_DONE"));
-    if (statusOf(*bill) == kCancelled)
-        return refused(QStringLiteral("Đơn hàng đã bị huỷ"), QStringLiteral("BILL_ALREADY_CANCELED"));
-    if (statusOf(*bill) != kSaved)
-        return notSaved(statusOf(*bill));
-    bill->insert(kStatus, kCancelled);
-    save(store, call, *bill);
-    return Reply::json(Envelope::done(QJsonValue(QJsonValue::Undefined), QStringLiteral("Huỷ đơn hàng thành công")));
+    return cancelFrom(store, call, kSaved,
+        {{kPaid, {QStringLiteral("Đơn hàng đã hoàn thành, không thể huỷ"), QStringLiteral("BILL_ALREADY_DONE")}},
+            {kCancelled, {QStringLiteral("Đơn hàng đã bị huỷ"), QStringLiteral("BILL_ALREADY_CANCELED")}},
+            {kReturned, {QStringLiteral("Đơn hàng đã trả hàng, không thể huỷ"), QStringLiteral("BILL_RETURNED")}}});
 }
 
 Reply BillEndpoints::cancelCompleted(DemoStore &store, const Call &call)
+{
+    return cancelFrom(store, call, kPaid,
+        {{kSaved, {QStringLiteral("Đơn hàng chưa hoàn thành"), QStringLiteral("BILL_NOT_DONE")}},
+            {kCancelled, {QStringLiteral("Đơn hàng đã bị huỷ"), QStringLiteral("BILL_ALREADY_CANCELED")}},
+            {kReturned, {QStringLiteral("Đơn hàng đã trả hàng, không thể huỷ"), QStringLiteral("BILL_RETURNED")}}});
+}
+
+Reply BillEndpoints::cancelFrom(
+    DemoStore &store, const Call &call, qint64 from, const std::map<qint64, std::pair<QString, QString>> &refusals)
 {
     Reply reply;
     std::optional<RequestBody> body = objectBody(store, call, &reply);
     if (!body)
         return reply;
+    (void)body->text(QStringLiteral("billCode"));
     (void)body->text(QStringLiteral("paymentMethod"));
     std::optional<QJsonObject> bill = billOfBody(store, call, QStringLiteral("billId"), &*body, &reply);
     if (!bill)
         return reply;
-    if (statusOf(*bill) == kSaved)
-        return refused(QStringLiteral("Đơn hàng chưa hoàn thành"), QStringLiteral("BILL_NOT_DONE"));
-    if (statusOf(*bill) == kCancelled)
-        return refused(QStringLiteral("Đơn hàng đã bị huỷ"), QStringLiteral("BILL_ALREADY_CANCELED"));
-    if (statusOf(*bill) != kPaid)
-        return refused(QStringLiteral("Đơn hàng đã trả hàng, không thể huỷ"), QStringLiteral("BILL_RETURNED"));
+    const qint64 status = statusOf(*bill);
+    if (status != from) {
+        const auto why = refusals.find(status);
+        return why == refusals.end() ? notSaved(status) : refused(why->second.first, why->second.second);
+    }
     bill->insert(kStatus, kCancelled);
     save(store, call, *bill);
     return Reply::json(Envelope::done(QJsonValue(QJsonValue::Undefined), QStringLiteral("Huỷ đơn hàng thành công")));

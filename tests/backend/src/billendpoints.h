@@ -5,7 +5,9 @@
 
 #include <QJsonObject>
 
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace qorv::backend {
 
@@ -24,7 +26,8 @@ namespace qorv::backend {
 /// A stored bill has an id, a code "HD" + number counted per store, the store and creator of the
 /// session, its create time, a payment with the bill's id, and ids on its lines. A line with a
 /// processing area counts its quantity as told to the kitchen at every save. A create whose
-/// taxAuthorityCode the store already holds is a resent request: it answers the stored bill.
+/// taxAuthorityCode, status, total and lines equal a stored bill's is a resent request: it answers
+/// the stored bill (the all-zero code of a store without a real one never matches).
 class BillEndpoints
 {
 public:
@@ -49,6 +52,10 @@ private:
     static Reply done(DemoStore &store, const Call &call);
     static Reply cancel(DemoStore &store, const Call &call);
     static Reply cancelCompleted(DemoStore &store, const Call &call);
+    /// Cancels the bill of a {billId, ...} body when it is in `from`; any other state is refused
+    /// with its (reason, code) of `refusals`.
+    static Reply cancelFrom(
+        DemoStore &store, const Call &call, qint64 from, const std::map<qint64, std::pair<QString, QString>> &refusals);
     static Reply payOffDebt(DemoStore &store, const Call &call);
     static Reply returnLines(DemoStore &store, const Call &call);
     static Reply invoiceStatus(DemoStore &store, const Call &call);

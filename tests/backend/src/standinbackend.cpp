@@ -23,6 +23,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace qorv::backend {
@@ -201,6 +202,13 @@ std::optional<QJsonObject> StandInBackend::bill(qint64 id)
 QJsonObject StandInBackend::seedBill(qint64 comId, const QJsonObject &fields, const QString &username)
 {
     const DemoUser *user = m_store.user(username);
+    if (username.isEmpty()) {
+        // The store's own staff: the first user of that store alone.
+        const QList<DemoUser> &users = m_store.users();
+        const auto cashier = std::find_if(
+            users.begin(), users.end(), [comId](const DemoUser &u) { return u.companyIds == QList<qint64>{comId}; });
+        user = cashier == users.end() ? nullptr : &*cashier;
+    }
     return BillEndpoints::seed(m_store, comId, user ? user->id : 0, fields);
 }
 

@@ -75,11 +75,11 @@ public:
     /// Test hook: the stored bills (of one store, or of all with 0), in the order made.
     [[nodiscard]] QList<QJsonObject> bills(qint64 comId = 0);
     [[nodiscard]] std::optional<QJsonObject> bill(qint64 id);
-    /// Test hook: a bill of `comId` stored as a create by `username` would store it: `fields`
-    /// over a saved bill's defaults (status 0, walk-in nothing, an empty payment; lines from
+    /// Test hook: a bill of `comId` stored as a create by `username` would store it (empty: the
+    /// store's first cashier, "thungan.giobien" of 101, "thungan.baichay" of 102): `fields` over a
+    /// saved bill's defaults (status 0, no customer, an empty payment; lines from
     /// BillEndpoints::blankLine). Returns it as stored, with its id and code.
-    QJsonObject seedBill(
-        qint64 comId, const QJsonObject &fields = {}, const QString &username = QStringLiteral("thungan.giobien"));
+    QJsonObject seedBill(qint64 comId, const QJsonObject &fields = {}, const QString &username = {});
 
     /// Test hook: a token for `username` logged into `companyId`, without a request; empty when
     /// the user does not belong to that store.

@@ -64,9 +64,7 @@ inline QByteArray billText(const QJsonObject &bill, const BillOrder &order = {})
 /// A payment with every key at its default: what a save sends.
 inline QJsonObject blankPayment()
 {
-    return QJsonObject{{"creator", 0}, {"createTime", QJsonValue::Null}, {"updater", 0},
-        {"updateTime", QJsonValue::Null}, {"id", 0}, {"billId", 0}, {"paymentMethod", QJsonValue::Null},
-        {"amount", 0.0}, {"cardAmount", 0.0}, {"refund", 0.0}, {"debtType", 0}, {"debt", 0.0}};
+    return qorv::backend::BillContract::defaults(qorv::backend::BillContract::paymentKeys());
 }
 
 /// A café line of the catalogue: Cà phê sữa đá by Ly (the bar) or Bánh tiramisu (the kitchen)

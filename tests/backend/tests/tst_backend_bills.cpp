@@ -4,6 +4,7 @@
 // the bills list and the small look-ups.
 #include "backendclient.h"
 #include "billbodies.h"
+#include "jsonshape.h"
 #include "standinbackend.h"
 #include "testjson.h"
 
@@ -218,6 +219,16 @@ private Q_SLOTS:
         QCOMPARE(lineOf(bill, 331).value("notifiedQuantity").toDouble(), 1.0);
         QCOMPARE(lineOf(bill, 531).value("notifiedQuantity").toDouble(), 0.0);
 
+        // AND the answer writes the records' keys in their order, as the back-end does
+        const std::optional<JsonShape> shape = JsonShape::read(a.body);
+        QVERIFY(shape);
+        const JsonShape *data = shape->member("data");
+        QVERIFY(data);
+        QCOMPARE(data->keys(), BillOrder().bill);
+        QCOMPARE(data->member("payment")->keys(), BillOrder().payment);
+        for (const JsonShape &line : data->member("products")->elements())
+            QCOMPARE(line.keys(), BillOrder().line);
+
         // AND the test hooks see what the answer said
         QCOMPARE(m_backend.bills(kCafe).size(), 1);
         QCOMPARE(m_backend.bills(kFuel).size(), 0);
@@ -381,11 +392,32 @@ private Q_SLOTS:
         QCOMPARE(m_backend.bills().size(), 2);
     }
 
-    void billsWithoutATaxAuthorityCodeAreNeverTakenForOneAnother()
+    void twoSalesAreNeverTakenForOneAnother_data()
     {
-        createdBill(QString());
-        createdBill(QString());
+        QTest::addColumn<QString>("firstCode");
+        QTest::addColumn<QString>("secondCode");
+        QTest::addColumn<double>("secondQuantity");
+        QTest::newRow("no code") << QString() << QString() << 2.0;
+        QTest::newRow("the code of a store without a real one") << "00-00-00000-00000000000"
+                                                                << "00-00-00000-00000000000" << 2.0;
+        QTest::newRow("a code repeated by the clock, another sale") << "M1-24-GB001-1"
+                                                                    << "M1-24-GB001-1" << 3.0;
+        QTest::newRow("their own codes") << "M1-24-GB001-1"
+                                         << "M1-24-GB001-2" << 2.0;
+    }
+
+    void twoSalesAreNeverTakenForOneAnother()
+    {
+        QFETCH(QString, firstCode);
+        QFETCH(QString, secondCode);
+        QFETCH(double, secondQuantity);
+        const QJsonObject first
+            = client()->post(kCreate, billText(newCafeBill(firstCode, {cafeLine(21, 2, 1)}))).json();
+        const QJsonObject second
+            = client()->post(kCreate, billText(newCafeBill(secondCode, {cafeLine(21, secondQuantity, 1)}))).json();
+        QVERIFY(first.value("status").toBool() && second.value("status").toBool());
         QCOMPARE(m_backend.bills().size(), 2);
+        QCOMPARE(second.value("data").toObject().value("code").toString(), QStringLiteral("HD2"));
     }
 
     void anotherStoresBillIsNotFound()
@@ -594,6 +626,7 @@ private Q_SLOTS:
         QTest::newRow("a saved bill") << kCancel << 0 << 2 << QString();
         QTest::newRow("a paid bill, not this way") << kCancel << 1 << 1 << "Đơn hàng đã hoàn thành, không thể huỷ";
         QTest::newRow("a cancelled bill") << kCancel << 2 << 2 << "Đơn hàng đã bị huỷ";
+        QTest::newRow("a returned bill") << kCancel << 3 << 3 << "Đơn hàng đã trả hàng, không thể huỷ";
         QTest::newRow("a paid bill with its refund") << kCancelPaid << 1 << 2 << QString();
         QTest::newRow("a saved bill, not that way") << kCancelPaid << 0 << 0 << "Đơn hàng chưa hoàn thành";
         QTest::newRow("a cancelled bill again") << kCancelPaid << 2 << 2 << "Đơn hàng đã bị huỷ";
@@ -809,7 +842,9 @@ private Q_SLOTS:
         };
         for (const QJsonObject &seed : seeds)
             m_backend.seedBill(kCafe, seed);
-        m_backend.seedBill(kFuel, QJsonObject{{"status", 1}, {"billDate", "2024-05-06 09:00:00"}});
+        const QJsonObject fuel
+            = m_backend.seedBill(kFuel, QJsonObject{{"status", 1}, {"billDate", "2024-05-06 09:00:00"}});
+        QCOMPARE(fuel.value("creatorName").toString(), QStringLiteral("Phạm Quốc Bảo")); // the fuel store's cashier
 
         const Answer a = client()->get(kPage, QUrlQuery(query));
         QCOMPARE(a.status, 200);
