@@ -1,0 +1,347 @@
+// The transports: a ticket sent over TCP to the loopback printer comes back as the same raster;
+// refusals, silence, cut connections and bad addresses are failures with their reasons; the
+// Bluetooth path connects only to the stored device address.
+#include "feat/printer/bluetoothtransport.h"
+#include "feat/printer/escposjob.h"
+#include "feat/printer/lantransport.h"
+
+#include "escpospeer.h"
+
+#include <QBuffer>
+#include <QCoroTask>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qorv;
+using tillora::escpos::EscPosPeer;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A ticket-like picture: a frame, a grey ramp, a circle and Vietnamese text.
+QImage ticketPicture(int w, int h)
+{
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(QPen(Qt::black, 5));
+    p.drawRect(10, 10, w - 20, h - 20);
+    p.drawEllipse(QPoint(w / 2, h / 4), w / 6, w / 6);
+    for (int x = 0; x < w; ++x) {
+        const int g = x * 255 / w;
+        p.setPen(QColor(g, g, g));
+        p.drawLine(x, h / 2, x, h / 2 + 60);
+    }
+    QFont f;
+    f.setPixelSize(40);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QRect(0, h - 200, w, 120), Qt::AlignCenter, QStringLiteral("Hoá đơn bán hàng · Tổng 125,000"));
+    return img;
+}
+
+QByteArray pngOf(const QImage &img)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return png;
+}
+
+PrintResult sendNow(PrinterTransport &transport, QByteArray bytes)
+{
+    return QCoro::waitFor(transport.send(std::move(bytes)));
+}
+
+LanTransportOptions towards(const EscPosPeer &peer, std::chrono::milliseconds connectTimeout = 2s)
+{
+    LanTransportOptions o;
+    o.port = peer.port();
+    o.connectTimeout = connectTimeout;
+    o.sendTimeout = 10s;
+    return o;
+}
+
+// What the fake radio was asked to do, kept by the test after the transport owns the link.
+struct RadioLog
+{
+    bool adapter = true;
+    PrintResult openAnswer = PrintResult::done();
+    PrintResult writeAnswer = PrintResult::done();
+    QStringList opened;
+    QList<QByteArray> written;
+    int closed = 0;
+};
+
+class FakeBluetoothLink final : public BluetoothLink
+{
+public:
+    explicit FakeBluetoothLink(std::shared_ptr<RadioLog> log)
+        : m_log(std::move(log))
+    {
+    }
+    [[nodiscard]] bool adapterPresent() const override { return m_log->adapter; }
+    QCoro::Task<PrintResult> open(QString address, std::chrono::milliseconds) override
+    {
+        m_log->opened.append(address);
+        co_return m_log->openAnswer;
+    }
+    QCoro::Task<PrintResult> write(QByteArray bytes, std::chrono::milliseconds) override
+    {
+        m_log->written.append(bytes);
+        co_return m_log->writeAnswer;
+    }
+    void close() override { ++m_log->closed; }
+
+private:
+    std::shared_ptr<RadioLog> m_log;
+};
+
+} // namespace
+
+class TestPrinterTransport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void lanRoundTrip_data()
+    {
+        QTest::addColumn<PrinterKind>("kind");
+        QTest::addColumn<int>("height"); // 0: none given
+        QTest::addColumn<int>("mode");
+        QTest::newRow("LAN printer bytes") << PrinterKind::Lan << 700 << 2;
+        QTest::newRow("Bluetooth printer bytes") << PrinterKind::Bluetooth << 0 << 0;
+    }
+    void lanRoundTrip()
+    {
+        QFETCH(PrinterKind, kind);
+        QFETCH(int, height);
+        QFETCH(int, mode);
+        QTemporaryDir out;
+        EscPosPeer peer;
+        peer.setOutputDir(out.path());
+        QVERIFY(peer.listen());
+        QSignalSpy finished(&peer, &EscPosPeer::connectionFinished);
+
+        // GIVEN a captured receipt 1125 pixels wide
+        const QImage receipt = ticketPicture(1125, 2100);
+        const std::optional<int> h = height > 0 ? std::optional<int>(height) : std::nullopt;
+        const QByteArray job = escpos::receiptJobFromPng(pngOf(receipt), kind, h);
+        QVERIFY(!job.isEmpty());
+
+        // WHEN it is sent over TCP
+        LanTransport lan(QStringLiteral("127.0.0.1"), towards(peer));
+        const PrintResult sent = sendNow(lan, job);
+        QVERIFY2(sent.ok(), qPrintable(sent.reason));
+
+        // THEN the printer got exactly those bytes, well framed, and its raster is the
+        // thresholded receipt pixel for pixel (the padding past the width prints nothing)
+        QVERIFY(finished.wait(5000) || finished.size() == 1);
+        QCOMPARE(peer.connections().size(), 1);
+        const auto &c = peer.connections().first();
+        QCOMPARE(c.bytes, job);
+        QVERIFY2(c.decoded.ok(), qPrintable(c.decoded.error));
+        QCOMPARE(c.decoded.tickets.size(), 1);
+        const auto &ticket = c.decoded.tickets.first();
+        QCOMPARE(ticket.mode, mode);
+        const MonoRaster expected = raster::prepare(receipt, kind, h);
+        QCOMPARE(ticket.bytesPerRow, expected.bytesPerRow());
+        QCOMPARE(ticket.image.size(), QSize(expected.bytesPerRow() * 8, expected.height));
+        for (int y = 0; y < expected.height; ++y) {
+            for (int x = 0; x < ticket.image.width(); ++x) {
+                const bool dot = x < expected.width && expected.dotAt(x, y);
+                if ((ticket.image.pixelIndex(x, y) == 1) != dot)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
+            }
+        }
+        // and a person can open what it printed
+        QCOMPARE(c.files.size(), 1);
+        const QImage written(c.files.first());
+        QCOMPARE(written.size(), ticket.image.size());
+        QCOMPARE(
+            written.convertToFormat(QImage::Format_Mono).pixelIndex(20, 20) == 1, ticket.image.pixelIndex(20, 20) == 1);
+    }
+
+    void tallRasterArrivesInBands()
+    {
+        EscPosPeer peer;
+        QVERIFY(peer.listen());
+        QSignalSpy finished(&peer, &EscPosPeer::connectionFinished);
+        // a very long order: 70,000 rows, more than one raster command holds
+        QImage receipt(1125, 400, QImage::Format_ARGB32);
+        receipt.fill(Qt::white);
+        QPainter(&receipt).fillRect(0, 0, 300, 200, Qt::black);
+        const QByteArray job = escpos::receiptJob(receipt, PrinterKind::Lan, 70000);
+        LanTransport lan(QStringLiteral("127.0.0.1"), towards(peer));
+        const PrintResult sent = sendNow(lan, job);
+        QVERIFY2(sent.ok(), qPrintable(sent.reason));
+        QVERIFY(finished.wait(10000) || finished.size() == 1);
+        const auto &c = peer.connections().first();
+        QVERIFY2(c.decoded.ok(), qPrintable(c.decoded.error));
+        const auto &ticket = c.decoded.tickets.first();
+        QCOMPARE(ticket.bandHeights, (QList<int>{65535, 4465}));
+        QCOMPARE(ticket.image.height(), 70000);
+        // the black block covers the top half of the source rows: rows 0..34,999
+        QCOMPARE(ticket.image.pixelIndex(10, 34999), 1);
+        QCOMPARE(ticket.image.pixelIndex(10, 35000), 0);
+        QCOMPARE(ticket.image.pixelIndex(10, 65535), 0);
+    }
+
+    void lanFailures_data()
+    {
+        QTest::addColumn<EscPosPeer::Behaviour>("behaviour");
+        QTest::addColumn<int>("dropAfter");
+        QTest::addColumn<PrintResult::Status>("status");
+        QTest::newRow("refused") << EscPosPeer::Behaviour::Refuse << 0 << PrintResult::Status::Refused;
+        QTest::newRow("no answer") << EscPosPeer::Behaviour::Stall << 0 << PrintResult::Status::ConnectTimeout;
+        QTest::newRow("cut at once") << EscPosPeer::Behaviour::Drop << 0 << PrintResult::Status::SendFailed;
+        QTest::newRow("cut after the header") << EscPosPeer::Behaviour::Drop << 13 << PrintResult::Status::SendFailed;
+    }
+    void lanFailures()
+    {
+        QFETCH(EscPosPeer::Behaviour, behaviour);
+        QFETCH(int, dropAfter);
+        QFETCH(PrintResult::Status, status);
+        EscPosPeer peer;
+        QVERIFY(peer.listen());
+        QVERIFY(peer.setBehaviour(behaviour, dropAfter));
+        // large enough that it cannot all sit in the loopback buffers before the cut
+        QByteArray bytes(6 * 1024 * 1024, '\x55');
+        LanTransport lan(QStringLiteral("127.0.0.1"), towards(peer, 300ms));
+        const PrintResult sent = sendNow(lan, bytes);
+        QVERIFY(!sent.ok());
+        QCOMPARE(printStatusName(sent.status), printStatusName(status));
+        QVERIFY(!sent.reason.isEmpty());
+    }
+
+    void lanRefusesAddressesBeforeConnecting_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::newRow("host name") << QStringLiteral("localhost");
+        QTest::newRow("with port") << QStringLiteral("127.0.0.1:9100");
+        QTest::newRow("IPv6") << QStringLiteral("::1");
+        QTest::newRow("spaces") << QStringLiteral(" 127.0.0.1");
+        QTest::newRow("empty") << QString();
+    }
+    void lanRefusesAddressesBeforeConnecting()
+    {
+        QFETCH(QString, host);
+        EscPosPeer peer;
+        QVERIFY(peer.listen());
+        LanTransport lan(host, towards(peer));
+        const PrintResult sent = sendNow(lan, QByteArray("\x1B\x61\x31", 3));
+        QCOMPARE(printStatusName(sent.status), printStatusName(PrintResult::Status::InvalidAddress));
+        QTest::qWait(50);
+        QVERIFY(peer.connections().isEmpty());
+    }
+
+    void lanNothingToSend()
+    {
+        EscPosPeer peer;
+        QVERIFY(peer.listen());
+        LanTransport lan(QStringLiteral("127.0.0.1"), towards(peer));
+        QCOMPARE(sendNow(lan, {}).status, PrintResult::Status::NothingToPrint);
+        QTest::qWait(50);
+        QVERIFY(peer.connections().isEmpty());
+    }
+
+    void lanDefaults()
+    {
+        // the printer's raw port and the connect time-out the printers expect
+        const LanTransportOptions o;
+        QCOMPARE(o.port, quint16(9100));
+        QCOMPARE(o.connectTimeout, 5000ms);
+    }
+
+    void bluetooth_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("adapter");
+        QTest::addColumn<PrintResult::Status>("openAnswer");
+        QTest::addColumn<PrintResult::Status>("writeAnswer");
+        QTest::addColumn<PrintResult::Status>("status");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<int>("writes");
+        using S = PrintResult::Status;
+        const QString addr = QStringLiteral("00:11:22:AA:BB:CC");
+        QTest::newRow("printed") << addr << true << S::Ok << S::Ok << S::Ok << QStringList{addr} << 1;
+        QTest::newRow("a name is not an address")
+            << QStringLiteral("Printer-58") << true << S::Ok << S::Ok << S::InvalidAddress << QStringList{} << 0;
+        QTest::newRow("no address") << QString() << true << S::Ok << S::Ok << S::InvalidAddress << QStringList{} << 0;
+        QTest::newRow("no adapter") << addr << false << S::Ok << S::Ok << S::NotAvailable << QStringList{} << 0;
+        QTest::newRow("device not found")
+            << addr << true << S::DeviceNotFound << S::Ok << S::DeviceNotFound << QStringList{addr} << 0;
+        QTest::newRow("no answer") << addr << true << S::ConnectTimeout << S::Ok << S::ConnectTimeout
+                                   << QStringList{addr} << 0;
+        QTest::newRow("send error") << addr << true << S::Ok << S::SendFailed << S::SendFailed << QStringList{addr}
+                                    << 1;
+    }
+    void bluetooth()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, adapter);
+        QFETCH(PrintResult::Status, openAnswer);
+        QFETCH(PrintResult::Status, writeAnswer);
+        QFETCH(PrintResult::Status, status);
+        QFETCH(QStringList, opened);
+        QFETCH(int, writes);
+        auto log = std::make_shared<RadioLog>();
+        log->adapter = adapter;
+        if (openAnswer != PrintResult::Status::Ok)
+            log->openAnswer = PrintResult::failed(openAnswer, QStringLiteral("scripted"));
+        if (writeAnswer != PrintResult::Status::Ok)
+            log->writeAnswer = PrintResult::failed(writeAnswer, QStringLiteral("scripted"));
+        BluetoothTransport bt(address, std::make_unique<FakeBluetoothLink>(log));
+        const QByteArray job = escpos::receiptJob(ticketPicture(1125, 600), PrinterKind::Bluetooth);
+        const PrintResult sent = sendNow(bt, job);
+        QCOMPARE(printStatusName(sent.status), printStatusName(status));
+        // only the stored device address is ever connected
+        QCOMPARE(log->opened, opened);
+        QCOMPARE(log->written.size(), writes);
+        if (writes > 0)
+            QCOMPARE(log->written.first(), job);
+        // a connection that was tried is always closed
+        QCOMPARE(log->closed, opened.size());
+    }
+
+    void builtInPrinterIsNotHere()
+    {
+        QVERIFY(!BuiltInPrinterTransport::present());
+        BuiltInPrinterTransport builtIn;
+        const PrintResult sent = sendNow(builtIn, QByteArray("\xFF\xD8", 2));
+        QCOMPARE(sent.status, PrintResult::Status::NotAvailable);
+    }
+
+    void transportsByKind_data()
+    {
+        QTest::addColumn<PrinterKind>("kind");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<PrintResult::Status>("status");
+        // each kind checks its own address form first, so neither sends anything here
+        QTest::newRow("LAN with a Bluetooth address")
+            << PrinterKind::Lan << QStringLiteral("00:11:22:AA:BB:CC") << PrintResult::Status::InvalidAddress;
+        QTest::newRow("Bluetooth with an IPv4 address")
+            << PrinterKind::Bluetooth << QStringLiteral("192.168.1.100") << PrintResult::Status::InvalidAddress;
+        QTest::newRow("LAN with a name") << PrinterKind::Lan << QStringLiteral("printer.local")
+                                         << PrintResult::Status::InvalidAddress;
+    }
+    void transportsByKind()
+    {
+        QFETCH(PrinterKind, kind);
+        QFETCH(QString, address);
+        QFETCH(PrintResult::Status, status);
+        DefaultPrinterTransports transports;
+        const auto transport = transports.transportFor(PrinterTarget{kind, address, QStringLiteral("Máy in 1")});
+        QVERIFY(transport);
+        QCOMPARE(printStatusName(sendNow(*transport, QByteArray("x")).status), printStatusName(status));
+    }
+};
+
+QTEST_MAIN(TestPrinterTransport)
+#include "tst_printertransport.moc"
