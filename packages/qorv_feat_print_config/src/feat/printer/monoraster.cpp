@@ -9,18 +9,51 @@ namespace qorv::raster {
 namespace {
 
 // 0.299, 0.587 and 0.114 are exact in thousandths, so the grey is exact in integers: adding 500
-// before the division rounds halves up, as the printer's reference conversion does.
-inline int greyOf(QRgb p)
+// before the division rounds halves up, as the printer's reference conversion does. A pixel prints
+// when that grey is below 128, that is when the weighted sum is below 127,500.
+inline bool isDot(int r, int g, int b)
 {
-    return (299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p) + 500) / 1000;
+    return 299 * r + 587 * g + 114 * b < 127500;
 }
 
-inline bool isDot(QRgb p)
+// Reading one pixel straight from a row of the two layouts a capture comes in; anything else is
+// converted to the first once.
+struct Argb32Pixels
 {
-    return greyOf(p) < 128;
+    static bool dot(const uchar *row, int x)
+    {
+        const QRgb p = reinterpret_cast<const QRgb *>(row)[x];
+        return isDot(qRed(p), qGreen(p), qBlue(p));
+    }
+};
+struct Rgba8888Pixels
+{
+    static bool dot(const uchar *row, int x)
+    {
+        const uchar *p = row + 4 * x;
+        return isDot(p[0], p[1], p[2]);
+    }
+};
+
+bool readsDirectly(QImage::Format f)
+{
+    return f == QImage::Format_ARGB32 || f == QImage::Format_RGB32 || f == QImage::Format_RGBA8888
+        || f == QImage::Format_RGBX8888;
 }
 
-// Straight (not premultiplied) 32-bit pixels, so that reading a row is a plain array walk.
+bool isRgba8888(QImage::Format f)
+{
+    return f == QImage::Format_RGBA8888 || f == QImage::Format_RGBX8888;
+}
+
+// Straight (not premultiplied) pixels in a layout the loops read, so that a row is a plain array.
+QImage readable(const QImage &image)
+{
+    if (readsDirectly(image.format()))
+        return image;
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
 QImage asArgb32(const QImage &image)
 {
     if (image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32)
@@ -73,26 +106,72 @@ QImage resizeNearest(const QImage &source, int width, std::optional<int> height)
     return out;
 }
 
+namespace {
+
+template<typename Pixels, bool mapped> void fillRows(MonoRaster &r, const QImage &src, const std::vector<int> &cols)
+{
+    const int stride = r.bytesPerRow();
+    const int whole = r.width / 8;
+    auto *out = reinterpret_cast<unsigned char *>(r.bits.data());
+    const auto column = [&cols](int x) {
+        if constexpr (mapped)
+            return cols[size_t(x)];
+        else
+            return x;
+    };
+    for (int y = 0; y < r.height; ++y) {
+        const uchar *in = src.constScanLine(int(qint64(y) * src.height() / r.height));
+        unsigned char *row = out + qsizetype(y) * stride;
+        // eight pixels to a byte, without a branch per pixel
+        for (int b = 0; b < whole; ++b) {
+            unsigned byte = 0;
+            for (int bit = 0; bit < 8; ++bit)
+                byte = (byte << 1) | unsigned(Pixels::dot(in, column(b * 8 + bit)));
+            row[b] = static_cast<unsigned char>(byte);
+        }
+        for (int x = whole * 8; x < r.width; ++x) {
+            if (Pixels::dot(in, column(x)))
+                row[x >> 3] |= static_cast<unsigned char>(0x80u >> (x & 7));
+        }
+    }
+}
+
+// Fills the raster's rows: target row y reads source row y * sh / h, target column x reads
+// source column cols[x] (the same column when cols is empty).
+template<typename Pixels> void fill(MonoRaster &r, const QImage &src, const std::vector<int> &cols)
+{
+    if (cols.empty())
+        fillRows<Pixels, false>(r, src, cols);
+    else
+        fillRows<Pixels, true>(r, src, cols);
+}
+
+MonoRaster rasterOf(const QImage &source, int width, int height, bool resize)
+{
+    const QImage src = readable(source);
+    MonoRaster r;
+    r.width = width;
+    r.height = height;
+    r.bits = QByteArray(qsizetype(r.bytesPerRow()) * height, '\0');
+    if (r.bits.size() != qsizetype(r.bytesPerRow()) * height) {
+        qCWarning(lcPrinter) << "raster: no memory for" << width << "x" << height;
+        return {};
+    }
+    const std::vector<int> cols = resize && width != src.width() ? columnMap(width, src.width()) : std::vector<int>{};
+    if (isRgba8888(src.format()))
+        fill<Rgba8888Pixels>(r, src, cols);
+    else
+        fill<Argb32Pixels>(r, src, cols);
+    return r;
+}
+
+} // namespace
+
 MonoRaster threshold(const QImage &image)
 {
     if (image.isNull())
         return {};
-    const QImage src = asArgb32(image);
-    MonoRaster r;
-    r.width = src.width();
-    r.height = src.height();
-    const int stride = r.bytesPerRow();
-    r.bits = QByteArray(qsizetype(stride) * r.height, '\0');
-    auto *out = reinterpret_cast<unsigned char *>(r.bits.data());
-    for (int y = 0; y < r.height; ++y) {
-        const auto *in = reinterpret_cast<const QRgb *>(src.constScanLine(y));
-        unsigned char *row = out + qsizetype(y) * stride;
-        for (int x = 0; x < r.width; ++x) {
-            if (isDot(in[x]))
-                row[x >> 3] |= static_cast<unsigned char>(0x80u >> (x & 7));
-        }
-    }
-    return r;
+    return rasterOf(image, image.width(), image.height(), false);
 }
 
 MonoRaster prepare(const QImage &receipt, PrinterKind kind, std::optional<int> height)
@@ -103,27 +182,7 @@ MonoRaster prepare(const QImage &receipt, PrinterKind kind, std::optional<int> h
     const int h = height ? *height : proportionalHeight(w, receipt);
     if (h < 1)
         return {};
-    const QImage src = asArgb32(receipt);
-    MonoRaster r;
-    r.width = w;
-    r.height = h;
-    const int stride = r.bytesPerRow();
-    r.bits = QByteArray(qsizetype(stride) * h, '\0');
-    if (r.bits.size() != qsizetype(stride) * h) {
-        qCWarning(lcPrinter) << "prepare: no memory for a raster of" << w << "x" << h;
-        return {};
-    }
-    const std::vector<int> cols = columnMap(w, src.width());
-    auto *out = reinterpret_cast<unsigned char *>(r.bits.data());
-    for (int y = 0; y < h; ++y) {
-        const auto *in = reinterpret_cast<const QRgb *>(src.constScanLine(int(qint64(y) * src.height() / h)));
-        unsigned char *row = out + qsizetype(y) * stride;
-        for (int x = 0; x < w; ++x) {
-            if (isDot(in[cols[size_t(x)]]))
-                row[x >> 3] |= static_cast<unsigned char>(0x80u >> (x & 7));
-        }
-    }
-    return r;
+    return rasterOf(receipt, w, h, true);
 }
 
 } // namespace qorv::raster
