@@ -220,6 +220,20 @@ private Q_SLOTS:
         QVERIFY(!sent.reason.isEmpty());
     }
 
+    void transportGoneMidSend()
+    {
+        // the preview may close while a print waits for its printer: the send still ends, with
+        // its own reason, and touches nothing of the transport that is gone
+        EscPosPeer peer;
+        QVERIFY(peer.listen());
+        QVERIFY(peer.setBehaviour(EscPosPeer::Behaviour::Stall));
+        auto lan = std::make_unique<LanTransport>(QStringLiteral("127.0.0.1"), towards(peer, 200ms));
+        auto pending = lan->send(QByteArray(64, 'x'));
+        lan.reset();
+        const PrintResult sent = QCoro::waitFor(std::move(pending));
+        QCOMPARE(printStatusName(sent.status), printStatusName(PrintResult::Status::ConnectTimeout));
+    }
+
     void lanRefusesAddressesBeforeConnecting_data()
     {
         QTest::addColumn<QString>("host");

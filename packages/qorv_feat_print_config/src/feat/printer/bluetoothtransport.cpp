@@ -25,21 +25,25 @@ BluetoothTransport::BluetoothTransport(
 
 QCoro::Task<PrintResult> BluetoothTransport::send(QByteArray bytes)
 {
-    if (!printeraddress::isBluetoothAddress(m_address))
-        co_return fail(PrintResult::Status::InvalidAddress, m_address, QStringLiteral("not a device address"));
+    // Copies in the frame: the transport may go away while the send is under way.
+    const QString address = m_address;
+    const std::shared_ptr<BluetoothLink> link = m_link;
+    const BluetoothTransportOptions options = m_options;
+    if (!printeraddress::isBluetoothAddress(address))
+        co_return fail(PrintResult::Status::InvalidAddress, address, QStringLiteral("not a device address"));
     if (bytes.isEmpty())
-        co_return fail(PrintResult::Status::NothingToPrint, m_address, QStringLiteral("no bytes"));
-    if (!m_link || !m_link->adapterPresent())
-        co_return fail(PrintResult::Status::NotAvailable, m_address, QStringLiteral("no Bluetooth adapter"));
-    const PrintResult opened = co_await m_link->open(m_address, m_options.connectTimeout);
+        co_return fail(PrintResult::Status::NothingToPrint, address, QStringLiteral("no bytes"));
+    if (!link || !link->adapterPresent())
+        co_return fail(PrintResult::Status::NotAvailable, address, QStringLiteral("no Bluetooth adapter"));
+    const PrintResult opened = co_await link->open(address, options.connectTimeout);
     if (!opened.ok()) {
-        m_link->close();
-        co_return fail(opened.status, m_address, opened.reason);
+        link->close();
+        co_return fail(opened.status, address, opened.reason);
     }
-    const PrintResult written = co_await m_link->write(bytes, m_options.sendTimeout);
-    m_link->close();
+    const PrintResult written = co_await link->write(bytes, options.sendTimeout);
+    link->close();
     if (!written.ok())
-        co_return fail(written.status, m_address, written.reason);
+        co_return fail(written.status, address, written.reason);
     co_return PrintResult::done();
 }
 

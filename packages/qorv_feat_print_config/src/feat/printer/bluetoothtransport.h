@@ -43,7 +43,7 @@ public:
 
 private:
     QString m_address;
-    std::unique_ptr<BluetoothLink> m_link;
+    std::shared_ptr<BluetoothLink> m_link;
     BluetoothTransportOptions m_options;
 };
 

@@ -35,17 +35,20 @@ LanTransport::LanTransport(QString host, LanTransportOptions options)
 
 QCoro::Task<PrintResult> LanTransport::send(QByteArray bytes)
 {
-    if (!printeraddress::isPrinterIPv4(m_host))
-        co_return fail(PrintResult::Status::InvalidAddress, m_host, QStringLiteral("not an IPv4 printer address"));
+    // Copies in the frame: the transport may go away while the send is under way.
+    const QString host = m_host;
+    const LanTransportOptions options = m_options;
+    if (!printeraddress::isPrinterIPv4(host))
+        co_return fail(PrintResult::Status::InvalidAddress, host, QStringLiteral("not an IPv4 printer address"));
     if (bytes.isEmpty())
-        co_return fail(PrintResult::Status::NothingToPrint, m_host, QStringLiteral("no bytes"));
+        co_return fail(PrintResult::Status::NothingToPrint, host, QStringLiteral("no bytes"));
 
     QTcpSocket socket;
     FirstSignal step;
     step.tie(&socket, &QAbstractSocket::connected);
     step.tie(&socket, &QAbstractSocket::errorOccurred);
-    socket.connectToHost(QHostAddress(m_host), m_options.port);
-    const bool settled = co_await step.wait(m_options.connectTimeout);
+    socket.connectToHost(QHostAddress(host), options.port);
+    const bool settled = co_await step.wait(options.connectTimeout);
     if (!settled || socket.state() != QAbstractSocket::ConnectedState) {
         PrintResult::Status status = PrintResult::Status::ConnectFailed;
         if (!settled || socket.error() == QAbstractSocket::SocketTimeoutError)
@@ -54,7 +57,7 @@ QCoro::Task<PrintResult> LanTransport::send(QByteArray bytes)
             status = PrintResult::Status::Refused;
         const QString why = settled ? socket.errorString() : QStringLiteral("no answer within the time-out");
         socket.abort();
-        co_return fail(status, m_host, why);
+        co_return fail(status, host, why);
     }
 
     // Connected: everything must leave, and the connection close, within the send budget.
@@ -65,7 +68,7 @@ QCoro::Task<PrintResult> LanTransport::send(QByteArray bytes)
     if (socket.write(bytes) != bytes.size()) {
         const QString why = socket.errorString();
         socket.abort();
-        co_return fail(PrintResult::Status::SendFailed, m_host, why);
+        co_return fail(PrintResult::Status::SendFailed, host, why);
     }
     FirstSignal flushed;
     flushed.tie(&socket, &QIODevice::bytesWritten);
@@ -73,30 +76,30 @@ QCoro::Task<PrintResult> LanTransport::send(QByteArray bytes)
     flushed.tie(&socket, &QAbstractSocket::disconnected);
     while (!failed && socket.bytesToWrite() > 0 && socket.state() == QAbstractSocket::ConnectedState) {
         flushed.rearm();
-        if (!co_await flushed.wait(remaining(clock, m_options.sendTimeout))) {
+        if (!co_await flushed.wait(remaining(clock, options.sendTimeout))) {
             socket.abort();
-            co_return fail(PrintResult::Status::SendFailed, m_host,
+            co_return fail(PrintResult::Status::SendFailed, host,
                 QStringLiteral("%1 bytes still unsent at the deadline").arg(socket.bytesToWrite()));
         }
     }
     if (failed || socket.bytesToWrite() > 0) {
         const QString why = failed ? socket.errorString() : QStringLiteral("the printer closed the connection");
         socket.abort();
-        co_return fail(PrintResult::Status::SendFailed, m_host, why);
+        co_return fail(PrintResult::Status::SendFailed, host, why);
     }
     FirstSignal closed;
     closed.tie(&socket, &QAbstractSocket::disconnected);
     closed.tie(&socket, &QAbstractSocket::errorOccurred);
     socket.disconnectFromHost();
     if (socket.state() != QAbstractSocket::UnconnectedState
-        && !co_await closed.wait(remaining(clock, m_options.sendTimeout))) {
+        && !co_await closed.wait(remaining(clock, options.sendTimeout))) {
         socket.abort();
-        co_return fail(PrintResult::Status::SendFailed, m_host, QStringLiteral("the connection did not close in time"));
+        co_return fail(PrintResult::Status::SendFailed, host, QStringLiteral("the connection did not close in time"));
     }
     if (failed && socket.error() != QAbstractSocket::RemoteHostClosedError) {
         const QString why = socket.errorString();
         socket.abort();
-        co_return fail(PrintResult::Status::SendFailed, m_host, why);
+        co_return fail(PrintResult::Status::SendFailed, host, why);
     }
     co_return PrintResult::done();
 }
