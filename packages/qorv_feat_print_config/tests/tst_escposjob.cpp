@@ -3,44 +3,20 @@
 #include "feat/printer/escposjob.h"
 #include "feat/printer/monoraster.h"
 
-#include <QBuffer>
-#include <QPainter>
+#include "printtesthelpers.h"
+
 #include <QTest>
 
 using namespace qorv;
+using qorv::test::hex;
+using qorv::test::receiptPicture;
 
 namespace {
-
-QByteArray hex(const char *spaced)
-{
-    return QByteArray::fromHex(QByteArray(spaced).replace(' ', ""));
-}
 
 QImage filled(int w, int h, QColor c)
 {
     QImage img(w, h, QImage::Format_ARGB32);
     img.fill(c);
-    return img;
-}
-
-// A receipt-like picture: text, rules, a grey ramp and a circle, on white.
-QImage receiptPicture(int w, int h)
-{
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setPen(QPen(Qt::black, 6));
-    p.drawRect(20, 20, w - 40, h - 40);
-    p.drawEllipse(QPoint(w / 2, h / 3), w / 5, w / 5);
-    for (int x = 0; x < w; ++x) {
-        p.setPen(QColor(x * 255 / w, x * 255 / w, x * 255 / w));
-        p.drawLine(x, h / 2, x, h / 2 + 80);
-    }
-    QFont f;
-    f.setPixelSize(48);
-    p.setFont(f);
-    p.setPen(Qt::black);
-    p.drawText(QRect(0, h - 300, w, 200), Qt::AlignCenter, QStringLiteral("Cà phê sữa đá 25,000"));
     return img;
 }
 
@@ -263,10 +239,7 @@ private Q_SLOTS:
     void fromPng()
     {
         const QImage receipt = receiptPicture(1125, 900);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(receipt.save(&buffer, "PNG"));
+        const QByteArray png = qorv::test::pngOf(receipt);
         QCOMPARE(escpos::receiptJobFromPng(png, PrinterKind::Bluetooth),
             escpos::receiptJob(receipt, PrinterKind::Bluetooth));
         QCOMPARE(

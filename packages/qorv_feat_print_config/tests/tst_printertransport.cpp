@@ -6,8 +6,8 @@
 #include "feat/printer/lantransport.h"
 
 #include "escpospeer.h"
+#include "printtesthelpers.h"
 
-#include <QBuffer>
 #include <QCoroTask>
 #include <QPainter>
 #include <QSignalSpy>
@@ -16,41 +16,11 @@
 #include <QTest>
 
 using namespace qorv;
+using qorv::test::pngOf;
 using tillora::escpos::EscPosPeer;
 using namespace std::chrono_literals;
 
 namespace {
-
-// A ticket-like picture: a frame, a grey ramp, a circle and Vietnamese text.
-QImage ticketPicture(int w, int h)
-{
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setPen(QPen(Qt::black, 5));
-    p.drawRect(10, 10, w - 20, h - 20);
-    p.drawEllipse(QPoint(w / 2, h / 4), w / 6, w / 6);
-    for (int x = 0; x < w; ++x) {
-        const int g = x * 255 / w;
-        p.setPen(QColor(g, g, g));
-        p.drawLine(x, h / 2, x, h / 2 + 60);
-    }
-    QFont f;
-    f.setPixelSize(40);
-    p.setFont(f);
-    p.setPen(Qt::black);
-    p.drawText(QRect(0, h - 200, w, 120), Qt::AlignCenter, QStringLiteral("Hoá đơn bán hàng · Tổng 125,000"));
-    return img;
-}
-
-QByteArray pngOf(const QImage &img)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "PNG");
-    return png;
-}
 
 PrintResult sendNow(PrinterTransport &transport, QByteArray bytes)
 {
@@ -130,7 +100,7 @@ private Q_SLOTS:
         QSignalSpy finished(&peer, &EscPosPeer::connectionFinished);
 
         // GIVEN a captured receipt 1125 pixels wide
-        const QImage receipt = ticketPicture(1125, 2100);
+        const QImage receipt = qorv::test::receiptPicture(1125, 2100);
         const std::optional<int> h = height > 0 ? std::optional<int>(height) : std::nullopt;
         const QByteArray job = escpos::receiptJobFromPng(pngOf(receipt), kind, h);
         QVERIFY(!job.isEmpty());
@@ -312,7 +282,7 @@ private Q_SLOTS:
         if (writeAnswer != PrintResult::Status::Ok)
             log->writeAnswer = PrintResult::failed(writeAnswer, QStringLiteral("scripted"));
         BluetoothTransport bt(address, std::make_unique<FakeBluetoothLink>(log));
-        const QByteArray job = escpos::receiptJob(ticketPicture(1125, 600), PrinterKind::Bluetooth);
+        const QByteArray job = escpos::receiptJob(qorv::test::receiptPicture(1125, 600), PrinterKind::Bluetooth);
         const PrintResult sent = sendNow(bt, job);
         QCOMPARE(printStatusName(sent.status), printStatusName(status));
         // only the stored device address is ever connected
