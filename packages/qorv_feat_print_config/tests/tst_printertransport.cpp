@@ -4,6 +4,7 @@
 #include "feat/printer/bluetoothtransport.h"
 #include "feat/printer/escposjob.h"
 #include "feat/printer/lantransport.h"
+#include "feat/printer/receiptprint.h"
 
 #include "escpospeer.h"
 #include "printtesthelpers.h"
@@ -69,6 +70,30 @@ public:
 
 private:
     std::shared_ptr<RadioLog> m_log;
+};
+
+// LAN printers at the loopback peer's port, Bluetooth printers on the fake radio.
+class LoopbackTransports final : public PrinterTransports
+{
+public:
+    LoopbackTransports(const EscPosPeer &peer, std::shared_ptr<RadioLog> radio)
+        : m_port(peer.port())
+        , m_radio(std::move(radio))
+    {
+    }
+    std::unique_ptr<PrinterTransport> transportFor(const PrinterTarget &target) override
+    {
+        if (target.kind == PrinterKind::Bluetooth)
+            return std::make_unique<BluetoothTransport>(target.address, std::make_unique<FakeBluetoothLink>(m_radio));
+        LanTransportOptions o;
+        o.port = m_port;
+        o.connectTimeout = 2s;
+        return std::make_unique<LanTransport>(target.address, o);
+    }
+
+private:
+    quint16 m_port;
+    std::shared_ptr<RadioLog> m_radio;
 };
 
 } // namespace
@@ -292,6 +317,75 @@ private Q_SLOTS:
             QCOMPARE(log->written.first(), job);
         // a connection that was tried is always closed
         QCOMPARE(log->closed, opened.size());
+    }
+
+    void printReceipt_data()
+    {
+        QTest::addColumn<PrinterKind>("kind");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QByteArray>("header");
+        const QByteArray lan = qorv::test::hex("1D 76 30 02 4A 00 20 03");
+        const QByteArray bt = qorv::test::hex("1D 76 30 00 2F 00 19 03");
+        QTest::newRow("LAN: 590 x the receipt's 800 points, double height")
+            << PrinterKind::Lan << QStringLiteral("127.0.0.1") << lan;
+        QTest::newRow("Bluetooth: 372 x 793 in proportion, normal size")
+            << PrinterKind::Bluetooth << QStringLiteral("00:11:22:AA:BB:CC") << bt;
+    }
+    void printReceipt()
+    {
+        QFETCH(PrinterKind, kind);
+        QFETCH(QString, address);
+        QFETCH(QByteArray, header);
+        EscPosPeer peer;
+        QVERIFY(peer.listen());
+        QSignalSpy finished(&peer, &EscPosPeer::connectionFinished);
+        auto radio = std::make_shared<RadioLog>();
+        LoopbackTransports transports(peer, radio);
+
+        // GIVEN a 1125 x 2400 capture whose view is 800 points high
+        const QImage receipt = qorv::test::receiptPicture(1125, 2400);
+        // WHEN it is printed on the chosen printer
+        const PrintResult sent = QCoro::waitFor(qorv::printReceipt(
+            transports, PrinterTarget{kind, address, QStringLiteral("Quầy 1")}, pngOf(receipt), 800));
+        QVERIFY2(sent.ok(), qPrintable(sent.reason));
+
+        // THEN the printer got the exact stream for its kind
+        QByteArray got;
+        if (kind == PrinterKind::Lan) {
+            QVERIFY(finished.wait(5000) || finished.size() == 1);
+            got = peer.connections().first().bytes;
+            const auto &ticket = peer.connections().first().decoded.tickets.first();
+            QCOMPARE(ticket.image.size(), QSize(592, 800));
+        } else {
+            QCOMPARE(radio->opened, QStringList{address});
+            got = radio->written.first();
+            QVERIFY(peer.connections().isEmpty());
+        }
+        QCOMPARE(got.left(5), qorv::test::hex("1B 61 31 1C 2E"));
+        QCOMPARE(got.mid(5, 8).toHex(' '), header.toHex(' '));
+        QCOMPARE(got.right(8), qorv::test::hex("0A 0A 0A 0A 0A 1D 56 30"));
+        QCOMPARE(
+            got, escpos::receiptJob(receipt, kind, kind == PrinterKind::Lan ? std::optional<int>(800) : std::nullopt));
+    }
+
+    void printReceiptFailures()
+    {
+        EscPosPeer peer;
+        QVERIFY(peer.listen());
+        auto radio = std::make_shared<RadioLog>();
+        LoopbackTransports transports(peer, radio);
+        const PrinterTarget lan{PrinterKind::Lan, QStringLiteral("127.0.0.1"), QStringLiteral("Bếp")};
+
+        // an unreadable capture opens no connection
+        PrintResult sent = QCoro::waitFor(qorv::printReceipt(transports, lan, QByteArray("not a png"), 800));
+        QCOMPARE(sent.status, PrintResult::Status::NothingToPrint);
+        QTest::qWait(50);
+        QVERIFY(peer.connections().isEmpty());
+
+        // a printer that refuses is a failure, not a print
+        QVERIFY(peer.setBehaviour(EscPosPeer::Behaviour::Refuse));
+        sent = QCoro::waitFor(qorv::printReceipt(transports, lan, pngOf(qorv::test::receiptPicture(1125, 600)), 200));
+        QCOMPARE(printStatusName(sent.status), printStatusName(PrintResult::Status::Refused));
     }
 
     void builtInPrinterIsNotHere()

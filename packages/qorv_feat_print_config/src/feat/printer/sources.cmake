@@ -8,6 +8,7 @@ target_sources(qorv_feat_print_config PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/printertransport.h ${CMAKE_CURRENT_LIST_DIR}/printertransport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lantransport.h ${CMAKE_CURRENT_LIST_DIR}/lantransport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bluetoothtransport.h ${CMAKE_CURRENT_LIST_DIR}/bluetoothtransport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/receiptprint.h ${CMAKE_CURRENT_LIST_DIR}/receiptprint.cpp
 )
 # Bluetooth printing goes through Qt Bluetooth where the module is installed (scripts/setup
 # installs it); a build without it has a link that reports no adapter. GLOBAL: the static
