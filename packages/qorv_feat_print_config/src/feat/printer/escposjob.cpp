@@ -1,7 +1,5 @@
 #include "escposjob.h"
 
-#include "printerlog.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -25,11 +23,9 @@ QByteArray encodeJob(const MonoRaster &raster, RasterMode mode)
     if (raster.isEmpty())
         return {};
     const int stride = raster.bytesPerRow();
-    if (stride > maxBytesPerRow || raster.bits.size() != qsizetype(stride) * raster.height) {
-        qCWarning(lcPrinter) << "encode: a raster of" << raster.width << "x" << raster.height << "with"
-                             << raster.bits.size() << "bytes cannot be sent";
+    // the caller logs the empty result once, as its print failure
+    if (stride > maxBytesPerRow || raster.bits.size() != qsizetype(stride) * raster.height)
         return {};
-    }
     const int bands = (raster.height + maxBandRows - 1) / maxBandRows;
     QByteArray out(
         qsizetype(sizeof prologue) + bands * bandHeaderSize + raster.bits.size() + qsizetype(sizeof epilogue),
@@ -65,10 +61,6 @@ QByteArray receiptJob(const QImage &receipt, PrinterKind kind, std::optional<int
 QByteArray receiptJobFromPng(const QByteArray &png, PrinterKind kind, std::optional<int> height)
 {
     const QImage image = QImage::fromData(png, "PNG");
-    if (image.isNull()) {
-        qCWarning(lcPrinter) << "encode: the receipt capture is not a readable PNG (" << png.size() << "bytes)";
-        return {};
-    }
     return receiptJob(image, kind, height);
 }
 

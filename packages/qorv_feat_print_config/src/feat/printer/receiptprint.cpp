@@ -12,7 +12,8 @@ QCoro::Task<PrintResult> printReceipt(
     const std::optional<int> rows = target.kind == PrinterKind::Lan ? height : std::nullopt;
     const QByteArray job = escpos::receiptJobFromPng(png, target.kind, rows);
     if (job.isEmpty()) {
-        qCWarning(lcPrinter) << "print to" << target.name << ": nothing to print";
+        qCWarning(lcPrinter) << "print to" << target.name << ": the capture (" << png.size()
+                             << "bytes) gives no raster: unreadable, empty or too wide";
         co_return PrintResult::failed(PrintResult::Status::NothingToPrint, QStringLiteral("no raster"));
     }
     // The transport lives in this frame: the factory is not needed past this line.
