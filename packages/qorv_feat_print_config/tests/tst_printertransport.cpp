@@ -155,12 +155,15 @@ private Q_SLOTS:
                     QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
             }
         }
-        // and a person can open what it printed
+        // and a person can open what it printed, at the size it prints (a LAN printer doubles
+        // the height)
         QCOMPARE(c.files.size(), 1);
         const QImage written(c.files.first());
-        QCOMPARE(written.size(), ticket.image.size());
-        QCOMPARE(
-            written.convertToFormat(QImage::Format_Mono).pixelIndex(20, 20) == 1, ticket.image.pixelIndex(20, 20) == 1);
+        const int sy = mode == 2 ? 2 : 1;
+        QCOMPARE(written.size(), QSize(ticket.image.width(), ticket.image.height() * sy));
+        for (int y = 0; y < written.height(); y += 7)
+            for (int x = 0; x < written.width(); x += 5)
+                QCOMPARE(qGray(written.pixel(x, y)) < 128, ticket.image.pixelIndex(x, y / sy) == 1);
     }
 
     void tallRasterArrivesInBands()

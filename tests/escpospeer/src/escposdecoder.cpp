@@ -56,6 +56,16 @@ QImage imageOf(int bytesPerRow, const QList<QByteArray> &bands, int height)
 
 } // namespace
 
+QImage asPrinted(const DecodedTicket &ticket)
+{
+    const int sx = (ticket.mode & 1) ? 2 : 1;
+    const int sy = (ticket.mode & 2) ? 2 : 1;
+    if (sx == 1 && sy == 1)
+        return ticket.image;
+    return ticket.image.scaled(
+        ticket.image.width() * sx, ticket.image.height() * sy, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 DecodeResult decodeStream(const QByteArray &bytes)
 {
     DecodeResult result;

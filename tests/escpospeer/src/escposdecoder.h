@@ -25,6 +25,10 @@ struct DecodeResult
     [[nodiscard]] bool ok() const { return error.isEmpty(); }
 };
 
+/// The ticket as it comes out of the printer: the raster at the size its mode prints it (m = 1
+/// doubles the width, 2 the height, 3 both).
+QImage asPrinted(const DecodedTicket &ticket);
+
 /// Reads a stream of tickets, each exactly:
 ///   1B 61 31 · 1C 2E · one or more of (1D 76 30 m xL xH yL yH + xL|xH × yL|yH bytes) ·
 ///   0A 0A 0A 0A 0A · 1D 56 30

@@ -149,7 +149,7 @@ void EscPosPeer::finish(int index)
             continue;
         const QString file
             = QDir(m_outputDir).filePath(QStringLiteral("ticket-%1.png").arg(m_tickets, 3, 10, QChar(u'0')));
-        if (t.image.save(file, "PNG"))
+        if (asPrinted(t).save(file, "PNG"))
             c.files.append(file);
     }
     Q_EMIT connectionFinished(index);

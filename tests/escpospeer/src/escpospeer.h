@@ -22,8 +22,8 @@ struct PeerConnection
 
 /// A receipt printer on 127.0.0.1 for tests and the local run: takes each connection's bytes
 /// until the sender closes, decodes them (escposdecoder.h) and, when an output folder is set,
-/// writes every ticket's raster there as ticket-NNN.png. It can be scripted to refuse, drop or
-/// never answer a connection.
+/// writes every ticket there as ticket-NNN.png, at the size the printer prints it. It can be scripted to refuse, drop
+/// or never answer a connection.
 class EscPosPeer : public QObject
 {
     Q_OBJECT

@@ -58,6 +58,36 @@ private Q_SLOTS:
         QCOMPARE(t.image.pixelIndex(1, 2), 0);
     }
 
+    void asPrintedSize_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("normal") << 0 << QSize(8, 2);
+        QTest::newRow("double width") << 1 << QSize(16, 2);
+        QTest::newRow("double height") << 2 << QSize(8, 4);
+        QTest::newRow("quadruple") << 3 << QSize(16, 4);
+    }
+    void asPrintedSize()
+    {
+        QFETCH(int, mode);
+        QFETCH(QSize, size);
+        QByteArray band = hex("1D 76 30 00 01 00 02 00 80 01");
+        band[3] = char(mode);
+        const DecodeResult r = decodeStream(start + band + end);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        const QImage printed = asPrinted(r.tickets.first());
+        QCOMPARE(printed.size(), size);
+        // the first pixel's dot covers its whole printed cell; the next pixel stays paper
+        const int sx = size.width() / 8;
+        const int sy = size.height() / 2;
+        for (int y = 0; y < sy; ++y)
+            for (int x = 0; x < sx; ++x)
+                QCOMPARE(printed.pixelIndex(x, y), 1);
+        QCOMPARE(printed.pixelIndex(sx, 0), 0);
+        // the second row's last pixel
+        QCOMPARE(printed.pixelIndex(size.width() - 1, size.height() - 1), 1);
+    }
+
     void twoTicketsInOneStream()
     {
         const QByteArray one = start + hex("1D 76 30 00 01 00 01 00 FF") + end;
