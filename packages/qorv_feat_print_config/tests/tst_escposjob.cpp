@@ -60,6 +60,26 @@ private Q_SLOTS:
         QCOMPARE(static_cast<unsigned char>(r.bits.at(0)), dot ? 0xE0 : 0x00); // padding bits stay 0
     }
 
+    void pixelFormatsAgree_data()
+    {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("RGB32") << QImage::Format_RGB32;
+        QTest::newRow("RGBA8888 (read in place)") << QImage::Format_RGBA8888;
+        QTest::newRow("RGBX8888 (read in place)") << QImage::Format_RGBX8888;
+        QTest::newRow("ARGB32 premultiplied (converted)") << QImage::Format_ARGB32_Premultiplied;
+        QTest::newRow("RGB888 (converted)") << QImage::Format_RGB888;
+    }
+    void pixelFormatsAgree()
+    {
+        QFETCH(QImage::Format, format);
+        // an opaque picture has the same pixels in every layout, so the same dots
+        const QImage receipt = receiptPicture(1125, 700);
+        const QImage other = receipt.convertToFormat(format);
+        QCOMPARE(raster::threshold(other), raster::threshold(receipt));
+        QCOMPARE(raster::prepare(other, PrinterKind::Lan, 300), raster::prepare(receipt, PrinterKind::Lan, 300));
+        QCOMPARE(raster::prepare(other, PrinterKind::Bluetooth), raster::prepare(receipt, PrinterKind::Bluetooth));
+    }
+
     void packingAndGoldenStream_data()
     {
         QTest::addColumn<PrinterKind>("kind");

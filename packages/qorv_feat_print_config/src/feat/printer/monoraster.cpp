@@ -8,9 +8,9 @@ namespace qorv::raster {
 
 namespace {
 
-// 0.299, 0.587 and 0.114 are exact in thousandths, so the grey is exact in integers: adding 500
-// before the division rounds halves up, as the printer's reference conversion does. A pixel prints
-// when that grey is below 128, that is when the weighted sum is below 127,500.
+// 0.299, 0.587 and 0.114 are exact in thousandths, so the grey is exact in integers, with no
+// floating-point edge at the threshold: rounded (halves up) it is below 128 exactly when the
+// weighted sum in thousandths is below 127,500.
 inline bool isDot(int r, int g, int b)
 {
     return 299 * r + 587 * g + 114 * b < 127500;
