@@ -218,6 +218,27 @@ private Q_SLOTS:
         QVERIFY(!sent.reason.isEmpty());
     }
 
+    void retryAfterTheFailure()
+    {
+        // the user retries once the printer is back: a failed print leaves nothing behind that
+        // stops the next one
+        EscPosPeer peer;
+        QVERIFY(peer.listen());
+        QSignalSpy finished(&peer, &EscPosPeer::connectionFinished);
+        const QByteArray job = escpos::receiptJob(qorv::test::receiptPicture(1125, 600), PrinterKind::Lan, 200);
+        LanTransport lan(QStringLiteral("127.0.0.1"), towards(peer, 300ms));
+        for (const auto behaviour : {EscPosPeer::Behaviour::Stall, EscPosPeer::Behaviour::Refuse}) {
+            QVERIFY(peer.setBehaviour(behaviour));
+            QVERIFY(!sendNow(lan, job).ok());
+            QVERIFY(peer.setBehaviour(EscPosPeer::Behaviour::Accept));
+            const PrintResult again = sendNow(lan, job);
+            QVERIFY2(again.ok(), qPrintable(again.reason));
+        }
+        QTRY_COMPARE(finished.size(), 2);
+        for (const auto &c : peer.connections())
+            QCOMPARE(c.bytes, job);
+    }
+
     void transportGoneMidSend()
     {
         // the preview may close while a print waits for its printer: the send still ends, with
