@@ -322,6 +322,56 @@ private Q_SLOTS:
             qPrintable(code));
     }
 
+    void aFuelSaleGoesStraightThrough_data()
+    {
+        QTest::addColumn<bool>("owed");
+        QTest::newRow("paid in cash") << false;
+        QTest::newRow("owed") << true;
+    }
+    void aFuelSaleGoesStraightThrough()
+    {
+        // GIVEN a fuel cashier whose panel sold 200 000 of the first fuel
+        QFETCH(bool, owed);
+        s->company->businessType = 4;
+        s->company->invoiceType = 1;
+        s->company->id = 102;
+        CreateOrderCtrlImp *c = opened(102);
+        QVERIFY(c->isGas());
+        c->selectProduct(1);
+        const Line fuel = std::make_shared<OrderProductMB>(rec::copyOf(*c->table().product));
+        fuel->isSelected = true;
+        fuel->quantity = 200000 / fuel->salePrice;
+        c->state().listProductOrder = {fuel};
+        c->productHandlingCtrl().updateAmountProduct(fuel);
+        PaymentBE panel;
+        panel.isDebt = owed;
+        c->setPayment(panel);
+        const double total = c->totalAmount();
+        QVERIFY(total > 0);
+        const int pagesBefore
+            = int(server.requestsTo(QStringLiteral("/api/client/page/product/get-with-paging")).size());
+
+        // WHEN it is saved: no check, no payment sheet
+        c->save();
+        QTRY_VERIFY(!creates().isEmpty() && !c->isSaving());
+        QVERIFY(sheets().isEmpty() || sheets().last() != QStringLiteral("PayBottomSheet.qml"));
+
+        // THEN it goes as a fuel bill with the panel's payment
+        const QJsonObject bill = lastCreate();
+        QCOMPARE(bill.value(QStringLiteral("deliveryType")).toInt(), 2);
+        QCOMPARE(bill.value(QStringLiteral("vatRate")).toInt(), 10);
+        QCOMPARE(bill.value(QStringLiteral("status")).toInt(), 0);
+        const QJsonObject payment = bill.value(QStringLiteral("payment")).toObject();
+        QCOMPARE(payment.value(QStringLiteral("paymentMethod")).toString(), QStringLiteral("Tiền mặt"));
+        QCOMPARE(payment.value(QStringLiteral("amount")).toDouble(), owed ? 0.0 : total);
+        QCOMPARE(payment.value(QStringLiteral("debt")).toDouble(), owed ? total : 0.0);
+        // AND the screen is ready for the next sale: told, emptied, the products reloaded
+        QCOMPARE(snackBars().last().second, QVariant(true));
+        QVERIFY(c->state().listProductOrder.isEmpty());
+        QCOMPARE(c->paymentRecord(), PaymentBE());
+        QTRY_VERIFY(server.requestsTo(QStringLiteral("/api/client/page/product/get-with-paging")).size() > pagesBefore);
+    }
+
     // ---- paying through the payment sheet ----
 
     void payThroughTheSheet_data()
