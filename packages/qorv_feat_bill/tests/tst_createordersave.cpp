@@ -193,6 +193,8 @@ private Q_SLOTS:
         QCOMPARE(picked.size(), 2);
         const double total = c->totalAmount();
         QVERIFY(total > 0);
+        const QString billDate = c->billDate();
+        const double amountSum = c->amountSum();
 
         // WHEN the bill is saved
         c->save();
@@ -232,7 +234,7 @@ private Q_SLOTS:
             {"typeInv", "0"},
             {"productDiscountAmount", "0"},
             {"description", "\"\""},
-            {"billDate", "\"" + c->billDate().toUtf8() + "\""},
+            {"billDate", "\"" + billDate.toUtf8() + "\""},
             {"statusInvoice", "null"},
             {"discountVatAmount", "null"},
             {"vouchers", "[]"},
@@ -241,7 +243,7 @@ private Q_SLOTS:
         };
         for (const auto &[key, value] : expected)
             QVERIFY2(valueText(bill, key) == value, key);
-        QCOMPARE(bill.value(QStringLiteral("amount")).toDouble(), c->amountSum());
+        QCOMPARE(bill.value(QStringLiteral("amount")).toDouble(), amountSum);
 
         // AND a save carries an empty payment: every amount 0 and no method
         const QJsonObject payment = bill.value(QStringLiteral("payment")).toObject();
@@ -272,6 +274,13 @@ private Q_SLOTS:
         const auto checks = server.requestsTo(kCheckValid);
         QCOMPARE(checks.size(), 1);
         QCOMPARE(checks.first().body, J("{'customerId':") + QByteArray::number(walkIn.id) + J(",'ids':[]}"));
+
+        // AND the stored bill leaves an empty screen: a second tap stores nothing
+        QTRY_VERIFY(c->state().listProductOrder.isEmpty());
+        c->save();
+        QCOMPARE(snackBars().last().first, QStringLiteral("order_noteListProd"));
+        QCOMPARE(creates().size(), 1);
+        QCOMPARE(server.bills(101).size(), 1);
     }
 
     void carrierLinesFollowTheGoods()
