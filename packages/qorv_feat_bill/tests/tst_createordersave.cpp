@@ -611,7 +611,7 @@ private Q_SLOTS:
         c->save();
         QTRY_VERIFY(!c->isSaving());
 
-        QCOMPARE(snackBars().last().first, QStringLiteral("order_saveOrderSuccess"));
+        QCOMPARE(snackBars().last().first, QStringLiteral("Lưu đơn hàng thành công"));
         QCOMPARE(snackBars().last().second, QVariant(true));
         QVERIFY(c->state().listProductOrder.isEmpty());
         QCOMPARE(c->totalAmount(), 0.0);

@@ -371,13 +371,7 @@ QCoro::Task<> OrderHandlingCtrlImp::createUpdateOrder(
             backWithResult();
             co_return;
         }
-        c.showSnackBar(
-            save ? QStringLiteral("order_saveOrderSuccess") : QStringLiteral("order_createOrderSuccess"), 2000, true);
-        co_await c.resetOrder();
-        if (!owner)
-            co_return;
-        c.page = 0;
-        co_await c.productHandlingCtrl().getListProduct();
+        co_await c.afterPrinterCreateOrder(save);
         co_return;
     }
     OrderModelBE stored = *answer->data;
