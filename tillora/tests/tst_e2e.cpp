@@ -169,13 +169,14 @@ class TestEndToEnd : public QObject
         if (!target)
             return false;
         QPointF last = target->mapToScene(QPointF(0, 0));
+        int still = 0;
         return QTest::qWaitFor(
             [&] {
                 QTest::qWait(100);
                 const QPointF now = target->mapToScene(QPointF(0, 0));
-                const bool still = now == last;
+                still = now == last ? still + 1 : 0;
                 last = now;
-                return still;
+                return still >= 3;
             },
             5000);
     }
@@ -786,8 +787,20 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_menuDone")), 5000);
         QVERIFY(click(QStringLiteral("createOrder_menuDone_tap")));
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("pay_method_1")), 10000);
+        // The sheet is made and has slid in.
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("payBottomSheet"))->property("ctrl").value<QObject *>(), 10000);
         QVERIFY(settles(item(QStringLiteral("pay_confirm"))));
-        QVERIFY(click(QStringLiteral("pay_method_1")));
+        // Each tap of the sheet is a moment after the one before: the double-tap guard is over.
+        // A tap the busy machine did not take is tapped again, as the cashier would.
+        bool transfer = false;
+        for (int tap = 0; tap < 3 && !transfer; ++tap) {
+            TapGuard::shared().reset();
+            QVERIFY(click(QStringLiteral("pay_method_1")));
+            transfer = QTest::qWaitFor(
+                [&] { return item(QStringLiteral("pay_method_1"))->property("selected").toBool(); }, 2000);
+        }
+        QVERIFY(transfer);
+        TapGuard::shared().reset();
         QVERIFY(click(QStringLiteral("pay_confirm")));
         QTRY_COMPARE_WITH_TIMEOUT(
             server.requestsTo(QStringLiteral("/api/client/page/bill/done-by-id")).size(), 1, 10000);

@@ -12,6 +12,7 @@
 #include "ordercomponent.h"
 #include "orderview/model/cancelupdateorderrequest.h"
 #include "orderview/model/handlingorderrequest.h"
+#include "paymentsheet.h"
 #include "producthandlingctrlimp.h"
 #include "recordvariant.h"
 #include "utils/orderutils.h"
@@ -156,22 +157,23 @@ QCoro::Task<> OrderHandlingCtrlImp::confirmPaymentMethod(bool save)
         co_await importOrder(true);
         co_return;
     }
-    const PaymentArgument argument = showPayment();
-    QVariantMap properties = rec::toVariantMap(argument);
-    properties.insert(QStringLiteral("isReturn"), argument.isReturn);
-    properties.insert(QStringLiteral("isRefund"), argument.isRefund);
-    OrderSheetOptions options;
-    options.isMiniSize = true;
-    SheetRequest request
-        = OrderComponent::sheetRequest(OrderSheets::payment(), {{QStringLiteral("argument"), properties}},
-            QStringLiteral("order_confirmPaymentOrder"), options, c.appConfig().isWinDevice());
-    const QVariant result = co_await c.openSheet(std::move(request));
-    if (!owner)
-        co_return;
-    const auto payment = paymentFromResult(result);
-    if (!payment)
+    // Named before the wait: GCC 12 cannot keep a string literal's array across a coroutine's await.
+    const QString title = QStringLiteral("order_confirmPaymentOrder");
+    const auto payment = co_await openPaymentSheet(showPayment(), title);
+    if (!owner || !payment)
         co_return; // closed without confirming: nothing is sent
     co_await importOrder(false, *payment);
+}
+
+QCoro::Task<std::optional<PaymentMB>> OrderHandlingCtrlImp::openPaymentSheet(PaymentArgument argument, QString title)
+{
+    CreateOrderCtrlImp &c = m_createOrderCtrl;
+    OrderSheetOptions options;
+    options.isMiniSize = true;
+    SheetRequest request = OrderComponent::sheetRequest(
+        OrderSheets::payment(), PaymentSheet::properties(argument), title, options, c.appConfig().isWinDevice());
+    const QVariant result = co_await c.openSheet(std::move(request));
+    co_return paymentFromResult(result);
 }
 
 PaymentArgument OrderHandlingCtrlImp::showPayment() const
@@ -485,18 +487,9 @@ QCoro::Task<> OrderHandlingCtrlImp::handlingOrder()
     PaymentArgument argument;
     argument.totalAmount = c.totalAmount();
     argument.cardMoney = 0;
-    QVariantMap properties = rec::toVariantMap(argument);
-    properties.insert(QStringLiteral("isReturn"), false);
-    properties.insert(QStringLiteral("isRefund"), false);
-    OrderSheetOptions options;
-    options.isMiniSize = true;
-    SheetRequest request
-        = OrderComponent::sheetRequest(OrderSheets::payment(), {{QStringLiteral("argument"), properties}},
-            QStringLiteral("bills_confirmPayment"), options, c.appConfig().isWinDevice());
-    const QVariant result = co_await c.openSheet(std::move(request));
-    if (!owner)
-        co_return;
-    if (const auto payment = paymentFromResult(result))
+    const QString title = QStringLiteral("bills_confirmPayment");
+    const auto payment = co_await openPaymentSheet(argument, title);
+    if (owner && payment)
         co_await doneOrder(*payment);
 }
 

@@ -106,6 +106,9 @@ public:
 
 private:
     class SavingScope;
+    /// The payment sheet for `argument`, titled `title`, as a small sheet; the payment confirmed,
+    /// or none when it was closed otherwise.
+    QCoro::Task<std::optional<PaymentMB>> openPaymentSheet(PaymentArgument argument, QString title);
     /// A save, payment, completion or cancel may start: none is in flight.
     [[nodiscard]] bool mayStore(const char *what) const;
     /// A hold on isSaving: the one of the request in flight, or a new one. The flag goes off when
