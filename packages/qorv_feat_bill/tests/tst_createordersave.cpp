@@ -8,6 +8,7 @@
 #include "createorder/subcontroller/producthandlingctrlimp.h"
 #include "models/argumentmodel.h"
 #include "models/listorderproductmb.h"
+#include "print/printentry.h"
 #include "utils/orderutils.h"
 #include "utils/routepageorder.h"
 
@@ -787,17 +788,29 @@ private Q_SLOTS:
     void aSavedBillIsCancelled_data()
     {
         QTest::addColumn<bool>("refused");
-        QTest::newRow("cancelled") << false;
-        QTest::newRow("refused") << true;
+        QTest::addColumn<bool>("kitchen");
+        QTest::newRow("cancelled") << false << false;
+        QTest::newRow("cancelled, the kitchen told") << false << true;
+        QTest::newRow("refused") << true << false;
+        QTest::newRow("refused, the kitchen on") << true << true;
     }
     void aSavedBillIsCancelled()
     {
         QFETCH(bool, refused);
+        QFETCH(bool, kitchen);
         CreateOrderCtrlImp *first = opened();
         const OrderModelMB stored = storedCafeBill(first);
         Router::instance().back();
         QTRY_VERIFY(!Registry::instance().isRegistered<CreateOrderCtrl>());
+        DisplayConfigModel kitchenEntry;
+        kitchenEntry.code = QStringLiteral("KITCHEN");
+        kitchenEntry.active = kitchen;
+        AppInfor::instance().updateDisplayConfig({kitchenEntry});
         CreateOrderCtrlImp *c = opened(101, QVariant::fromValue(argumentOf(stored)));
+        QCOMPARE(c->isKitchen(), kitchen);
+        auto *record = dynamic_cast<RecordingPrintEntry *>(&c->printEntry());
+        QVERIFY(record);
+        record->clear();
         if (refused)
             server.addScript(
                 Script::on("PUT", kCancel).json(J("{'status':false,'reason':'Hóa đơn đã thanh toán','message':[]}")));
@@ -816,9 +829,14 @@ private Q_SLOTS:
             QCOMPARE(snackBars().last().second, QVariant(false));
             QCOMPARE(Router::instance().currentRoute(), kScreen);
             QVERIFY(!c->isSaving());
+            QVERIFY(record->calls().isEmpty()); // no cancel ticket for a bill still standing
             return;
         }
         QTRY_VERIFY(closedWith->has_value());
+        // With the kitchen on, the kitchen gets the cancel ticket of the bill, known by its id.
+        QCOMPARE(record->types(), kitchen ? QList<int>{3} : QList<int>{});
+        if (kitchen)
+            QCOMPARE(record->calls().first().billId, stored.id);
         QCOMPARE(closedWith->value().toLongLong(), *stored.id);
         QCOMPARE(snackBars().last().first, QStringLiteral("order_cancelSuccess"));
         QCOMPARE(storedBill(server.bills(101).last()).status, 2);
