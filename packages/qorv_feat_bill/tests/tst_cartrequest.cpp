@@ -448,6 +448,19 @@ private Q_SLOTS:
         QCOMPARE(lines[3].voucherId, std::optional<qint64>());
     }
 
+    void loadingTheSameLineTwiceKeepsItOnce()
+    {
+        auto c = s->controller();
+        OrderModelMB bill;
+        const Line a = cartLine(21, 1, 29000);
+        bill.products = {a, a};
+        c->productHandlingCtrl().getListProductCreateOrder(bill);
+        c->productHandlingCtrl().getListProductCreateOrder(bill);
+        QCOMPARE(c->state().listProductOrder.size(), 1);
+        c->orderChanged(); // the cart's list model takes each object once
+        QCOMPARE(c->listProductOrderModel()->count(), 1);
+    }
+
     void loadingKeepsTwoLinesOfOneProduct()
     {
         auto c = s->controller();

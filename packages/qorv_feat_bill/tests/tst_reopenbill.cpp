@@ -6,6 +6,7 @@
 #include "createorder/subcontroller/producthandlingctrlimp.h"
 #include "models/argumentmodel.h"
 #include "models/listorderproductmb.h"
+#include "models/quantitymap.h"
 #include "print/printentry.h"
 #include "utils/orderutils.h"
 #include "utils/routepageorder.h"
@@ -157,6 +158,111 @@ private Q_SLOTS:
         QCOMPARE(server.requestsTo(kReservation).first().body,
             J("{'id':31,'comId':101,'customerName':null,'customerPhone':null,'orderDate':null,'orderTime':null,"
               "'status':2,'arrivalTime':null,'peopleCount':null,'note':null}"));
+    }
+
+    void whatAnArgumentCarries_data()
+    {
+        QTest::addColumn<bool>("withBill");
+        QTest::addColumn<bool>("withTable");
+        QTest::addColumn<bool>("tableHasId");
+        QTest::addColumn<int>("deliveryType");
+        QTest::addColumn<bool>("taken");
+
+        QTest::newRow("a bill without a table: nothing") << true << false << false << 2 << false;
+        QTest::newRow("a table with an id: at the table") << false << true << true << 1 << true;
+        QTest::newRow("a table without an id: take away") << false << true << false << 2 << true;
+        QTest::newRow("a bill at its table: its own way") << true << true << true << 3 << true;
+    }
+    void whatAnArgumentCarries()
+    {
+        QFETCH(bool, withBill);
+        QFETCH(bool, withTable);
+        QFETCH(bool, tableHasId);
+        QFETCH(int, deliveryType);
+        QFETCH(bool, taken);
+        CreateOrderCtrlImp *c = opened();
+        ArgumentModel argument;
+        if (withTable) {
+            argument.table = std::make_shared<AreaTableModel>();
+            if (tableHasId)
+                argument.table->areaUnitId = 12;
+        }
+        if (withBill) {
+            argument.item = std::make_shared<OrderModelMB>();
+            argument.item->id = 7003;
+            argument.item->deliveryType = 3;
+            auto line = product(21, QStringLiteral("Cà phê sữa đá"), 29000);
+            line->isSelected = true;
+            argument.item->products = {line};
+        }
+
+        finish(c->orderHandlingCtrl().getDataArgument(argument));
+
+        QCOMPARE(c->deliveryType(), deliveryType);
+        QCOMPARE(c->isUpdate(), withBill && taken);
+        QCOMPARE(c->state().listProductOrder.size(), withBill && taken ? 1 : 0);
+        QCOMPARE(c->orderJsonOld().has_value(), withBill && taken);
+        QCOMPARE(c->hasTable(), taken && tableHasId);
+    }
+
+    void theSnapshotsAreTakenOnce()
+    {
+        CreateOrderCtrlImp *c = opened();
+        OrderModelMB first;
+        first.id = 7004;
+        auto a = product(21, QStringLiteral("Cà phê sữa đá"), 29000);
+        a->isSelected = true;
+        first.products = {a};
+        finish(c->orderHandlingCtrl().getDataArgument(argumentOf(first)));
+        const auto json = c->orderJsonOld();
+        const QuantityMap kitchen = c->kitchenQuantityOld();
+        QVERIFY(json);
+
+        // A second bill on the same screen keeps the first bill's snapshots.
+        OrderModelMB second;
+        second.id = 7005;
+        auto b = product(22, QStringLiteral("Trà đào"), 35000);
+        b->isSelected = true;
+        second.products = {b};
+        finish(c->orderHandlingCtrl().getDataArgument(argumentOf(second)));
+        QCOMPARE(c->orderJsonOld(), json);
+        QCOMPARE(c->kitchenQuantityOld(), kitchen);
+
+        // Cleared first (as the dish cancellation does), they are taken again.
+        c->setOrderJsonOld(std::nullopt, {});
+        OrderModelMB third;
+        third.id = 7007;
+        third.products = {std::make_shared<OrderProductMB>(rec::copyOf(*b))};
+        finish(c->orderHandlingCtrl().getDataArgument(argumentOf(third)));
+        QVERIFY(c->orderJsonOld() != json);
+        QVERIFY(c->orderJsonOld()->contains(QStringLiteral("7007")));
+    }
+
+    void aReturnDropsTheOrderDiscount()
+    {
+        CreateOrderCtrlImp *c = opened();
+        OrderModelMB bill;
+        bill.id = 7006;
+        bill.status = 1;
+        auto goods = product(21, QStringLiteral("Cà phê sữa đá"), 40000);
+        goods->isSelected = true;
+        auto discountLine = product(902, QStringLiteral("Chiết khấu đơn hàng"), 0);
+        discountLine->productCode = QStringLiteral("SPCK");
+        discountLine->isDefault = true;
+        discountLine->amount = 5000;
+        bill.products = {goods, discountLine};
+        bill.discountAmountOrder = 5000;
+        bill.discountPercentOrder = 10;
+        ArgumentModel argument = argumentOf(bill);
+        argument.isReturn = true;
+
+        finish(c->orderHandlingCtrl().getDataArgument(argument));
+
+        QVERIFY(c->isReturn());
+        QCOMPARE(c->state().orderModel.discountAmountOrder, std::optional<double>());
+        QCOMPARE(c->state().orderModel.discountPercentOrder, std::optional<int>());
+        QVERIFY(c->state().orderModelOld);
+        QCOMPARE(c->state().orderModelOld->id, std::optional<qint64>(7006));
     }
 
     // ---- a saved bill: completed later, cancelled ----
