@@ -1,15 +1,22 @@
 // The whole application in its window against the stand-in back-end: a first start, the owner's
 // login with the store choice, the store and display configurations saved, the notifications,
 // the logout, a cashier forced to change the default password who then sells four products, one
-// with a topping.
+// with a topping, saves a bill, opens it again to raise a quantity and completes it paid by
+// transfer; a fuel cashier sells fuel.
 
 #include "createorder/controller/createorderctrl.h"
+#include "createorder/controller/createorderctrlimp.h"
+#include "createorder/subcontroller/producthandlingctrlimp.h"
 #include "env/envswitcher.h"
 #include "home/homectrl.h"
 #include "home/shiftinputmoneyctrl.h"
 #include "login/loginctrl.h"
+#include "models/argumentmodel.h"
+#include "models/billconversions.h"
 #include "mosquittobroker.h"
 #include "mqtt/mqttnotificationservice.h"
+#include "orderview/repository/orderrepository.h"
+#include "platform/clock/clock.h"
 #include "platform/connectivity/configtillora.h"
 #include "platform/notifier/recordingnotifier.h"
 #include "platform/registry/registry.h"
@@ -19,6 +26,7 @@
 #include "platform/settings/appsettings.h"
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
+#include "print/printentry.h"
 #include "routes/routepagediolog.h"
 #include "script.h"
 #include "selectcompany/controller/selectcompanyctrl.h"
@@ -143,6 +151,83 @@ class TestEndToEnd : public QObject
     }
 
     static QString route() { return Router::instance().currentRoute(); }
+
+    /// Clicks the middle of `target`, as a user would.
+    bool clickItem(QQuickItem *target)
+    {
+        if (!target)
+            return false;
+        scrollIntoView(target);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        return true;
+    }
+
+    /// Waits until `target` stays where it is (a sheet has finished sliding in).
+    static bool settles(QQuickItem *target)
+    {
+        if (!target)
+            return false;
+        QPointF last = target->mapToScene(QPointF(0, 0));
+        int still = 0;
+        return QTest::qWaitFor(
+            [&] {
+                QTest::qWait(100);
+                const QPointF now = target->mapToScene(QPointF(0, 0));
+                still = now == last ? still + 1 : 0;
+                last = now;
+                return still >= 3;
+            },
+            5000);
+    }
+
+    /// What would have printed (nothing prints in these tests).
+    static RecordingPrintEntry *printRecord()
+    {
+        return dynamic_cast<RecordingPrintEntry *>(PrintEntry::resolve(Registry::instance(), Clock::instance()).get());
+    }
+
+    /// The home's "Tạo đơn" (a store whose invoice settings are not all made asks first).
+    CreateOrderCtrl *openCreateOrder()
+    {
+        auto &bus = UiBus::instance();
+        if (!QTest::qWaitFor([&] { return item(QStringLiteral("homeCreateOrder")) != nullptr; }, 10000))
+            return nullptr;
+        if (!click(QStringLiteral("homeCreateOrder")))
+            return nullptr;
+        (void)QTest::qWaitFor([&] { return route() == QLatin1String("/createorder") || bus.topDialog(); }, 10000);
+        if (route() != QLatin1String("/createorder") && bus.topDialog())
+            bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
+        if (!QTest::qWaitFor([&] { return route() == QLatin1String("/createorder"); }, 10000))
+            return nullptr;
+        auto *sale = Registry::instance().find<CreateOrderCtrl>();
+        if (!sale
+            || !QTest::qWaitFor([&] { return !sale->isLoading() && sale->listProductModel()->count() > 1; }, 10000))
+            return nullptr;
+        return sale;
+    }
+
+    /// Opens the create-order screen on the stored bill `id`, read back from the bill endpoint, as
+    /// the table page does.
+    CreateOrderCtrl *openStoredBill(qint64 id)
+    {
+        OrderRepository bills(nullptr);
+        const auto detail = QCoro::waitFor(bills.getBillDetail(id));
+        if (!detail || !detail->status || !detail->data)
+            return nullptr;
+        ArgumentModel argument;
+        argument.item = std::make_shared<OrderModelMB>(mapToOrderModelMB(*detail->data));
+        argument.table = std::make_shared<AreaTableModel>();
+        argument.table->areaUnitId = detail->data->areaUnitId;
+        argument.isFromTable = true;
+        Router::instance().push(QStringLiteral("/createorder"), QVariant::fromValue(argument));
+        if (!QTest::qWaitFor([&] { return route() == QLatin1String("/createorder"); }, 10000))
+            return nullptr;
+        auto *sale = Registry::instance().find<CreateOrderCtrl>();
+        if (!sale || !QTest::qWaitFor([&] { return !sale->isLoading() && sale->isUpdate(); }, 10000))
+            return nullptr;
+        return sale;
+    }
 
     /// On a login page that remembers its last user: "change user", confirmed, for an empty form.
     void forgetTheRememberedUser()
@@ -638,6 +723,99 @@ private Q_SLOTS:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
+    // The cashier saves a bill: its drinks go to the bar. Opened again from its table, one
+    // quantity is raised and sent: the bar gets a second ticket. Opened once more, the bill is
+    // completed, paid by bank transfer.
+    void cashierSavesReopensAndPaysABill()
+    {
+        auto &bus = UiBus::instance();
+        RecordingPrintEntry *record = printRecord();
+        QVERIFY(record);
+        record->clear();
+        const qsizetype billsBefore = server.bills(101).size();
+        CreateOrderCtrl *sale = openCreateOrder();
+        QVERIFY(sale);
+        QVERIFY(sale->isKitchen());
+        OrderLineListModel *grid = sale->listProductModel();
+        int picked = 0;
+        for (int row = 1; row < grid->count() && picked < 2; ++row) {
+            if (grid->lineAt(row)->haveTopping)
+                continue;
+            QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_%1").arg(row)), 5000);
+            QVERIFY(click(QStringLiteral("createOrder_tile_%1_tap").arg(row)));
+            ++picked;
+            QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), picked, 5000);
+        }
+        QCOMPARE(picked, 2);
+
+        // "Thông báo": the bill is stored and its drinks go to the bar.
+        QVERIFY(click(QStringLiteral("multiButton_main_button")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(record->types(), QList<int>({2}), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
+        const QJsonObject stored = server.bills(101).last();
+        const qint64 id = stored.value(QStringLiteral("id")).toInteger();
+        QCOMPARE(stored.value(QStringLiteral("status")).toInt(), 0);
+        QVERIFY(click(QStringLiteral("createOrder_home")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+
+        // Opened again: one more of the first drink, sent to the bar.
+        sale = openStoredBill(id);
+        QVERIFY(sale);
+        QCOMPARE(sale->listProductOrderModel()->count(), 2);
+        const double before = sale->listProductOrderModel()->lineAt(0)->quantity;
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_line_0_stepper")), 5000);
+        QVERIFY(
+            clickItem(findItem(item(QStringLiteral("createOrder_line_0_stepper")), QStringLiteral("quantityPlus"))));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->lineAt(0)->quantity, before + 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(sale->isChanged(), 5000);
+        QVERIFY(click(QStringLiteral("multiButton_main_button")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo(QStringLiteral("/api/client/page/bill/update")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(record->types(), QList<int>({2, 2}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        QCOMPARE(server.bills(101).size(), billsBefore + 1);
+        const OrderModelMB updated = mapToOrderModelMB(*rec::fromJson<OrderModelBE>(server.bills(101).last()));
+        QCOMPARE(updated.products.first()->quantity, before + 1);
+
+        // Opened once more: "Hoàn thành", paid by transfer.
+        sale = openStoredBill(id);
+        QVERIFY(sale);
+        const double total = sale->totalAmount();
+        QVERIFY(total > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("multiButton_more"))->width(), 70.0, 5000);
+        QVERIFY(click(QStringLiteral("multiButton_more_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_menuDone")), 5000);
+        QVERIFY(click(QStringLiteral("createOrder_menuDone_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("pay_method_1")), 10000);
+        // The sheet is made and has slid in.
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("payBottomSheet"))->property("ctrl").value<QObject *>(), 10000);
+        QVERIFY(settles(item(QStringLiteral("pay_confirm"))));
+        // Each tap of the sheet is a moment after the one before: the double-tap guard is over.
+        // A tap the busy machine did not take is tapped again, as the cashier would.
+        bool transfer = false;
+        for (int tap = 0; tap < 3 && !transfer; ++tap) {
+            TapGuard::shared().reset();
+            QVERIFY(click(QStringLiteral("pay_method_1")));
+            transfer = QTest::qWaitFor(
+                [&] { return item(QStringLiteral("pay_method_1"))->property("selected").toBool(); }, 2000);
+        }
+        QVERIFY(transfer);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("pay_confirm")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            server.requestsTo(QStringLiteral("/api/client/page/bill/done-by-id")).size(), 1, 10000);
+        const QJsonObject done
+            = server.requestsTo(QStringLiteral("/api/client/page/bill/done-by-id")).last().jsonObject();
+        QCOMPARE(done.value(QStringLiteral("billId")).toInteger(), id);
+        QCOMPARE(done.value(QStringLiteral("paymentMethod")).toString(), QStringLiteral("Chuyển khoản"));
+        QCOMPARE(done.value(QStringLiteral("amount")).toDouble(), total);
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        QCOMPARE(server.bills(101).last().value(QStringLiteral("status")).toInt(), 1);
+        QCOMPARE(server.requestsTo(QStringLiteral("/api/client/page/bill/create")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 5000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
     /// Types a one-time code into the PIN boxes, one key press per digit.
     void typePin(const QString &code)
     {
@@ -849,6 +1027,47 @@ private Q_SLOTS:
         QCOMPARE(closed.value(QStringLiteral("money")).toDouble(), 1500000.0);
         QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), sheetsBefore, 10000);
         QTest::qWait(300);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // The fuel cashier sells fuel by money: the pump's fuel tapped, the panel's 200 000 (the money
+    // panel is a later feature: its line is put in as the panel makes it), then "Thanh toán" stores
+    // the bill at once, paid in cash, without a payment sheet.
+    void fuelCashierSellsByMoney()
+    {
+        server.clearRequests();
+        // The device has no name in this store yet: the home's sheet asks; later.
+        while (UiBus::instance().openSheetCount() > 0)
+            UiBus::instance().closeTopSheet();
+        CreateOrderCtrl *sale = openCreateOrder();
+        QVERIFY(sale);
+        QVERIFY(sale->isGas());
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_1")), 5000);
+        QVERIFY(click(QStringLiteral("createOrder_tile_1_tap")));
+        auto *ctrl = static_cast<CreateOrderCtrlImp *>(sale);
+        QTRY_VERIFY_WITH_TIMEOUT(ctrl->table().product, 5000);
+        auto fuel = std::make_shared<OrderProductMB>(rec::copyOf(*ctrl->table().product));
+        fuel->isSelected = true;
+        fuel->quantity = 200000 / fuel->salePrice;
+        ctrl->state().listProductOrder = {fuel};
+        ctrl->productHandlingCtrl().updateAmountProduct(fuel);
+        const double total = sale->totalAmount();
+        QVERIFY(total > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("multiButton_main_button")), 5000);
+        QVERIFY(click(QStringLiteral("multiButton_main_button")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo(QStringLiteral("/api/client/page/bill/create")).size(), 1, 10000);
+        const QJsonObject bill = server.requestsTo(QStringLiteral("/api/client/page/bill/create")).last().jsonObject();
+        QCOMPARE(bill.value(QStringLiteral("deliveryType")).toInt(), 2);
+        QCOMPARE(bill.value(QStringLiteral("vatRate")).toInt(), 10);
+        const QJsonObject payment = bill.value(QStringLiteral("payment")).toObject();
+        QCOMPARE(payment.value(QStringLiteral("paymentMethod")).toString(), QStringLiteral("Tiền mặt"));
+        QCOMPARE(payment.value(QStringLiteral("amount")).toDouble(), total);
+        QCOMPARE(payment.value(QStringLiteral("debt")).toDouble(), 0.0);
+        QCOMPARE(UiBus::instance().openSheetCount(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
+        QCOMPARE(server.bills(102).last().value(QStringLiteral("totalAmount")).toDouble(), total);
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 

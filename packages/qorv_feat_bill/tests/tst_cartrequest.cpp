@@ -298,6 +298,169 @@ private Q_SLOTS:
         QCOMPARE(got, values);
     }
 
+    // ---- the bill request made from the screen ----
+
+    void requestFollowsTheModeAndTheTable_data()
+    {
+        QTest::addColumn<int>("typeInv");
+        QTest::addColumn<bool>("gas");
+        QTest::addColumn<int>("deliveryType");
+        QTest::addColumn<int>("vatRate");
+        QTest::addColumn<int>("sentDeliveryType");
+        QTest::addColumn<bool>("sendsTable");
+        QTest::addColumn<bool>("sendsReservation");
+
+        QTest::newRow("sales invoice, at a table") << 0 << false << 1 << -1 << 1 << true << true;
+        QTest::newRow("one rate, take away with a table") << 1 << false << 2 << 8 << 2 << false << false;
+        QTest::newRow("a rate per line, delivery") << 2 << false << 3 << 0 << 3 << false << false;
+        QTest::newRow("fuel, one rate") << 1 << true << 1 << 10 << 2 << true << true;
+        QTest::newRow("fuel, sales invoice") << 0 << true << 2 << -1 << 2 << true << false;
+    }
+    void requestFollowsTheModeAndTheTable()
+    {
+        QFETCH(int, typeInv);
+        QFETCH(bool, gas);
+        QFETCH(int, deliveryType);
+        QFETCH(int, vatRate);
+        QFETCH(int, sentDeliveryType);
+        QFETCH(bool, sendsTable);
+        QFETCH(bool, sendsReservation);
+        s->company->invoiceType = typeInv;
+        s->company->businessType = gas ? 4 : 2;
+        auto c = s->controller();
+        AreaTableModel table;
+        table.areaUnitId = 12;
+        table.areaUnitName = QStringLiteral("Bàn 12");
+        table.areaName = QStringLiteral("Tầng 1");
+        table.reservationId = 31;
+        c->setTable(table);
+        c->setDeliveryType(deliveryType);
+        c->state().orderModel.vatRate = 8;
+        c->state().orderModel.quantity = 2.004;
+        c->state().orderModel.discountAmount = 3000;
+        c->state().orderModel.discountAmountOrder = 2000;
+        c->state().orderModel.discountVatAmount = -800;
+        c->state().amountSum = 90000;
+
+        const OrderModelBE r = c->orderHandlingCtrl().initData(true, std::nullopt);
+
+        QCOMPARE(r.vatRate, vatRate);
+        QCOMPARE(r.deliveryType, sentDeliveryType);
+        QCOMPARE(r.areaUnitId, sendsTable ? std::optional<qint64>(12) : std::nullopt);
+        QCOMPARE(r.reservationId, sendsReservation ? std::optional<qint64>(31) : std::nullopt);
+        // The table's names travel whatever the way of serving.
+        QCOMPARE(r.areaUnitName, QStringLiteral("Bàn 12"));
+        QCOMPARE(r.areaName, QStringLiteral("Tầng 1"));
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.quantity, 2.0);
+        QCOMPARE(r.amount, 90000.0);
+        QCOMPARE(r.discountAmount, 5000.0);
+        QCOMPARE(r.discountVatAmount, std::optional<double>(800));
+        QCOMPARE(r.typeInv, typeInv);
+        QCOMPARE(r.comId, qint64(0)); // no store in the box
+    }
+
+    void theRequestsPayment_data()
+    {
+        QTest::addColumn<bool>("gas");
+        QTest::addColumn<bool>("owed");
+        QTest::addColumn<bool>("sheet");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<double>("debt");
+        QTest::addColumn<QString>("method");
+
+        QTest::newRow("a save") << false << false << false << 0.0 << 0.0 << QString();
+        QTest::newRow("a payment: the sheet's") << false << false << true << 70000.0 << 0.0 << "Chuyển khoản";
+        QTest::newRow("fuel paid in cash") << true << false << false << 150000.0 << 0.0 << "Tiền mặt";
+        QTest::newRow("fuel owed") << true << true << false << 0.0 << 150000.0 << "Tiền mặt";
+    }
+    void theRequestsPayment()
+    {
+        QFETCH(bool, gas);
+        QFETCH(bool, owed);
+        QFETCH(bool, sheet);
+        QFETCH(double, amount);
+        QFETCH(double, debt);
+        QFETCH(QString, method);
+        s->company->businessType = gas ? 4 : 2;
+        auto c = s->controller();
+        c->state().orderModel.totalAmount = 150000;
+        PaymentBE panel;
+        panel.isDebt = owed;
+        c->setPayment(panel);
+        std::optional<PaymentBE> given;
+        if (sheet) {
+            given = PaymentBE();
+            given->amount = 70000;
+            given->paymentMethod = QStringLiteral("Chuyển khoản");
+        }
+
+        const OrderModelBE r = c->orderHandlingCtrl().initData(!sheet, given);
+
+        QVERIFY(r.payment);
+        QCOMPARE(r.payment->amount, amount);
+        QCOMPARE(r.payment->debt, debt);
+        QCOMPARE(r.payment->paymentMethod.value_or(QString()), method);
+        QCOMPARE(r.status, sheet ? 1 : 0);
+        // The gas panel's payment is brought up to date in every case.
+        QCOMPARE(c->paymentRecord().amount, owed ? 0.0 : 150000.0);
+        QCOMPARE(c->paymentRecord().paymentMethod, std::optional<QString>(QStringLiteral("Tiền mặt")));
+    }
+
+    void aBillWithoutCustomerGoesAsTheWalkInOne()
+    {
+        auto c = s->controller();
+        CustomerResponse walkIn = CustomerResponse::empty();
+        walkIn.id = 1;
+        walkIn.name = QStringLiteral("Khách lẻ");
+        c->setCustomerDefault(walkIn);
+        OrderModelBE r = c->orderHandlingCtrl().initData(true, std::nullopt);
+        QCOMPARE(r.customerId, qint64(1));
+        QCOMPARE(r.customerName, QStringLiteral("Khách lẻ"));
+        c->state().orderModel.customerId = 5;
+        c->state().orderModel.customerName = QStringLiteral("Chị Lan");
+        r = c->orderHandlingCtrl().initData(true, std::nullopt);
+        QCOMPARE(r.customerId, qint64(5));
+        QCOMPARE(r.customerName, QStringLiteral("Chị Lan"));
+    }
+
+    void returnModeAdjustsTheGiftLinks()
+    {
+        QList<ProductBE> lines(4);
+        lines[0].productCode = QStringLiteral("CF01");
+        lines[1].parentProductId = 21;
+        lines[1].voucherId = 7; // a buy-X-get-Y gift: kept
+        lines[2].parentProductId = 21;
+        lines[2].voucherId = 9; // its voucher is not a buy-X-get-Y one: dropped
+        lines[3].productCode = QStringLiteral("SP1");
+        const QList<Voucher> vouchers{billVoucher(7, 200, 0, 0), billVoucher(9, 300, 0, 10), billVoucher(4, 100, 0, 5)};
+
+        OrderHandlingCtrlImp::handleListProductReturn(lines, vouchers);
+
+        QCOMPARE(lines[1].voucherId, std::optional<qint64>(7));
+        QCOMPARE(lines[2].voucherId, std::optional<qint64>());
+        QCOMPARE(lines[3].voucherId, std::optional<qint64>(4)); // the one tiered discount
+        QCOMPARE(lines[0].voucherId, std::optional<qint64>());
+        // Two tiered discounts: the voucher line is left as it is.
+        lines[3].voucherId.reset();
+        OrderHandlingCtrlImp::addVoucherIdToProductVoucher(
+            lines, {billVoucher(4, 100, 0, 5), billVoucher(5, 100, 1000, 0)});
+        QCOMPARE(lines[3].voucherId, std::optional<qint64>());
+    }
+
+    void loadingTheSameLineTwiceKeepsItOnce()
+    {
+        auto c = s->controller();
+        OrderModelMB bill;
+        const Line a = cartLine(21, 1, 29000);
+        bill.products = {a, a};
+        c->productHandlingCtrl().getListProductCreateOrder(bill);
+        c->productHandlingCtrl().getListProductCreateOrder(bill);
+        QCOMPARE(c->state().listProductOrder.size(), 1);
+        c->orderChanged(); // the cart's list model takes each object once
+        QCOMPARE(c->listProductOrderModel()->count(), 1);
+    }
+
     void loadingKeepsTwoLinesOfOneProduct()
     {
         auto c = s->controller();

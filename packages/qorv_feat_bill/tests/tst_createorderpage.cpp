@@ -435,6 +435,34 @@ private Q_SLOTS:
         noWarnings();
     }
 
+    // While a bill is being stored the bar's actions and its menu's are off: a tap stores nothing;
+    // once the request ended they work again.
+    void whileABillIsStoredTheActionsAreOff()
+    {
+        QVERIFY(open(cafeCashier(), kDesktop));
+        QTRY_VERIFY(controller()->isKitchen());
+        QTRY_COMPARE(ui->item(QStringLiteral("multiButton_more"))->width(), 70.0);
+        UiBus::instance().clearHistory();
+        controller()->setSaving(true);
+        QTRY_VERIFY(!ui->item(QStringLiteral("createOrder_actionBar"))->isEnabled());
+        QVERIFY(!ui->item(QStringLiteral("multiButton_main"))->isEnabled());
+        ui->click(QStringLiteral("multiButton_main_button"));
+        ui->click(QStringLiteral("multiButton_more_tap"));
+        QTest::qWait(50);
+        QVERIFY(snackBars().isEmpty());
+        QVERIFY(!ui->isShown(QStringLiteral("createOrder_menuPay")));
+
+        controller()->setSaving(false);
+        QTRY_VERIFY(ui->item(QStringLiteral("createOrder_actionBar"))->isEnabled());
+        QVERIFY(ui->click(QStringLiteral("multiButton_more_tap")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_menuPay")));
+        QVERIFY(ui->item(QStringLiteral("createOrder_menuPay"))->isEnabled());
+        QVERIFY(ui->click(QStringLiteral("createOrder_menuPay_tap")));
+        QTRY_VERIFY(!snackBars().isEmpty());
+        QCOMPARE(snackBars().last().first, QStringLiteral("order_noteListProd"));
+        noWarnings();
+    }
+
     void oneQuantityChangeRedrawsOneRow_data() { sizes_data(); }
     // GIVEN three lines in the cart, WHEN the second one's plus is pressed, THEN no row of the cart
     // is made again and only that row is given new values.

@@ -366,7 +366,7 @@ void CreateOrderCtrl::setDefaultProducts(
     Q_EMIT defaultProductsChanged();
 }
 
-void CreateOrderCtrl::setPayment(const PaymentMB &payment)
+void CreateOrderCtrl::setPayment(const PaymentBE &payment)
 {
     m_payment = payment;
     Q_EMIT paymentChanged();

@@ -7,6 +7,7 @@
 
 #include "controller/basesearchappbarcontroller.h"
 #include "models/areatablemodel.h"
+#include "models/paymentbe.h"
 #include "models/paymentmb.h"
 #include "models/productgroups.h"
 #include "models/quantitymap.h"
@@ -185,7 +186,9 @@ public:
     [[nodiscard]] std::optional<QString> orderJsonOld() const { return m_orderJsonOld; }
     [[nodiscard]] const QuantityMap &kitchenQuantityOld() const { return m_kitchenQuantityOld; }
     [[nodiscard]] bool isChangedKitchenQuantity() const { return m_isChangedKitchenQuantity; }
-    [[nodiscard]] const PaymentMB &paymentRecord() const { return m_payment; }
+    /// The payment the bill request carries for a fuel sale (the gas panel edits it), and a
+    /// loaded bill's payment.
+    [[nodiscard]] const PaymentBE &paymentRecord() const { return m_payment; }
 
     // ---- property getters ----
     [[nodiscard]] QVariantMap orderModelMap() const;
@@ -391,7 +394,7 @@ public:
     void setCartCounters(int count, qint64 total);
     void setDefaultProducts(
         const OrderProductMB &voucher, const OrderProductMB &discountOrder, const OrderProductMB &taxReduction);
-    void setPayment(const PaymentMB &payment);
+    void setPayment(const PaymentBE &payment);
     void setModes(bool isUpdate, bool isReturn, bool isFromTable);
     void setOrderJsonOld(std::optional<QString> json, QuantityMap kitchenQuantity);
     /// The voucher list changed (the chips and the caption follow).
@@ -448,7 +451,7 @@ protected:
     bool m_isGasWithoutRef = false;
     bool m_isBuyer = false;
     bool m_voucherApply = false;
-    PaymentMB m_payment;
+    PaymentBE m_payment;
     bool m_isExpandPayment = false;
     bool m_isSaving = false;
     int m_countProductSelected = 0;

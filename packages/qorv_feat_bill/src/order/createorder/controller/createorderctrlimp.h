@@ -2,6 +2,7 @@
 
 #include "createorder/repository/createorderrepository.h"
 #include "createorderctrl.h"
+#include "orderview/repository/orderrepository.h"
 
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
@@ -112,6 +113,8 @@ public:
     [[nodiscard]] PromotionHanlingCtrl &promotionHanlingCtrl() const { return *m_promotionHanlingCtrl; }
     [[nodiscard]] RemoveVoucherCtrl &removeVoucherCtrl() const { return *m_removeVoucherCtrl; }
     [[nodiscard]] CreateOrderRepository &createOrderRepository() { return m_createOrderRepository; }
+    /// The bill endpoints of a stored bill: completing and cancelling it.
+    [[nodiscard]] OrderRepository &orderRepository() { return m_orderRepository; }
     [[nodiscard]] UiBus &ui() const { return m_ui; }
     [[nodiscard]] Tr &tr() const { return m_tr; }
     [[nodiscard]] Router &router() const { return m_router; }
@@ -183,6 +186,7 @@ private:
     std::shared_ptr<PrintEntry> m_printEntry;
 
     CreateOrderRepository m_createOrderRepository{this};
+    OrderRepository m_orderRepository{this};
 
     // Shared: the topping pages hold the cart weakly.
     std::shared_ptr<ProductHandlingCtrlImp> m_productHandlingCtrl;

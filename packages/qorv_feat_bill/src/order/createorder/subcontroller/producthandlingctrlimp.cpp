@@ -683,6 +683,9 @@ void ProductHandlingCtrlImp::getListProductCreateOrder(const OrderModelMB &order
 {
     CreateOrderState &s = state();
     for (const Line &line : order.products) {
+        // A line object is in the cart once: the lists that show it are keyed by the object.
+        if (s.listProductOrder.contains(line))
+            continue;
         updateProductTopping(s, *line, s.isTaxReductionProduct);
         updateProductArg(line);
         updateProductVoucherArg(line, order.customerId, order.amount);

@@ -13,7 +13,7 @@ void SellGasController::resetWithTypeGas()
 {
     CreateOrderCtrlImp &c = m_createOrderCtrl;
     if (c.isGas()) {
-        c.setPayment(PaymentMB());
+        c.setPayment(PaymentBE());
         m_sellType = 0;
         return;
     }
