@@ -22,11 +22,15 @@ int main(int argc, char *argv[])
     qorv::Theme::installFontSubstitutions();
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
-    qorv::Startup::registerApplication();
-
     QQmlApplicationEngine engine;
     qorv::Startup::prepareEngine(engine);
-    qorv::Startup::loadWindow(engine, QUrl(QStringLiteral("qrc:/Tillora/App/qml/Main.qml")));
+    const QUrl window(QStringLiteral("qrc:/Tillora/App/qml/Main.qml"));
+    // The type loader compiles the window while this thread registers the run and loads the first
+    // page's fonts; it would only wait for the compiling otherwise.
+    qorv::Startup::startCompilingWindow(engine, window);
+    qorv::Startup::registerApplication();
+    qorv::PlatformWarmup::warmGuiThread(qorv::Startup::firstPageFonts());
+    qorv::Startup::loadWindow(engine, window);
     if (engine.rootObjects().isEmpty())
         return 1;
     qorv::StartupProbe::installIfAsked(engine);

@@ -1,7 +1,9 @@
 // The start-up around the window's frames: work waits for the next frame (the next turn when no
 // window is on the screen), the work put off by start-up runs once the login page is on the
 // screen and never before, a first start opens on the login page, the platform's warm-up warns of
-// nothing, and the start-up benchmark's marker reports a frame of its route only.
+// nothing, the window is made from types compiled ahead, the GUI thread loads the fonts the login
+// page draws in before the window is made, and the start-up benchmark's marker reports a frame of
+// its route only.
 
 #include "platform/connectivity/configtillora.h"
 #include "platform/registry/registry.h"
@@ -20,11 +22,13 @@
 #include "startup/platformwarmup.h"
 #include "startup/startup.h"
 #include "startup/startupprobe.h"
+#include "theme/theme.h"
 #include "utils/appconfig.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QImageReader>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -34,6 +38,7 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 
 #include "startup/qmlmodules.h"
@@ -68,17 +73,55 @@ class TestStartupFrames : public QObject
     QQuickWindow *window = nullptr;
     std::unique_ptr<FrameCounts> counts;
 
-    /// The application's window, as main() loads it.
+    /// The application's window, as main() loads it: compiling starts, the GUI thread loads the
+    /// first page's fonts meanwhile, then the window is made.
     void openWindow()
     {
         engine = std::make_unique<QQmlApplicationEngine>();
         Startup::prepareEngine(*engine);
-        Startup::loadWindow(*engine, QUrl(QStringLiteral("qrc:/Tillora/App/qml/Main.qml")));
+        const QUrl main(QStringLiteral("qrc:/Tillora/App/qml/Main.qml"));
+        Startup::startCompilingWindow(*engine, main);
+        PlatformWarmup::warmGuiThread(Startup::firstPageFonts());
+        Startup::loadWindow(*engine, main);
         QVERIFY(!engine->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
         QVERIFY(window);
         counts = std::make_unique<FrameCounts>(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    /// The (pixel size, weight) of the theme-font texts under `page` shown on the screen that the
+    /// first page's fonts leave out.
+    static QStringList fontsNotWarmed(QQuickItem *page)
+    {
+        QStringList missing;
+        if (!page)
+            return {QStringLiteral("no page")};
+        const QList<QFont> warmed = Startup::firstPageFonts();
+        const auto isWarmed = [&warmed](const QFont &font) {
+            return std::any_of(warmed.begin(), warmed.end(),
+                [&font](const QFont &w) { return w.pixelSize() == font.pixelSize() && w.weight() == font.weight(); });
+        };
+        QList<QQuickItem *> items{page};
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeLast();
+            if (!item->isVisible())
+                continue;
+            items << item->childItems();
+            const QVariant value = item->property("font");
+            if (value.typeId() != QMetaType::QFont)
+                continue;
+            const auto font = value.value<QFont>();
+            if (font.family() != Theme::kFontFamily || isWarmed(font))
+                continue;
+            const QString entry = QStringLiteral("%1 px weight %2 (%3)")
+                                      .arg(font.pixelSize())
+                                      .arg(int(font.weight()))
+                                      .arg(item->objectName());
+            if (!missing.contains(entry))
+                missing << entry;
+        }
+        return missing;
     }
 
 private Q_SLOTS:
@@ -157,7 +200,37 @@ private Q_SLOTS:
         QCOMPARE(qorvtest::qmlWarningCount().load(), 0);
     }
 
+    void theGuiThreadLoadsTheFirstPageFontsInTheirStandIns()
+    {
+        const QList<QFont> fonts = Startup::firstPageFonts();
+        QVERIFY(!fonts.isEmpty());
+        PlatformWarmup::warmGuiThread(fonts);
+        for (const QFont &font : fonts) {
+            // The theme's family, drawn in a stand-in that covers Vietnamese, at the page's size.
+            QCOMPARE(font.family(), Theme::kFontFamily);
+            const QFontInfo info(font);
+            QVERIFY2(Theme::kFontStandIns.contains(info.family()), qPrintable(info.family()));
+            QCOMPARE(info.pixelSize(), font.pixelSize());
+        }
+        QCOMPARE(qorvtest::qmlWarningCount().load(), 0);
+    }
+
     // ---- with the application's window ----
+
+    void theWindowIsMadeFromTypesCompiledAhead()
+    {
+        // Compiling started before the run registers (as main() does), the window comes whole.
+        QQmlApplicationEngine ahead;
+        Startup::prepareEngine(ahead);
+        const QUrl main(QStringLiteral("qrc:/Tillora/App/qml/Main.qml"));
+        Startup::startCompilingWindow(ahead, main);
+        Startup::loadWindow(ahead, main);
+        QCOMPARE(ahead.rootObjects().size(), 1);
+        auto *made = qobject_cast<QQuickWindow *>(ahead.rootObjects().first());
+        QVERIFY(made);
+        QVERIFY(made->findChild<QQuickItem *>(QStringLiteral("appStack")));
+        made->close();
+    }
 
     void workWaitsForAFrameTakenAfterTheCall()
     {
@@ -220,6 +293,11 @@ private Q_SLOTS:
         QCOMPARE(routeWhenRun, QStringLiteral("/login"));
         QVERIFY(loginPageShown);
         QVERIFY(deferred.pendingNames().isEmpty());
+        // Its texts are in the fonts the GUI thread loaded before the window was made.
+        const QStringList missing
+            = fontsNotWarmed(test::RouteWindow::find(window->contentItem(), QStringLiteral("loginPage")));
+        QVERIFY2(
+            missing.isEmpty(), qPrintable(QStringLiteral("not in Startup::firstPageFonts: ") + missing.join(u", ")));
         // The watcher did start: with no network the application is offline.
         QTRY_VERIFY(AppConfig::instance().isOffline());
         QTRY_VERIFY(AppBox::box()); // made behind the login page

@@ -1,6 +1,7 @@
 #include "platformwarmup.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QImageReader>
 #include <QQuickWindow>
 #include <QThreadPool>
@@ -32,6 +33,13 @@ bool g_graphics = false;
 void PlatformWarmup::startImageFormats()
 {
     startOnce(g_imageFormats, [] { QImageReader::supportedImageFormats(); });
+}
+
+void PlatformWarmup::warmGuiThread(const QList<QFont> &fonts)
+{
+    // A font's metrics load the engine its texts are laid out with, into this thread's font cache.
+    for (const QFont &font : fonts)
+        QFontMetricsF(font).height();
 }
 
 void PlatformWarmup::start()

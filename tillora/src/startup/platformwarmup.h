@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFont>
+#include <QList>
+
 namespace qorv {
 
 /// What the window's first frame waits for from the platform, loaded on workers while the main
@@ -15,6 +18,12 @@ struct PlatformWarmup
     static void start();
     /// Starts the image-format plugins only (for runs without a window of their own to show).
     static void startImageFormats();
+    /// Loads on the calling thread, the GUI thread, the font engines of `fonts`, which the first
+    /// page's first layout would load otherwise: each thread keeps its own, so the workers cannot
+    /// do it. Called while the type loader compiles the window, when this thread would only wait.
+    /// (The platform's check whether OpenGL may draw on another thread stays with the first
+    /// window: asked here, it waits for the worker that loads the driver, and the window with it.)
+    static void warmGuiThread(const QList<QFont> &fonts);
 };
 
 } // namespace qorv

@@ -17,12 +17,15 @@
 #include "splash/splashcontroller.h"
 #include "startup/deferredstart.h"
 #include "startup/platformwarmup.h"
+#include "theme/theme.h"
 #include "tools/envswitchersheet.h"
 
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
+
+#include <utility>
 
 namespace qorv {
 
@@ -84,7 +87,10 @@ void Startup::registerApplication()
 void Startup::applyLocale()
 {
     // Whatever the system says: Vietnamese, and QLocale's short time format there is "HH:mm".
-    QLocale::setDefault(QLocale(QLocale::Vietnamese, QLocale::Vietnam));
+    // Set only when it is not yet: other threads (the type loader's, the warm-up's) run by now.
+    const QLocale vietnam(QLocale::Vietnamese, QLocale::Vietnam);
+    if (QLocale() != vietnam)
+        QLocale::setDefault(vietnam);
 }
 
 QCoro::Task<> Startup::initLocalNotifications()
@@ -97,6 +103,42 @@ void Startup::prepareEngine(QQmlEngine &engine)
 {
     // Qt 6.4 does not look for static QML modules under qrc:/ by itself.
     engine.addImportPath(QStringLiteral("qrc:/"));
+}
+
+void Startup::startCompilingWindow(QQmlEngine &engine, const QUrl &window)
+{
+    auto *types = new QQmlComponent(&engine, window, QQmlComponent::Asynchronous, &engine);
+    // loadWindow takes the compiled types from the engine's type cache (waiting for what is not
+    // compiled yet); this component only starts the compiling.
+    QObject::connect(types, &QQmlComponent::statusChanged, types, [types](QQmlComponent::Status s) {
+        if (s != QQmlComponent::Loading)
+            types->deleteLater();
+    });
+}
+
+QList<QFont> Startup::firstPageFonts()
+{
+    // (pixel size, weight) of the login page's texts: the notice, the hints and the QR code's
+    // line; the links and the fields' text; the register link and the change of user; the fields'
+    // labels; their required mark; the button; the remembered user's name.
+    static constexpr std::pair<int, QFont::Weight> kStyles[] = {
+        {12, QFont::Normal},
+        {13, QFont::Normal},
+        {14, QFont::Normal},
+        {14, QFont::DemiBold},
+        {14, QFont::Bold},
+        {16, QFont::Normal},
+        {16, QFont::Medium},
+        {18, QFont::DemiBold},
+    };
+    QList<QFont> fonts;
+    for (const auto &[pixelSize, weight] : kStyles) {
+        QFont font(Theme::kFontFamily);
+        font.setPixelSize(pixelSize);
+        font.setWeight(weight);
+        fonts << font;
+    }
+    return fonts;
 }
 
 void Startup::loadWindow(QQmlApplicationEngine &engine, const QUrl &window)

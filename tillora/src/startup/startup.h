@@ -3,6 +3,8 @@
 #include "controller/services.h"
 
 #include <QCoroTask>
+#include <QFont>
+#include <QList>
 
 #include <memory>
 
@@ -30,10 +32,19 @@ struct Startup
     /// The engine's settings every window of the application needs (import path of the static
     /// QML modules).
     static void prepareEngine(QQmlEngine &engine);
+    /// Starts compiling the QML types of the window `window` on the type loader's thread and
+    /// returns at once: the GUI thread registers the run and warms up meanwhile (it would only wait
+    /// otherwise), and loadWindow then waits for what is left of the compiling.
+    static void startCompilingWindow(QQmlEngine &engine, const QUrl &window);
     /// Loads the application's window from `window`. The QML types of the run's first page are
     /// compiled meanwhile: the type loader's thread does it while this thread makes the window's
     /// objects, so the page is made from compiled types.
     static void loadWindow(QQmlApplicationEngine &engine, const QUrl &window);
+    /// The fonts of the login page's texts (the first page of a first start, the page after the
+    /// splash otherwise), as its text items ask for them: the GUI thread loads them while the
+    /// window compiles (PlatformWarmup::warmGuiThread). A font left out only costs its loading
+    /// later, in the page's first layout.
+    [[nodiscard]] static QList<QFont> firstPageFonts();
     /// The page file of the run's first page (the login page on a first start, the splash's
     /// otherwise).
     [[nodiscard]] static QUrl firstPageFile(const Services &services = Services::process());
