@@ -338,15 +338,39 @@ private Q_SLOTS:
         QVERIFY(c->listTypePrint().isEmpty());
     }
 
+    void staleTicketsOfAnUnsavedCancellationDoNotPrint_data()
+    {
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<QString>("types");
+        QTest::newRow("a new bill") << false << "2";
+        QTest::newRow("an update") << true << "2";
+    }
+    // GIVEN a dish cancellation whose save did not go through, its cancel ticket left queued
+    // WHEN the next save prints
+    // THEN only what that save asks for prints
+    void staleTicketsOfAnUnsavedCancellationDoNotPrint()
+    {
+        QFETCH(bool, update);
+        QFETCH(QString, types);
+        auto c = controller();
+        setKitchen(*c, true);
+        if (update)
+            editSavedBill(*c, QStringLiteral("101:1"));
+        c->addTypePrint(3);
+        auto task = c->actionPrintOrder(billOf(5, kitchenLines(QStringLiteral("101:2"))), true);
+        QVERIFY(runToEnd(task, *clock, *printRecord(*c)));
+        QCOMPARE(printRecord(*c)->types(), intList(types));
+        QVERIFY(!snackTexts().contains(QStringLiteral("configPrint_cancelSuccessMessageSimple")));
+    }
+
     void anUpdateWithoutTheKitchenFinishesAsASave()
     {
         auto c = controller();
         setKitchen(*c, false);
         editSavedBill(*c, QStringLiteral("101:1"));
-        c->listTypePrint() = {0};
         auto task = c->actionPrintOrder(billOf(5, kitchenLines(QStringLiteral("101:3"))), true);
         QVERIFY(runToEnd(task, *clock, *printRecord(*c)));
-        QCOMPARE(printRecord(*c)->types(), QList<int>({0}));
+        QVERIFY(printRecord(*c)->types().isEmpty()); // without the kitchen an update prints nothing
         QCOMPARE(snackBars().last().first, QStringLiteral("Lưu đơn hàng thành công"));
     }
 

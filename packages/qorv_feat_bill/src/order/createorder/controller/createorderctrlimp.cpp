@@ -453,6 +453,10 @@ QCoro::Task<> CreateOrderCtrlImp::actionPrintOrder(
     const QPointer<CreateOrderCtrlImp> self(this);
     // What the selection is for is fixed when it starts: the cancel step reloads the bill.
     const bool isUpdate = m_state.isUpdate;
+    // Only a dish cancellation queues its tickets before it saves; whatever else is queued was
+    // left by one whose save did not go through, and would print a stale ticket.
+    if (!isCancelDish)
+        m_listTypePrint.clear();
     if (!isUpdate)
         addTypePrint(!save ? PrintEntry::PaymentReceipt
                            : (m_isKitchen ? PrintEntry::KitchenTicket : PrintEntry::ProvisionalBill));
