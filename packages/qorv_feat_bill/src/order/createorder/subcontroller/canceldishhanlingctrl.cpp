@@ -1,18 +1,15 @@
 #include "canceldishhanlingctrl.h"
 
+#include "cancelkitchensheet.h"
 #include "createorder/controller/createorderctrlimp.h"
 #include "createorder/utils/lineutils.h"
 #include "createorder/utils/ordertotals.h"
 #include "createorder/utils/rounding.h"
-#include "ordercomponent.h"
 #include "orderhandlingctrlimp.h"
 #include "print/printentry.h"
 #include "producthandlingctrlimp.h"
 #include "removevoucherctrl.h"
-#include "utils/routepageorder.h"
 
-#include "platform/record/recordio.h"
-#include "utils/appconfig.h"
 #include "utils/currencyutils.h"
 
 #include <QLoggingCategory>
@@ -62,20 +59,10 @@ QCoro::Task<CancelDishHanlingCtrl::Line> CancelDishHanlingCtrl::askCancel(Line l
     const QPointer<CreateOrderCtrlImp> owner(&c);
     ++m_requests;
     const double proposed = rounding(state().scales, proposedQuantity(*line, quantityTemp), true);
-    OrderSheetOptions options;
-    options.miniSizeHeight = c.appConfig().viewSize().height() / 2;
-    // Built before the wait: GCC 12 cannot keep a string literal's array in a coroutine's await.
-    const QString title = QStringLiteral("order_confirmCancel");
-    QVariantMap properties{
-        {QStringLiteral("line"), rec::toVariantMap(*line)},
-        {QStringLiteral("quantity"), proposed},
-    };
-    SheetRequest request = OrderComponent::sheetRequest(
-        OrderSheets::cancelKitchen(), std::move(properties), title, options, c.appConfig().isWinDevice());
-    const QVariant result = co_await c.openSheet(std::move(request));
+    const std::optional<OrderProductMB> given = co_await CancelKitchenSheet::show(*line, proposed, c.services());
     if (!owner)
         co_return Line();
-    co_return applyResult(line, result);
+    co_return applyResult(line, given);
 }
 
 QCoro::Task<CancelDishHanlingCtrl::Line> CancelDishHanlingCtrl::cancelFromEditor(
@@ -97,15 +84,11 @@ QCoro::Task<CancelDishHanlingCtrl::Line> CancelDishHanlingCtrl::cancelFromEditor
     co_return result;
 }
 
-CancelDishHanlingCtrl::Line CancelDishHanlingCtrl::applyResult(const Line &line, const QVariant &result) const
+CancelDishHanlingCtrl::Line CancelDishHanlingCtrl::applyResult(
+    const Line &line, const std::optional<OrderProductMB> &given) const
 {
-    if (!result.isValid() || result.isNull())
-        return nullptr; // dismissed
-    const Line given = ProductHandlingCtrlImp::lineFromResult(result);
-    if (!given) {
-        qCWarning(lcCancelDish) << "the kitchen-cancel sheet closed with something that is not a line";
-        return nullptr;
-    }
+    if (!given)
+        return Line(); // dismissed
     // The sheet checks these too; the line is only changed within what the kitchen was told.
     const double canceled = rounding(state().scales, given->canceledQuantity, true);
     if (!std::isfinite(canceled) || canceled <= 0 || canceled > line->notifiedQuantity) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qorv {
 
@@ -66,7 +67,7 @@ private:
     /// made of); null when it left the cart.
     [[nodiscard]] Line cartLineOf(const Line &line) const;
     /// `line` with the sheet's cancelled quantity, or null (see askCancel).
-    [[nodiscard]] Line applyResult(const Line &line, const QVariant &result) const;
+    [[nodiscard]] Line applyResult(const Line &line, const std::optional<OrderProductMB> &given) const;
 
     CreateOrderCtrlImp &m_createOrderCtrl;
     int m_requests = 0;
