@@ -363,6 +363,23 @@ private Q_SLOTS:
         QVERIFY(!snackTexts().contains(QStringLiteral("configPrint_cancelSuccessMessageSimple")));
     }
 
+    void anOfflineSaleReloadsFromTheBoxes()
+    {
+        auto c = controller();
+        SessionFixture::setNetwork(false);
+        c->state().listProductOrder = {kitchenLine(101, QStringLiteral("Phở bò"), 1)};
+        auto task = c->actionPrintOrder(billOf(5, c->state().listProductOrder), true);
+        QVERIFY(runToEnd(task, *clock, *printRecord(*c)));
+        QCOMPARE(printRecord(*c)->types(), QList<int>({0}));
+        QCOMPARE(snackBars().last().first, QStringLiteral("Lưu đơn hàng thành công"));
+        QVERIFY(c->isSelectProduct());
+        const auto pages = server.requestsTo(QStringLiteral("/api/client/page/product/get-with-paging"));
+        QVERIFY(std::none_of(pages.cbegin(), pages.cend(), [](const backend::RecordedRequest &r) {
+            return r.queryValue(QStringLiteral("isDefault")) == QLatin1String("false");
+        }));
+        SessionFixture::setNetwork(true);
+    }
+
     void anUpdateWithoutTheKitchenFinishesAsASave()
     {
         auto c = controller();
