@@ -5,13 +5,17 @@
 // report and reload after the cancel ticket printed. The sheet is closed by the test with what the
 // sheet closes with; the reload's requests go to the in-process stand-in back-end.
 
+#include "billendpoints.h"
 #include "createorder/subcontroller/canceldishhanlingctrl.h"
 #include "createorder/subcontroller/orderhandlingctrlimp.h"
 #include "linedetail/controller/orderproductdetailctrl.h"
+#include "models/billconversions.h"
 #include "models/listorderproductmb.h"
 #include "utils/routepageorder.h"
 
 #include "platform/record/recordio.h"
+
+#include <QJsonArray>
 
 #include "kitchentesthelpers.h"
 
@@ -41,6 +45,27 @@ QVariantMap cancelSheet()
     return top.value(QStringLiteral("component")).toUrl() == OrderSheets::cancelKitchen() ? top : QVariantMap();
 }
 
+const QString kUpdate = QStringLiteral("/api/client/page/bill/update");
+
+/// A line of a bill stored at the stand-in that goes to the kitchen.
+QJsonObject storedKitchenLine(qint64 unitId, const QString &name, double quantity)
+{
+    QJsonObject line = backend::BillEndpoints::blankLine(unitId, quantity, 10000);
+    line.insert(QStringLiteral("productName"), name);
+    line.insert(QStringLiteral("processingArea"), QJsonObject{{"id", 1}, {"name", "Bếp"}});
+    return line;
+}
+
+/// The line of `unitId` in a bill body.
+QJsonObject lineOf(const QJsonObject &bill, qint64 unitId)
+{
+    for (const QJsonValue &v : bill.value(QLatin1String("products")).toArray()) {
+        if (v.toObject().value(QLatin1String("productProductUnitId")).toInteger() == unitId)
+            return v.toObject();
+    }
+    return {};
+}
+
 double proposed()
 {
     return cancelSheet().value(QStringLiteral("properties")).toMap().value(QStringLiteral("quantity")).toDouble();
@@ -68,6 +93,47 @@ class TestCancelDish : public QObject
     }
 
     static int row(CreateOrderCtrlImp &c, const Line &line) { return c.listProductOrderModel()->rowOf(line.get()); }
+
+    /// A bill of a soup (4) and spring rolls (1), saved and told to the kitchen at the stand-in,
+    /// opened for editing on the screen with the kitchen on.
+    CreateOrderCtrlImp *reopened(qint64 *billId)
+    {
+        return reopened(billId,
+            QJsonArray{storedKitchenLine(301, QStringLiteral("Lẩu thái"), 4),
+                storedKitchenLine(302, QStringLiteral("Nem rán"), 1)});
+    }
+    /// The same with the bill's `lines`.
+    CreateOrderCtrlImp *reopened(qint64 *billId, const QJsonArray &lines)
+    {
+        const QJsonObject stored = server.seedBill(101, {{"products", lines}});
+        *billId = stored.value(QLatin1String("id")).toInteger();
+        const auto record = rec::fromJson<OrderModelBE>(stored);
+        if (!record)
+            return nullptr;
+        s->fx->box->put(SessionKeys::token, server.login(QStringLiteral("minhkhoa"), 101));
+        DisplayConfigModel kitchen;
+        kitchen.code = QStringLiteral("KITCHEN");
+        kitchen.active = true;
+        AppInfor::instance().updateDisplayConfig({kitchen});
+        ArgumentModel argument;
+        argument.item = std::make_shared<OrderModelMB>(mapToOrderModelMB(*record));
+        argument.table = std::make_shared<AreaTableModel>();
+        auto *c = static_cast<CreateOrderCtrlImp *>(CreateOrderCtrlImp::obtain(QVariant::fromValue(argument)));
+        c->setPageCheck([](const QUrl &) { return true; });
+        if (!tryVerify([&] { return !c->isLoading(); }, "the bill opened"))
+            return nullptr;
+        UiBus::instance().clearHistory();
+        return c;
+    }
+
+    static Line cartLine(CreateOrderCtrlImp &c, qint64 unitId)
+    {
+        for (const Line &l : std::as_const(c.state().listProductOrder)) {
+            if (l->productProductUnitId == unitId)
+                return l;
+        }
+        return nullptr;
+    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(startStandIn(server)); }
@@ -374,6 +440,102 @@ private Q_SLOTS:
         QCOMPARE(c->table().areaUnitId, std::optional<qint64>(12));
         QCOMPARE(c->table().areaUnitName, std::optional<QString>(QStringLiteral("Bàn 3")));
         QVERIFY(!c->isChanged());
+    }
+
+    // GIVEN a saved bill reopened, its soup of 4 told to the kitchen, raised to 5 on screen
+    // WHEN it is lowered to 2 and the proposed 2 are cancelled
+    // THEN the bill is saved at once with 2, the cancel ticket prints, the cancellation is
+    // reported and the bill comes back as the back-end now has it
+    void aCancellationThroughTheBackEnd()
+    {
+        qint64 billId = 0;
+        CreateOrderCtrlImp *c = reopened(&billId);
+        QVERIFY(c);
+        QVERIFY(c->isUpdate());
+        const Line soup = cartLine(*c, 301);
+        QVERIFY(soup);
+        QCOMPARE(soup->notifiedQuantity, 4.0);
+        c->setLineQuantity(row(*c, soup), QStringLiteral("5"));
+        QVERIFY(cancelSheet().isEmpty());
+        c->setLineQuantity(row(*c, soup), QStringLiteral("2"));
+        QCOMPARE(proposed(), 2.0);
+        QVERIFY(closeSheet(confirmed(*soup, 2)));
+
+        QTRY_COMPARE(server.requestsTo(kUpdate).size(), 1);
+        const QJsonObject sent = server.requestsTo(kUpdate).first().json().toObject();
+        QCOMPARE(sent.value(QLatin1String("id")).toInteger(), billId);
+        QCOMPARE(lineOf(sent, 301).value(QLatin1String("quantity")).toDouble(), 2.0);
+        QCOMPARE(lineOf(sent, 302).value(QLatin1String("quantity")).toDouble(), 1.0);
+        QTRY_VERIFY(snackTexts().contains(QStringLiteral("Đã huỷ số lượng 2 sản phẩm Lẩu thái")));
+        QCOMPARE(printRecord(*c)->types(), QList<int>({3}));
+        QCOMPARE(printRecord(*c)->calls().first().billId, std::optional<qint64>(billId));
+
+        // The bill again, as stored: 2 of the soup, 2 cancelled, nothing left to tell the kitchen.
+        QTRY_VERIFY(cartLine(*c, 301) && cartLine(*c, 301) != soup);
+        const Line again = cartLine(*c, 301);
+        QCOMPARE(again->quantity, 2.0);
+        QCOMPARE(again->canceledQuantity, 2.0);
+        QCOMPARE(again->notifiedQuantity, 2.0);
+        QVERIFY(c->isUpdate());
+        QCOMPARE(c->kitchenQuantityOld().value(301), 2.0);
+        QVERIFY(c->listTypePrint().isEmpty());
+        QCOMPARE(server.bill(billId)->value(QLatin1String("products")).toArray().size(), 2);
+    }
+
+    // GIVEN a dish cancellation whose save the back-end refuses
+    // WHEN the cashier puts the soup back, adds a spring roll and saves
+    // THEN only the kitchen ticket prints: the failed cancellation left no cancel ticket queued
+    void aFailedCancellationLeavesNoStaleTicket()
+    {
+        qint64 billId = 0;
+        CreateOrderCtrlImp *c = reopened(&billId);
+        QVERIFY(c);
+        const Line soup = cartLine(*c, 301);
+        server.addScript(backend::Script::on("POST", kUpdate).status(500));
+        c->setLineQuantity(row(*c, soup), QStringLiteral("2"));
+        QVERIFY(closeSheet(confirmed(*soup, 2)));
+        QTRY_COMPARE(server.requestsTo(kUpdate).size(), 1);
+        QTRY_VERIFY(c->listTypePrint().isEmpty());
+        QVERIFY(printRecord(*c)->types().isEmpty());
+
+        c->setLineQuantity(row(*c, soup), QStringLiteral("4"));
+        const Line rolls = cartLine(*c, 302);
+        c->setLineQuantity(row(*c, rolls), QStringLiteral("2"));
+        c->save();
+        QTRY_COMPARE(server.requestsTo(kUpdate).size(), 2);
+        QTRY_VERIFY(!printRecord(*c)->types().isEmpty());
+        QTRY_VERIFY(snackTexts().contains(QStringLiteral("bills_notifyKitchenSuccess")));
+        QCOMPARE(printRecord(*c)->types(), QList<int>({2}));
+        QVERIFY(!snackTexts().contains(QStringLiteral("configPrint_cancelSuccessMessageSimple")));
+    }
+
+    // GIVEN a saved bill whose only line is a soup of 2, told to the kitchen
+    // WHEN the line is removed and both are cancelled
+    // THEN the whole bill is cancelled at the back-end (once confirmed), not saved: the cancel
+    // ticket of the bill prints and the screen closes
+    void cancellingTheOnlyLineCancelsTheBillAtTheBackEnd()
+    {
+        qint64 billId = 0;
+        const QPointer<CreateOrderCtrlImp> c
+            = reopened(&billId, QJsonArray{storedKitchenLine(311, QStringLiteral("Lẩu thái"), 2)});
+        QVERIFY(c);
+        const std::shared_ptr<PrintEntry> entry = Registry::instance().findShared<PrintEntry>();
+        const auto *record = dynamic_cast<const RecordingPrintEntry *>(entry.get());
+        QVERIFY(record);
+        const Line soup = cartLine(*c, 311);
+        c->removeLine(row(*c, soup));
+        QCOMPARE(proposed(), 2.0);
+        QVERIFY(closeSheet(confirmed(*soup, 2)));
+        QCOMPARE(dialogs().last(), QStringLiteral("order_showPopupCancelBill"));
+        QVERIFY(c->listTypePrint().isEmpty());
+        QVERIFY(pressDialogButton(QStringLiteral("confirm")));
+
+        QTRY_VERIFY(snackTexts().contains(QStringLiteral("order_cancelSuccess")));
+        QCOMPARE(record->types(), QList<int>({3}));
+        QCOMPARE(record->calls().first().billId, std::optional<qint64>(billId));
+        QCOMPARE(server.requestsTo(QStringLiteral("/api/client/page/bill/cancel-by-id")).size(), 1);
+        QVERIFY(server.requestsTo(kUpdate).isEmpty());
+        QCOMPARE(server.bill(billId)->value(QLatin1String("status")).toInteger(), 2);
     }
 
     void theCancelStepWithoutALine()
