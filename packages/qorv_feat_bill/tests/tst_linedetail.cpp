@@ -381,12 +381,19 @@ private Q_SLOTS:
         }
         OrderProductDetailCtrlImp c(a);
         c.onInit();
+        QSignalSpy closed(&c, &OrderProductDetailCtrl::closeRequested);
         typeQuantity(c, typed == QLatin1String("none") ? QStringLiteral("1") : typed);
         QCOMPARE(calls, asked);
         if (asked)
             QCOMPARE(proposed, 3.0);
         QCOMPARE(c.product()->quantity, quantity);
         QCOMPARE(c.quantityController()->text(), field);
+        // A confirmed cancellation stores and reloads the bill itself: the editor closes without
+        // handing back its copy, which "Cập nhật" would otherwise write over the stored line.
+        const bool confirmed = asked && answer != QLatin1String("cancelled");
+        QCOMPARE(closed.count(), confirmed ? 1 : 0);
+        if (confirmed)
+            QVERIFY(!closed.first().first().isValid());
     }
 
     void vatPerLine_data()

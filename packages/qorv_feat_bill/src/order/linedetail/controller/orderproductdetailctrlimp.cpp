@@ -126,6 +126,9 @@ QCoro::Task<> OrderProductDetailCtrlImp::minusQuantity()
     m_product = line;
     m_quantityController.setText(quantityText(line->quantity));
     updateVatAmount();
+    // The cancellation stores the bill and loads it again on its own: this copy is out of date,
+    // and "Cập nhật" would write it over the line as stored. The editor closes without a result.
+    back();
 }
 
 void OrderProductDetailCtrlImp::updatePrice(double price)
