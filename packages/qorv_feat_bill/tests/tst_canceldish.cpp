@@ -478,7 +478,8 @@ private Q_SLOTS:
         QCOMPARE(again->notifiedQuantity, 2.0);
         QVERIFY(c->isUpdate());
         QCOMPARE(c->kitchenQuantityOld().value(301), 2.0);
-        QVERIFY(c->listTypePrint().isEmpty());
+        // The queue empties as the print selection ends, just after the bill came back.
+        QTRY_VERIFY(c->listTypePrint().isEmpty());
         QCOMPARE(server.bill(billId)->value(QLatin1String("products")).toArray().size(), 2);
     }
 
@@ -491,6 +492,7 @@ private Q_SLOTS:
         CreateOrderCtrlImp *c = reopened(&billId);
         QVERIFY(c);
         const Line soup = cartLine(*c, 301);
+        QVERIFY(soup);
         server.addScript(backend::Script::on("POST", kUpdate).status(500));
         c->setLineQuantity(row(*c, soup), QStringLiteral("2"));
         QVERIFY(closeSheet(confirmed(*soup, 2)));
@@ -500,6 +502,7 @@ private Q_SLOTS:
 
         c->setLineQuantity(row(*c, soup), QStringLiteral("4"));
         const Line rolls = cartLine(*c, 302);
+        QVERIFY(rolls);
         c->setLineQuantity(row(*c, rolls), QStringLiteral("2"));
         c->save();
         QTRY_COMPARE(server.requestsTo(kUpdate).size(), 2);
