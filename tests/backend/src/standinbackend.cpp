@@ -9,6 +9,7 @@
 #include "democollections.h"
 #include "envelope.h"
 #include "otpendpoints.h"
+#include "printtemplateendpoints.h"
 #include "productendpoints.h"
 #include "reservationendpoints.h"
 #include "settingendpoints.h"
@@ -88,6 +89,7 @@ void StandInBackend::registerBuiltIns()
     BillEndpoints::add(m_routes, m_store);
     VoucherEndpoints::add(m_routes, m_store);
     ReservationEndpoints::add(m_routes, m_store);
+    PrintTemplateEndpoints::add(m_routes, m_store);
     for (const CollectionSpec &shape : DemoCollections::specs())
         addCollection(shape);
 }

@@ -1,5 +1,6 @@
 #include "apppackages.h"
 
+#include "printconfigregistration.h"
 #include "registration/coreregistration.h"
 #include "routepageaccount.h"
 #include "routepageapp.h"
@@ -33,6 +34,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerSetting(app);
     registerNotification(app);
     registerBill(app);
+    registerPrintConfig(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).
     registerDev(app);

@@ -1,0 +1,11 @@
+target_sources(qorv_feat_print_config PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/configprintlog.h ${CMAKE_CURRENT_LIST_DIR}/configprintlog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/lastprintconfig.h
+    ${CMAKE_CURRENT_LIST_DIR}/printconfigresponse.h
+    ${CMAKE_CURRENT_LIST_DIR}/printconfigjson.h ${CMAKE_CURRENT_LIST_DIR}/printconfigjson.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/settingprintdbrepository.h ${CMAKE_CURRENT_LIST_DIR}/settingprintdbrepository.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/printconfigrepository.h ${CMAKE_CURRENT_LIST_DIR}/printconfigrepository.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/printsettingimp.h ${CMAKE_CURRENT_LIST_DIR}/printsettingimp.cpp
+)
+# Included by folder ("feat/config_print/...") and, inside the folder, by file name.
+target_include_directories(qorv_feat_print_config PUBLIC ${CMAKE_CURRENT_LIST_DIR})

@@ -1,0 +1,20 @@
+#include "printconfigregistration.h"
+
+#include "feat/config_print/printsettingimp.h"
+#include "platform/registry/registry.h"
+#include "platform/router/appregistration.h"
+#include "platform/store/localstore.h"
+
+namespace qorv {
+
+void registerPrintConfig(AppRegistration &app)
+{
+    app.addService([] {
+        Registry &registry = Registry::instance();
+        // The splash puts the local store in the registry before it asks for the template box.
+        auto print = std::make_shared<PrintSettingImp>([&registry] { return registry.find<LocalStore>(); });
+        registry.put<PrintSetting>(std::move(print), {}, true);
+    });
+}
+
+} // namespace qorv

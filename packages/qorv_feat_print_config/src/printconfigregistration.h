@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qorv {
+
+class AppRegistration;
+
+/// Registers the printing package: its print settings (the template box) for the start-up.
+void registerPrintConfig(AppRegistration &app);
+
+} // namespace qorv
