@@ -6,11 +6,13 @@
 #include "env/envswitcher.h"
 #include "platform/record/recordio.h"
 #include "platform/registry/registry.h"
+#include "platform/router/appregistration.h"
 #include "platform/settings/appsettings.h"
 #include "platform/store/adapterregistry.h"
 #include "platform/store/binaryreader.h"
 #include "platform/store/binarywriter.h"
 #include "platform/store/localstore.h"
+#include "printconfigregistration.h"
 #include "request/baserequest.h"
 #include "session/appbox/sessionkeys.h"
 #include "session/appinfor/appinfor.h"
@@ -165,6 +167,27 @@ private Q_SLOTS:
         print.reset();
         fx.reset();
         Registry::instance().reset();
+    }
+
+    void registeredAtStart()
+    {
+        QVERIFY(!dynamic_cast<PrintSettingImp *>(PrintSetting::current().get())); // the placeholder
+        AppRegistration app;
+        registerPrintConfig(app);
+        app.installServices();
+        auto *registered = dynamic_cast<PrintSettingImp *>(PrintSetting::current().get());
+        QVERIFY(registered);
+        // It opens its box in the store the splash put in the registry.
+        auto store = std::make_shared<LocalStore>();
+        QTemporaryDir dir;
+        QVERIFY(store->open(dir.path()));
+        Registry::instance().put(store, {}, true);
+        QVERIFY(finish(registered->initPrint()));
+        QVERIFY(store->isBoxOpen(registered->boxName()));
+        QVERIFY(store->isAdapterRegistered(52) && store->isAdapterRegistered(53));
+        QVERIFY(finish(registered->initPrint())); // a retry of the splash
+        Registry::instance().reset();
+        store->close();
     }
 
     void storedFieldNumbers()
