@@ -9,6 +9,7 @@
 #include "democollections.h"
 #include "envelope.h"
 #include "otpendpoints.h"
+#include "printerendpoints.h"
 #include "printtemplateendpoints.h"
 #include "productendpoints.h"
 #include "reservationendpoints.h"
@@ -90,6 +91,7 @@ void StandInBackend::registerBuiltIns()
     VoucherEndpoints::add(m_routes, m_store);
     ReservationEndpoints::add(m_routes, m_store);
     PrintTemplateEndpoints::add(m_routes, m_store);
+    PrinterEndpoints::add(m_routes, m_store);
     for (const CollectionSpec &shape : DemoCollections::specs())
         addCollection(shape);
 }

@@ -1,0 +1,12 @@
+target_sources(qorv_feat_print_config PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/model/printermodel.h ${CMAKE_CURRENT_LIST_DIR}/model/printermodel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/model/printerrequests.h
+    ${CMAKE_CURRENT_LIST_DIR}/model/printerinput.h ${CMAKE_CURRENT_LIST_DIR}/model/printerinput.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/repository/printerrepository.h ${CMAKE_CURRENT_LIST_DIR}/repository/printerrepository.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/controller/listprinterctrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/listprinterctrl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/controller/listprinterctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/controller/listprinterctrlimp.cpp
+)
+# Included by folder ("model/...", "controller/..."); QML type registration includes the
+# controllers by file name.
+target_include_directories(qorv_feat_print_config PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(qorv_feat_print_config PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controller)
