@@ -5,6 +5,8 @@ target_sources(qorv_feat_print_config PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/repository/printerrepository.h ${CMAKE_CURRENT_LIST_DIR}/repository/printerrepository.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/listprinterctrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/listprinterctrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/listprinterctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/controller/listprinterctrlimp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/controller/detailprinterctrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/detailprinterctrl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/controller/detailprinterctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/controller/detailprinterctrlimp.cpp
 )
 # Included by folder ("model/...", "controller/..."); QML type registration includes the
 # controllers by file name.
