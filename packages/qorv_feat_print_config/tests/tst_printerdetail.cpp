@@ -247,7 +247,7 @@ private Q_SLOTS:
         QFETCH(bool, warns);
         QCOMPARE(DetailPrinterCtrl::checkName(name), nameError);
         if (record.value("type").toInt() == 1)
-            QCOMPARE(DetailPrinterCtrl::checkAddress(address), addressError);
+            QCOMPARE(Tr::instance().t(DetailPrinterCtrl::checkAddress(address)), addressError);
         auto *c = open(kDesktop);
         c->showRecord(record);
         c->setPrintName(name);

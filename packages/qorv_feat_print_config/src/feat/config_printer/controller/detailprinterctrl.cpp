@@ -55,11 +55,11 @@ QString DetailPrinterCtrl::checkName(const QString &text)
 QString DetailPrinterCtrl::checkAddress(const QString &text)
 {
     if (text.isEmpty())
-        return tr_(QStringLiteral("printerSetting_ipAddressEmpty"));
+        return QStringLiteral("printerSetting_ipAddressEmpty");
     // The form's own check takes leading zeros and 0.0.0.0; the printer layer would then refuse to
     // connect, so the stricter of the two decides what may be saved.
     if (!Validators::isIpAddress(text) || !printeraddress::isPrinterIPv4(text))
-        return tr_(QStringLiteral("printerSetting_invalidIpAddress"));
+        return QStringLiteral("printerSetting_invalidIpAddress");
     return {};
 }
 
@@ -91,7 +91,8 @@ bool DetailPrinterCtrl::validateForm()
 {
     QString name = checkName(m_printName);
     // A Bluetooth printer's field is hidden: its device address is kept as it came.
-    QString address = isLan() ? checkAddress(m_ipAddress) : QString();
+    const QString addressKey = isLan() ? checkAddress(m_ipAddress) : QString();
+    QString address = addressKey.isEmpty() ? QString() : m_tr.t(addressKey);
     const bool accepted = name.isEmpty() && address.isEmpty();
     setErrors(std::move(name), std::move(address));
     return accepted;

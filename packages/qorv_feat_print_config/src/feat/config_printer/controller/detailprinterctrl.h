@@ -74,9 +74,9 @@ public:
     /// The name field's message for `text`: the label followed by " không được để trống!" when
     /// it is empty or blank; empty when accepted.
     [[nodiscard]] static QString checkName(const QString &text);
-    /// The address field's message for `text`: empty, or not a dotted IPv4 address a LAN printer
-    /// can be reached at (the printer layer's own check, so nothing is saved that printing would
-    /// refuse to connect to); empty when accepted.
+    /// The translation key of the address field's message for `text`: empty, or not a dotted IPv4
+    /// address a LAN printer can be reached at (the printer layer's own check, so nothing is saved
+    /// that printing would refuse to connect to); empty when accepted.
     [[nodiscard]] static QString checkAddress(const QString &text);
 
     /// The form's texts, paper size and type from the record.
