@@ -148,6 +148,31 @@ private Q_SLOTS:
         QVERIFY(c->nameError().isEmpty() && c->addressError().isEmpty());
     }
 
+    // A route argument that is not a readable record shows nothing rather than a half-filled form.
+    void anUnreadableRouteArgumentShowsNoPrinter_data()
+    {
+        QTest::addColumn<QVariant>("argument");
+        QTest::addColumn<bool>("shown");
+        QVariantMap noId = lanRecord();
+        noId.remove("id");
+        QVariantMap noName = lanRecord();
+        noName.remove("printName");
+        QTest::newRow("none") << QVariant() << false;
+        QTest::newRow("a text") << QVariant(QStringLiteral("1")) << false;
+        QTest::newRow("no id") << QVariant(noId) << false;
+        QTest::newRow("no name") << QVariant(noName) << false;
+        QTest::newRow("the record") << QVariant(lanRecord()) << true;
+    }
+    void anUnreadableRouteArgumentShowsNoPrinter()
+    {
+        QFETCH(QVariant, argument);
+        QFETCH(bool, shown);
+        QCOMPARE(DetailPrinterCtrl::printerOf(argument).has_value(), shown);
+        auto *c = open(kPhone, argument);
+        QCOMPARE(c->hasPrinter(), shown);
+        QCOMPARE(c->printName(), shown ? QStringLiteral("Máy in quầy") : QString());
+    }
+
     void theStoreIdIsZeroWithoutOne()
     {
         QVERIFY(fx->box->remove(SessionKeys::comId));
