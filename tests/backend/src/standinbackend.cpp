@@ -10,6 +10,7 @@
 #include "envelope.h"
 #include "otpendpoints.h"
 #include "printerendpoints.h"
+#include "printinfoendpoints.h"
 #include "printtemplateendpoints.h"
 #include "productendpoints.h"
 #include "reservationendpoints.h"
@@ -92,6 +93,7 @@ void StandInBackend::registerBuiltIns()
     ReservationEndpoints::add(m_routes, m_store);
     PrintTemplateEndpoints::add(m_routes, m_store);
     PrinterEndpoints::add(m_routes, m_store);
+    PrintInfoEndpoints::add(m_routes, m_store);
     for (const CollectionSpec &shape : DemoCollections::specs())
         addCollection(shape);
 }
@@ -226,7 +228,9 @@ QString StandInBackend::login(const QString &username, qint64 companyId)
 
 bool StandInBackend::needsToken(const QString &path)
 {
-    return path.startsWith(QLatin1String("/api/client/page/")) || path.startsWith(QLatin1String("/api/page/"));
+    // A bill's print data is the store's own, though its path is among the common ones.
+    return path.startsWith(QLatin1String("/api/client/page/")) || path.startsWith(QLatin1String("/api/page/"))
+        || path.startsWith(QLatin1String("/api/client/common/print-template/"));
 }
 
 RecordedRequest StandInBackend::record(const QHttpServerRequest &request)

@@ -1,0 +1,6 @@
+target_sources(qorv_feat_print_config PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/printinfomodel.h ${CMAKE_CURRENT_LIST_DIR}/printinfomodel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/previewrepository.h ${CMAKE_CURRENT_LIST_DIR}/previewrepository.cpp
+)
+# Included by folder ("feat/preview/...") and, inside the folder, by file name.
+target_include_directories(qorv_feat_print_config PUBLIC ${CMAKE_CURRENT_LIST_DIR})
