@@ -58,10 +58,10 @@ inline CreateOrderState::Line kitchenLine(qint64 unitId, const QString &name, do
 }
 
 /// "101:2,102:3" as lines of those units and quantities (kitchen lines, in that order).
-inline QList<CreateOrderState::Line> kitchenLines(const QString &spec)
+inline QList<CreateOrderState::Line> kitchenLines(const QString &lines)
 {
     QList<CreateOrderState::Line> out;
-    for (const QString &entry : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString &entry : lines.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList parts = entry.split(QLatin1Char(':'));
         out.append(kitchenLine(parts.at(0).toLongLong(), QStringLiteral("Món ") + parts.at(0), parts.at(1).toDouble()));
     }
@@ -69,10 +69,10 @@ inline QList<CreateOrderState::Line> kitchenLines(const QString &spec)
 }
 
 /// "101:2,102:3" as a quantity map.
-inline QuantityMap quantities(const QString &spec)
+inline QuantityMap quantities(const QString &lines)
 {
     QuantityMap map;
-    for (const QString &entry : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString &entry : lines.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList parts = entry.split(QLatin1Char(':'));
         map.add(parts.at(0).toLongLong(), parts.at(1).toDouble());
     }

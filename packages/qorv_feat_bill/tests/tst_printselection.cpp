@@ -21,10 +21,10 @@ using Line = CreateOrderState::Line;
 
 const QDateTime kStart(QDate(2024, 5, 7), QTime(9, 0));
 
-QList<int> intList(const QString &spec)
+QList<int> intList(const QString &list)
 {
     QList<int> out;
-    for (const QString &t : spec.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    for (const QString &t : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
         out << t.toInt();
     return out;
 }

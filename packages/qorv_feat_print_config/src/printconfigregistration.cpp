@@ -1,5 +1,6 @@
 #include "printconfigregistration.h"
 
+#include "controller/services.h"
 #include "feat/config_print/printsettingimp.h"
 #include "platform/registry/registry.h"
 #include "platform/router/appregistration.h"
@@ -10,7 +11,7 @@ namespace qorv {
 void registerPrintConfig(AppRegistration &app)
 {
     app.addService([] {
-        Registry &registry = Registry::instance();
+        Registry &registry = *Services::process().registry;
         // The splash puts the local store in the registry before it asks for the template box.
         auto print = std::make_shared<PrintSettingImp>([&registry] { return registry.find<LocalStore>(); });
         registry.put<PrintSetting>(std::move(print), {}, true);

@@ -37,32 +37,36 @@ void DevStartCtrl::onReady()
     bool storeOk = false;
     const qint64 store = env.value(QStringLiteral("TILLORA_DEV_STORE")).toLongLong(&storeOk);
     const QString next = RoutePageDev::startRoute(env.value(QStringLiteral("TILLORA_DEV_START")));
-    Router &router = Router::instance();
     if (user.isEmpty() || password.isEmpty()) {
         qCWarning(lcDevRoute) << "the development entry needs TILLORA_DEV_USER and TILLORA_DEV_PASSWORD";
-        router.offAllNamed(RoutePageAccount::loginRoute);
+        m_router.offAllNamed(RoutePageAccount::loginRoute);
         return;
     }
     // The store and the services come from the application's own start, which ran before.
     LoginModel account{user, password, storeOk ? std::optional<qint64>(store) : std::nullopt};
-    [](QPointer<DevStartCtrl> self, LoginModel model, QString route) -> QCoro::Task<> {
-        const bool entered = co_await GetToken::instance().getToken(
-            [self, route] {
+    [](QPointer<DevStartCtrl> self, GetToken &getToken, Router &router, LoginModel model,
+        QString route) -> QCoro::Task<> {
+        const bool entered = co_await getToken.getToken(
+            [self, &router, route] {
                 if (self)
-                    Router::instance().offAllNamed(route);
+                    router.offAllNamed(route);
             },
             std::move(model));
         if (!entered)
             qCWarning(lcDevRoute) << "the development account was refused";
-    }(QPointer<DevStartCtrl>(this), std::move(account), next);
+    }(QPointer<DevStartCtrl>(this), m_getToken, m_router, std::move(account), next);
+}
+
+DevStartCtrl *DevStartCtrl::obtain(const Services &services)
+{
+    return services.registry->put(makeShared<DevStartCtrl>(GetToken::instance(), services), RoutePageOrder::devRoute);
 }
 
 void registerDev(AppRegistration &app)
 {
     app.addRoutes(RoutePageApp::package,
-        {{RoutePageOrder::devRoute, PendingScreen::page(), [](const QVariant &) -> QObject * {
-              return Registry::instance().put(makeShared<DevStartCtrl>(), RoutePageOrder::devRoute);
-          }}});
+        {{RoutePageOrder::devRoute, PendingScreen::page(),
+            [](const QVariant &) -> QObject * { return DevStartCtrl::obtain(); }}});
 }
 
 } // namespace qorv
