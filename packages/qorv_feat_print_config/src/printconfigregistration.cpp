@@ -1,5 +1,7 @@
 #include "printconfigregistration.h"
 
+#include "routepageprint.h"
+
 #include "controller/services.h"
 #include "feat/config_print/printsettingimp.h"
 #include "platform/registry/registry.h"
@@ -16,6 +18,7 @@ void registerPrintConfig(AppRegistration &app)
         auto print = std::make_shared<PrintSettingImp>([&registry] { return registry.find<LocalStore>(); });
         registry.put<PrintSetting>(std::move(print), {}, true);
     });
+    app.addRoutes(RoutePagePrint::package, RoutePagePrint::route());
 }
 
 } // namespace qorv

@@ -4,7 +4,8 @@ namespace qorv {
 
 class AppRegistration;
 
-/// Registers the printing package: its print settings (the template box) for the start-up.
+/// Registers the printing package: its print settings (the template box) for the start-up and its
+/// routes.
 void registerPrintConfig(AppRegistration &app);
 
 } // namespace qorv
