@@ -7,6 +7,7 @@ target_sources(qorv_feat_print_config PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/controller/listprinterctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/controller/listprinterctrlimp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/detailprinterctrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/detailprinterctrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/detailprinterctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/controller/detailprinterctrlimp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/printerchoice.h ${CMAKE_CURRENT_LIST_DIR}/printerchoice.cpp
 )
 # Included by folder ("model/...", "controller/..."); QML type registration includes the
 # controllers by file name.
