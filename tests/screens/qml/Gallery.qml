@@ -81,6 +81,10 @@ QQC2.ApplicationWindow {
         "GalleryPaymentCard.qml",
         "GalleryPaymentRefund.qml",
         "GalleryCancelKitchen.qml",
+        "GalleryPrinterWizardStep1.qml",
+        "GalleryPrinterWizardStep2.qml",
+        "GalleryPrinterWizardStep3.qml",
+        "GalleryPrinterWizardBluetooth.qml",
     ]
     // -------------------------------------------------------------------------------
 

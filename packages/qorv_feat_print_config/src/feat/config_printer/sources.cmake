@@ -8,7 +8,21 @@ target_sources(qorv_feat_print_config PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/controller/detailprinterctrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/detailprinterctrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/detailprinterctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/controller/detailprinterctrlimp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/printerchoice.h ${CMAKE_CURRENT_LIST_DIR}/printerchoice.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/model/bluetoothprinter.h
+    ${CMAKE_CURRENT_LIST_DIR}/bluetoothdiscovery.h
+    ${CMAKE_CURRENT_LIST_DIR}/controller/scanbluetoothctrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/scanbluetoothctrl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/controller/scanbluetoothctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/controller/scanbluetoothctrlimp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/controller/createprinterctrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/createprinterctrl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/controller/createprinterctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/controller/createprinterctrlimp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/createprinterpages.h ${CMAKE_CURRENT_LIST_DIR}/createprinterpages.cpp
 )
+# The Bluetooth scan goes through Qt Bluetooth where the printer folder found it; a build without
+# it has a discovery that finds nothing.
+if(TARGET Qt6::Bluetooth)
+    target_sources(qorv_feat_print_config PRIVATE ${CMAKE_CURRENT_LIST_DIR}/qtbluetoothdiscovery.cpp)
+else()
+    target_sources(qorv_feat_print_config PRIVATE ${CMAKE_CURRENT_LIST_DIR}/nobluetoothdiscovery.cpp)
+endif()
 # Included by folder ("model/...", "controller/..."); QML type registration includes the
 # controllers by file name.
 target_include_directories(qorv_feat_print_config PUBLIC ${CMAKE_CURRENT_LIST_DIR})

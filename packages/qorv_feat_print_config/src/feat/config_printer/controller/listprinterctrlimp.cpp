@@ -1,5 +1,6 @@
 #include "listprinterctrlimp.h"
 
+#include "createprinterpages.h"
 #include "printerlog.h"
 
 #include "platform/record/recordio.h"
@@ -100,10 +101,17 @@ void ListPrinterCtrlImp::gotoDetailPage(const PrinterModel &printer)
 void ListPrinterCtrlImp::gotoCreatePage()
 {
     if (m_appConfig.isTabletDevice()) {
-        Q_EMIT createRequested(); // the wide screen opens the wizard in a sheet over the list
+        // The wizard in a sheet over the list, with this list's own services.
+        Services services = Services::process();
+        services.registry = &m_registry;
+        services.router = &m_router;
+        services.ui = &m_ui;
+        services.appConfig = &m_appConfig;
+        CreatePrinterPages::showSheet(services);
+        Q_EMIT createRequested(); // the sheet is open: the view opens nothing more
         return;
     }
-    m_router.push(QStringLiteral("/create_printer"));
+    m_router.push(CreatePrinterPages::route);
 }
 
 } // namespace qorv
