@@ -82,10 +82,7 @@ class TestPrinterWizardPage : public QObject
             return nullptr;
         return c;
     }
-    QQuickItem *button(const QString &which) const
-    {
-        return PageHarness::inside(ui->item(QStringLiteral("createPrinter_buttons")), which);
-    }
+    QQuickItem *button(const QString &which) const { return ui->item(which); }
     QString buttonText(const QString &which) const
     {
         QQuickItem *b = button(which);
@@ -187,21 +184,21 @@ private Q_SLOTS:
         QVERIFY(ui->isShown(QStringLiteral("createPrinter_typeLan")));
         QVERIFY(!ui->isShown(QStringLiteral("createPrinter_typeBluetooth")));
         QVERIFY(!ui->isShown(QStringLiteral("createPrinter_typeLan_badge")));
-        QCOMPARE(buttonText(QStringLiteral("multiButton_second")), QStringLiteral("Huỷ bỏ"));
-        QCOMPARE(buttonText(QStringLiteral("multiButton_main")), QStringLiteral("Tiếp tục"));
+        QCOMPARE(buttonText(QStringLiteral("createPrinter_secondary")), QStringLiteral("Huỷ bỏ"));
+        QCOMPARE(buttonText(QStringLiteral("createPrinter_main")), QStringLiteral("Tiếp tục"));
         QVERIFY(ui->item(QStringLiteral("createPrinter_stepCircle0"))->property("reached").toBool());
         QVERIFY(!ui->item(QStringLiteral("createPrinter_stepCircle1"))->property("reached").toBool());
         QVERIFY(tap(QStringLiteral("createPrinter_typeLan")));
-        QVERIFY(press(QStringLiteral("multiButton_main")));
+        QVERIFY(press(QStringLiteral("createPrinter_main")));
 
         // Step 2: a short address is refused with its message.
         QVERIFY(inView(QStringLiteral("createPrinter_step2")));
         QTRY_VERIFY(ui->item(QStringLiteral("createPrinter_stepCircle1"))->property("reached").toBool());
-        QCOMPARE(buttonText(QStringLiteral("multiButton_second")), QStringLiteral("Quay lại"));
+        QCOMPARE(buttonText(QStringLiteral("createPrinter_secondary")), QStringLiteral("Quay lại"));
         QVERIFY(ui->isShown(QStringLiteral("createPrinter_guide")));
         QVERIFY(ui->type(QStringLiteral("createPrinter_ipAddress"), QStringLiteral("192,168,1")));
         QCOMPARE(ui->fieldText(QStringLiteral("createPrinter_ipAddress")), QStringLiteral("192.168.1"));
-        QVERIFY(press(QStringLiteral("multiButton_main")));
+        QVERIFY(press(QStringLiteral("createPrinter_main")));
         QCOMPARE(lastSnackText(), QStringLiteral("Địa chỉ IP không hợp lệ"));
         QVERIFY(c->isStep2());
         // Each comma typed last becomes a point.
@@ -211,13 +208,13 @@ private Q_SLOTS:
         QVERIFY(ui->type(QStringLiteral("createPrinter_ipAddress"), QStringLiteral("192,168,1,70")));
         QCOMPARE(ui->fieldText(QStringLiteral("createPrinter_ipAddress")), QStringLiteral("192.168.1.70"));
         QCOMPARE(c->ipAddress(), QStringLiteral("192.168.1.70"));
-        QVERIFY(press(QStringLiteral("multiButton_main")));
+        QVERIFY(press(QStringLiteral("createPrinter_main")));
 
         // Step 3: no name is refused under the field; then the name and 80 mm paper.
         QVERIFY(inView(QStringLiteral("createPrinter_step3")));
-        QCOMPARE(buttonText(QStringLiteral("multiButton_main")), QStringLiteral("Hoàn tất"));
+        QCOMPARE(buttonText(QStringLiteral("createPrinter_main")), QStringLiteral("Hoàn tất"));
         QVERIFY(ui->item(QStringLiteral("createPrinter_size58"))->property("selected").toBool());
-        QVERIFY(press(QStringLiteral("multiButton_main")));
+        QVERIFY(press(QStringLiteral("createPrinter_main")));
         QTRY_COMPARE(
             ui->fieldError(QStringLiteral("createPrinter_name")), QStringLiteral("Tên máy in không được để trống!"));
         QVERIFY(server.requestsTo(kCreate).isEmpty());
@@ -228,7 +225,7 @@ private Q_SLOTS:
         QTRY_VERIFY(ui->item(QStringLiteral("createPrinter_size80"))->property("selected").toBool());
         QVERIFY(!ui->item(QStringLiteral("createPrinter_size58"))->property("selected").toBool());
         const int before = int(server.collection(kCollection)->records(101).size());
-        QVERIFY(press(QStringLiteral("multiButton_main")));
+        QVERIFY(press(QStringLiteral("createPrinter_main")));
         QTRY_COMPARE(router->currentRoute(), QStringLiteral("/list_printer"));
         QCOMPARE(server.requestsTo(kCreate).size(), 1);
         const auto records = server.collection(kCollection)->records(101);
@@ -251,7 +248,7 @@ private Q_SLOTS:
         QVERIFY(tap(QStringLiteral("createPrinter_typeBluetooth")));
         QTRY_VERIFY(!c->isLan());
         QVERIFY(!Registry::instance().isRegistered<ScanBluetoothCtrl>()); // not before the step shows
-        QVERIFY(press(QStringLiteral("multiButton_main")));
+        QVERIFY(press(QStringLiteral("createPrinter_main")));
         QVERIFY(inView(QStringLiteral("createPrinter_step2")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("stepBluetooth")));
         QVERIFY(Registry::instance().isRegistered<ScanBluetoothCtrl>());
@@ -276,7 +273,7 @@ private Q_SLOTS:
         Q_EMIT discovery->deviceFound(QStringLiteral("RPP02N"), QStringLiteral("86:67:7A:11:22:33"));
         QTRY_VERIFY(ui->isShown(QStringLiteral("stepBluetooth_item0")));
         QVERIFY(tap(QStringLiteral("stepBluetooth_item0")));
-        QVERIFY(press(QStringLiteral("multiButton_main")));
+        QVERIFY(press(QStringLiteral("createPrinter_main")));
         QVERIFY(inView(QStringLiteral("createPrinter_step3")));
         QTRY_COMPARE(ui->fieldText(QStringLiteral("createPrinter_name")), QStringLiteral("RPP02N"));
         noWarnings();
@@ -297,7 +294,7 @@ private Q_SLOTS:
         const double width = ui->item(QStringLiteral("bottomSheet_box"))->width();
         if (AppConfig::isDesktopPlatform())
             QVERIFY2(qAbs(width - kDesktop.width() / 3.0) < 1, qPrintable(QString::number(width)));
-        QVERIFY(press(QStringLiteral("multiButton_second")));
+        QVERIFY(press(QStringLiteral("createPrinter_secondary")));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("createPrinterSheet")));
         QTRY_VERIFY(!Registry::instance().isRegistered<CreatePrinterCtrl>());
         QCOMPARE(router->depth(), 1);

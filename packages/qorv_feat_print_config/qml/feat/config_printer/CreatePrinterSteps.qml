@@ -351,16 +351,43 @@ Item {
         }
     }
 
-    QORVMultiButton {
+    // The button bar: back (or cancel) and continue (or complete). Built from the shared buttons
+    // with one-line labels: the action bar's two-line label wraps short texts in 6.4.
+    Rectangle {
         id: buttons
         objectName: "createPrinter_buttons"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        isShowSecond: true
-        secondText: root.controller.secondaryText
-        text: root.controller.mainText
-        onSecond: root.controller.previous()
-        onPressed: root.controller.next()
+        height: 58
+        color: "white"
+        RowLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 8
+            height: 40
+            spacing: 8
+            QORVButtonBorder {
+                objectName: "createPrinter_secondary"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 100
+                Layout.preferredHeight: 40
+                text: root.controller.secondaryText
+                textColor: Theme.appPrimaryColor
+                borderColor: Theme.appPrimaryColor
+                onTap: root.controller.previous()
+            }
+            QORVElevatedButton {
+                objectName: "createPrinter_main"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 200
+                Layout.preferredHeight: 40
+                text: root.controller.mainText
+                color: Theme.appPrimaryColor
+                isLoading: root.controller.isSending
+                onPressed: root.controller.next()
+            }
+        }
     }
 }
