@@ -81,6 +81,9 @@ QQC2.ApplicationWindow {
         "GalleryPaymentCard.qml",
         "GalleryPaymentRefund.qml",
         "GalleryCancelKitchen.qml",
+        "GalleryTemplateEditor.qml",
+        "GalleryTemplateEditorKitchen.qml",
+        "GalleryTemplateEditorSheet.qml",
     ]
     // -------------------------------------------------------------------------------
 
