@@ -49,6 +49,7 @@ Rectangle {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.topMargin: root.wide ? 16 : 0
+            anchors.bottomMargin: root.wide ? 16 : 0
             anchors.horizontalCenter: parent.horizontalCenter
             width: root.columnWidth
             color: "white"
