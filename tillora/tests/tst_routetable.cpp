@@ -80,7 +80,7 @@ const Expected kTable[] = {
     {"/pickTopping", nullptr},
     {"/orderView", "Danh sách đơn hàng"},
     {"/orderDetail", "bills_billDetailTitle"},
-    {"/adjust_model", "Mẫu in"},
+    {"/adjust_model", nullptr},
     {"/preview", "Xem trước bản in"},
     {"/list_printer", "Danh sách máy in"},
     {"/detail_printer", "Chi tiết máy in"},
