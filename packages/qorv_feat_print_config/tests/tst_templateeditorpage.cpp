@@ -438,6 +438,29 @@ private Q_SLOTS:
         noWarnings();
     }
 
+    // GIVEN an edited title, WHEN the back-end refuses the save, THEN the overlay shows its
+    // reason, nothing is stored or previewed, and the page keeps the edit for another try.
+    void refusedSaveSaysWhyAndKeepsTheEdits()
+    {
+        QVERIFY(open(1));
+        server.addScript(backend::Script::on("PUT", kUpdatePath)
+                             .json(QJsonObject{{"status", false}, {"message", QJsonArray{}},
+                                 {"reason", QStringLiteral("Mẫu in đã bị khoá")}, {"data", QJsonValue::Null}}));
+        QVERIFY(openSheet(QStringLiteral("Title")));
+        QVERIFY(retype(QStringLiteral("printConfigSheet_fontSize"), QStringLiteral("24")));
+        QVERIFY(ui->click(QStringLiteral("printConfigSheet_confirm")));
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("printConfigSheet")));
+        QVERIFY(ui->click(QStringLiteral("adjustModel_save")));
+        QTRY_COMPARE(text(QStringLiteral("snackBar_text")), QStringLiteral("Mẫu in đã bị khoá"));
+        QCOMPARE(server.requestsTo(kUpdatePath).size(), 1);
+        QVERIFY(!previews() || previews()->calls().isEmpty());
+        QCOMPARE(storedRow(502)->lastPrintConfigDetail->fontSize, 18);
+        QCOMPARE(editedRow(QStringLiteral("Title"))->fontSize, 24);
+        QCOMPARE(text(rowName(QStringLiteral("Title"), QStringLiteral("fontSize"))), QStringLiteral("Cỡ chữ: 24"));
+        QTRY_VERIFY(!controller()->isLoadingOverlay());
+        noWarnings();
+    }
+
     // GIVEN the page open, WHEN its route is left, THEN its controller goes with it.
     void leavingThePageUnregistersItsController()
     {
