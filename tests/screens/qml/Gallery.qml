@@ -85,6 +85,9 @@ QQC2.ApplicationWindow {
         "GalleryPrinterWizardStep2.qml",
         "GalleryPrinterWizardStep3.qml",
         "GalleryPrinterWizardBluetooth.qml",
+        "GalleryTemplateEditor.qml",
+        "GalleryTemplateEditorKitchen.qml",
+        "GalleryTemplateEditorSheet.qml",
     ]
     // -------------------------------------------------------------------------------
 

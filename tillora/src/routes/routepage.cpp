@@ -53,7 +53,7 @@ const QList<Place> &places()
         {"company_manage", {{"/company_manage", "Quản lý cửa hàng"}, {"/detail_company", "Chi tiết cửa hàng"}}},
         {"order", {{"/orderView", "Danh sách đơn hàng"}, {"/orderDetail", "bills_billDetailTitle"}}},
         {"print",
-            {{"/adjust_model", "Mẫu in"}, {"/preview", "Xem trước bản in"}, {"/list_printer", "Danh sách máy in"},
+            {{"/preview", "Xem trước bản in"}, {"/list_printer", "Danh sách máy in"},
                 {"/detail_printer", "Chi tiết máy in"}}},
         {"receipt_payment",
             {{"/receipt_payment", "receiptPayment_receiptPayment"}, {"/create_receipt_payment", "Tạo phiếu thu chi"}}},

@@ -5,6 +5,7 @@
 
 #include "platform/connectivity/configtillora.h"
 #include "platform/record/recordio.h"
+#include "platform/registry/registry.h"
 #include "platform/store/box.h"
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
@@ -35,6 +36,16 @@ std::shared_ptr<OrderProductMB> exampleLine(qint64 id, const QString &name, std:
     return line;
 }
 } // namespace
+
+AdjustModelCtrl *AdjustModelCtrlImp::obtain(const QVariant &routeArgument, const Services &services)
+{
+    Registry &registry = *services.registry;
+    if (auto *found = registry.find<AdjustModelCtrl>())
+        return found;
+    auto made = makeShared<AdjustModelCtrlImp>(services);
+    made->setArgument(routeArgument); // read by onInit, which the registry runs
+    return registry.put<AdjustModelCtrl>(std::move(made));
+}
 
 void AdjustModelCtrlImp::onInit()
 {

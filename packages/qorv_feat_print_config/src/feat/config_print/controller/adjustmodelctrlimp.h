@@ -14,6 +14,10 @@ class AdjustModelCtrlImp : public AdjustModelCtrl
 public:
     using AdjustModelCtrl::AdjustModelCtrl;
 
+    /// The editor's page controller: the one registered under AdjustModelCtrl, else a new one
+    /// editing the template type of `routeArgument`, registered (and started) for the page's life.
+    static AdjustModelCtrl *obtain(const QVariant &routeArgument, const Services &services = Services::process());
+
     /// The argument, then the rows under the loading overlay, then the base start.
     void onInit() override;
 
