@@ -1,6 +1,9 @@
 #include "routepageprint.h"
 
+#include "feat/config_printer/controller/detailprinterctrlimp.h"
+#include "feat/config_printer/controller/listprinterctrlimp.h"
 #include "feat/config_printer/createprinterpages.h"
+#include "platform/registry/registry.h"
 
 namespace qorv {
 
@@ -8,6 +11,18 @@ QList<RouteDef> RoutePagePrint::route()
 {
     QList<RouteDef> routes;
     // One entry per page, in the order the route table lists them.
+    // The printer list: side by side with the detail on a tablet or desktop, its own page on a phone.
+    routes << RouteDef{QStringLiteral("/list_printer"),
+        QUrl(QStringLiteral("qrc:/Qorv/PrintConfig/qml/feat/config_printer/ListPrinterScreen.qml")),
+        [](const QVariant &) -> QObject * {
+            return Registry::instance().put<ListPrinterCtrl>(makeShared<ListPrinterCtrlImp>());
+        }};
+    // One printer, given as the record's JSON form (the phone's list pushes it).
+    routes << RouteDef{QStringLiteral("/detail_printer"),
+        QUrl(QStringLiteral("qrc:/Qorv/PrintConfig/qml/feat/config_printer/DetailPrinterPage.qml")),
+        [](const QVariant &arguments) -> QObject * {
+            return Registry::instance().put<DetailPrinterCtrl>(makeShared<DetailPrinterCtrlImp>(arguments));
+        }};
     routes.append(CreatePrinterPages::routeDef());
     return routes;
 }

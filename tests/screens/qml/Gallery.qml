@@ -85,6 +85,11 @@ QQC2.ApplicationWindow {
         "GalleryPrinterWizardStep2.qml",
         "GalleryPrinterWizardStep3.qml",
         "GalleryPrinterWizardBluetooth.qml",
+        "GalleryPrinterList.qml",
+        "GalleryPrinterListDetail.qml",
+        "GalleryPrinterChoice.qml",
+        "GalleryPrinterDetail.qml",
+        "GalleryPrinterDetailErrors.qml",
     ]
     // -------------------------------------------------------------------------------
 
