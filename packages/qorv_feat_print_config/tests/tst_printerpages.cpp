@@ -233,6 +233,32 @@ private Q_SLOTS:
         noWarnings();
     }
 
+    // Pulled down past its top, the list asks page 0 again; pulled up past its end, page 1.
+    void pullsReloadAndLoadMore()
+    {
+        QVERIFY(openList(kPhone));
+        server.clearRequests();
+        QQuickItem *list = ui->item(QStringLiteral("printerList_list"));
+        const auto drag = [this, list](int dy) {
+            const QPoint from = list->mapToScene(QPointF(list->width() / 2, list->height() / 2)).toPoint();
+            QTest::mousePress(ui->window, Qt::LeftButton, {}, from);
+            for (int step = 1; step <= 10; ++step)
+                QTest::mouseMove(ui->window, from + QPoint(0, dy * step / 10), 10);
+            QTest::mouseRelease(ui->window, Qt::LeftButton, {}, from + QPoint(0, dy), 10);
+        };
+        drag(200);
+        QTRY_COMPARE(server.requestsTo(kList).size(), 1);
+        QCOMPARE(server.requestsTo(kList).first().queryValue("page"), QStringLiteral("0"));
+        QTRY_VERIFY(!Registry::instance().find<ListPrinterCtrl>()->isRefreshing());
+        drag(-200);
+        QTRY_COMPARE(server.requestsTo(kList).size(), 2);
+        QCOMPARE(server.requestsTo(kList).last().queryValue("page"), QStringLiteral("1"));
+        // Past the last page nothing is added.
+        QTRY_VERIFY(!Registry::instance().find<ListPrinterCtrl>()->isLoadingMore());
+        QCOMPARE(list->property("count").toInt(), 2);
+        noWarnings();
+    }
+
     // GIVEN no connection THEN nothing is asked and the list says it has no printer.
     void offlineShowsTheEmptyText()
     {

@@ -117,6 +117,7 @@ Rectangle {
                     Text {
                         objectName: "detailPrinter_type"
                         Layout.fillWidth: true
+                        Layout.leftMargin: 8
                         text: Tr.t("printerSetting_printerType") + ": " + Tr.t(root.controller.typeTitle)
                         color: Theme.textPrimary
                         font.family: Theme.fontFamily
@@ -124,6 +125,7 @@ Rectangle {
                     }
                     Text {
                         Layout.fillWidth: true
+                        Layout.leftMargin: 8
                         text: Tr.t("printerSetting_paperSize")
                         color: Theme.textPrimary
                         font.family: Theme.fontFamily

@@ -22,6 +22,7 @@ QORVInputWithLabel {
         maxLines: 1
         iconNextInputAction: root.last ? QORVInputTextModel.Done : QORVInputTextModel.Next
         border: ({ radius: 8, width: 1, color: Theme.border })
+        contentPadding: ({ horizontal: 12, vertical: 12 })
         validator: (text) => root.error
     }
     labelModel: QORVInputLabelModel {
