@@ -524,6 +524,24 @@ private Q_SLOTS:
         noWarnings();
     }
 
+    // On a phone the confirmation's "Xóa" has the focus: Enter deletes, and the page closes
+    // onto the list.
+    void enterConfirmsTheDelete()
+    {
+        Router::instance().push(QStringLiteral("/list_printer"));
+        AppConfig::instance().setViewSize(kPhone);
+        Router::instance().push(QStringLiteral("/detail_printer"), lanRecord());
+        QVERIFY(openRoute(kDetailPage, kPhone));
+        QTRY_COMPARE(ui->fieldText(QStringLiteral("detailPrinter_name")), QStringLiteral("Máy in quầy"));
+        QVERIFY(tap(QStringLiteral("detailPrinter_delete_tap")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("dialogButton_confirm")));
+        QTest::keyClick(ui->window, Qt::Key_Return);
+        QTRY_COMPARE(server.requestsTo(kDelete).size(), 1);
+        QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/list_printer"));
+        QVERIFY(!server.collection(kCollection)->get(101, 1));
+        noWarnings();
+    }
+
     // A wide pane that showed the LAN printer and then the Bluetooth one saves the Bluetooth
     // printer's own device address.
     void paneKeepsTheBluetoothAddress()
