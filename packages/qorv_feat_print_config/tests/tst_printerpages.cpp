@@ -20,6 +20,7 @@
 #include "utils/tapguard.h"
 
 #include <QQuickStyle>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -387,6 +388,56 @@ private Q_SLOTS:
         QCOMPARE(lastSnackBar(), QStringLiteral("configPrint_invalidIpAddress"));
         QTRY_COMPARE(textOf(QStringLiteral("snackBar_text")), QStringLiteral("Địa chỉ IP của máy in không hợp lệ"));
         noWarnings();
+    }
+
+    // What the sheet closed with is read back only when its address is one its kind may reach;
+    // a LAN printer is always on port 9100 with 5 s, whatever the map says.
+    void closedWithIsCheckedAgain_data()
+    {
+        QTest::addColumn<QVariant>("closedWith");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("address");
+        const auto lan = [](const QString &address, int port) {
+            return QVariant(
+                QVariantMap{{"kind", "lan"}, {"address", address}, {"name", "A"}, {"port", port}, {"timeoutMs", 1}});
+        };
+        QTest::newRow("lan") << lan("192.168.1.20", 9100) << "lan"
+                             << "192.168.1.20";
+        QTest::newRow("lan on another port") << lan("192.168.1.20", 22) << "lan"
+                                             << "192.168.1.20";
+        QTest::newRow("lan host name") << lan("printer.local", 9100) << ""
+                                       << "";
+        QTest::newRow("bluetooth") << QVariant(QVariantMap{{"kind", "bluetooth"}, {"address", "66:22:B3:4C:19:0A"},
+            {"name", "B"}}) << "bluetooth"
+                                   << "66:22:B3:4C:19:0A";
+        QTest::newRow("bluetooth, an IPv4 address")
+            << QVariant(QVariantMap{{"kind", "bluetooth"}, {"address", "192.168.1.20"}, {"name", "B"}}) << ""
+            << "";
+        QTest::newRow("unknown kind") << QVariant(QVariantMap{{"kind", "usb"}, {"address", "192.168.1.20"},
+            {"name", "C"}}) << ""
+                                      << "";
+        QTest::newRow("dismissed") << QVariant() << ""
+                                   << "";
+    }
+    void closedWithIsCheckedAgain()
+    {
+        QFETCH(QVariant, closedWith);
+        QFETCH(QString, kind);
+        QFETCH(QString, address);
+        if (kind.isEmpty() && closedWith.isValid())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be printed to")));
+        const auto input = PrinterChoice::inputOf(closedWith);
+        QCOMPARE(input.has_value(), !kind.isEmpty());
+        if (!input)
+            return;
+        if (kind == QLatin1String("lan")) {
+            const auto &tcp = std::get<CustomTcpPrinterInput>(*input);
+            QCOMPARE(tcp.host, address);
+            QCOMPARE(tcp.port, quint16(9100));
+            QCOMPARE(tcp.timeoutMs, 5000);
+        } else {
+            QCOMPARE(std::get<BluetoothPrinterInput>(*input).address, address);
+        }
     }
 
     // GIVEN a store without printers THEN the sheet says so and offers to add one; on a phone the
