@@ -1,7 +1,10 @@
 #include "routepageprint.h"
 
 #include "feat/config_print/controller/adjustmodelctrlimp.h"
+#include "feat/config_printer/controller/detailprinterctrlimp.h"
+#include "feat/config_printer/controller/listprinterctrlimp.h"
 #include "feat/config_printer/createprinterpages.h"
+#include "platform/registry/registry.h"
 
 namespace qorv {
 
@@ -13,6 +16,18 @@ QList<RouteDef> RoutePagePrint::route()
     routes << RouteDef{QStringLiteral("/adjust_model"),
         QUrl(QStringLiteral("qrc:/Qorv/PrintConfig/qml/feat/config_print/AdjustModelPage.qml")),
         [](const QVariant &args) -> QObject * { return AdjustModelCtrlImp::obtain(args); }};
+    // The printer list: side by side with the detail on a tablet or desktop, its own page on a phone.
+    routes << RouteDef{QStringLiteral("/list_printer"),
+        QUrl(QStringLiteral("qrc:/Qorv/PrintConfig/qml/feat/config_printer/ListPrinterScreen.qml")),
+        [](const QVariant &) -> QObject * {
+            return Registry::instance().put<ListPrinterCtrl>(makeShared<ListPrinterCtrlImp>());
+        }};
+    // One printer, given as the record's JSON form (the phone's list pushes it).
+    routes << RouteDef{QStringLiteral("/detail_printer"),
+        QUrl(QStringLiteral("qrc:/Qorv/PrintConfig/qml/feat/config_printer/DetailPrinterPage.qml")),
+        [](const QVariant &arguments) -> QObject * {
+            return Registry::instance().put<DetailPrinterCtrl>(makeShared<DetailPrinterCtrlImp>(arguments));
+        }};
     routes.append(CreatePrinterPages::routeDef());
     return routes;
 }

@@ -88,6 +88,11 @@ QQC2.ApplicationWindow {
         "GalleryTemplateEditor.qml",
         "GalleryTemplateEditorKitchen.qml",
         "GalleryTemplateEditorSheet.qml",
+        "GalleryPrinterList.qml",
+        "GalleryPrinterListDetail.qml",
+        "GalleryPrinterChoice.qml",
+        "GalleryPrinterDetail.qml",
+        "GalleryPrinterDetailErrors.qml",
     ]
     // -------------------------------------------------------------------------------
 

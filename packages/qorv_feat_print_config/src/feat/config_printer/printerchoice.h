@@ -3,6 +3,8 @@
 #include "model/printerinput.h"
 
 #include <QCoroTask>
+#include <QUrl>
+#include <QVariant>
 
 #include <optional>
 
@@ -17,6 +19,11 @@ struct PrinterChoice
 {
     static QCoro::Task<std::optional<PrinterInput>> choose(
         UiBus &ui, const Services &services, std::optional<PrinterInput> current);
+
+    [[nodiscard]] static QUrl sheetPage();
+    /// The input the sheet closed with (PrinterInputs::toVariant's map); nothing for anything
+    /// else, also a map whose address its kind may not connect to.
+    [[nodiscard]] static std::optional<PrinterInput> inputOf(const QVariant &closedWith);
 };
 
 } // namespace qorv

@@ -15,6 +15,7 @@ target_sources(qorv_feat_print_config PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/controller/createprinterctrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/createprinterctrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/createprinterctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/controller/createprinterctrlimp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/createprinterpages.h ${CMAKE_CURRENT_LIST_DIR}/createprinterpages.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/controller/detailprinterholder.h ${CMAKE_CURRENT_LIST_DIR}/controller/detailprinterholder.cpp
 )
 # The Bluetooth scan goes through Qt Bluetooth where the printer folder found it; a build without
 # it has a discovery that finds nothing.
