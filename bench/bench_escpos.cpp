@@ -127,7 +127,8 @@ struct BillTicket
     QImage picture()
     {
         model.setInput(input);
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Qorv/PrintConfig/qml/feat/preview/ReceiptView.qml")));
+        QQmlComponent component(
+            &engine, QUrl(QStringLiteral("qrc:/Qorv/PrintConfig/qml/feat/preview/ReceiptView.qml")));
         std::unique_ptr<QObject> made(
             component.createWithInitialProperties(QVariantMap{{QStringLiteral("model"), QVariant::fromValue(&model)}}));
         auto *view = qobject_cast<QQuickItem *>(made.get());
@@ -140,7 +141,8 @@ struct BillTicket
 
 QByteArray ticketJob(const QImage &picture)
 {
-    return escpos::encodeJob(raster::threshold(raster::resizeNearest(picture, kTicketDots)), escpos::RasterMode::Normal);
+    return escpos::encodeJob(
+        raster::threshold(raster::resizeNearest(picture, kTicketDots)), escpos::RasterMode::Normal);
 }
 
 BillTicket *g_ticket = nullptr;
@@ -201,7 +203,8 @@ int main(int argc, char **argv)
     }
     const double whole = reporter.seconds("BM_BillTicketWholePath");
     if (whole > 0) {
-        std::printf("30-line bill ticket: %.1f ms per ticket (render and capture %.1f ms, convert and encode %.1f ms)\n",
+        std::printf(
+            "30-line bill ticket: %.1f ms per ticket (render and capture %.1f ms, convert and encode %.1f ms)\n",
             whole * 1e3, reporter.seconds("BM_BillTicketRenderCapture") * 1e3,
             reporter.seconds("BM_BillTicketConvertEncode") * 1e3);
     }

@@ -10,6 +10,7 @@
 #include "feat/preview/receiptinput.h"
 
 #include "platform/settings/appsettings.h"
+#include "utils/currencyutils.h"
 
 #include <QDateTime>
 
@@ -49,7 +50,8 @@ inline QList<LastPrintConfig> defaultTemplate(int type)
     }
     std::stable_sort(rows.begin(), rows.end(), [](const LastPrintConfig &a, const LastPrintConfig &b) {
         const auto key = [](const LastPrintConfig &r) {
-            return std::pair(r.lastPrintConfigDetail->isBody.value_or(0), r.lastPrintConfigDetail->position.value_or(0));
+            return std::pair(
+                r.lastPrintConfigDetail->isBody.value_or(0), r.lastPrintConfigDetail->position.value_or(0));
         };
         return key(a) < key(b);
     });
@@ -100,7 +102,8 @@ inline std::shared_ptr<OrderProductMB> cafeLine(const QString &name, double unit
     return l;
 }
 
-/// A bill paid in cash: `lines` café lines, the second with two toppings and a discount.
+/// A bill paid in cash: `lines` café lines, the second with two toppings (15,000) and a
+/// discount of 5,000; the bill's amounts are the sums of its lines.
 inline OrderModelMB paidCafeBill(int lines)
 {
     OrderModelMB o;
@@ -112,7 +115,8 @@ inline OrderModelMB paidCafeBill(int lines)
     o.status = 1;
     static const QStringList names{QStringLiteral("Cà phê sữa đá"), QStringLiteral("Trà đào cam sả"),
         QStringLiteral("Bạc xỉu"), QStringLiteral("Sinh tố bơ"), QStringLiteral("Nước ép dưa hấu")};
-    double total = 0;
+    double preTax = 0;
+    double vat = 0;
     for (int i = 0; i < lines; ++i) {
         auto l = cafeLine(names.at(i % names.size()), 25000 + 5000 * (i % 3), 1 + i % 2);
         if (i == 1) {
@@ -124,15 +128,21 @@ inline OrderModelMB paidCafeBill(int lines)
             jelly.quantity = 1;
             l->toppings = {pearl, jelly};
             l->discountAmount = 5000;
+            l->totalPreTax = l->amount - l->discountAmount;
             l->totalAmountMax = l->amount + 15000;
+            l->vatAmount = l->totalPreTax / 10;
         }
-        total += l->totalAmount;
+        preTax += l->totalAmountMax - l->discountAmount;
+        vat += l->vatAmount + CurrencyUtils::updateTaxValue(l->totalAmountMax - l->totalPreTax - l->discountAmount, 10);
+        l->totalAmount = l->totalAmountMax - l->discountAmount + l->vatAmount;
         o.products << l;
     }
-    o.totalPreTax = total;
-    o.totalAmount = total;
+    o.totalPreTax = preTax;
+    o.vatAmount = vat;
+    o.totalAmount = preTax + vat;
     PaymentMB pay;
-    pay.amount = total;
+    pay.amount = 500000;
+    pay.refund = pay.amount - o.totalAmount;
     pay.paymentMethod = QStringLiteral("Tiền mặt");
     o.payment = pay;
     return o;

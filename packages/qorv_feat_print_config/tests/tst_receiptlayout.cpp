@@ -48,16 +48,11 @@ QString describe(const ReceiptPiece &p)
     for (const ReceiptCell &c : p.cells)
         texts << c.text;
     switch (p.kind) {
-    case ReceiptPiece::Cells:
-        return QStringLiteral("cells:") + texts.join(QLatin1Char('|'));
-    case ReceiptPiece::Labelled:
-        return QStringLiteral("labelled:") + texts.join(QLatin1Char('|'));
-    case ReceiptPiece::Qr:
-        return QStringLiteral("qr:%1:%2").arg(p.qrSide).arg(p.qrText);
-    case ReceiptPiece::Rule:
-        return p.opacity < 1 ? QStringLiteral("solid") : QStringLiteral("rule");
-    case ReceiptPiece::Dashes:
-        return QStringLiteral("dashes");
+    case ReceiptPiece::Cells: return QStringLiteral("cells:") + texts.join(QLatin1Char('|'));
+    case ReceiptPiece::Labelled: return QStringLiteral("labelled:") + texts.join(QLatin1Char('|'));
+    case ReceiptPiece::Qr: return QStringLiteral("qr:%1:%2").arg(p.qrSide).arg(p.qrText);
+    case ReceiptPiece::Rule: return p.opacity < 1 ? QStringLiteral("solid") : QStringLiteral("rule");
+    case ReceiptPiece::Dashes: return QStringLiteral("dashes");
     case ReceiptPiece::Table: {
         QStringList head;
         for (const ReceiptCell &c : p.headerCells)
@@ -101,8 +96,8 @@ ConfigProd defaultColumns()
 }
 
 /// The pieces of the order lines alone, with the default columns (or `columns`).
-QList<ReceiptPiece> piecesOfLines(const QList<std::shared_ptr<OrderProductMB>> &lines, int type = 1,
-    std::optional<ConfigProd> columns = std::nullopt)
+QList<ReceiptPiece> piecesOfLines(
+    const QList<std::shared_ptr<OrderProductMB>> &lines, int type = 1, std::optional<ConfigProd> columns = std::nullopt)
 {
     ReceiptInput input;
     input.type = type;
@@ -182,13 +177,12 @@ private Q_SLOTS:
             << row(QStringLiteral("Fkey"), QStringLiteral("Mã tra cứu"), QStringLiteral("M1-24-ABCDE"), 0, 1)
             << QStringList{QStringLiteral("cells:Mã tra cứu"), QStringLiteral("cells:M1-24-ABCDE")};
         QTest::newRow("QrSearch: a rule, its label, the code")
-            << row(QStringLiteral("QrSearch"), QStringLiteral("Mã QR tra cứu"), QStringLiteral("https://t.vn/x"), 0,
-                   1, 15, 1)
+            << row(QStringLiteral("QrSearch"), QStringLiteral("Mã QR tra cứu"), QStringLiteral("https://t.vn/x"), 0, 1,
+                   15, 1)
             << QStringList{QStringLiteral("rule"), QStringLiteral("cells:Mã QR tra cứu"),
                    QStringLiteral("qr:150:https://t.vn/x")};
-        QTest::newRow("customer name: a labelled value")
-            << row(QStringLiteral("CustomerName"), QStringLiteral("Khách"), longName, 1)
-            << QStringList{QStringLiteral("labelled:Khách: |") + longName};
+        QTest::newRow("customer name: a labelled value") << row(QStringLiteral("CustomerName"), QStringLiteral("Khách"),
+            longName, 1) << QStringList{QStringLiteral("labelled:Khách: |") + longName};
         QTest::newRow("customer name empty prints nothing")
             << row(QStringLiteral("CustomerName"), QStringLiteral("Khách"), QString(), 1) << QStringList{};
         QTest::newRow("tax authority code empty prints nothing")
@@ -198,10 +192,9 @@ private Q_SLOTS:
         QTest::newRow("customer tax code with a value: a row")
             << row(QStringLiteral("CustomerTax"), QStringLiteral("Mã số thuế"), QStringLiteral("0312345678"), 1)
             << QStringList{QStringLiteral("cells:Mã số thuế|0312345678")};
-        QTest::newRow("# in a column row: two lines")
-            << row(QStringLiteral("Footer"), QStringLiteral("Chân hóa đơn"), QStringLiteral("Cảm ơn#Hẹn gặp lại"), 0,
-                   1, 15, 1)
-            << QStringList{QStringLiteral("cells:Cảm ơn\nHẹn gặp lại")};
+        QTest::newRow("# in a column row: two lines") << row(
+            QStringLiteral("Footer"), QStringLiteral("Chân hóa đơn"), QStringLiteral("Cảm ơn#Hẹn gặp lại"), 0, 1, 15, 1)
+                                                      << QStringList{QStringLiteral("cells:Cảm ơn\nHẹn gặp lại")};
         QTest::newRow("# in a label row prints as it is")
             << row(QStringLiteral("TotalProd"), QStringLiteral("Tạm tính"), QStringLiteral("Cảm ơn#Hẹn gặp lại"))
             << QStringList{QStringLiteral("cells:Tạm tính|Cảm ơn#Hẹn gặp lại")};
@@ -211,9 +204,8 @@ private Q_SLOTS:
         QTest::newRow("column row without content: its label")
             << row(QStringLiteral("PortalLink"), QStringLiteral("Tra cứu hoá đơn tại"), QString(), 0, 1, 15, 1)
             << QStringList{QStringLiteral("cells:Tra cứu hoá đơn tại")};
-        QTest::newRow("row without a label: the value alone")
-            << row(QStringLiteral("Total"), QString(), QStringLiteral("120,000"))
-            << QStringList{QStringLiteral("cells:120,000")};
+        QTest::newRow("row without a label: the value alone") << row(QStringLiteral("Total"), QString(),
+            QStringLiteral("120,000")) << QStringList{QStringLiteral("cells:120,000")};
     }
     void templateRows()
     {
@@ -402,8 +394,8 @@ private Q_SLOTS:
         // With toppings the rate is left out; with the VAT column its font is the column's.
         l->toppings = {ProductToppingMB{}};
         const auto withColumn = piecesOfLines({l});
-        QCOMPARE(pieceWith(withColumn, QStringLiteral("Giảm trừ thuế"))->cells.at(0).text,
-            QStringLiteral("Giảm trừ thuế"));
+        QCOMPARE(
+            pieceWith(withColumn, QStringLiteral("Giảm trừ thuế"))->cells.at(0).text, QStringLiteral("Giảm trừ thuế"));
         QCOMPARE(pieceWith(withColumn, QStringLiteral("Giảm trừ thuế"))->cells.at(0).fontSize, 18);
     }
 

@@ -20,6 +20,11 @@
 
 #include "receipttesthelpers.h"
 
+#ifdef RECEIPT_QR_DECODER
+#define ZX_USE_UTF8 1
+#include <ZXing/ReadBarcode.h>
+#endif
+
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_PrintConfigPlugin)
@@ -55,6 +60,26 @@ QQuickItem *textItem(QQuickItem *root, const QString &text)
             return i;
     }
     return nullptr;
+}
+
+/// The text of the QR code in the picture, when a decoder is at hand; nothing otherwise.
+std::optional<QString> decodedQr(const QImage &picture)
+{
+#ifdef RECEIPT_QR_DECODER
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView image(
+        grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum, int(grey.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    hints.setTryHarder(true);
+    hints.setFormats(ZXing::BarcodeFormat::QRCode);
+    const ZXing::Result result = ZXing::ReadBarcode(image, hints);
+    if (!result.isValid())
+        return QString();
+    return QString::fromStdString(result.text());
+#else
+    Q_UNUSED(picture)
+    return std::nullopt;
+#endif
 }
 
 int darkPixels(const QImage &img)
@@ -155,6 +180,13 @@ private Q_SLOTS:
         QCOMPARE(shot->pixelColor(0, 0), QColor(Qt::white));
         QCOMPARE(shot->pixelColor(1124, shot->height() - 1), QColor(Qt::white));
         QVERIFY2(darkPixels(*shot) > 20000, "the text and the QR code print black");
+        // The printed code reads back as the look-up address.
+        const QRectF box = qr.first()->mapRectToItem(v, QRectF(0, 0, 150, 150)).adjusted(-20, -20, 20, 20);
+        const QRect pixels(qRound(box.x() * kReceiptPixelRatio), qRound(box.y() * kReceiptPixelRatio),
+            qRound(box.width() * kReceiptPixelRatio), qRound(box.height() * kReceiptPixelRatio));
+        const std::optional<QString> read = decodedQr(shot->copy(pixels));
+        if (read)
+            QCOMPARE(*read, qr.first()->property("text").toString());
     }
 
     void longValuesShrinkButNotBelowTheSmallest_data()

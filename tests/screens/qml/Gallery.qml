@@ -85,6 +85,7 @@ QQC2.ApplicationWindow {
         "GalleryPrinterWizardStep2.qml",
         "GalleryPrinterWizardStep3.qml",
         "GalleryPrinterWizardBluetooth.qml",
+        "GalleryReceipt.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -194,7 +194,8 @@ void footerRow(const LastPrintConfig &row, QList<ReceiptPiece> &out)
     if (content == QLatin1String("- 0"))
         return;
     static const QStringList columnCodes{QStringLiteral("Footer"), QStringLiteral("PaymentMethod"),
-        QStringLiteral("Fkey"), QStringLiteral("PortalLink"), QStringLiteral("QrSearch"), QStringLiteral("Description")};
+        QStringLiteral("Fkey"), QStringLiteral("PortalLink"), QStringLiteral("QrSearch"),
+        QStringLiteral("Description")};
     if (columnCodes.contains(code))
         printColumn(row, out);
     else
@@ -235,13 +236,13 @@ public:
             out << cells({cell(l.productName, nameFont, 1, 0, weight, 2)}, kLineGap);
         }
         if (l.feature == OrderProductMB::PromotionLine) {
-            out << cells({cell(QStringLiteral("--%1--").arg(tr_(QStringLiteral("order_promotionLabel"))), nameFont)},
-                kLineGap);
+            out << cells(
+                {cell(QStringLiteral("--%1--").arg(tr_(QStringLiteral("order_promotionLabel"))), nameFont)}, kLineGap);
         }
         quantityAndPrice(l, nameFont, out);
         if (l.discountAmount != 0 && m_c.productDiscount) {
-            out << pair(tr_(QStringLiteral("configPrint_discount")),
-                QStringLiteral("- ") + money(l.discountAmount), m_c.productDiscount->fontSize);
+            out << pair(tr_(QStringLiteral("configPrint_discount")), QStringLiteral("- ") + money(l.discountAmount),
+                m_c.productDiscount->fontSize);
         }
         const bool hasToppings = !l.toppings.isEmpty();
         if (hasToppings) {
@@ -340,18 +341,12 @@ QVariantMap ReceiptCell::toVariantMap() const
 QString ReceiptPiece::kindName() const
 {
     switch (kind) {
-    case Cells:
-        return QStringLiteral("cells");
-    case Labelled:
-        return QStringLiteral("labelled");
-    case Qr:
-        return QStringLiteral("qr");
-    case Rule:
-        return QStringLiteral("rule");
-    case Dashes:
-        return QStringLiteral("dashes");
-    case Table:
-        return QStringLiteral("table");
+    case Cells: return QStringLiteral("cells");
+    case Labelled: return QStringLiteral("labelled");
+    case Qr: return QStringLiteral("qr");
+    case Rule: return QStringLiteral("rule");
+    case Dashes: return QStringLiteral("dashes");
+    case Table: return QStringLiteral("table");
     }
     return {};
 }

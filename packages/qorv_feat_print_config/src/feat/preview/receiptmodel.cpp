@@ -26,12 +26,9 @@ QVariant ReceiptModel::data(const QModelIndex &index, int role) const
         return {};
     const ReceiptPiece &p = m_pieces.at(index.row());
     switch (role) {
-    case KindRole:
-        return p.kindName();
-    case PieceRole:
-        return p.toVariantMap();
-    default:
-        return {};
+    case KindRole: return p.kindName();
+    case PieceRole: return p.toVariantMap();
+    default: return {};
     }
 }
 
