@@ -15,6 +15,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace qorv::test {
@@ -141,7 +142,7 @@ inline OrderModelMB paidCafeBill(int lines)
     o.vatAmount = vat;
     o.totalAmount = preTax + vat;
     PaymentMB pay;
-    pay.amount = 500000;
+    pay.amount = std::ceil(o.totalAmount / 100000) * 100000; // in notes of 100,000
     pay.refund = pay.amount - o.totalAmount;
     pay.paymentMethod = QStringLiteral("Tiền mặt");
     o.payment = pay;

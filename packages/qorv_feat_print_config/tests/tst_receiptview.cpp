@@ -1,8 +1,9 @@
 // The receipt view as the preview shows and prints it: the default bill template of a paid bill
 // drawn 375 points wide on opaque white, every piece of the model drawn, the QR code at its size,
 // shrinking values kept at or above the smallest size; captured at three pixels per point into an
-// opaque 1125-pixel-wide picture with the text in black, and nothing when the view is gone. No
-// QML warning is allowed.
+// opaque 1125-pixel-wide picture with the text in black (a long bill too), and nothing when the
+// view is gone. No QML warning is allowed. ctest runs it with the software renderer and, under
+// Xvfb, on the graphics stack the desktop uses.
 
 #include "feat/preview/receiptcapture.h"
 #include "feat/preview/receiptmodel.h"
@@ -264,6 +265,20 @@ private Q_SLOTS:
         delete view;
         view = nullptr;
         QVERIFY(!QCoro::waitFor(std::move(task)));
+    }
+
+    void longBillIsDrawnWhole()
+    {
+        // Far higher than a graphics card draws at once: drawn in bands there, whole here.
+        QQuickItem *v = show(receiptInputOf(defaultTemplate(1), paidCafeBill(60), 1));
+        QVERIFY(v);
+        QVERIFY(v->height() * kReceiptPixelRatio > 16384);
+        const std::optional<QImage> shot = QCoro::waitFor(captureReceipt(v));
+        QVERIFY(shot);
+        QCOMPARE(shot->size(), QSize(1125, qRound(v->height() * kReceiptPixelRatio)));
+        // The footer is drawn at the bottom, the shop's name at the top.
+        QVERIFY(darkPixels(shot->copy(0, 0, 1125, 300)) > 1000);
+        QVERIFY(darkPixels(shot->copy(0, shot->height() - 3000, 1125, 3000)) > 10000);
     }
 
     void emptyReceiptIsAWhiteStrip()
