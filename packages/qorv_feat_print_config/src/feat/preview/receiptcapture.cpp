@@ -11,9 +11,9 @@
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QScopeGuard>
 
 #include <chrono>
-#include <memory>
 
 namespace qorv {
 
@@ -79,7 +79,9 @@ QCoro::Task<std::optional<QImage>> captureReceipt(QQuickItem *view)
     for (double top = 0; top < height; top += kBandPoints) {
         const QRectF band(0, top, width, std::min(kBandPoints, height - top));
         const QSize target = pixelsOf(band.size());
-        std::unique_ptr<QQuickItem> source(qobject_cast<QQuickItem *>(bandOf.create()));
+        // Parented to the window's content: gone with the window if that goes first.
+        QPointer<QQuickItem> source(qobject_cast<QQuickItem *>(bandOf.create()));
+        const auto dropSource = qScopeGuard([&source] { delete source.data(); });
         if (!source) {
             qCWarning(lcPrinter) << "a band of the receipt could not be made:" << bandOf.errorString();
             co_return std::nullopt;
@@ -91,10 +93,9 @@ QCoro::Task<std::optional<QImage>> captureReceipt(QQuickItem *view)
         // Drawn into the capture only, beside the window where nobody sees it.
         source->setX(-2 * width);
         source->setParentItem(guard->window()->contentItem());
-        const QImage drawn = co_await grabbed(source.get(), target);
-        if (!guard) {
+        const QImage drawn = co_await grabbed(source, target);
+        if (!guard || !source) {
             qCWarning(lcPrinter) << "the receipt view was gone before it was drawn";
-            source.release()->deleteLater(); // its window went with the view
             co_return std::nullopt;
         }
         if (drawn.isNull()) {
