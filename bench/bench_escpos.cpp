@@ -2,18 +2,39 @@
 // to one bit per pixel and encoded (alignment, raster command, feed and cut), by the printer
 // path against a straightforward encoder (a colour read per pixel, the bytes appended one by
 // one), side by side in one run; prints the bytes out, both times and their ratio.
+// Then the whole path of the default bill ticket (type 1) of a 30-line paid bill: laid out and
+// drawn by the receipt view in an offscreen window, captured at three pixels per point, converted
+// to a 576-dot raster and encoded, timed per ticket, with its two halves beside it.
+#include "feat/preview/receiptcapture.h"
+#include "feat/preview/receiptmodel.h"
 #include "feat/printer/escposjob.h"
 #include "feat/printer/monoraster.h"
 
+#include "assets.h"
 #include "ratioreporter.h"
+#include "theme/theme.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QColor>
+#include <QCoroTask>
+#include <QGuiApplication>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
+
+#include "receipttesthelpers.h"
+
+Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_PrintConfigPlugin)
 
 namespace {
 
@@ -85,10 +106,86 @@ void BM_EscPosJobReference(benchmark::State &state)
 BENCHMARK(BM_EscPosJob)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EscPosJobReference)->Unit(benchmark::kMicrosecond);
 
+constexpr int kTicketDots = 576;
+
+/// The receipt view of a 30-line bill on an offscreen window, drawn afresh for every ticket.
+struct BillTicket
+{
+    QQmlEngine engine;
+    QQuickWindow window;
+    ReceiptInput input = test::receiptInputOf(test::defaultTemplate(1), test::paidCafeBill(30), 1);
+    ReceiptModel model;
+
+    BillTicket()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        window.resize(400, 800);
+        window.show();
+    }
+
+    /// Laid out, drawn and captured; a null image when the view could not be made.
+    QImage picture()
+    {
+        model.setInput(input);
+        QQmlComponent component(
+            &engine, QUrl(QStringLiteral("qrc:/Qorv/PrintConfig/qml/feat/preview/ReceiptView.qml")));
+        std::unique_ptr<QObject> made(
+            component.createWithInitialProperties(QVariantMap{{QStringLiteral("model"), QVariant::fromValue(&model)}}));
+        auto *view = qobject_cast<QQuickItem *>(made.get());
+        if (!view)
+            return {};
+        view->setParentItem(window.contentItem());
+        return QCoro::waitFor(captureReceipt(view)).value_or(QImage());
+    }
+};
+
+QByteArray ticketJob(const QImage &picture)
+{
+    return escpos::encodeJob(
+        raster::threshold(raster::resizeNearest(picture, kTicketDots)), escpos::RasterMode::Normal);
+}
+
+BillTicket *g_ticket = nullptr;
+
+void BM_BillTicketWholePath(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ticketJob(g_ticket->picture()));
+}
+
+void BM_BillTicketRenderCapture(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_ticket->picture());
+}
+
+void BM_BillTicketConvertEncode(benchmark::State &state)
+{
+    const QImage picture = g_ticket->picture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ticketJob(picture));
+}
+
+BENCHMARK(BM_BillTicketWholePath)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BillTicketRenderCapture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BillTicketConvertEncode)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // Drawn headless unless a display is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    qorv::Assets::loadTranslations();
+    qorv::Theme::installFontSubstitutions();
+    BillTicket ticket;
+    g_ticket = &ticket;
+    const QImage bill = ticket.picture();
+    std::printf("30-line bill ticket: %d x %d picture, %lld bytes out at %d dots\n", bill.width(), bill.height(),
+        static_cast<long long>(ticketJob(bill).size()), kTicketDots);
+
     const QImage img = checkerboard();
     const QByteArray ours = ourJob(img);
     const QByteArray reference = referenceJob(img);
@@ -104,5 +201,12 @@ int main(int argc, char **argv)
         std::printf("\none ticket: printer path %.1f us, per-pixel reference %.1f us, reference/ours = %.1f\n",
             fast * 1e6, slow * 1e6, slow / fast);
     }
-    return ours == reference ? 0 : 1;
+    const double whole = reporter.seconds("BM_BillTicketWholePath");
+    if (whole > 0) {
+        std::printf(
+            "30-line bill ticket: %.1f ms per ticket (render and capture %.1f ms, convert and encode %.1f ms)\n",
+            whole * 1e3, reporter.seconds("BM_BillTicketRenderCapture") * 1e3,
+            reporter.seconds("BM_BillTicketConvertEncode") * 1e3);
+    }
+    return ours == reference && !bill.isNull() ? 0 : 1;
 }

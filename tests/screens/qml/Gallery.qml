@@ -93,6 +93,7 @@ QQC2.ApplicationWindow {
         "GalleryPrinterChoice.qml",
         "GalleryPrinterDetail.qml",
         "GalleryPrinterDetailErrors.qml",
+        "GalleryReceipt.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -4,6 +4,8 @@ target_sources(qorv_feat_print_config PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/receiptinput.h
     ${CMAKE_CURRENT_LIST_DIR}/receiptmodel.h ${CMAKE_CURRENT_LIST_DIR}/receiptmodel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/receiptcapture.h ${CMAKE_CURRENT_LIST_DIR}/receiptcapture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/receiptlayout.h ${CMAKE_CURRENT_LIST_DIR}/receiptlayout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/receiptqrcode.h ${CMAKE_CURRENT_LIST_DIR}/receiptqrcode.cpp
 )
 # Included by folder ("feat/preview/...") and, inside the folder, by file name.
 target_include_directories(qorv_feat_print_config PUBLIC ${CMAKE_CURRENT_LIST_DIR})
