@@ -277,10 +277,11 @@ private Q_SLOTS:
         QCOMPARE(toppingsAmount(*l), 15000.0);
         // 4,500 + 15,000 x 10 %
         QCOMPARE(lineVatWithToppings(*l), 6000.0);
-        // 65,000 - 5,000 - 0 + 65,000 x 10 %
-        QCOMPARE(lineTotal(*l), 66500.0);
+        // 65,000 - 5,000 - 0 + the 6,000 of the VAT row (VAT on the 65,000 before the discount
+        // would print 66,500, more than the bill charges)
+        QCOMPARE(lineTotal(*l), 66000.0);
         l->displayTotalDiscount = 1300;
-        QCOMPARE(lineTotal(*l), 65200.0);
+        QCOMPARE(lineTotal(*l), 64700.0);
         l->isPromotion = true;
         l->totalAmount = 777;
         QCOMPARE(lineTotal(*l), 777.0); // a promotion line prints its own total
@@ -297,7 +298,7 @@ private Q_SLOTS:
             (QStringList{QStringLiteral("rule"), QStringLiteral("cells:ĐƠN GIÁ|S.L|THÀNH TIỀN"),
                 QStringLiteral("cells:Trà sữa"), QStringLiteral("cells:25,000|x2|50,000"),
                 QStringLiteral("cells:Giảm giá|- 5,000"), QStringLiteral("cells:x2 Trân châu - x1 Thạch|15,000"),
-                QStringLiteral("cells:Thuế suất (10%)|6,000"), QStringLiteral("cells:Tổng|66,500"),
+                QStringLiteral("cells:Thuế suất (10%)|6,000"), QStringLiteral("cells:Tổng|66,000"),
                 QStringLiteral("solid")}));
         // The header: bold, at the big size, in shares of 4, 2 and 3.
         const ReceiptPiece &header = pieces.at(1);

@@ -382,8 +382,11 @@ double lineTotal(const OrderProductMB &line)
 {
     if (line.isPromotion || line.totalAmountMax == 0)
         return line.totalAmount;
+    // The VAT added is the one the VAT row prints: it is taken after the line's discount, so a
+    // discounted line's total agrees with its rows (VAT on the amount before the discount would
+    // print more than the bill charges).
     return line.totalAmountMax - line.discountAmount - line.displayTotalDiscount
-        + CurrencyUtils::updateTaxValue(line.totalAmountMax, line.vatRate);
+        + (line.vatRate > 0 ? lineVatWithToppings(line) : 0.0);
 }
 
 const QString &receiptDashes()

@@ -67,7 +67,8 @@ inline constexpr int kReceiptMinFont = 12;
 [[nodiscard]] double toppingsAmount(const OrderProductMB &line);
 /// The VAT a line prints: its own VAT and, with toppings and a rate, the toppings' share.
 [[nodiscard]] double lineVatWithToppings(const OrderProductMB &line);
-/// The total a line prints.
+/// The total a line prints: a promotion line's own total; otherwise its price with toppings, less
+/// its discount and tax reduction, plus the VAT its VAT row prints.
 [[nodiscard]] double lineTotal(const OrderProductMB &line);
 
 /// The dashed line: the translation of "bills_textDivider" repeated 100 times, made once.
