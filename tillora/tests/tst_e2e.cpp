@@ -8,6 +8,7 @@
 #include "createorder/controller/createorderctrlimp.h"
 #include "createorder/subcontroller/producthandlingctrlimp.h"
 #include "env/envswitcher.h"
+#include "feat/preview/controller/previewctrl.h"
 #include "home/homectrl.h"
 #include "home/shiftinputmoneyctrl.h"
 #include "login/loginctrl.h"
@@ -26,7 +27,6 @@
 #include "platform/settings/appsettings.h"
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
-#include "print/printentry.h"
 #include "routes/routepagediolog.h"
 #include "script.h"
 #include "selectcompany/controller/selectcompanyctrl.h"
@@ -181,10 +181,26 @@ class TestEndToEnd : public QObject
             5000);
     }
 
-    /// What would have printed (nothing prints in these tests).
-    static RecordingPrintEntry *printRecord()
+    /// The print preview the selling screens opened for a ticket, once its sheet is shown.
+    PreviewCtrl *shownPreview()
     {
-        return dynamic_cast<RecordingPrintEntry *>(PrintEntry::resolve(Registry::instance(), Clock::instance()).get());
+        PreviewCtrl *preview = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                preview = Registry::instance().find<PreviewCtrl>();
+                return preview && item(QStringLiteral("previewPage"));
+            },
+            10000);
+        return shown ? preview : nullptr;
+    }
+    /// Closes the preview's sheet by its close button, as the cashier does (no printer is chosen
+    /// in these tests); true once it is gone.
+    bool closePreview()
+    {
+        QQuickItem *sheet = item(QStringLiteral("previewSheet"));
+        if (!sheet || !clickItem(findItem(sheet, QStringLiteral("bottomSheet_close"))))
+            return false;
+        return QTest::qWaitFor([this] { return !item(QStringLiteral("previewSheet")); }, 5000);
     }
 
     /// The home's "Tạo đơn" (a store whose invoice settings are not all made asks first).
@@ -729,9 +745,6 @@ private Q_SLOTS:
     void cashierSavesReopensAndPaysABill()
     {
         auto &bus = UiBus::instance();
-        RecordingPrintEntry *record = printRecord();
-        QVERIFY(record);
-        record->clear();
         const qsizetype billsBefore = server.bills(101).size();
         CreateOrderCtrl *sale = openCreateOrder();
         QVERIFY(sale);
@@ -751,7 +764,15 @@ private Q_SLOTS:
         // "Thông báo": the bill is stored and its drinks go to the bar.
         QVERIFY(click(QStringLiteral("multiButton_main_button")));
         QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(record->types(), QList<int>({2}), 10000);
+        // The kitchen ticket's preview lists the bar, the drinks' area.
+        PreviewCtrl *preview = shownPreview();
+        QVERIFY(preview);
+        QCOMPARE(preview->type(), 2);
+        QVERIFY(preview->isPrintByArea());
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("preview_area_0_name")), 10000);
+        QCOMPARE(preview->areas()->count(), 1);
+        QCOMPARE(item(QStringLiteral("preview_area_0_name"))->property("text").toString(), QStringLiteral("Quầy bar"));
+        QVERIFY(closePreview());
         QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
         const QJsonObject stored = server.bills(101).last();
         const qint64 id = stored.value(QStringLiteral("id")).toInteger();
@@ -771,7 +792,12 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(sale->isChanged(), 5000);
         QVERIFY(click(QStringLiteral("multiButton_main_button")));
         QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo(QStringLiteral("/api/client/page/bill/update")).size(), 1, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(record->types(), QList<int>({2, 2}), 10000);
+        // The bar gets a second ticket.
+        preview = shownPreview();
+        QVERIFY(preview);
+        QCOMPARE(preview->type(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("preview_area_0_name")), 10000);
+        QVERIFY(closePreview());
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         QCOMPARE(server.bills(101).size(), billsBefore + 1);
         const OrderModelMB updated = mapToOrderModelMB(*rec::fromJson<OrderModelBE>(server.bills(101).last()));
@@ -809,6 +835,13 @@ private Q_SLOTS:
         QCOMPARE(done.value(QStringLiteral("billId")).toInteger(), id);
         QCOMPARE(done.value(QStringLiteral("paymentMethod")).toString(), QStringLiteral("Chuyển khoản"));
         QCOMPARE(done.value(QStringLiteral("amount")).toDouble(), total);
+        // The payment receipt's preview shows the whole ticket.
+        preview = shownPreview();
+        QVERIFY(preview);
+        QCOMPARE(preview->type(), 1);
+        QVERIFY(!preview->isPrintByArea());
+        QVERIFY(item(QStringLiteral("receiptView")));
+        QVERIFY(closePreview());
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         QCOMPARE(server.bills(101).last().value(QStringLiteral("status")).toInt(), 1);
         QCOMPARE(server.requestsTo(QStringLiteral("/api/client/page/bill/create")).size(), 1);
@@ -1063,7 +1096,12 @@ private Q_SLOTS:
         QCOMPARE(payment.value(QStringLiteral("paymentMethod")).toString(), QStringLiteral("Tiền mặt"));
         QCOMPARE(payment.value(QStringLiteral("amount")).toDouble(), total);
         QCOMPARE(payment.value(QStringLiteral("debt")).toDouble(), 0.0);
-        QCOMPARE(UiBus::instance().openSheetCount(), 0);
+        // The payment receipt's preview, closed; nothing else is left open.
+        PreviewCtrl *preview = shownPreview();
+        QVERIFY(preview);
+        QCOMPARE(preview->type(), 1);
+        QVERIFY(closePreview());
+        QTRY_COMPARE_WITH_TIMEOUT(UiBus::instance().openSheetCount(), 0, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
         QCOMPARE(server.bills(102).last().value(QStringLiteral("totalAmount")).toDouble(), total);
         Router::instance().backUntil(QStringLiteral("/page_builder"));

@@ -4,6 +4,9 @@
 #include "feat/config_printer/controller/detailprinterctrlimp.h"
 #include "feat/config_printer/controller/listprinterctrlimp.h"
 #include "feat/config_printer/createprinterpages.h"
+#include "feat/preview/controller/previewctrlimp.h"
+#include "feat/preview/previewprintentry.h"
+
 #include "platform/registry/registry.h"
 
 namespace qorv {
@@ -16,6 +19,11 @@ QList<RouteDef> RoutePagePrint::route()
     routes << RouteDef{QStringLiteral("/adjust_model"),
         QUrl(QStringLiteral("qrc:/Qorv/PrintConfig/qml/feat/config_print/AdjustModelPage.qml")),
         [](const QVariant &args) -> QObject * { return AdjustModelCtrlImp::obtain(args); }};
+    // The preview without an order: the template's empty ticket, nothing to print.
+    routes << RouteDef{QStringLiteral("/preview"), PreviewPrintEntry::routePage(), [](const QVariant &) -> QObject * {
+                           return Services::process().registry->put<PreviewCtrl>(
+                               makeShared<PreviewCtrlImp>(std::nullopt, false, 0));
+                       }};
     // The printer list: side by side with the detail on a tablet or desktop, its own page on a phone.
     routes << RouteDef{QStringLiteral("/list_printer"),
         QUrl(QStringLiteral("qrc:/Qorv/PrintConfig/qml/feat/config_printer/ListPrinterScreen.qml")),

@@ -94,6 +94,8 @@ QQC2.ApplicationWindow {
         "GalleryPrinterDetail.qml",
         "GalleryPrinterDetailErrors.qml",
         "GalleryReceipt.qml",
+        "GalleryPreviewBill.qml",
+        "GalleryPreviewAreas.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -9,4 +9,13 @@ qt_target_qml_sources(qorv_feat_print_config
         qml/feat/preview/ReceiptRule.qml
         qml/feat/preview/ReceiptDashes.qml
         qml/feat/preview/ReceiptTableRow.qml
+        qml/feat/preview/PreviewPage.qml
+        qml/feat/preview/PreviewSheet.qml
+        qml/feat/preview/PreviewAreaCard.qml
+    RESOURCES
+        qml/feat/preview/icons/print.svg
+        qml/feat/preview/icons/sync.svg
+        qml/feat/preview/icons/share.svg
+        qml/feat/preview/icons/add.svg
+        qml/feat/preview/icons/check_circle.svg
 )

@@ -1,0 +1,5 @@
+#include "previewlog.h"
+
+namespace qorv {
+Q_LOGGING_CATEGORY(lcPreview, "qorv.print.preview")
+} // namespace qorv

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace qorv {
+Q_DECLARE_LOGGING_CATEGORY(lcPreview)
+} // namespace qorv

@@ -1,0 +1,387 @@
+// The print preview as the cashier sees it: opened by the print entry in a sheet of a window with
+// the overlay, at phone and desktop sizes, driven through its objectNames: the area cards and
+// their checks, the receipt, the print bar with its menu, the failure message, the example's
+// button, and the route's preview without an order. No QML warning is allowed.
+
+#include "controller/previewctrlimp.h"
+#include "previewprintentry.h"
+#include "routepageprint.h"
+
+#include "assets.h"
+#include "env/envswitcher.h"
+#include "platform/clock/clock.h"
+#include "platform/registry/registry.h"
+#include "platform/uibus/uibus.h"
+#include "request/baserequest.h"
+#include "session/appbox/sessionkeys.h"
+#include "session/appinfor/appinfor.h"
+#include "session/model/lastcompany.h"
+#include "session/model/lastuser.h"
+#include "utils/appconfig.h"
+#include "utils/tapguard.h"
+
+#include <QQuickStyle>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "pageharness.h"
+#include "previewtesthelpers.h"
+#include "printtesthelpers.h"
+#include "sessionfixture.h"
+#include "testjson.h"
+
+Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_PrintConfigPlugin)
+
+using namespace qorv;
+using namespace qorv::test;
+using backend::Fault;
+using backend::Script;
+using tillora::escpos::EscPosPeer;
+
+namespace {
+const QString kAreaPath = QStringLiteral("/api/client/common/print-template/get-by-processing-area");
+} // namespace
+
+class TestPreviewPage : public QObject
+{
+    Q_OBJECT
+
+    backend::StandInBackend server;
+    std::unique_ptr<SessionFixture> fx;
+    std::unique_ptr<PrintSettingImp> print;
+    std::unique_ptr<EscPosPeer> peer;
+    std::unique_ptr<PageHarness> ui;
+    QTemporaryDir documents;
+    std::shared_ptr<ScriptedChoice> choice;
+    std::shared_ptr<ChosenPrinter> chosen;
+    std::optional<QCoro::Task<>> previewing;
+
+    void login()
+    {
+        auto company = std::make_shared<LastCompany>();
+        company->id = kCafe;
+        fx->box->put(SessionKeys::token, server.login(QStringLiteral("minhkhoa"), kCafe));
+        fx->box->put(SessionKeys::comId, kCafe);
+        fx->box->put(SessionKeys::lastCompany, QVariant::fromValue(company));
+        fx->box->put(SessionKeys::lastUser, QVariant::fromValue(std::make_shared<LastUser>()));
+        finish(AppInfor::instance().initData());
+    }
+    static void setKitchen(bool active)
+    {
+        DisplayConfigModel kitchen;
+        kitchen.code = QStringLiteral("KITCHEN");
+        kitchen.active = active;
+        AppInfor::instance().updateDisplayConfig({kitchen});
+    }
+    PreviewDeps deps()
+    {
+        PreviewDeps d;
+        d.local = &print->local();
+        d.transports = std::make_shared<LoopbackTransports>(peer->port());
+        d.chosen = chosen;
+        d.appBox = fx->box;
+        d.documentsDir = documents.path();
+        d.openUrl = [](const QUrl &) { return true; };
+        // The receipt's own drawing is the receipt layout's business: a picture stands in.
+        d.capture = [](QQuickItem *view) -> QCoro::Task<std::optional<QImage>> {
+            if (!view)
+                co_return std::nullopt;
+            co_return receiptPicture(1125, 900);
+        };
+        const std::shared_ptr<ScriptedChoice> script = choice;
+        d.choosePrinter = [script](std::optional<PrinterInput>) -> QCoro::Task<std::optional<PrinterInput>> {
+            ++script->opened;
+            // A copy: QCoro moves out of a non-const lvalue handed to co_return.
+            co_return std::optional<PrinterInput>(script->answer);
+        };
+        return d;
+    }
+    bool showWindow(QSize size)
+    {
+        ui->window->resize(size);
+        AppConfig::instance().setViewSize(size);
+        // Laid out at the new size before anything is looked for.
+        return QTest::qWaitForWindowExposed(ui->window)
+            && QTest::qWaitFor([&] { return ui->window->contentItem()->size() == QSizeF(size); }, 2000);
+    }
+    /// The preview of `bill`'s ticket `type` in the selling screens' sheet.
+    PreviewCtrl *openPreview(OrderModelMB bill, int type, bool isExample = false)
+    {
+        PreviewPrintEntry entry(Services::process(), deps());
+        SheetRequest sheet;
+        sheet.title = QStringLiteral("order_invoiceDetailTitle");
+        sheet.maxWidthFraction = AppConfig::instance().isWinDevice() ? 1.0 / 3.0 : 0.0;
+        previewing.emplace(entry.preview(UiBus::instance(), sheet, std::move(bill), isExample, type));
+        if (!QTest::qWaitFor([this] { return ui->isShown(QStringLiteral("previewPage")); }, 5000))
+            return nullptr;
+        return Registry::instance().find<PreviewCtrl>();
+    }
+    bool closedAgain() const
+    {
+        return QTest::qWaitFor([this] { return previewing && previewing->isReady(); }, 5000)
+            && !ui->isShown(QStringLiteral("previewPage"));
+    }
+    bool tap(const QString &name)
+    {
+        TapGuard::shared().reset();
+        return ui->click(name);
+    }
+    QString text(const QString &name) const
+    {
+        QQuickItem *i = ui->item(name);
+        return i ? i->property("text").toString() : QString();
+    }
+    bool printed(int tickets)
+    {
+        return QTest::qWaitFor([&] { return peer->ticketCount() == tickets; }, 5000);
+    }
+    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
+    void addSizes()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << kPhone;
+        QTest::newRow("desktop") << kDesktop;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        QVERIFY(Assets::loadTranslations());
+        QVERIFY(server.start());
+        EnvSwitcher::setBaseUrl(server.baseUrl());
+        BaseRequest::setTimeoutMs(5000);
+        ui = std::make_unique<PageHarness>();
+        QVERIFY(ui->window);
+    }
+    void init()
+    {
+        server.reset();
+        Registry::instance().put(std::make_shared<BaseRequest>(), {}, true);
+        fx = std::make_unique<SessionFixture>();
+        SessionFixture::setNetwork(true);
+        TapGuard::shared().reset();
+        ui->warnings.clear();
+        login();
+        for (const QJsonObject &row : cafeTemplates())
+            server.collection(QStringLiteral("print_config"))->insert(row);
+        print = std::make_unique<PrintSettingImp>([this] { return fx->store.get(); });
+        QVERIFY(finish(print->initPrint()));
+        finish(print->initPrintConfig());
+        peer = std::make_unique<EscPosPeer>();
+        QVERIFY(peer->listen());
+        choice = std::make_shared<ScriptedChoice>();
+        choice->answer = ScriptedChoice::counter();
+        chosen = std::make_shared<ChosenPrinter>();
+        setKitchen(true);
+    }
+    void cleanup()
+    {
+        UiBus::instance().reset();
+        // The sheet of this case is gone before the next case looks for its items.
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("previewPage")));
+        QTest::qWait(20);
+        previewing.reset();
+        ui->close();
+        peer.reset();
+        print.reset();
+        AppInfor::instance().updateDisplayConfig({});
+        fx.reset();
+    }
+    void cleanupTestCase() { ui.reset(); }
+
+    // GIVEN a saved bill with the kitchen on WHEN its kitchen ticket is printed THEN the areas
+    // show as cards; A's ticket shows its receipt and prints, A is checked and does not react; B
+    // prints and the sheet closes.
+    void printsAreaByArea_data() { addSizes(); }
+    void printsAreaByArea()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(showWindow(size));
+        const qint64 billId = seedKitchenBill(server).value("id").toInteger();
+        PreviewCtrl *c = openPreview(OrderModelMB::withId(billId), 2);
+        QVERIFY(c);
+        QTRY_VERIFY(ui->isShown(QStringLiteral("preview_area_1")));
+        QCOMPARE(text(QStringLiteral("bottomSheet_title")), QStringLiteral("Chi tiết hoá đơn"));
+        QCOMPARE(text(QStringLiteral("preview_areaTitle")), QStringLiteral("Chọn khu vực chế biến"));
+        QCOMPARE(text(QStringLiteral("preview_area_0_name")), QStringLiteral("Bếp"));
+        QCOMPARE(text(QStringLiteral("preview_area_1_name")), QStringLiteral("Quầy bar"));
+        QVERIFY(!ui->isShown(QStringLiteral("preview_area_0_check")));
+        QVERIFY(!ui->isShown(QStringLiteral("preview_printBar")));
+        QVERIFY(!ui->isShown(QStringLiteral("preview_receiptScroll")));
+
+        QVERIFY(tap(QStringLiteral("preview_area_0_tap")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("preview_receiptScroll")));
+        QVERIFY(ui->isShown(QStringLiteral("receiptView")));
+        QCOMPARE(ui->item(QStringLiteral("receiptView"))->width(), 375.0);
+        QVERIFY(ui->isShown(QStringLiteral("preview_printBar")));
+        QCOMPARE(text(QStringLiteral("multiButton_main")), QStringLiteral("configPrint_printBill"));
+        QVERIFY(tap(QStringLiteral("multiButton_main_button")));
+        QVERIFY(printed(1));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("preview_area_0_check")));
+        QVERIFY(!ui->isShown(QStringLiteral("preview_area_1_check")));
+        QVERIFY(!ui->isShown(QStringLiteral("preview_printBar")));
+        // The printer chosen for A labels the button; the next print asks again.
+        QCOMPARE(c->printerName(), QStringLiteral("Máy in quầy"));
+        QVERIFY(tap(QStringLiteral("preview_area_0_tap")));
+        QTest::qWait(50);
+        QVERIFY(ui->isShown(QStringLiteral("preview_areaList")));
+
+        QVERIFY(tap(QStringLiteral("preview_area_1_tap")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("preview_printBar")));
+        QCOMPARE(text(QStringLiteral("multiButton_main")), QStringLiteral("Máy in quầy"));
+        QVERIFY(tap(QStringLiteral("multiButton_main_button")));
+        QVERIFY(printed(2));
+        QCOMPARE(choice->opened, 2);
+        QVERIFY(closedAgain());
+        QVERIFY(!Registry::instance().isRegistered<PreviewCtrl>());
+        noWarnings();
+    }
+
+    // The menu's entries follow the ticket: a reprint has neither the areas nor a new bill.
+    void menuEntries_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("kitchen");
+        QTest::addColumn<bool>("reprint");
+        QTest::addColumn<bool>("areaEntry");
+        QTest::addColumn<bool>("newBillEntry");
+        QTest::newRow("phone, reprint") << kPhone << true << true << false << false;
+        QTest::newRow("desktop, kitchen") << kDesktop << true << false << true << true;
+        QTest::newRow("phone, no kitchen") << kPhone << false << false << false << true;
+    }
+    void menuEntries()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, kitchen);
+        QFETCH(bool, reprint);
+        QFETCH(bool, areaEntry);
+        QFETCH(bool, newBillEntry);
+        QVERIFY(showWindow(size));
+        setKitchen(kitchen);
+        OrderModelMB bill = OrderModelMB::withId(77);
+        bill.isReprint = reprint;
+        QVERIFY(openPreview(bill, reprint ? 1 : 0));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("multiButton_more")));
+        QVERIFY(ui->isShown(QStringLiteral("preview_receiptScroll")));
+        QVERIFY(tap(QStringLiteral("multiButton_more_tap")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("preview_menuShare")));
+        QVERIFY(ui->isShown(QStringLiteral("preview_menuPrinterSetting")));
+        QCOMPARE(ui->isShown(QStringLiteral("preview_menuSelectArea")), areaEntry);
+        QCOMPARE(ui->isShown(QStringLiteral("preview_menuCreateNewBill")), newBillEntry);
+        QVERIFY(server.requestsTo(kAreaPath).isEmpty());
+        if (areaEntry) {
+            // A ticket printed whole has no list to go back to: the entry only closes the menu.
+            QVERIFY(tap(QStringLiteral("preview_menuSelectArea_tap")));
+            QTRY_VERIFY(!ui->isShown(QStringLiteral("preview_menuShare")));
+            QVERIFY(ui->isShown(QStringLiteral("preview_receiptScroll")));
+            QVERIFY(ui->isShown(QStringLiteral("previewPage")));
+        }
+        noWarnings();
+    }
+
+    // The printer setting chooses a printer; its name then labels the print button.
+    void theSettingNamesTheButton()
+    {
+        QVERIFY(showWindow(kPhone));
+        setKitchen(false);
+        QVERIFY(openPreview(OrderModelMB::withId(77), 1));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("multiButton_more")));
+        QVERIFY(tap(QStringLiteral("multiButton_more_tap")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("preview_menuPrinterSetting")));
+        QVERIFY(tap(QStringLiteral("preview_menuPrinterSetting_tap")));
+        QTRY_COMPARE(text(QStringLiteral("multiButton_main")), QStringLiteral("Máy in quầy"));
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("preview_menuShare")));
+        QCOMPARE(choice->opened, 1);
+        QVERIFY(tap(QStringLiteral("multiButton_main_button")));
+        QVERIFY(printed(1));
+        QCOMPARE(choice->opened, 1);
+        QVERIFY(closedAgain());
+        noWarnings();
+    }
+
+    // A refused connection: the ticket stays, the message says why, and the print can be tried
+    // again.
+    void aRefusedPrintStays()
+    {
+        QVERIFY(showWindow(kDesktop));
+        setKitchen(false);
+        QVERIFY(peer->setBehaviour(EscPosPeer::Behaviour::Refuse));
+        QVERIFY(openPreview(OrderModelMB::withId(77), 1));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("multiButton_main")));
+        QVERIFY(tap(QStringLiteral("multiButton_main_button")));
+        QTRY_VERIFY(!UiBus::instance().history().isEmpty()
+            && UiBus::instance().history().last().text == QStringLiteral("configPrint_cannotConnectWithPrinter"));
+        QVERIFY(ui->isShown(QStringLiteral("preview_receiptScroll")));
+        QVERIFY(ui->isShown(QStringLiteral("previewPage")));
+        QVERIFY(!previewing->isReady());
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("baseGetWidget_overlay")));
+        QVERIFY(peer->setBehaviour(EscPosPeer::Behaviour::Accept));
+        QVERIFY(tap(QStringLiteral("multiButton_main_button")));
+        QVERIFY(printed(1));
+        QVERIFY(closedAgain());
+        noWarnings();
+    }
+
+    // The template editor's example: one print button, no print bar.
+    void theExamplePrintsWithOneButton()
+    {
+        QVERIFY(showWindow(kPhone));
+        QVERIFY(openPreview(OrderModelMB{}, 3, true));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("preview_printExample")));
+        QVERIFY(!ui->isShown(QStringLiteral("preview_printBar")));
+        QVERIFY(server.requestsTo(kAreaPath).isEmpty());
+        QVERIFY(tap(QStringLiteral("preview_printExample_button")));
+        QVERIFY(printed(1));
+        QVERIFY(closedAgain());
+        noWarnings();
+    }
+
+    // An area request that ends without an answer: the page says there is no area, nothing to print.
+    void noAnswerNoArea()
+    {
+        QVERIFY(showWindow(kPhone));
+        server.addScript(Script::on("GET", kAreaPath).fault(Fault::DropConnection).always());
+        QVERIFY(openPreview(OrderModelMB::withId(4242), 2));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("preview_notFoundArea")));
+        QCOMPARE(text(QStringLiteral("preview_notFoundArea")), QStringLiteral("Không có khu vực nào"));
+        QVERIFY(!ui->isShown(QStringLiteral("preview_printBar")));
+        QVERIFY(!previewing->isReady());
+        noWarnings();
+    }
+
+    // "/preview" without an order: the template's empty ticket, and the print button does nothing.
+    void theRouteWithoutAnOrder()
+    {
+        QVERIFY(showWindow(kPhone));
+        const QList<RouteDef> routes = RoutePagePrint::route();
+        const auto it = std::find_if(
+            routes.cbegin(), routes.cend(), [](const RouteDef &r) { return r.name == QStringLiteral("/preview"); });
+        QVERIFY(it != routes.cend());
+        QObject *made = it->controller(QVariant());
+        auto *c = qobject_cast<PreviewCtrl *>(made);
+        QVERIFY(c);
+        QCOMPARE(Registry::instance().find<PreviewCtrl>(), c);
+        QVERIFY(!c->canPrint());
+        QVERIFY(c->receipt()->input().order.products.isEmpty());
+        QVERIFY(ui->open(it->page.toString(), {{QStringLiteral("controller"), QVariant::fromValue(made)}}, kPhone));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("multiButton_main")));
+        QVERIFY(ui->isShown(QStringLiteral("receiptView")));
+        QVERIFY(!ui->item(QStringLiteral("preview_printBar"))->isEnabled());
+        QVERIFY(tap(QStringLiteral("multiButton_main_button")));
+        QTest::qWait(100);
+        QVERIFY(!c->isPrinting());
+        QCOMPARE(peer->ticketCount(), 0);
+        ui->close();
+        QTest::qWait(20);
+        Registry::instance().remove<PreviewCtrl>();
+        noWarnings();
+    }
+};
+
+QTEST_MAIN(TestPreviewPage)
+#include "tst_previewpage.moc"
