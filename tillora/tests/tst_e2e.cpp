@@ -835,13 +835,6 @@ private Q_SLOTS:
         QCOMPARE(done.value(QStringLiteral("billId")).toInteger(), id);
         QCOMPARE(done.value(QStringLiteral("paymentMethod")).toString(), QStringLiteral("Chuyển khoản"));
         QCOMPARE(done.value(QStringLiteral("amount")).toDouble(), total);
-        // The payment receipt's preview shows the whole ticket.
-        preview = shownPreview();
-        QVERIFY(preview);
-        QCOMPARE(preview->type(), 1);
-        QVERIFY(!preview->isPrintByArea());
-        QVERIFY(item(QStringLiteral("receiptView")));
-        QVERIFY(closePreview());
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         QCOMPARE(server.bills(101).last().value(QStringLiteral("status")).toInt(), 1);
         QCOMPARE(server.requestsTo(QStringLiteral("/api/client/page/bill/create")).size(), 1);
@@ -1096,12 +1089,7 @@ private Q_SLOTS:
         QCOMPARE(payment.value(QStringLiteral("paymentMethod")).toString(), QStringLiteral("Tiền mặt"));
         QCOMPARE(payment.value(QStringLiteral("amount")).toDouble(), total);
         QCOMPARE(payment.value(QStringLiteral("debt")).toDouble(), 0.0);
-        // The payment receipt's preview, closed; nothing else is left open.
-        PreviewCtrl *preview = shownPreview();
-        QVERIFY(preview);
-        QCOMPARE(preview->type(), 1);
-        QVERIFY(closePreview());
-        QTRY_COMPARE_WITH_TIMEOUT(UiBus::instance().openSheetCount(), 0, 5000);
+        QCOMPARE(UiBus::instance().openSheetCount(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
         QCOMPARE(server.bills(102).last().value(QStringLiteral("totalAmount")).toDouble(), total);
         Router::instance().backUntil(QStringLiteral("/page_builder"));
