@@ -77,7 +77,8 @@ class TestPreviewPage : public QObject
         kitchen.active = active;
         AppInfor::instance().updateDisplayConfig({kitchen});
     }
-    PreviewDeps deps()
+    /// What the preview uses; with `realChoice` the printer is chosen in the printer-choice sheet.
+    PreviewDeps deps(bool realChoice = false)
     {
         PreviewDeps d;
         d.local = &print->local();
@@ -92,6 +93,8 @@ class TestPreviewPage : public QObject
                 co_return std::nullopt;
             co_return receiptPicture(1125, 900);
         };
+        if (realChoice)
+            return d;
         const std::shared_ptr<ScriptedChoice> script = choice;
         d.choosePrinter = [script](std::optional<PrinterInput>) -> QCoro::Task<std::optional<PrinterInput>> {
             ++script->opened;
@@ -109,9 +112,9 @@ class TestPreviewPage : public QObject
             && QTest::qWaitFor([&] { return ui->window->contentItem()->size() == QSizeF(size); }, 2000);
     }
     /// The preview of `bill`'s ticket `type` in the selling screens' sheet.
-    PreviewCtrl *openPreview(OrderModelMB bill, int type, bool isExample = false)
+    PreviewCtrl *openPreview(OrderModelMB bill, int type, bool isExample = false, bool realChoice = false)
     {
-        PreviewPrintEntry entry(Services::process(), deps());
+        PreviewPrintEntry entry(Services::process(), deps(realChoice));
         SheetRequest sheet;
         sheet.title = QStringLiteral("order_invoiceDetailTitle");
         sheet.maxWidthFraction = AppConfig::instance().isWinDevice() ? 1.0 / 3.0 : 0.0;
@@ -300,6 +303,28 @@ private Q_SLOTS:
         QVERIFY(tap(QStringLiteral("multiButton_main_button")));
         QVERIFY(printed(1));
         QCOMPARE(choice->opened, 1);
+        QVERIFY(closedAgain());
+        noWarnings();
+    }
+
+    // The printer-choice sheet itself: the print opens it over the preview, the LAN printer chosen
+    // there prints the ticket, and the preview closes.
+    void theChoiceSheetChoosesThePrinter_data() { addSizes(); }
+    void theChoiceSheetChoosesThePrinter()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(showWindow(size));
+        setKitchen(false);
+        PreviewCtrl *c = openPreview(OrderModelMB::withId(77), 1, false, true);
+        QVERIFY(c);
+        QTRY_VERIFY(ui->isShown(QStringLiteral("multiButton_main")));
+        QVERIFY(tap(QStringLiteral("multiButton_main_button")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("listPrinterBottomSheet")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("printerList_item_0_tap")));
+        QCOMPARE(peer->ticketCount(), 0);
+        QVERIFY(tap(QStringLiteral("printerList_item_0_tap")));
+        QVERIFY(printed(1));
+        QCOMPARE(c->printerName(), QStringLiteral("Máy in quầy"));
         QVERIFY(closedAgain());
         noWarnings();
     }
