@@ -77,7 +77,8 @@ class TestPreviewPage : public QObject
         kitchen.active = active;
         AppInfor::instance().updateDisplayConfig({kitchen});
     }
-    /// What the preview uses; with `realChoice` the printer is chosen in the printer-choice sheet.
+    /// What the preview uses; with `realChoice` the printer is chosen in the printer-choice sheet
+    /// and the receipt itself is captured.
     PreviewDeps deps(bool realChoice = false)
     {
         PreviewDeps d;
@@ -93,8 +94,10 @@ class TestPreviewPage : public QObject
                 co_return std::nullopt;
             co_return receiptPicture(1125, 900);
         };
-        if (realChoice)
+        if (realChoice) {
+            d.capture = {}; // the receipt as the preview draws it
             return d;
+        }
         const std::shared_ptr<ScriptedChoice> script = choice;
         d.choosePrinter = [script](std::optional<PrinterInput>) -> QCoro::Task<std::optional<PrinterInput>> {
             ++script->opened;
@@ -324,6 +327,12 @@ private Q_SLOTS:
         QCOMPARE(peer->ticketCount(), 0);
         QVERIFY(tap(QStringLiteral("printerList_item_0_tap")));
         QVERIFY(printed(1));
+        // What the printer got is one well-formed raster ticket of the drawn receipt.
+        QVERIFY(peer->connections().first().decoded.ok());
+        const auto &tickets = peer->connections().first().decoded.tickets;
+        QCOMPARE(tickets.size(), 1);
+        QVERIFY(tickets.first().bytesPerRow > 0);
+        QVERIFY(tickets.first().image.height() > 0);
         QCOMPARE(c->printerName(), QStringLiteral("Máy in quầy"));
         QVERIFY(closedAgain());
         noWarnings();
