@@ -81,17 +81,27 @@ BaseGetWidget {
                     objectName: "preview_receiptScroll"
                     anchors.fill: parent
                     visible: !root.showAreas
-                    contentWidth: Math.max(width, receipt.width)
-                    contentHeight: receipt.height + 16
+                    contentWidth: width
+                    contentHeight: receiptFrame.height * receiptFrame.scale + 16
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
 
-                    ReceiptView {
-                        id: receipt
-                        x: Math.max(0, (receiptScroll.width - width) / 2)
+                    // The receipt keeps its 375 points (what prints); a narrower screen shows it
+                    // scaled down to fit rather than cut.
+                    Item {
+                        id: receiptFrame
+                        width: receipt.width
+                        height: receipt.height
+                        scale: Math.min(1, receiptScroll.width / receipt.width)
+                        transformOrigin: Item.TopLeft
+                        x: Math.max(0, (receiptScroll.width - width * scale) / 2)
                         y: 8
-                        model: root.ctrl ? root.ctrl.receipt : null
-                        Component.onCompleted: if (root.ctrl) root.ctrl.setReceiptView(receipt)
+
+                        ReceiptView {
+                            id: receipt
+                            model: root.ctrl ? root.ctrl.receipt : null
+                            Component.onCompleted: if (root.ctrl) root.ctrl.setReceiptView(receipt)
+                        }
                     }
                 }
             }
