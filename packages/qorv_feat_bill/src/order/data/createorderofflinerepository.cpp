@@ -8,6 +8,8 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace qorv {
 
 CreateOrderOfflineRepository::CreateOrderOfflineRepository(const BoxDataHiveImp &hive)
@@ -15,29 +17,30 @@ CreateOrderOfflineRepository::CreateOrderOfflineRepository(const BoxDataHiveImp 
 {
 }
 
-CreateOrderOfflineRepository::CreateOrderOfflineRepository(const BoxDataHiveImp &hive, const Clock &clock)
+CreateOrderOfflineRepository::CreateOrderOfflineRepository(const BoxDataHiveImp &hive, const Clock &clock, qint64 maxId)
     : m_hive(hive)
     , m_clock(clock)
     , m_numbers(hive)
+    , m_maxId(std::clamp<qint64>(maxId, 1, MaxId))
 {
 }
 
-qint64 CreateOrderOfflineRepository::freeId(const Box &box, std::set<qint64> &taken)
+qint64 CreateOrderOfflineRepository::freeId(const Box &box, std::set<qint64> &taken) const
 {
     // Drawn ids that are in use are drawn again: a stored bill, line or payment must never be
     // overwritten by a new one. A box nearly full is searched from a random start.
     auto *random = QRandomGenerator::global();
     auto isFree = [&](qint64 id) { return taken.count(id) == 0 && !box.containsKey(id); };
     for (int attempt = 0; attempt < 64; ++attempt) {
-        const qint64 id = qint64(random->bounded(1, int(MaxId) + 1));
+        const qint64 id = qint64(random->bounded(1, int(m_maxId) + 1));
         if (isFree(id)) {
             taken.insert(id);
             return id;
         }
     }
-    const qint64 start = qint64(random->bounded(1, int(MaxId) + 1));
-    for (qint64 i = 0; i < MaxId; ++i) {
-        const qint64 id = (start - 1 + i) % MaxId + 1;
+    const qint64 start = qint64(random->bounded(1, int(m_maxId) + 1));
+    for (qint64 i = 0; i < m_maxId; ++i) {
+        const qint64 id = (start - 1 + i) % m_maxId + 1;
         if (isFree(id)) {
             taken.insert(id);
             return id;
@@ -121,7 +124,11 @@ BaseResponseHive<QString> CreateOrderOfflineRepository::saveBill(
             changes.append(BoxChange::remove(payments, key));
     }
 
-    std::set<qint64> takenLines;
+    std::set<qint64> takenLines; // the ids the given lines bring are not drawn for the others
+    for (const auto &line : std::as_const(lines)) {
+        if (line->id != 0)
+            takenLines.insert(line->id);
+    }
     QList<std::shared_ptr<OrderProductOffline>> storedLines;
     for (const auto &line : std::as_const(lines)) {
         auto stored = std::make_shared<OrderProductOffline>(*line);
@@ -129,7 +136,6 @@ BaseResponseHive<QString> CreateOrderOfflineRepository::saveBill(
             stored->id = freeId(*lineBox, takenLines);
         if (stored->id == 0)
             return refuse(QStringLiteral("no free line id is left"));
-        takenLines.insert(stored->id);
         stored->billId = billId;
         stored->updateTime = now;
         if (!stored->createTime)

@@ -23,7 +23,8 @@ public:
     static constexpr qint64 MaxId = 899'999;
 
     explicit CreateOrderOfflineRepository(const BoxDataHiveImp &hive);
-    CreateOrderOfflineRepository(const BoxDataHiveImp &hive, const Clock &clock);
+    /// `maxId` narrows the range of new ids (a test hook: a small range fills up).
+    CreateOrderOfflineRepository(const BoxDataHiveImp &hive, const Clock &clock, qint64 maxId = MaxId);
 
     /// Stores the bill (id 0: a new bill, numbered "DH" and the store's next number), its lines
     /// and its payment; earlier lines and payments of the bill are replaced. On success the given
@@ -39,13 +40,14 @@ public:
     void deleteOldProduct(qint64 billId);
 
 private:
-    /// A random id from 1 to MaxId that is no key of `box` and not in `taken`.
-    [[nodiscard]] static qint64 freeId(const Box &box, std::set<qint64> &taken);
+    /// A random id from 1 to m_maxId that is no key of `box` and not in `taken`; 0 when none is left.
+    [[nodiscard]] qint64 freeId(const Box &box, std::set<qint64> &taken) const;
     [[nodiscard]] BaseResponseHive<QString> refuse(const QString &why) const;
 
     const BoxDataHiveImp &m_hive;
     const Clock &m_clock;
     OrderUtilsDbRepository m_numbers;
+    qint64 m_maxId = MaxId;
 };
 
 } // namespace qorv
