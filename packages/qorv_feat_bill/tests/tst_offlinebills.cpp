@@ -217,6 +217,25 @@ private Q_SLOTS:
         QCOMPARE(lineIds.size(), std::size_t(400));
     }
 
+    void aNewBillAdoptsNoLeftoverLines()
+    {
+        // A line and a payment whose bills are gone point to ids 1 and 2: a new bill never takes them.
+        QTemporaryDir dir;
+        FakeClock clock;
+        OfflineStore s(dir.path());
+        QVERIFY(s.init());
+        QVERIFY(s.hive.orderProductBox()->put(50, QVariant::fromValue(line(50, 1, 1))));
+        QVERIFY(s.hive.orderPaymentBox()->put(60, QVariant::fromValue(payment(60, 2))));
+        CreateOrderOfflineRepository small(s.hive, clock, 3);
+        NewBill b(1);
+        QVERIFY(save(small, b).ok());
+        QCOMPARE(b.bill->id, std::optional<qint64>(3));
+        QCOMPARE(linesOf(s, 3).size(), 1);
+        QCOMPARE(paymentsOf(s, 3).size(), 1);
+        QVERIFY(s.hive.orderProductBox()->containsKey(50));
+        QVERIFY(s.hive.orderPaymentBox()->containsKey(60));
+    }
+
     void refusedWhenTheCounterCannotBeRead()
     {
         QTemporaryDir dir;

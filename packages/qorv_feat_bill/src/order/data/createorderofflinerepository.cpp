@@ -95,6 +95,15 @@ BaseResponseHive<QString> CreateOrderOfflineRepository::saveBill(
             return {next.status, next.message, std::nullopt};
         }
         number = *next.data;
+        // Nor an id that lines or payments left behind still point to: they would become its own.
+        for (const QVariant &v : lineBox->values()) {
+            if (const auto l = v.value<std::shared_ptr<OrderProductOffline>>())
+                takenBills.insert(l->billId);
+        }
+        for (const QVariant &v : payments->values()) {
+            if (const auto p = v.value<std::shared_ptr<PaymentOffline>>())
+                takenBills.insert(p->billId);
+        }
         storedBill->id = freeId(*bills, takenBills);
         storedBill->code2 = OrderUtilsDbRepository::code2Of(*number);
     } else if (const auto earlier = bills->getRecord<OrderModelOffline>(*bill.id);
@@ -111,17 +120,19 @@ BaseResponseHive<QString> CreateOrderOfflineRepository::saveBill(
         storedBill->createTime = now;
     changes.append(BoxChange::put(bills, billId, QVariant::fromValue(storedBill)));
 
-    // The bill's earlier lines and payments go; what this save writes under the same keys is put
-    // after them, so it stays.
-    for (const BoxKey &key : lineBox->keys()) {
-        const auto line = lineBox->getRecord<OrderProductOffline>(key);
-        if (line && line->billId == billId)
-            changes.append(BoxChange::remove(lineBox, key));
-    }
-    for (const BoxKey &key : payments->keys()) {
-        const auto earlier = payments->getRecord<PaymentOffline>(key);
-        if (earlier && earlier->billId == billId)
-            changes.append(BoxChange::remove(payments, key));
+    if (!isNew) {
+        // The bill's earlier lines and payments go; what this save writes under the same keys is
+        // put after them, so it stays.
+        for (const BoxKey &key : lineBox->keys()) {
+            const auto line = lineBox->getRecord<OrderProductOffline>(key);
+            if (line && line->billId == billId)
+                changes.append(BoxChange::remove(lineBox, key));
+        }
+        for (const BoxKey &key : payments->keys()) {
+            const auto earlier = payments->getRecord<PaymentOffline>(key);
+            if (earlier && earlier->billId == billId)
+                changes.append(BoxChange::remove(payments, key));
+        }
     }
 
     std::set<qint64> takenLines; // the ids the given lines bring are not drawn for the others
