@@ -76,6 +76,7 @@ QCoro::Task<bool> BoxDataHiveImp::openBox()
         }
         *handle = std::move(opened);
     }
+    m_index->attach(m_order, m_orderProduct, m_orderPayment);
     co_return true;
 }
 

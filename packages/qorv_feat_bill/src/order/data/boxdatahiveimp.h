@@ -1,5 +1,6 @@
 #pragma once
 
+#include "offlinebillindex.h"
 #include "repository/hive/boxdatahive.h"
 
 #include <QString>
@@ -48,6 +49,8 @@ public:
     [[nodiscard]] const std::shared_ptr<Box> &orderProductBox() const { return m_orderProduct; }
     [[nodiscard]] const std::shared_ptr<Box> &orderPaymentBox() const { return m_orderPayment; }
     [[nodiscard]] const std::shared_ptr<Box> &orderUtilsBox() const { return m_orderUtils; }
+    /// Lines and payments by bill, numbers by store; valid once the boxes are open.
+    [[nodiscard]] const OfflineBillIndex &billIndex() const { return *m_index; }
 
 private:
     /// Removes the store's synchronised bills (lines and payments with them) and the counters of
@@ -63,6 +66,7 @@ private:
     std::shared_ptr<Box> m_orderProduct;
     std::shared_ptr<Box> m_orderPayment;
     std::shared_ptr<Box> m_orderUtils;
+    std::unique_ptr<OfflineBillIndex> m_index = std::make_unique<OfflineBillIndex>();
 };
 
 } // namespace qorv

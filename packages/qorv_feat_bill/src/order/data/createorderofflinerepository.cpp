@@ -25,12 +25,14 @@ CreateOrderOfflineRepository::CreateOrderOfflineRepository(const BoxDataHiveImp 
 {
 }
 
-qint64 CreateOrderOfflineRepository::freeId(const Box &box, std::set<qint64> &taken) const
+qint64 CreateOrderOfflineRepository::freeId(
+    const Box &box, std::set<qint64> &taken, const std::function<bool(qint64)> &alsoTaken) const
 {
     // Drawn ids that are in use are drawn again: a stored bill, line or payment must never be
     // overwritten by a new one. A box nearly full is searched from a random start.
     auto *random = QRandomGenerator::global();
-    auto isFree = [&](qint64 id) { return taken.count(id) == 0 && !box.containsKey(id); };
+    auto isFree
+        = [&](qint64 id) { return taken.count(id) == 0 && !box.containsKey(id) && !(alsoTaken && alsoTaken(id)); };
     for (int attempt = 0; attempt < 64; ++attempt) {
         const qint64 id = qint64(random->bounded(1, int(m_maxId) + 1));
         if (isFree(id)) {
@@ -96,15 +98,8 @@ BaseResponseHive<QString> CreateOrderOfflineRepository::saveBill(
         }
         number = *next.data;
         // Nor an id that lines or payments left behind still point to: they would become its own.
-        for (const QVariant &v : lineBox->values()) {
-            if (const auto l = v.value<std::shared_ptr<OrderProductOffline>>())
-                takenBills.insert(l->billId);
-        }
-        for (const QVariant &v : payments->values()) {
-            if (const auto p = v.value<std::shared_ptr<PaymentOffline>>())
-                takenBills.insert(p->billId);
-        }
-        storedBill->id = freeId(*bills, takenBills);
+        const OfflineBillIndex &index = m_hive.billIndex();
+        storedBill->id = freeId(*bills, takenBills, [&index](qint64 id) { return index.isReferenced(id); });
         storedBill->code2 = OrderUtilsDbRepository::code2Of(*number);
     } else if (const auto earlier = bills->getRecord<OrderModelOffline>(*bill.id);
                earlier && !earlier->code2.isEmpty()) {
@@ -123,16 +118,10 @@ BaseResponseHive<QString> CreateOrderOfflineRepository::saveBill(
     if (!isNew) {
         // The bill's earlier lines and payments go; what this save writes under the same keys is
         // put after them, so it stays.
-        for (const BoxKey &key : lineBox->keys()) {
-            const auto line = lineBox->getRecord<OrderProductOffline>(key);
-            if (line && line->billId == billId)
-                changes.append(BoxChange::remove(lineBox, key));
-        }
-        for (const BoxKey &key : payments->keys()) {
-            const auto earlier = payments->getRecord<PaymentOffline>(key);
-            if (earlier && earlier->billId == billId)
-                changes.append(BoxChange::remove(payments, key));
-        }
+        for (const BoxKey &key : m_hive.billIndex().linesOf(billId))
+            changes.append(BoxChange::remove(lineBox, key));
+        for (const BoxKey &key : m_hive.billIndex().paymentsOf(billId))
+            changes.append(BoxChange::remove(payments, key));
     }
 
     std::set<qint64> takenLines; // the ids the given lines bring are not drawn for the others
@@ -188,13 +177,7 @@ void CreateOrderOfflineRepository::deleteOldProduct(qint64 billId)
         qCWarning(lcOffline) << "the lines of offline bill" << billId << "cannot be removed: the box is not open";
         return;
     }
-    QList<BoxKey> keys;
-    for (const BoxKey &key : lineBox->keys()) {
-        const auto line = lineBox->getRecord<OrderProductOffline>(key);
-        if (line && line->billId == billId)
-            keys.append(key);
-    }
-    if (!lineBox->removeAll(keys))
+    if (!lineBox->removeAll(m_hive.billIndex().linesOf(billId)))
         qCWarning(lcOffline) << "the lines of offline bill" << billId
                              << "could not be removed:" << lineBox->lastError();
 }

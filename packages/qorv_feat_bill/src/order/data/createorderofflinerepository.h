@@ -6,6 +6,7 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -40,8 +41,10 @@ public:
     void deleteOldProduct(qint64 billId);
 
 private:
-    /// A random id from 1 to m_maxId that is no key of `box` and not in `taken`; 0 when none is left.
-    [[nodiscard]] qint64 freeId(const Box &box, std::set<qint64> &taken) const;
+    /// A random id from 1 to m_maxId that is no key of `box`, not in `taken` and not `alsoTaken`;
+    /// 0 when none is left.
+    [[nodiscard]] qint64 freeId(
+        const Box &box, std::set<qint64> &taken, const std::function<bool(qint64)> &alsoTaken = {}) const;
     [[nodiscard]] BaseResponseHive<QString> refuse(const QString &why) const;
 
     const BoxDataHiveImp &m_hive;

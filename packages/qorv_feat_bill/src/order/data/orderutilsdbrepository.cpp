@@ -68,14 +68,7 @@ BaseResponseHive<qint64> OrderUtilsDbRepository::nextNumber(qint64 comId) const
     const auto last = getOrderLatestCode2(comId);
     if (!last.ok())
         return last;
-    qint64 highest = *last.data;
-    if (const auto &bills = m_hive.orderBox(); bills && bills->isOpen()) {
-        for (const QVariant &value : bills->values()) {
-            const auto bill = value.value<std::shared_ptr<OrderModelOffline>>();
-            if (bill && bill->comId == comId)
-                highest = std::max(highest, numberOf(bill->code2).value_or(0));
-        }
-    }
+    const qint64 highest = std::max(*last.data, m_hive.billIndex().highestNumber(comId));
     return BaseResponseHive<qint64>::success(highest + 1);
 }
 
