@@ -217,6 +217,42 @@ private Q_SLOTS:
         QCOMPARE(lineIds.size(), std::size_t(400));
     }
 
+    void savesStartedTogetherGetTheirOwnNumbers()
+    {
+        // Two saves started before either is awaited: the number is taken and stored inside each.
+        QTemporaryDir dir;
+        FakeClock clock;
+        OfflineStore s(dir.path());
+        QVERIFY(s.init());
+        CreateOrderOfflineRepository repo(s.hive, clock);
+        NewBill a;
+        NewBill b;
+        auto first = repo.importBillOfflineDb(a.bill, a.lines, a.pay);
+        auto second = repo.importBillOfflineDb(b.bill, b.lines, b.pay);
+        QVERIFY(QCoro::waitFor(first).ok());
+        QVERIFY(QCoro::waitFor(second).ok());
+        QCOMPARE((QStringList{a.bill->code2, b.bill->code2}), (QStringList{"DH1", "DH2"}));
+        QCOMPARE(OrderUtilsDbRepository(s.hive).getOrderLatestCode2(7).data, std::optional<qint64>(2));
+    }
+
+    void deleteOldProductRemovesOnlyThatBillsLines()
+    {
+        QTemporaryDir dir;
+        FakeClock clock;
+        OfflineStore s(dir.path());
+        QVERIFY(s.init());
+        CreateOrderOfflineRepository repo(s.hive, clock);
+        NewBill a(3);
+        NewBill b(2);
+        QVERIFY(save(repo, a).ok());
+        QVERIFY(save(repo, b).ok());
+        repo.deleteOldProduct(*a.bill->id);
+        QCOMPARE(linesOf(s, *a.bill->id).size(), 0);
+        QCOMPARE(linesOf(s, *b.bill->id).size(), 2);
+        QCOMPARE(s.hive.orderProductBox()->length(), 2);
+        QCOMPARE(paymentsOf(s, *a.bill->id).size(), 1);
+    }
+
     void aNewBillAdoptsNoLeftoverLines()
     {
         // A line and a payment whose bills are gone point to ids 1 and 2: a new bill never takes them.
