@@ -37,6 +37,27 @@ struct OfflineStore
     BoxDataHiveImp hive;
 };
 
+/// The integer keys of a box, in box order.
+inline QList<qint64> intKeys(const Box &box)
+{
+    QList<qint64> out;
+    for (const BoxKey &k : box.keys())
+        out.append(k.toInt());
+    return out;
+}
+
+/// The records of type T in `box` that belong to the bill.
+template<class T> QList<std::shared_ptr<T>> recordsOfBill(const Box &box, qint64 billId)
+{
+    QList<std::shared_ptr<T>> out;
+    for (const QVariant &v : box.values()) {
+        auto r = v.value<std::shared_ptr<T>>();
+        if (r && r->billId == billId)
+            out.append(std::move(r));
+    }
+    return out;
+}
+
 inline QDateTime at(int minute)
 {
     return QDateTime(QDate(2026, 12, 27), QTime(9, minute, 15, 250));

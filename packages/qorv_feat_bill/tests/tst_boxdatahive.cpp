@@ -38,14 +38,6 @@ void fillCatalogue(OfflineStore &s)
     QVERIFY(s.hive.productGroupBox()->put(70, QVariant::fromValue(group(70))));
 }
 
-QList<qint64> intKeys(const Box &box)
-{
-    QList<qint64> out;
-    for (const BoxKey &k : box.keys())
-        out.append(k.toInt());
-    return out;
-}
-
 } // namespace
 
 class TestBoxDataHive : public QObject

@@ -44,24 +44,12 @@ BaseResponseHive<QString> save(CreateOrderOfflineRepository &repo, NewBill &b)
 
 QList<std::shared_ptr<OrderProductOffline>> linesOf(const OfflineStore &s, qint64 billId)
 {
-    QList<std::shared_ptr<OrderProductOffline>> out;
-    for (const QVariant &v : s.hive.orderProductBox()->values()) {
-        auto l = v.value<std::shared_ptr<OrderProductOffline>>();
-        if (l && l->billId == billId)
-            out.append(l);
-    }
-    return out;
+    return recordsOfBill<OrderProductOffline>(*s.hive.orderProductBox(), billId);
 }
 
 QList<std::shared_ptr<PaymentOffline>> paymentsOf(const OfflineStore &s, qint64 billId)
 {
-    QList<std::shared_ptr<PaymentOffline>> out;
-    for (const QVariant &v : s.hive.orderPaymentBox()->values()) {
-        auto p = v.value<std::shared_ptr<PaymentOffline>>();
-        if (p && p->billId == billId)
-            out.append(p);
-    }
-    return out;
+    return recordsOfBill<PaymentOffline>(*s.hive.orderPaymentBox(), billId);
 }
 
 } // namespace

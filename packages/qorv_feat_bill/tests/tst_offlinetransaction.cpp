@@ -10,14 +10,6 @@ using namespace qorv::offlinetest;
 
 namespace {
 
-QList<qint64> intKeys(const Box &box)
-{
-    QList<qint64> out;
-    for (const BoxKey &k : box.keys())
-        out.append(k.toInt());
-    return out;
-}
-
 /// Bills 1 and 2, lines 11 and 12, payment 20.
 void seed(OfflineStore &s)
 {
