@@ -1,7 +1,8 @@
 // One offline bill of 30 lines saved durably (the bill with its embedded lines and payment, the 30
 // line records, the payment record and the store's counter, in one transaction) against a raw
-// SQLite transaction with synchronous=FULL writing the same bytes; prints the ratio (target: at
-// most 1.2).
+// SQLite transaction with synchronous=FULL writing the same rows: the same bytes under keys drawn
+// the same way (random ids spread the rows over the table's pages, which costs I/O of its own);
+// prints the ratio (target: at most 1.2).
 #include "data/boxdatahiveimp.h"
 #include "data/createorderofflinerepository.h"
 #include "data/offlineorderrecords.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -139,13 +141,14 @@ void BM_RawSqliteSameBytes(benchmark::State &state)
     sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO entries(box, key, value) VALUES (?1, ?2, ?3)", -1, &insert, nullptr);
     const QList<QByteArray> bytes = encodedBill();
     const char *boxes[] = {"bills", "lines", "payments", "counters"};
-    qint64 key = 0;
+    auto *random = QRandomGenerator::global();
     for (auto _ : state) {
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         for (qsizetype i = 0; i < bytes.size(); ++i) {
             const char *box = i == 0 ? boxes[0] : i <= Lines ? boxes[1] : i == Lines + 1 ? boxes[2] : boxes[3];
             sqlite3_bind_text(insert, 1, box, -1, SQLITE_STATIC);
-            sqlite3_bind_int64(insert, 2, i == Lines + 2 ? 1 : ++key);
+            const qint64 key = i == Lines + 2 ? 1 : random->bounded(1, int(CreateOrderOfflineRepository::MaxId) + 1);
+            sqlite3_bind_int64(insert, 2, key);
             sqlite3_bind_blob(insert, 3, bytes[i].constData(), int(bytes[i].size()), SQLITE_STATIC);
             if (sqlite3_step(insert) != SQLITE_DONE)
                 state.SkipWithError("insert failed");
