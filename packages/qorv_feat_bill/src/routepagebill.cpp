@@ -1,7 +1,11 @@
 #include "routepagebill.h"
 
+#include "controller/services.h"
 #include "createorder/controller/createorderctrlimp.h"
+#include "data/boxdatahiveimp.h"
+#include "platform/registry/registry.h"
 #include "platform/router/appregistration.h"
+#include "platform/store/localstore.h"
 #include "topping/toppingpages.h"
 #include "utils/routepageorder.h"
 
@@ -21,6 +25,12 @@ QList<RouteDef> RoutePageBill::route()
 
 void registerBill(AppRegistration &app)
 {
+    app.addService([] {
+        Registry &registry = *Services::process().registry;
+        // The splash puts the local store in the registry before it opens the offline boxes.
+        auto hive = std::make_shared<BoxDataHiveImp>([&registry] { return registry.find<LocalStore>(); });
+        registry.put<BoxDataHive>(std::move(hive), {}, true);
+    });
     app.addRoutes(RoutePageBill::package, RoutePageBill::route());
 }
 

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <set>
+
 namespace qorv {
 
 namespace {
@@ -287,6 +289,88 @@ bool LocalStore::deleteBoxFromDisk(const QString &name)
         return ioFailed();
     if (!m_db->commit())
         return ioFailed();
+    return true;
+}
+
+bool LocalStore::writeBoxes(const QList<BoxChange> &changes)
+{
+    m_error.clear();
+    m_errorCode = StoreError::None;
+    if (!m_db)
+        return fail(StoreError::NotOpen, QStringLiteral("Kho dữ liệu chưa mở"));
+    // Encode everything first: a value that cannot be written stops the call before any write.
+    QList<std::optional<QByteArray>> blobs;
+    blobs.reserve(changes.size());
+    std::map<Box *, qint64> nextKeys; // each box's key counter once the changes are in
+    for (const BoxChange &change : changes) {
+        Box *box = change.box.get();
+        if (!box || box->m_db != m_db)
+            return fail(StoreError::InvalidArgument, QStringLiteral("Hộp dữ liệu không thuộc kho này"));
+        if (!box->ready(true))
+            return fail(box->lastErrorCode(), box->lastError());
+        const auto at = nextKeys.try_emplace(box, box->m_nextKey).first;
+        if (!change.value) {
+            blobs.append(std::nullopt);
+            continue;
+        }
+        auto blob = box->encode(change.key, *change.value);
+        if (!blob)
+            return fail(box->lastErrorCode(), box->lastError());
+        blobs.append(std::move(blob));
+        if (change.key.isInt() && change.key.toInt() >= at->second)
+            at->second = change.key.toInt() + 1;
+    }
+    if (changes.isEmpty())
+        return true;
+
+    auto ioFailed = [this] {
+        const QString why = m_db->errorText();
+        m_db->rollback();
+        return fail(StoreError::Io, QStringLiteral("Không ghi được vào bộ nhớ máy (%1)").arg(why));
+    };
+    if (!m_db->begin())
+        return ioFailed();
+    std::set<Box *> removesFrom;
+    for (qsizetype i = 0; i < changes.size(); ++i) {
+        const BoxChange &change = changes[i];
+        if (blobs[i]) {
+            StoreDatabase::Query q(*m_db, "INSERT OR REPLACE INTO entries (box, key, value) VALUES (?1, ?2, ?3)");
+            if (!q.bind(1, change.box->m_name).bindKey(2, change.key).bindBlob(3, *blobs[i]).run())
+                return ioFailed();
+        } else if (change.key.isValid()) {
+            StoreDatabase::Query q(*m_db, "DELETE FROM entries WHERE box = ?1 AND key = ?2");
+            if (!q.bind(1, change.box->m_name).bindKey(2, change.key).run())
+                return ioFailed();
+            removesFrom.insert(change.box.get());
+        }
+    }
+    // As Box::removeKeys: once the highest keys go, the counter is kept on disk so add() never
+    // hands a key out again.
+    for (Box *box : removesFrom) {
+        if (nextKeys[box] > box->m_storedNextKey && !box->writeCounter(nextKeys[box]))
+            return ioFailed();
+    }
+    if (!m_db->commit())
+        return ioFailed();
+
+    // Committed: now memory follows.
+    for (Box *box : removesFrom) {
+        if (nextKeys[box] > box->m_storedNextKey)
+            box->m_storedNextKey = nextKeys[box];
+    }
+    QList<std::pair<Box *, BoxKey>> changed;
+    for (qsizetype i = 0; i < changes.size(); ++i) {
+        Box *box = changes[i].box.get();
+        if (changes[i].value)
+            box->m_entries.insert_or_assign(changes[i].key, *changes[i].value);
+        else if (box->m_entries.erase(changes[i].key) == 0)
+            continue;
+        changed.append({box, changes[i].key});
+    }
+    for (const auto &[box, next] : nextKeys)
+        box->m_nextKey = next;
+    for (const auto &[box, key] : changed)
+        Q_EMIT box->changed(key);
     return true;
 }
 

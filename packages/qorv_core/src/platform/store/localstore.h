@@ -27,6 +27,21 @@ struct QuarantinedEntry
     qint64 seenMs = 0;
 };
 
+/// One change of a write over several boxes (LocalStore::writeBoxes): a put, or a removal when
+/// there is no value.
+struct BoxChange
+{
+    std::shared_ptr<Box> box;
+    BoxKey key;
+    std::optional<QVariant> value;
+
+    static BoxChange put(std::shared_ptr<Box> box, BoxKey key, QVariant value)
+    {
+        return {std::move(box), std::move(key), std::move(value)};
+    }
+    static BoxChange remove(std::shared_ptr<Box> box, BoxKey key) { return {std::move(box), std::move(key), {}}; }
+};
+
 /// The local typed key-value store: named boxes of records, kept in one SQLite file in a folder
 /// only this user can enter (0700; the file itself 0600). Adapters are registered by type id
 /// before the boxes that hold their records open. A box opened with a 32-byte key keeps its
@@ -65,6 +80,10 @@ public:
     [[nodiscard]] bool hasBox(const QString &name) const;
     /// The copies of unreadable entries of box `name`, oldest first.
     [[nodiscard]] QList<QuarantinedEntry> quarantined(const QString &name) const;
+    /// Applies puts and removals over boxes of this store, in order, in one transaction (one
+    /// durable commit): all of them or none. Memory follows only once the commit is through, so a
+    /// failure leaves every box as it was, in memory and on disk.
+    bool writeBoxes(const QList<BoxChange> &changes);
     /// Closes the box when open and deletes everything it stored.
     bool deleteBoxFromDisk(const QString &name);
     /// Closes every box and the database file.

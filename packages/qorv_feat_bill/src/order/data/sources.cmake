@@ -1,0 +1,11 @@
+# The offline order store: the offline records and their adapters, the seven boxes, and the
+# writing and numbering of offline bills.
+target_sources(qorv_feat_bill PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/offlinelog.h ${CMAKE_CURRENT_LIST_DIR}/offlinelog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/offlineorderrecords.h
+    ${CMAKE_CURRENT_LIST_DIR}/offlinecatalogrecords.h
+    ${CMAKE_CURRENT_LIST_DIR}/offlinebillindex.h ${CMAKE_CURRENT_LIST_DIR}/offlinebillindex.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/boxdatahiveimp.h ${CMAKE_CURRENT_LIST_DIR}/boxdatahiveimp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/orderutilsdbrepository.h ${CMAKE_CURRENT_LIST_DIR}/orderutilsdbrepository.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/createorderofflinerepository.h ${CMAKE_CURRENT_LIST_DIR}/createorderofflinerepository.cpp
+)
