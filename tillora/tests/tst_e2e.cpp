@@ -8,6 +8,8 @@
 #include "createorder/controller/createorderctrlimp.h"
 #include "createorder/subcontroller/producthandlingctrlimp.h"
 #include "env/envswitcher.h"
+#include "escposdecoder.h"
+#include "escpospeer.h"
 #include "feat/preview/controller/previewctrl.h"
 #include "home/homectrl.h"
 #include "home/shiftinputmoneyctrl.h"
@@ -27,6 +29,7 @@
 #include "platform/settings/appsettings.h"
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
+#include "previewtesthelpers.h"
 #include "routes/routepagediolog.h"
 #include "script.h"
 #include "selectcompany/controller/selectcompanyctrl.h"
@@ -838,6 +841,92 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         QCOMPARE(server.bills(101).last().value(QStringLiteral("status")).toInt(), 1);
         QCOMPARE(server.requestsTo(QStringLiteral("/api/client/page/bill/create")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 5000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // The cashier pays a new bill in cash: its receipt's preview opens, "In hóa đơn" asks for the
+    // printer, the café's LAN printer is chosen and the receipt comes out of the loopback receipt
+    // printer as one raster ticket of the drawn receipt.
+    void cashierPaysABillAndItsReceiptPrints()
+    {
+        auto &bus = UiBus::instance();
+        tillora::escpos::EscPosPeer printer;
+        QVERIFY(printer.listen());
+        QTemporaryDir printed;
+        printer.setOutputDir(printed.path());
+        // The demo printer is 127.0.0.1 on the printers' port; here the loopback printer's port.
+        const std::shared_ptr<PrinterTransports> machine = Registry::instance().findShared<PrinterTransports>();
+        Registry::instance().put<PrinterTransports>(
+            std::make_shared<qorv::test::LoopbackTransports>(printer.port()), {}, true);
+        const auto restore
+            = qScopeGuard([&machine] { Registry::instance().put<PrinterTransports>(machine, {}, true); });
+
+        const qsizetype billsBefore = server.bills(101).size();
+        CreateOrderCtrl *sale = openCreateOrder();
+        QVERIFY(sale);
+        OrderLineListModel *grid = sale->listProductModel();
+        int row = 1;
+        while (row < grid->count() && grid->lineAt(row)->haveTopping)
+            ++row;
+        QVERIFY(row < grid->count());
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_%1").arg(row)), 5000);
+        QVERIFY(click(QStringLiteral("createOrder_tile_%1_tap").arg(row)));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), 1, 5000);
+
+        // With the kitchen on, paying is in the action bar's menu.
+        QVERIFY(sale->isKitchen());
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("multiButton_more")), 5000);
+        QVERIFY(click(QStringLiteral("multiButton_more_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_menuPay")), 5000);
+        QVERIFY(click(QStringLiteral("createOrder_menuPay_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("payBottomSheet"))->property("ctrl").value<QObject *>(), 10000);
+        QVERIFY(settles(item(QStringLiteral("pay_confirm"))));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("pay_confirm")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
+        QCOMPARE(server.bills(101).last().value(QStringLiteral("status")).toInt(), 1);
+
+        // The previews follow one another; the payment receipt is printed, any other is closed.
+        bool receiptPrinted = false;
+        for (int shown = 0; shown < 3 && !receiptPrinted; ++shown) {
+            PreviewCtrl *preview = shownPreview();
+            QVERIFY(preview);
+            if (preview->type() != 1) {
+                QVERIFY(closePreview());
+                continue;
+            }
+            QQuickItem *page = item(QStringLiteral("previewPage"));
+            QTRY_VERIFY_WITH_TIMEOUT(findItem(page, QStringLiteral("multiButton_main_button")), 10000);
+            QVERIFY(settles(findItem(page, QStringLiteral("multiButton_main_button"))));
+            QCOMPARE(printer.ticketCount(), 0);
+            TapGuard::shared().reset();
+            QVERIFY(clickItem(findItem(page, QStringLiteral("multiButton_main_button"))));
+            QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("printerList_item_0_tap")), 10000);
+            QCOMPARE(item(QStringLiteral("printerList_item_0_name"))->property("text").toString(),
+                QStringLiteral("Máy in quầy"));
+            QVERIFY(settles(item(QStringLiteral("printerList_item_0_tap"))));
+            TapGuard::shared().reset();
+            QVERIFY(click(QStringLiteral("printerList_item_0_tap")));
+            QTRY_COMPARE_WITH_TIMEOUT(printer.ticketCount(), 1, 15000);
+            receiptPrinted = true;
+        }
+        QVERIFY(receiptPrinted);
+        // One well-formed ticket, as wide as an 80 mm printer prints, written as a PNG to look at.
+        const auto &connection = printer.connections().first();
+        QVERIFY2(connection.decoded.ok(), qPrintable(connection.decoded.error));
+        QCOMPARE(connection.decoded.tickets.size(), 1);
+        const QImage ticket = connection.decoded.tickets.first().image;
+        QVERIFY(ticket.width() >= 500);
+        QVERIFY(ticket.height() > ticket.width());
+        QCOMPARE(connection.files.size(), 1);
+        QCOMPARE(QImage(connection.files.first()).size(),
+            tillora::escpos::asPrinted(connection.decoded.tickets.first()).size());
+        // The preview closes after the print and the screen is ready for the next sale.
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("previewSheet")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
+        QVERIFY(click(QStringLiteral("createOrder_home")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 5000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
