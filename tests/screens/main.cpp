@@ -1,9 +1,11 @@
 // tillora-screens --out <dir>: renders each gallery page at 390x844 and 1280x800 to
-// <dir>/<page>-<width>x<height>.png. Meant to run under Xvfb (render.sh).
+// <dir>/<page>-<width>x<height>.png, then what a receipt printer prints of the bill, kitchen and
+// cancel tickets as <dir>/printed-<ticket>.png. Meant to run under Xvfb (render.sh).
 #include "assets.h"
 #include "galleryactions.h"
 #include "gallerysession.h"
 #include "gallerysettingssession.h"
+#include "printedtickets.h"
 #include "theme/theme.h"
 #include "utils/appconfig.h"
 
@@ -141,6 +143,14 @@ int main(int argc, char **argv)
         }
     }
     GalleryActions::instance().reset();
+    // What a receipt printer prints of the bill, kitchen and cancel tickets.
+    if (only.isEmpty() || only == QLatin1String("PrintedTickets")) {
+        window->setProperty("pageIndex", -1);
+        const int printed = printGalleryTickets(engine, *window, out);
+        if (printed < 0)
+            return 1;
+        written += printed;
+    }
     std::printf("%d pictures, %d QML warnings\n", written, warnings);
     return warnings == 0 ? 0 : 1;
 }

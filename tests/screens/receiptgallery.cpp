@@ -24,6 +24,28 @@ QObject *ReceiptGallery::cafeBill()
 
 QObject *ReceiptGallery::kitchenTicket()
 {
+    auto pho = cafeLine(QStringLiteral("Phở bò tái chín"), 55000, 2);
+    pho->unit = QStringLiteral("Tô");
+    ProductToppingMB egg;
+    egg.productName = QStringLiteral("Trứng chần");
+    egg.quantity = 2;
+    pho->toppings = {egg};
+    auto rolls = cafeLine(QStringLiteral("Chả giò"), 40000, 1);
+    rolls->unit = QStringLiteral("Đĩa");
+    auto tea = cafeLine(QStringLiteral("Trà đá"), 5000, 3);
+    tea->unit = QStringLiteral("Cốc");
+    return tableTicket(2, QStringLiteral("PHIẾU CHẾ BIẾN"), {pho, rolls, tea});
+}
+
+QObject *ReceiptGallery::cancelTicket()
+{
+    auto rolls = cafeLine(QStringLiteral("Chả giò"), 40000, 1);
+    rolls->unit = QStringLiteral("Đĩa");
+    return tableTicket(3, QStringLiteral("PHIẾU HUỶ MÓN"), {rolls});
+}
+
+QObject *ReceiptGallery::tableTicket(int type, const QString &title, QList<std::shared_ptr<OrderProductMB>> products)
+{
     // A kitchen template prints only these rows.
     static const QStringList kitchenCodes{QStringLiteral("Title"), QStringLiteral("InvTime"),
         QStringLiteral("CustomerName"), QStringLiteral("ProductName"), QStringLiteral("ProductUnit")};
@@ -33,9 +55,9 @@ QObject *ReceiptGallery::kitchenTicket()
         if (!kitchenCodes.contains(detail->code))
             continue;
         if (detail->code == QLatin1String("Title"))
-            detail->content = QStringLiteral("PHIẾU CHẾ BIẾN");
+            detail->content = title;
         detail->isPrint = 1;
-        row.type = 2;
+        row.type = type;
         row.lastPrintConfigDetail = detail;
         rows << row;
     }
@@ -55,18 +77,8 @@ QObject *ReceiptGallery::kitchenTicket()
     ticket.billDate = QStringLiteral("2024-03-05 18:42:00");
     ticket.areaName = QStringLiteral("Tầng 1");
     ticket.areaUnitName = QStringLiteral("Bàn 5");
-    auto pho = cafeLine(QStringLiteral("Phở bò tái chín"), 55000, 2);
-    pho->unit = QStringLiteral("Tô");
-    ProductToppingMB egg;
-    egg.productName = QStringLiteral("Trứng chần");
-    egg.quantity = 2;
-    pho->toppings = {egg};
-    auto rolls = cafeLine(QStringLiteral("Chả giò"), 40000, 1);
-    rolls->unit = QStringLiteral("Đĩa");
-    auto tea = cafeLine(QStringLiteral("Trà đá"), 5000, 3);
-    tea->unit = QStringLiteral("Cốc");
-    ticket.products = {pho, rolls, tea};
+    ticket.products = std::move(products);
     auto *model = new ReceiptModel(this);
-    model->setInput(receiptInputOf(rows, ticket, 2));
+    model->setInput(receiptInputOf(rows, ticket, type));
     return model;
 }

@@ -3,6 +3,10 @@
 #include <QObject>
 #include <QQmlEngine>
 
+#include "models/ordermodelmb.h"
+
+#include <memory>
+
 namespace qorv {
 class ReceiptModel;
 }
@@ -23,4 +27,10 @@ public:
     Q_INVOKABLE QObject *cafeBill();
     /// Three dishes for table 5 on the first floor, one with a topping, their units printed.
     Q_INVOKABLE QObject *kitchenTicket();
+    /// The kitchen told to drop one of the table's dishes.
+    Q_INVOKABLE QObject *cancelTicket();
+
+private:
+    /// A kitchen-side ticket of `products` for table 5 on the first floor, titled `title`.
+    QObject *tableTicket(int type, const QString &title, QList<std::shared_ptr<qorv::OrderProductMB>> products);
 };
