@@ -2,8 +2,8 @@
 // screen's product records (rec::fromJsonText), side by side with simdjson parsing the same bytes
 // (a fresh parser each time, as the record reader uses), and for reference QJsonDocument alone and
 // the records read through a QJsonDocument (the reader before the text parser). Prints the ratios
-// to simdjson. What a run made is freed outside the timing: the caller keeps the records. Build in Release for numbers
-// worth quoting:
+// to simdjson. What a run made is freed outside the timing: the caller keeps the records. Build in Release for
+// numbers worth quoting:
 //   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build-rel --target bench_offline_pull
 #include "models/orderproductmb.h"
 #include "platform/record/recordio.h"

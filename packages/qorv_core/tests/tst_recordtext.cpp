@@ -246,6 +246,8 @@ private Q_SLOTS:
             "'gifts':[{'id':5}],'letter':'x','letters':['a','b'],'code':'not read','discount_percent':10}");
         QTest::newRow("keys in another order, unknown keys")
             << J("{'zz':1,'parts':[],'unknownList':[1,{'a':2}],'id':3,'name':'a','x':{'id':'no'}}");
+        QTest::newRow("elements with their keys in changing orders")
+            << J("{'parts':[{'id':1,'name':'a'},{'name':'b','id':2},{'id':3},{'x':0,'name':'d'},{'name':'e','id':5}]}");
         QTest::newRow("repeated key: the last counts") << J("{'id':1,'id':2,'name':'a','name':'b'}");
         QTest::newRow("repeated key, first of a wrong kind") << J("{'id':'text','id':2}");
         QTest::newRow("repeated key, last of a wrong kind") << J("{'id':2,'id':'text'}");

@@ -155,14 +155,16 @@ KeyIndex::KeyIndex(std::vector<const char *> keys)
         if (first >= 0)
             m_firstOfKey[std::size_t(first)] = true;
     }
+    m_follows = std::vector<std::atomic<int>>(m_keys.size() + 1);
+    for (auto &f : m_follows)
+        f.store(-1, std::memory_order_relaxed);
 }
 
-int KeyIndex::find(std::string_view key, int hint) const
+int KeyIndex::find(std::string_view key, int guess) const
 {
-    // Answers mostly list their keys in one order: try the field after the last match first.
-    if (hint >= 0 && std::size_t(hint) < m_keys.size() && m_firstOfKey[std::size_t(hint)]
-        && m_keys[std::size_t(hint)] == key)
-        return hint;
+    if (guess >= 0 && std::size_t(guess) < m_keys.size() && m_firstOfKey[std::size_t(guess)]
+        && m_keys[std::size_t(guess)] == key)
+        return guess;
     for (std::size_t h = hashOf(key) & m_mask; m_table[h] >= 0; h = (h + 1) & m_mask) {
         if (m_keys[std::size_t(m_table[h])] == key)
             return m_table[h];
@@ -175,13 +177,19 @@ bool KeyIndex::collect(const JsonNode &node, JsonNode *values, bool *present) co
     const dom::element e = elementOf(node.m_raw);
     if (e.type() != dom::element_type::OBJECT)
         return false;
-    int hint = 0;
+    std::size_t previous = m_keys.size(); // the slot of "first"
     for (const dom::key_value_pair kv : dom::object(e)) {
-        const int first = find(kv.key, hint);
+        std::atomic<int> &follows = m_follows[previous];
+        const int guess = follows.load(std::memory_order_relaxed);
+        const int first = find(kv.key, guess);
+        if (first < 0)
+            continue;
+        if (first != guess)
+            follows.store(first, std::memory_order_relaxed);
+        previous = std::size_t(first);
         for (int i = first; i >= 0; i = m_sameKey[std::size_t(i)]) {
             store(values[i].m_raw, kv.value);
             present[i] = true;
-            hint = i + 1;
         }
     }
     return true;

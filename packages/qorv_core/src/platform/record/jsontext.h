@@ -8,6 +8,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -48,7 +49,8 @@ public:
 private:
     friend class JsonText;
     friend class KeyIndex;
-    alignas(8) unsigned char m_raw[16] = {};
+    // Left unset by the default constructor: a record read fills only the slots of the keys it finds.
+    alignas(8) unsigned char m_raw[16];
 };
 
 /// The keys of one record's field table, looked up by the bytes of a JSON key.
@@ -65,12 +67,16 @@ public:
     [[nodiscard]] std::size_t size() const { return m_keys.size(); }
 
 private:
-    [[nodiscard]] int find(std::string_view key, int hint) const;
+    [[nodiscard]] int find(std::string_view key, int guess) const;
 
     std::vector<std::string_view> m_keys; // table order
     std::vector<int> m_sameKey;           // the next field with the same key, or -1
     std::vector<bool> m_firstOfKey;       // no earlier field has the same key
-    std::vector<int> m_table;             // open addressing by key hash: first field of a key, or -1
+    // The field whose key came after field i (the last slot: first) in the last object read: an
+    // answer lists its records' keys in one order, so the next key is mostly the one guessed.
+    // Threads reading at once may overwrite each other's guesses; a guess is always checked.
+    mutable std::vector<std::atomic<int>> m_follows;
+    std::vector<int> m_table; // open addressing by key hash: first field of a key, or -1
     std::size_t m_mask = 0;
 };
 
