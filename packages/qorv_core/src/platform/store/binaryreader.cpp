@@ -62,11 +62,24 @@ bool BinaryReader::readLengthPrefixed(QByteArrayView &out)
     return readU32(n) && take(qsizetype(n), out);
 }
 
+bool BinaryReader::peekTag(quint8 &tag) const
+{
+    if (!ok() || atEnd())
+        return false;
+    tag = quint8(m_data[m_pos]);
+    return true;
+}
+
 bool BinaryReader::readUtf8(QString &out)
 {
     QByteArrayView b;
     if (!readLengthPrefixed(b))
         return false;
+    // The plain conversion gives the decoder's text; only a text with a replacement character
+    // may hide bytes that are not UTF-8, and only that one pays for the checking decoder.
+    out = QString::fromUtf8(b);
+    if (!out.contains(QChar::ReplacementCharacter))
+        return true;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     out = decoder.decode(b);
     if (decoder.hasError())
@@ -151,6 +164,14 @@ bool BinaryReader::readValue(QVariant &out)
 bool BinaryReader::skipValue()
 {
     return readValue(nullptr);
+}
+
+bool BinaryReader::readElement(QVariant &out)
+{
+    ++m_depth;
+    const bool ok = readValue(&out);
+    --m_depth;
+    return ok;
 }
 
 bool BinaryReader::readValue(QVariant *out)

@@ -40,6 +40,17 @@ public:
     bool readU32(quint32 &v);
     bool readI64(qint64 &v);
 
+    // For typed reads of record fields (storedfield.h): the tag of the next value without
+    // reading it, and the payloads that follow a tag, decoded as readValue decodes them.
+    [[nodiscard]] bool peekTag(quint8 &tag) const;
+    bool readTextPayload(QString &out) { return readUtf8(out); }
+    bool readDateTimePayload(QDateTime &out) { return readDateTime(&out); }
+    bool readBytesPayload(QByteArrayView &out) { return readLengthPrefixed(out); }
+    /// Lists and records open around the next value.
+    [[nodiscard]] int depth() const { return m_depth; }
+    /// Reads one value as an element of a list (one level deeper), as readValue reads a list's.
+    bool readElement(QVariant &out);
+
     bool fail(const QString &why);
     [[nodiscard]] bool ok() const { return m_error.isEmpty(); }
     [[nodiscard]] const QString &error() const { return m_error; }

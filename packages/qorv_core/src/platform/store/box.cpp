@@ -41,6 +41,8 @@ bool Box::ready(bool startsWrite) const
     }
     if (!m_db || !m_db->isOpen())
         return fail(StoreError::BoxClosed, QStringLiteral("Hộp dữ liệu \"%1\" đã đóng").arg(m_name));
+    // Every use of the entries goes through here: the first one decodes what the open read.
+    decodeLoaded();
     return true;
 }
 
@@ -80,13 +82,14 @@ std::optional<QByteArray> Box::encode(const BoxKey &key, const QVariant &value) 
     return sealed;
 }
 
-std::optional<QVariant> Box::decode(const BoxKey &key, QByteArrayView stored, UnreadableEntry &why) const
+std::optional<QVariant> Box::decode(
+    const BoxKey &key, QByteArrayView stored, UnreadableEntry &why, BoxCipher::Opener *opener) const
 {
     why.key = key;
     QByteArray plain;
     QByteArrayView bytes = stored;
     if (m_cipher) {
-        auto opened = m_cipher->open(bytes, associatedData(key));
+        auto opened = opener ? opener->open(bytes, associatedData(key)) : m_cipher->open(bytes, associatedData(key));
         if (!opened) {
             why.code = StoreError::Corrupt;
             why.reason = QStringLiteral("does not authenticate");
@@ -105,7 +108,7 @@ std::optional<QVariant> Box::decode(const BoxKey &key, QByteArrayView stored, Un
     return value;
 }
 
-void Box::quarantine(const UnreadableEntry &entry, const QByteArray &stored)
+void Box::quarantine(const UnreadableEntry &entry, const QByteArray &stored) const
 {
     // Same bytes, same row: reopening a box that still holds them keeps one copy.
     StoreDatabase::Query q(
@@ -128,31 +131,65 @@ bool Box::load()
 {
     StoreDatabase::Query q(*m_db, "SELECT key, value FROM entries WHERE box = ?1");
     q.bind(1, m_name);
-    std::map<BoxKey, QVariant> entries;
-    QList<UnreadableEntry> unreadable;
-    QList<QByteArray> unreadableBytes;
+    std::vector<Loaded> loaded;
+    QByteArray bytes;
     while (q.next()) {
-        const BoxKey key = q.isInteger(0) ? BoxKey(q.integer(0)) : BoxKey(q.text(0));
+        BoxKey key = q.isInteger(0) ? BoxKey(q.integer(0)) : BoxKey(q.text(0));
         // An unreadable integer key still counts: add() must not hand it out over the kept bytes.
         if (key.isInt() && key.toInt() >= m_nextKey)
             m_nextKey = key.toInt() + 1;
-        UnreadableEntry why;
-        auto value = decode(key, q.blob(1), why);
-        if (!value) {
-            // One damaged entry must not cost the whole box (the application box holds the session).
-            unreadable.append(std::move(why));
-            unreadableBytes.append(q.blob(1).toByteArray());
-            continue;
-        }
-        entries.emplace(key, std::move(*value));
+        const QByteArrayView value = q.blob(1);
+        loaded.push_back({std::move(key), bytes.size(), value.size()});
+        bytes.append(value);
     }
     if (q.failed())
         return fail(StoreError::Io, QStringLiteral("Không đọc được hộp \"%1\": %2").arg(m_name, m_db->errorText()));
+    m_loaded = std::move(loaded);
+    m_loadedBytes = std::move(bytes);
+    // Until the first use nothing is known unreadable.
+    m_entries.clear();
+    m_unreadable.clear();
+    return true;
+}
+
+void Box::decodeLoaded() const
+{
+    if (m_loaded.empty())
+        return;
+    const std::vector<Loaded> loaded = std::move(m_loaded);
+    const QByteArray bytes = std::move(m_loadedBytes);
+    m_loaded.clear();
+    m_loadedBytes.clear();
+    std::map<BoxKey, QVariant> entries;
+    QList<UnreadableEntry> unreadable;
+    QList<QByteArray> unreadableBytes;
+    std::optional<BoxCipher::Opener> opener;
+    if (m_cipher)
+        opener.emplace(*m_cipher);
+    for (const Loaded &entry : loaded) {
+        const QByteArrayView stored = QByteArrayView(bytes).sliced(entry.offset, entry.size);
+        UnreadableEntry why;
+        auto value = decode(entry.key, stored, why, opener ? &*opener : nullptr);
+        if (!value) {
+            // One damaged entry must not cost the whole box (the application box holds the session).
+            unreadable.append(std::move(why));
+            unreadableBytes.append(stored.toByteArray());
+            continue;
+        }
+        // The rows come in key order mostly: the end is the place to try first.
+        entries.emplace_hint(entries.end(), entry.key, std::move(*value));
+    }
     for (qsizetype i = 0; i < unreadable.size(); ++i)
         quarantine(unreadable[i], unreadableBytes[i]);
     m_entries = std::move(entries);
     m_unreadable = std::move(unreadable);
-    return true;
+}
+
+const QList<UnreadableEntry> &Box::unreadable() const
+{
+    if (m_db && m_db->isOpen())
+        decodeLoaded();
+    return m_unreadable;
 }
 
 QVariant Box::get(const BoxKey &key, const QVariant &defaultValue) const
@@ -334,6 +371,8 @@ void Box::close()
     m_db.reset();
     m_cipher.reset();
     m_entries.clear();
+    m_loaded.clear();
+    m_loadedBytes.clear();
     Q_EMIT closed();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boxcipher.h"
 #include "boxkey.h"
 #include "storeerror.h"
 
@@ -9,11 +10,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace qorv {
 
 class AdapterRegistry;
-class BoxCipher;
 class StoreDatabase;
 
 /// An entry an open left out: its bytes do not decode or do not authenticate, or they hold a type
@@ -31,6 +32,10 @@ struct UnreadableEntry
 /// changes memory only once it is committed, so it is durable when the call returns. Records are
 /// held as std::shared_ptr<T>: get() returns the very object that was put. Failures come back as
 /// values (false / empty) with lastError().
+///
+/// The open reads the stored bytes only; they are decoded (opened, for an encrypted box) at the
+/// box's first use, whatever it is, so a large box opened at start-up costs the start no more
+/// than reading its rows. The unreadable entries are found, logged and quarantined then.
 class Box : public QObject
 {
     Q_OBJECT
@@ -72,11 +77,12 @@ public:
     [[nodiscard]] const QString &lastError() const { return m_error; }
     [[nodiscard]] StoreError lastErrorCode() const { return m_errorCode; }
 
-    /// The entries the open could not read. Each was logged once (box and key) and a copy of its
-    /// bytes went to the store's quarantine (LocalStore::quarantined); the rest of the box opened.
+    /// The entries the open could not read (decoding them at the box's first use). Each was logged
+    /// once (box and key) and a copy of its bytes went to the store's quarantine
+    /// (LocalStore::quarantined); the rest of the box opened.
     /// The entry stays on disk until a put or remove of its key replaces it, so a run that can
     /// read it again (its adapter registered) gets it back.
-    [[nodiscard]] const QList<UnreadableEntry> &unreadable() const { return m_unreadable; }
+    [[nodiscard]] const QList<UnreadableEntry> &unreadable() const;
 
 Q_SIGNALS:
     /// A key was put or removed.
@@ -88,11 +94,15 @@ private:
     Box(QString name, std::shared_ptr<StoreDatabase> db, std::shared_ptr<const AdapterRegistry> adapters,
         std::unique_ptr<BoxCipher> cipher, qint64 storedNextKey);
 
-    /// Reads every entry of the box into memory, leaving out (and quarantining) the unreadable.
+    /// Reads the stored bytes of every entry of the box; decodeLoaded() makes them values.
     bool load();
+    /// Decodes what load() read, leaving out (and quarantining) the unreadable; once, before the
+    /// first use of the entries.
+    void decodeLoaded() const;
     /// The value of stored bytes, or nothing with `why` filled in.
-    std::optional<QVariant> decode(const BoxKey &key, QByteArrayView stored, UnreadableEntry &why) const;
-    void quarantine(const UnreadableEntry &entry, const QByteArray &stored);
+    std::optional<QVariant> decode(
+        const BoxKey &key, QByteArrayView stored, UnreadableEntry &why, BoxCipher::Opener *opener = nullptr) const;
+    void quarantine(const UnreadableEntry &entry, const QByteArray &stored) const;
     bool fail(StoreError code, const QString &why) const;
     /// Open? Writes start with a clean error; reads keep the last write's error unless they fail.
     bool ready(bool startsWrite = false) const;
@@ -107,8 +117,19 @@ private:
     std::shared_ptr<StoreDatabase> m_db;
     std::shared_ptr<const AdapterRegistry> m_adapters;
     std::unique_ptr<BoxCipher> m_cipher;
-    std::map<BoxKey, QVariant> m_entries;
-    QList<UnreadableEntry> m_unreadable;
+    // Memory follows a decode on first use, so the reading functions fill it too.
+    mutable std::map<BoxKey, QVariant> m_entries;
+    mutable QList<UnreadableEntry> m_unreadable;
+    // Read by the open, not yet decoded: every entry's bytes in one buffer, each key with the
+    // place of its bytes there (one allocation rather than one an entry).
+    struct Loaded
+    {
+        BoxKey key;
+        qsizetype offset = 0;
+        qsizetype size = 0;
+    };
+    mutable std::vector<Loaded> m_loaded;
+    mutable QByteArray m_loadedBytes;
     qint64 m_nextKey = 0;
     qint64 m_storedNextKey = 0; // the counter as the boxes table holds it
     mutable QString m_error;

@@ -79,36 +79,84 @@ std::optional<QByteArray> BoxCipher::seal(QByteArrayView plain, QByteArrayView a
     return out;
 }
 
-std::optional<QByteArray> BoxCipher::open(QByteArrayView sealed, QByteArrayView aad) const
+namespace {
+/// A decryption context with its cipher, nonce length and key set: each value sets its nonce.
+Ctx keyedContext(const QByteArray &key)
 {
-    if (!isValid() || sealed.size() < NonceSize + TagSize)
-        return std::nullopt;
+    Ctx ctx(EVP_CIPHER_CTX_new());
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, BoxCipher::NonceSize, nullptr) != 1
+        || EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key), nullptr) != 1)
+        return nullptr;
+    return ctx;
+}
+
+std::optional<QByteArray> openIn(EVP_CIPHER_CTX *ctx, QByteArrayView sealed, QByteArrayView aad)
+{
+    constexpr int NonceSize = BoxCipher::NonceSize;
+    constexpr int TagSize = BoxCipher::TagSize;
     const QByteArrayView nonce = sealed.first(NonceSize);
     const QByteArrayView cipher = sealed.sliced(NonceSize, sealed.size() - NonceSize - TagSize);
     QByteArray tag = sealed.last(TagSize).toByteArray();
 
-    Ctx ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, NonceSize, nullptr) != 1
-        || EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, bytes(m_key), bytes(nonce)) != 1)
+    if (EVP_DecryptInit_ex(ctx, nullptr, nullptr, nullptr, bytes(nonce)) != 1)
         return std::nullopt;
     int len = 0;
-    if (!aad.isEmpty() && EVP_DecryptUpdate(ctx.get(), nullptr, &len, bytes(aad), int(aad.size())) != 1)
+    if (!aad.isEmpty() && EVP_DecryptUpdate(ctx, nullptr, &len, bytes(aad), int(aad.size())) != 1)
         return std::nullopt;
     QByteArray out(cipher.size(), Qt::Uninitialized);
     auto *plain = reinterpret_cast<unsigned char *>(out.data());
     int written = 0;
     if (!cipher.isEmpty()) {
-        if (EVP_DecryptUpdate(ctx.get(), plain, &len, bytes(cipher), int(cipher.size())) != 1)
+        if (EVP_DecryptUpdate(ctx, plain, &len, bytes(cipher), int(cipher.size())) != 1)
             return std::nullopt;
         written = len;
     }
-    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TagSize, tag.data()) != 1)
+    if (EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, TagSize, tag.data()) != 1)
         return std::nullopt;
     // The tag is checked here: a wrong key or a changed byte fails.
-    if (EVP_DecryptFinal_ex(ctx.get(), plain + written, &len) != 1)
+    if (EVP_DecryptFinal_ex(ctx, plain + written, &len) != 1)
         return std::nullopt;
     return out;
+}
+} // namespace
+
+std::optional<QByteArray> BoxCipher::open(QByteArrayView sealed, QByteArrayView aad) const
+{
+    if (!isValid() || sealed.size() < NonceSize + TagSize)
+        return std::nullopt;
+    const Ctx ctx = keyedContext(m_key);
+    if (!ctx)
+        return std::nullopt;
+    return openIn(ctx.get(), sealed, aad);
+}
+
+BoxCipher::Opener::Opener(const BoxCipher &cipher)
+    : m_cipher(cipher)
+{
+}
+
+BoxCipher::Opener::~Opener()
+{
+    EVP_CIPHER_CTX_free(m_ctx);
+}
+
+std::optional<QByteArray> BoxCipher::Opener::open(QByteArrayView sealed, QByteArrayView aad)
+{
+    if (!m_cipher.isValid() || sealed.size() < NonceSize + TagSize)
+        return std::nullopt;
+    if (!m_ctx) {
+        m_ctx = keyedContext(m_cipher.m_key).release();
+        if (!m_ctx)
+            return std::nullopt;
+    }
+    auto opened = openIn(m_ctx, sealed, aad);
+    if (!opened) {
+        // A value that did not open leaves the context as it was then: the next one starts afresh.
+        EVP_CIPHER_CTX_free(m_ctx);
+        m_ctx = nullptr;
+    }
+    return opened;
 }
 
 } // namespace qorv

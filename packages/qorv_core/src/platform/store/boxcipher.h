@@ -5,6 +5,8 @@
 
 #include <optional>
 
+struct evp_cipher_ctx_st;
+
 namespace qorv {
 
 /// AES-256-GCM sealing of box values: nonce (12 random bytes, new for every value) + ciphertext
@@ -31,6 +33,23 @@ public:
 
     /// Cryptographically random bytes (OpenSSL); empty when the generator fails.
     static QByteArray randomBytes(int n);
+
+    /// Opens many values as open() does, with one context whose key is set up once (a box opens
+    /// every value at its first use). Lives no longer than its cipher.
+    class Opener
+    {
+    public:
+        explicit Opener(const BoxCipher &cipher);
+        ~Opener();
+        Opener(const Opener &) = delete;
+        Opener &operator=(const Opener &) = delete;
+
+        [[nodiscard]] std::optional<QByteArray> open(QByteArrayView sealed, QByteArrayView aad);
+
+    private:
+        const BoxCipher &m_cipher;
+        evp_cipher_ctx_st *m_ctx = nullptr;
+    };
 
 private:
     QByteArray m_key;

@@ -255,6 +255,9 @@ QList<QuarantinedEntry> LocalStore::quarantined(const QString &name) const
     QList<QuarantinedEntry> out;
     if (!m_db)
         return out;
+    // An open box finds its unreadable entries when it first decodes: let it do so now.
+    if (const auto it = m_boxes.find(name); it != m_boxes.end())
+        (void)it->second->unreadable();
     StoreDatabase::Query q(*m_db, "SELECT key, value, reason, seen_ms FROM quarantine WHERE box = ?1 ORDER BY seen_ms");
     q.bind(1, name);
     while (q.next()) {
