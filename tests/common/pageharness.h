@@ -19,6 +19,14 @@ namespace qorv::test {
 inline const QSize kPhone{390, 844};
 inline const QSize kDesktop{1280, 800};
 
+/// The "size" column of a screen test's data table, with a phone and a desktop row.
+inline void addPhoneAndDesktopRows()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("phone") << kPhone;
+    QTest::newRow("desktop") << kDesktop;
+}
+
 class PageHarness
 {
 public:

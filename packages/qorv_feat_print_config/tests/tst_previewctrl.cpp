@@ -7,17 +7,12 @@
 #include "feat/config_print/printsettingimp.h"
 
 #include "assets.h"
-#include "env/envswitcher.h"
 #include "platform/clock/clock.h"
 #include "platform/record/recordio.h"
 #include "platform/registry/registry.h"
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
 #include "request/baserequest.h"
-#include "session/appbox/sessionkeys.h"
-#include "session/appinfor/appinfor.h"
-#include "session/model/lastcompany.h"
-#include "session/model/lastuser.h"
 #include "utils/appconfig.h"
 
 #include <QAbstractItemModelTester>
@@ -26,9 +21,11 @@
 #include <QTest>
 
 #include "previewtesthelpers.h"
+#include "printsessionhelpers.h"
 #include "printtesthelpers.h"
 #include "sessionfixture.h"
 #include "testjson.h"
+#include "uibusreader.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -64,28 +61,6 @@ class TestPreviewCtrl : public QObject
     int closed = 0;
     std::shared_ptr<PreviewCtrlImp> ctrl;
     std::unique_ptr<QAbstractItemModelTester> areaTester;
-
-    void login()
-    {
-        auto company = std::make_shared<LastCompany>();
-        company->id = kCafe;
-        fx->box->put(SessionKeys::token, server.login(QStringLiteral("minhkhoa"), kCafe));
-        fx->box->put(SessionKeys::comId, kCafe);
-        fx->box->put(SessionKeys::lastCompany, QVariant::fromValue(company));
-        fx->box->put(SessionKeys::lastUser, QVariant::fromValue(std::make_shared<LastUser>()));
-        finish(AppInfor::instance().initData());
-    }
-    static void setKitchen(std::optional<bool> active)
-    {
-        QList<DisplayConfigModel> list;
-        if (active) {
-            DisplayConfigModel kitchen;
-            kitchen.code = QStringLiteral("KITCHEN");
-            kitchen.active = *active;
-            list.append(kitchen);
-        }
-        AppInfor::instance().updateDisplayConfig(list);
-    }
 
     PreviewDeps deps()
     {
@@ -127,14 +102,7 @@ class TestPreviewCtrl : public QObject
         bill.isReprint = isReprint;
         return open(bill, type);
     }
-    static QStringList snackBars()
-    {
-        QStringList out;
-        for (const auto &shown : UiBus::instance().history())
-            if (shown.kind == QLatin1String("snackbar"))
-                out << shown.text;
-        return out;
-    }
+    static QStringList snackBars() { return shownTexts(QStringLiteral("snackbar")); }
     bool printed(int tickets)
     {
         return QTest::qWaitFor([&] { return peer->ticketCount() == tickets; }, 5000);
@@ -144,9 +112,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(Assets::loadTranslations());
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
+        QVERIFY(startStandIn(server));
         QVERIFY(documents.isValid());
     }
     void init()
@@ -158,7 +124,7 @@ private Q_SLOTS:
         SessionFixture::setNetwork(true);
         AppConfig::instance().setViewSize(QSizeF(390, 844));
         UiBus::instance().reset();
-        login();
+        putCompanySession(server, *fx, kCafe);
         for (const QJsonObject &row : cafeTemplates())
             server.collection(QStringLiteral("print_config"))->insert(row);
         print = std::make_unique<PrintSettingImp>([this] { return fx->store.get(); });
@@ -171,7 +137,7 @@ private Q_SLOTS:
         chosen = std::make_shared<ChosenPrinter>();
         opened.clear();
         closed = 0;
-        setKitchen(true);
+        setKitchenDisplay(true);
         server.clearRequests();
     }
     void cleanup()
@@ -182,7 +148,7 @@ private Q_SLOTS:
         ctrl.reset();
         peer.reset();
         print.reset();
-        setKitchen(std::nullopt);
+        setKitchenDisplay(std::nullopt);
         fx.reset();
         Registry::instance().reset();
     }
@@ -193,7 +159,7 @@ private Q_SLOTS:
     // the unprinted row takes no part, and a line marked default is left out.
     void theReceiptListsHeaderLinesFooterColumns()
     {
-        setKitchen(false);
+        setKitchenDisplay(false);
         OrderModelMB bill = OrderModelMB::withId(7);
         bill.code = QStringLiteral("HD0007");
         for (const char *name : {"Cà phê sữa", "Trà đào", "Ống hút"}) {
@@ -308,7 +274,7 @@ private Q_SLOTS:
         QFETCH(int, type);
         QFETCH(bool, reprint);
         QFETCH(int, lines);
-        setKitchen(kitchen);
+        setKitchenDisplay(kitchen);
         OrderModelMB bill = OrderModelMB::withId(seedKitchenBill(server).value("id").toInteger());
         for (int i = 0; i < lines; ++i)
             bill.products.append(std::make_shared<OrderProductMB>());
@@ -391,7 +357,7 @@ private Q_SLOTS:
     // print asks again.
     void eachPrintAsksForThePrinter()
     {
-        setKitchen(false);
+        setKitchenDisplay(false);
         PreviewCtrlImp *c = open(OrderModelMB::withId(5), 1);
         QSignalSpy named(c, &PreviewCtrl::printerNameChanged);
         QVERIFY(c->printerName().isEmpty());
@@ -415,7 +381,7 @@ private Q_SLOTS:
     // The choice sheet closed without a printer: nothing prints and the preview stays.
     void noChoiceNoPrint()
     {
-        setKitchen(false);
+        setKitchenDisplay(false);
         choice->answer.reset();
         PreviewCtrlImp *c = open(OrderModelMB::withId(5), 1);
         QVERIFY(!finish(c->printPreview(pngOf(receiptPicture(1125, 700)))));
@@ -430,7 +396,7 @@ private Q_SLOTS:
     // The printer setting chooses without printing; the print then uses that printer at once.
     void theSettingChoosesWithoutPrinting()
     {
-        setKitchen(false);
+        setKitchenDisplay(false);
         PreviewCtrlImp *c = open(OrderModelMB::withId(5), 1);
         finish(c->setting());
         QCOMPARE(choice->opened, 1);
@@ -446,7 +412,7 @@ private Q_SLOTS:
     // One print at a time: a second tap while the first is under way does nothing.
     void oneTicketAtATime()
     {
-        setKitchen(false);
+        setKitchenDisplay(false);
         choice->delayMs = 200;
         PreviewCtrlImp *c = open(OrderModelMB::withId(5), 1);
         auto first = c->printPreview(pngOf(receiptPicture(1125, 700)));
@@ -463,7 +429,7 @@ private Q_SLOTS:
     // The print button captures the receipt and prints it.
     void theButtonCapturesAndPrints()
     {
-        setKitchen(false);
+        setKitchenDisplay(false);
         PreviewCtrlImp *c = open(OrderModelMB::withId(5), 1);
         c->print();
         QVERIFY(printed(1));
@@ -509,7 +475,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, code);
         QFETCH(QString, file);
-        setKitchen(false);
+        setKitchenDisplay(false);
         OrderModelMB bill = OrderModelMB::withId(9);
         bill.code = code;
         PreviewCtrlImp *c = open(bill, 1);

@@ -8,15 +8,11 @@
 #include "routepageprint.h"
 
 #include "assets.h"
-#include "env/envswitcher.h"
 #include "platform/clock/clock.h"
 #include "platform/registry/registry.h"
 #include "platform/uibus/uibus.h"
 #include "request/baserequest.h"
-#include "session/appbox/sessionkeys.h"
 #include "session/appinfor/appinfor.h"
-#include "session/model/lastcompany.h"
-#include "session/model/lastuser.h"
 #include "utils/appconfig.h"
 #include "utils/tapguard.h"
 
@@ -28,6 +24,7 @@
 
 #include "pageharness.h"
 #include "previewtesthelpers.h"
+#include "printsessionhelpers.h"
 #include "printtesthelpers.h"
 #include "sessionfixture.h"
 #include "testjson.h"
@@ -60,23 +57,6 @@ class TestPreviewPage : public QObject
     std::shared_ptr<ChosenPrinter> chosen;
     std::optional<QCoro::Task<>> previewing;
 
-    void login()
-    {
-        auto company = std::make_shared<LastCompany>();
-        company->id = kCafe;
-        fx->box->put(SessionKeys::token, server.login(QStringLiteral("minhkhoa"), kCafe));
-        fx->box->put(SessionKeys::comId, kCafe);
-        fx->box->put(SessionKeys::lastCompany, QVariant::fromValue(company));
-        fx->box->put(SessionKeys::lastUser, QVariant::fromValue(std::make_shared<LastUser>()));
-        finish(AppInfor::instance().initData());
-    }
-    static void setKitchen(bool active)
-    {
-        DisplayConfigModel kitchen;
-        kitchen.code = QStringLiteral("KITCHEN");
-        kitchen.active = active;
-        AppInfor::instance().updateDisplayConfig({kitchen});
-    }
     /// What the preview uses; with `realChoice` the printer is chosen in the printer-choice sheet
     /// and the receipt itself is captured.
     PreviewDeps deps(bool realChoice = false)
@@ -146,21 +126,13 @@ class TestPreviewPage : public QObject
         return QTest::qWaitFor([&] { return peer->ticketCount() == tickets; }, 5000);
     }
     void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
-    void addSizes()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("phone") << kPhone;
-        QTest::newRow("desktop") << kDesktop;
-    }
 
 private Q_SLOTS:
     void initTestCase()
     {
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QVERIFY(Assets::loadTranslations());
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
+        QVERIFY(startStandIn(server));
         ui = std::make_unique<PageHarness>();
         QVERIFY(ui->window);
     }
@@ -172,7 +144,7 @@ private Q_SLOTS:
         SessionFixture::setNetwork(true);
         TapGuard::shared().reset();
         ui->warnings.clear();
-        login();
+        putCompanySession(server, *fx, kCafe);
         for (const QJsonObject &row : cafeTemplates())
             server.collection(QStringLiteral("print_config"))->insert(row);
         print = std::make_unique<PrintSettingImp>([this] { return fx->store.get(); });
@@ -183,7 +155,7 @@ private Q_SLOTS:
         choice = std::make_shared<ScriptedChoice>();
         choice->answer = ScriptedChoice::counter();
         chosen = std::make_shared<ChosenPrinter>();
-        setKitchen(true);
+        setKitchenDisplay(true);
     }
     void cleanup()
     {
@@ -203,7 +175,7 @@ private Q_SLOTS:
     // GIVEN a saved bill with the kitchen on WHEN its kitchen ticket is printed THEN the areas
     // show as cards; A's ticket shows its receipt and prints, A is checked and does not react; B
     // prints and the sheet closes.
-    void printsAreaByArea_data() { addSizes(); }
+    void printsAreaByArea_data() { addPhoneAndDesktopRows(); }
     void printsAreaByArea()
     {
         QFETCH(QSize, size);
@@ -268,7 +240,7 @@ private Q_SLOTS:
         QFETCH(bool, areaEntry);
         QFETCH(bool, newBillEntry);
         QVERIFY(showWindow(size));
-        setKitchen(kitchen);
+        setKitchenDisplay(kitchen);
         OrderModelMB bill = OrderModelMB::withId(77);
         bill.isReprint = reprint;
         QVERIFY(openPreview(bill, reprint ? 1 : 0));
@@ -294,7 +266,7 @@ private Q_SLOTS:
     void theSettingNamesTheButton()
     {
         QVERIFY(showWindow(kPhone));
-        setKitchen(false);
+        setKitchenDisplay(false);
         QVERIFY(openPreview(OrderModelMB::withId(77), 1));
         QTRY_VERIFY(ui->isShown(QStringLiteral("multiButton_more")));
         QVERIFY(tap(QStringLiteral("multiButton_more_tap")));
@@ -312,12 +284,12 @@ private Q_SLOTS:
 
     // The printer-choice sheet itself: the print opens it over the preview, the LAN printer chosen
     // there prints the ticket, and the preview closes.
-    void theChoiceSheetChoosesThePrinter_data() { addSizes(); }
+    void theChoiceSheetChoosesThePrinter_data() { addPhoneAndDesktopRows(); }
     void theChoiceSheetChoosesThePrinter()
     {
         QFETCH(QSize, size);
         QVERIFY(showWindow(size));
-        setKitchen(false);
+        setKitchenDisplay(false);
         PreviewCtrl *c = openPreview(OrderModelMB::withId(77), 1, false, true);
         QVERIFY(c);
         QTRY_VERIFY(ui->isShown(QStringLiteral("multiButton_main")));
@@ -343,7 +315,7 @@ private Q_SLOTS:
     void aRefusedPrintStays()
     {
         QVERIFY(showWindow(kDesktop));
-        setKitchen(false);
+        setKitchenDisplay(false);
         QVERIFY(peer->setBehaviour(EscPosPeer::Behaviour::Refuse));
         QVERIFY(openPreview(OrderModelMB::withId(77), 1));
         QTRY_VERIFY(ui->isShown(QStringLiteral("multiButton_main")));

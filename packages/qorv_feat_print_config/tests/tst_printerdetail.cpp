@@ -6,13 +6,11 @@
 #include "controller/listprinterctrlimp.h"
 
 #include "assets.h"
-#include "env/envswitcher.h"
 #include "platform/record/recordio.h"
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
-#include "request/baserequest.h"
 #include "session/appbox/sessionkeys.h"
 #include "standinbackend.h"
 #include "utils/appconfig.h"
@@ -21,8 +19,11 @@
 #include <QTest>
 
 #include "demologin.h"
+#include "printerctrltesthelpers.h"
+#include "printsessionhelpers.h"
 #include "sessionfixture.h"
 #include "testjson.h"
+#include "uibusreader.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -60,12 +61,7 @@ class TestPrinterDetail : public QObject
 
     QList<backend::RecordedRequest> pages() const { return server.requestsTo(kList); }
 
-    Services services() const
-    {
-        Services s = Services::process();
-        s.router = router.get();
-        return s;
-    }
+    Services services() const { return servicesWith(router.get()); }
 
     /// The detail as its screens register it: with the record as the route argument on a phone
     /// (the page over the list), empty beside the list on a wide screen.
@@ -78,40 +74,20 @@ class TestPrinterDetail : public QObject
             Registry::instance().put<DetailPrinterCtrl>(makeShared<DetailPrinterCtrlImp>(record, services())));
     }
     /// The printer list under (or beside) the detail, with its first page loaded.
-    ListPrinterCtrlImp *openList()
-    {
-        auto *list = static_cast<ListPrinterCtrlImp *>(
-            Registry::instance().put<ListPrinterCtrl>(makeShared<ListPrinterCtrlImp>(services())));
-        if (!waitFor([list] { return list->items().size() == 2; }))
-            qWarning("the list's first page did not arrive");
-        return list;
-    }
-    static const UiBus::Shown *lastSnackBar()
-    {
-        const auto &h = UiBus::instance().history();
-        for (auto it = h.crbegin(); it != h.crend(); ++it) {
-            if (it->kind == QLatin1String("snackbar"))
-                return &*it;
-        }
-        return nullptr;
-    }
+    ListPrinterCtrlImp *openList() { return openPrinterList(services()); }
+    static const UiBus::Shown *lastSnackBar() { return lastShown(QStringLiteral("snackbar")); }
 
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(Assets::loadTranslations());
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
+        QVERIFY(startStandIn(server));
     }
     void init()
     {
         server.reset();
         fx = std::make_unique<SessionFixture>();
-        const QString token = server.login(cafeOwner().user, 101);
-        QVERIFY(!token.isEmpty());
-        QVERIFY(fx->box->put(SessionKeys::token, token));
-        QVERIFY(fx->box->put(SessionKeys::comId, qint64(101)));
+        QVERIFY(putOwnerSession(server, *fx, 101));
         SessionFixture::setNetwork(true);
         router = std::make_unique<Router>(TestInstance{});
         router->addRoutes({{QStringLiteral("/list_printer"), {}, {}}, {QStringLiteral("/detail_printer"), {}, {}}});

@@ -6,13 +6,11 @@
 #include "repository/printerrepository.h"
 
 #include "assets.h"
-#include "env/envswitcher.h"
 #include "platform/record/recordio.h"
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
-#include "request/baserequest.h"
 #include "session/appbox/sessionkeys.h"
 #include "standinbackend.h"
 #include "utils/appconfig.h"
@@ -21,6 +19,7 @@
 #include <QTest>
 
 #include "demologin.h"
+#include "printsessionhelpers.h"
 #include "sessionfixture.h"
 #include "testjson.h"
 
@@ -89,9 +88,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(Assets::loadTranslations());
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
+        QVERIFY(startStandIn(server));
     }
     void init()
     {

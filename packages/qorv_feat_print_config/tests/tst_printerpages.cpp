@@ -9,12 +9,9 @@
 #include "routepageprint.h"
 
 #include "assets.h"
-#include "env/envswitcher.h"
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "platform/uibus/uibus.h"
-#include "request/baserequest.h"
-#include "session/appbox/sessionkeys.h"
 #include "standinbackend.h"
 #include "utils/appconfig.h"
 #include "utils/tapguard.h"
@@ -24,9 +21,10 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
-#include "demologin.h"
 #include "pageharness.h"
+#include "printsessionhelpers.h"
 #include "sessionfixture.h"
+#include "uibusreader.h"
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
@@ -72,12 +70,6 @@ std::shared_ptr<Choosing> choose(std::optional<PrinterInput> current)
     return out;
 }
 
-void addSizes()
-{
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("phone") << kPhone;
-    QTest::newRow("desktop") << kDesktop;
-}
 } // namespace
 
 class TestPrinterPages : public QObject
@@ -136,12 +128,8 @@ class TestPrinterPages : public QObject
     }
     static QString lastSnackBar()
     {
-        const auto &h = UiBus::instance().history();
-        for (auto it = h.crbegin(); it != h.crend(); ++it) {
-            if (it->kind == QLatin1String("snackbar"))
-                return it->text;
-        }
-        return {};
+        const auto *s = lastShown(QStringLiteral("snackbar"));
+        return s ? s->text : QString();
     }
 
 private Q_SLOTS:
@@ -149,9 +137,7 @@ private Q_SLOTS:
     {
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QVERIFY(Assets::loadTranslations());
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
+        QVERIFY(startStandIn(server));
         ui = std::make_unique<PageHarness>();
         QVERIFY(ui->window);
     }
@@ -159,10 +145,7 @@ private Q_SLOTS:
     {
         server.reset();
         fx = std::make_unique<SessionFixture>();
-        const QString token = server.login(cafeOwner().user, 101);
-        QVERIFY(!token.isEmpty());
-        QVERIFY(fx->box->put(SessionKeys::token, token));
-        QVERIFY(fx->box->put(SessionKeys::comId, qint64(101)));
+        QVERIFY(putOwnerSession(server, *fx, 101));
         SessionFixture::setNetwork(true);
         // The wizard's page stands in by name until the package lists its own (which then wins).
         Router::instance().addRoutes({{QStringLiteral("/create_printer"), {}, {}}});
@@ -188,7 +171,7 @@ private Q_SLOTS:
 
     // GIVEN the café's two printers THEN the list shows each with its type and paper size; a
     // phone shows the list alone, a wide screen the list with the detail's hint beside it.
-    void listShowsTheCafesPrinters_data() { addSizes(); }
+    void listShowsTheCafesPrinters_data() { addPhoneAndDesktopRows(); }
     void listShowsTheCafesPrinters()
     {
         QFETCH(QSize, size);
@@ -279,7 +262,7 @@ private Q_SLOTS:
 
     // A tap on a printer opens its detail: its own page on a phone (the record as the argument),
     // the pane beside the list on a wide screen.
-    void tapOpensTheDetail_data() { addSizes(); }
+    void tapOpensTheDetail_data() { addPhoneAndDesktopRows(); }
     void tapOpensTheDetail()
     {
         QFETCH(QSize, size);
@@ -306,7 +289,7 @@ private Q_SLOTS:
     // GIVEN a print holding the LAN printer WHEN the sheet opens THEN that printer is outlined in
     // the accent blue and the Bluetooth one is not; a tap on the LAN printer completes the choice
     // with its host, port 9100, 5 s and its name, and the sheet and its list go.
-    void choosingTheLanPrinter_data() { addSizes(); }
+    void choosingTheLanPrinter_data() { addPhoneAndDesktopRows(); }
     void choosingTheLanPrinter()
     {
         QFETCH(QSize, size);

@@ -9,12 +9,10 @@
 #include "createprinterpages.h"
 
 #include "assets.h"
-#include "env/envswitcher.h"
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
-#include "request/baserequest.h"
 #include "session/appbox/sessionkeys.h"
 #include "standinbackend.h"
 #include "utils/appconfig.h"
@@ -25,8 +23,11 @@
 #include <QTest>
 
 #include "demologin.h"
+#include "printerctrltesthelpers.h"
+#include "printsessionhelpers.h"
 #include "sessionfixture.h"
 #include "testjson.h"
+#include "uibusreader.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -73,12 +74,7 @@ class TestPrinterWizard : public QObject
     std::unique_ptr<Router> router;
     FakeRadio radio;
 
-    Services services() const
-    {
-        Services s = Services::process();
-        s.router = router.get();
-        return s;
-    }
+    Services services() const { return servicesWith(router.get()); }
     CreatePrinterOptions options(bool bluetooth)
     {
         CreatePrinterOptions o;
@@ -95,14 +91,7 @@ class TestPrinterWizard : public QObject
             makeShared<CreatePrinterCtrlImp>(options(bluetooth), services())));
     }
     /// The printer list under the wizard, with its first page loaded.
-    ListPrinterCtrlImp *openList()
-    {
-        auto *list = static_cast<ListPrinterCtrlImp *>(
-            Registry::instance().put<ListPrinterCtrl>(makeShared<ListPrinterCtrlImp>(services())));
-        if (!waitFor([list] { return list->items().size() == 2; }))
-            qWarning("the list's first page did not arrive");
-        return list;
-    }
+    ListPrinterCtrlImp *openList() { return openPrinterList(services()); }
     /// Steps 1 and 2 of a LAN printer with `address`.
     static void toStep3(CreatePrinterCtrl *c, const QString &address)
     {
@@ -110,15 +99,7 @@ class TestPrinterWizard : public QObject
         c->setIpAddress(address);
         c->next();
     }
-    static const UiBus::Shown *lastSnackBar()
-    {
-        const auto &h = UiBus::instance().history();
-        for (auto it = h.crbegin(); it != h.crend(); ++it) {
-            if (it->kind == QLatin1String("snackbar"))
-                return &*it;
-        }
-        return nullptr;
-    }
+    static const UiBus::Shown *lastSnackBar() { return lastShown(QStringLiteral("snackbar")); }
     static QString lastSnackText()
     {
         const auto *s = lastSnackBar();
@@ -130,18 +111,13 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(Assets::loadTranslations());
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
+        QVERIFY(startStandIn(server));
     }
     void init()
     {
         server.reset();
         fx = std::make_unique<SessionFixture>();
-        const QString token = server.login(cafeOwner().user, 101);
-        QVERIFY(!token.isEmpty());
-        QVERIFY(fx->box->put(SessionKeys::token, token));
-        QVERIFY(fx->box->put(SessionKeys::comId, qint64(101)));
+        QVERIFY(putOwnerSession(server, *fx, 101));
         SessionFixture::setNetwork(true);
         router = std::make_unique<Router>(TestInstance{});
         router->addRoutes({{QStringLiteral("/list_printer"), {}, {}}, {CreatePrinterPages::route, {}, {}}});

@@ -9,13 +9,10 @@
 #include "createprinterpages.h"
 
 #include "assets.h"
-#include "env/envswitcher.h"
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
-#include "request/baserequest.h"
-#include "session/appbox/sessionkeys.h"
 #include "standinbackend.h"
 #include "utils/appconfig.h"
 #include "utils/tapguard.h"
@@ -25,9 +22,11 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
-#include "demologin.h"
 #include "pageharness.h"
+#include "printerctrltesthelpers.h"
+#include "printsessionhelpers.h"
 #include "sessionfixture.h"
+#include "uibusreader.h"
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
@@ -58,12 +57,7 @@ class TestPrinterWizardPage : public QObject
     QPointer<FakeDiscovery> discovery;
 
     void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
-    Services services() const
-    {
-        Services s = Services::process();
-        s.router = router.get();
-        return s;
-    }
+    Services services() const { return servicesWith(router.get()); }
     CreatePrinterCtrl *openPage(QSize size, bool bluetooth = false)
     {
         AppConfig::instance().setViewSize(size);
@@ -111,12 +105,8 @@ class TestPrinterWizardPage : public QObject
     }
     static QString lastSnackText()
     {
-        const auto &h = UiBus::instance().history();
-        for (auto it = h.crbegin(); it != h.crend(); ++it) {
-            if (it->kind == QLatin1String("snackbar"))
-                return Tr::instance().t(it->text);
-        }
-        return {};
+        const auto *s = lastShown(QStringLiteral("snackbar"));
+        return s ? Tr::instance().t(s->text) : QString();
     }
     QString textOf(const QString &name) const
     {
@@ -129,9 +119,7 @@ private Q_SLOTS:
     {
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QVERIFY(Assets::loadTranslations());
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
+        QVERIFY(startStandIn(server));
         ui = std::make_unique<PageHarness>();
         QVERIFY(ui->window);
     }
@@ -139,10 +127,7 @@ private Q_SLOTS:
     {
         server.reset();
         fx = std::make_unique<SessionFixture>();
-        const QString token = server.login(cafeOwner().user, 101);
-        QVERIFY(!token.isEmpty());
-        QVERIFY(fx->box->put(SessionKeys::token, token));
-        QVERIFY(fx->box->put(SessionKeys::comId, qint64(101)));
+        QVERIFY(putOwnerSession(server, *fx, 101));
         SessionFixture::setNetwork(true);
         router = std::make_unique<Router>(TestInstance{});
         router->addRoutes({{QStringLiteral("/list_printer"), {}, {}}, {CreatePrinterPages::route, {}, {}}});
@@ -168,12 +153,7 @@ private Q_SLOTS:
     // GIVEN the wizard's page WHEN the user goes through the three steps (a bad address first, a
     // comma-typed one next, no name first) THEN each step says what is wrong, and "Hoàn tất"
     // sends the printer with what was typed and leaves the page.
-    void threeStepsToAPrinter_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("phone") << kPhone;
-        QTest::newRow("desktop") << kDesktop;
-    }
+    void threeStepsToAPrinter_data() { addPhoneAndDesktopRows(); }
     void threeStepsToAPrinter()
     {
         QFETCH(QSize, size);

@@ -5,9 +5,7 @@
 #include "previewrepository.h"
 #include "printinfomodel.h"
 
-#include "env/envswitcher.h"
 #include "platform/record/recordio.h"
-#include "request/baserequest.h"
 #include "request/requestdata.h"
 #include "session/appbox/sessionkeys.h"
 #include "standinbackend.h"
@@ -19,6 +17,7 @@ Q_DECLARE_METATYPE(qorv::backend::Fault)
 
 #include "billendpoints.h"
 #include "demologin.h"
+#include "printsessionhelpers.h"
 #include "sessionfixture.h"
 #include "testjson.h"
 
@@ -55,12 +54,7 @@ class TestPrintInfo : public QObject
     std::shared_ptr<BaseGetxController> controller;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
-    }
+    void initTestCase() { QVERIFY(startStandIn(server)); }
     void init()
     {
         server.reset();

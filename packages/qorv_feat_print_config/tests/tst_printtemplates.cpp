@@ -3,7 +3,6 @@
 #include "feat/config_print/printconfigresponse.h"
 #include "feat/config_print/printsettingimp.h"
 
-#include "env/envswitcher.h"
 #include "platform/record/recordio.h"
 #include "platform/registry/registry.h"
 #include "platform/router/appregistration.h"
@@ -14,16 +13,13 @@
 #include "platform/store/localstore.h"
 #include "printconfigregistration.h"
 #include "request/baserequest.h"
-#include "session/appbox/sessionkeys.h"
-#include "session/appinfor/appinfor.h"
-#include "session/model/lastcompany.h"
-#include "session/model/lastuser.h"
 #include "standinbackend.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
 
+#include "printsessionhelpers.h"
 #include "sessionfixture.h"
 
 using namespace qorv;
@@ -110,16 +106,7 @@ class TestPrintTemplates : public QObject
     std::unique_ptr<SessionFixture> fx;
     std::unique_ptr<PrintSettingImp> print;
 
-    void login(qint64 companyId)
-    {
-        auto company = std::make_shared<LastCompany>();
-        company->id = companyId;
-        fx->box->put(SessionKeys::token, server.login(QStringLiteral("minhkhoa"), companyId));
-        fx->box->put(SessionKeys::comId, companyId);
-        fx->box->put(SessionKeys::lastCompany, QVariant::fromValue(company));
-        fx->box->put(SessionKeys::lastUser, QVariant::fromValue(std::make_shared<LastUser>()));
-        finish(AppInfor::instance().initData());
-    }
+    void login(qint64 companyId) { putCompanySession(server, *fx, companyId); }
 
     /// A start of the application: the template box opened as the splash opens it.
     void start()
@@ -149,12 +136,7 @@ class TestPrintTemplates : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
-    }
+    void initTestCase() { QVERIFY(startStandIn(server)); }
     void init()
     {
         server.reset();

@@ -6,17 +6,12 @@
 #include "feat/config_print/printsettingimp.h"
 
 #include "assets.h"
-#include "env/envswitcher.h"
 #include "platform/clock/clock.h"
 #include "platform/registry/registry.h"
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
 #include "print/printentry.h"
 #include "request/baserequest.h"
-#include "session/appbox/sessionkeys.h"
-#include "session/appinfor/appinfor.h"
-#include "session/model/lastcompany.h"
-#include "session/model/lastuser.h"
 #include "standinbackend.h"
 #include "utils/appconfig.h"
 
@@ -25,7 +20,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "printsessionhelpers.h"
 #include "sessionfixture.h"
+#include "templateeditortesthelpers.h"
+#include "uibusreader.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -36,16 +34,6 @@ using SaveResult = AdjustModelCtrl::SaveResult;
 namespace {
 constexpr qint64 kCafe = 101;
 const QString kUpdatePath = QStringLiteral("/api/client/page/config/update-list-print-config");
-
-QJsonObject serverRow(qint64 id, const QString &code, int type, int position, const QString &content = {},
-    int isBody = 0, int isEditable = 1)
-{
-    return QJsonObject{{"id", id}, {"comId", kCafe}, {"title", code + QStringLiteral(" label")}, {"type", type},
-        {"value",
-            QJsonObject{{"code", code}, {"content", content}, {"fontSize", 18}, {"alignText", 0}, {"isBold", 0},
-                {"isPrint", 1}, {"isHeader", isBody ? 0 : 1}, {"isEditable", isEditable}, {"isBody", isBody},
-                {"position", position}}}};
-}
 
 QStringList codesOf(const QList<std::shared_ptr<LastPrintConfig>> &rows)
 {
@@ -64,17 +52,6 @@ class TestTemplateEditor : public QObject
     std::unique_ptr<SessionFixture> fx;
     std::unique_ptr<PrintSettingImp> print;
     std::shared_ptr<AdjustModelCtrlImp> ctrl;
-
-    void login()
-    {
-        auto company = std::make_shared<LastCompany>();
-        company->id = kCafe;
-        fx->box->put(SessionKeys::token, server.login(QStringLiteral("minhkhoa"), kCafe));
-        fx->box->put(SessionKeys::comId, kCafe);
-        fx->box->put(SessionKeys::lastCompany, QVariant::fromValue(company));
-        fx->box->put(SessionKeys::lastUser, QVariant::fromValue(std::make_shared<LastUser>()));
-        finish(AppInfor::instance().initData());
-    }
 
     /// The editor opened on `argument`, over a box loaded from the stand-in.
     AdjustModelCtrlImp *open(const QVariant &argument = 1)
@@ -98,22 +75,13 @@ class TestTemplateEditor : public QObject
     {
         return dynamic_cast<RecordingPrintEntry *>(Registry::instance().findShared<PrintEntry>().get());
     }
-    static QStringList snackBars()
-    {
-        QStringList out;
-        for (const auto &shown : UiBus::instance().history())
-            if (shown.kind == QLatin1String("snackbar"))
-                out << shown.text;
-        return out;
-    }
+    static QStringList snackBars() { return shownTexts(QStringLiteral("snackbar")); }
 
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(Assets::loadTranslations());
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
+        QVERIFY(startStandIn(server));
     }
     void init()
     {
@@ -124,12 +92,8 @@ private Q_SLOTS:
         SessionFixture::setNetwork(true);
         AppConfig::instance().setViewSize(QSizeF(390, 844));
         UiBus::instance().reset();
-        login();
-        for (const QJsonObject &row : {serverRow(501, "StoreName", 1, 1, "Gió Biển"),
-                 serverRow(502, "Title", 1, 2, "HÓA ĐƠN"), serverRow(503, "InvTime", 1, 3, {}, 0, 0),
-                 serverRow(504, "Footer", 1, 4, "CẢM ƠN"), serverRow(505, "ProductName", 1, 1, {}, 1, 0),
-                 serverRow(601, "Title", 3, 1, "HUỶ MÓN"), serverRow(602, "StoreName", 3, 2, "Gió Biển"),
-                 serverRow(603, "InvTime", 3, 3, {}, 0, 0), serverRow(604, "ProductName", 3, 1, {}, 1, 0)})
+        putCompanySession(server, *fx, kCafe);
+        for (const QJsonObject &row : editorRows())
             server.collection(QStringLiteral("print_config"))->insert(row);
         print = std::make_unique<PrintSettingImp>([this] { return fx->store.get(); });
         QVERIFY(finish(print->initPrint()));

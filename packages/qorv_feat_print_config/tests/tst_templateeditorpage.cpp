@@ -9,16 +9,11 @@
 #include "routepageprint.h"
 
 #include "assets.h"
-#include "env/envswitcher.h"
 #include "platform/registry/registry.h"
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
 #include "print/printentry.h"
 #include "request/baserequest.h"
-#include "session/appbox/sessionkeys.h"
-#include "session/appinfor/appinfor.h"
-#include "session/model/lastcompany.h"
-#include "session/model/lastuser.h"
 #include "standinbackend.h"
 #include "utils/tapguard.h"
 
@@ -29,7 +24,10 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "pageharness.h"
+#include "printsessionhelpers.h"
 #include "sessionfixture.h"
+#include "templateeditortesthelpers.h"
+#include "uibusreader.h"
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
@@ -42,16 +40,6 @@ namespace {
 constexpr qint64 kCafe = 101;
 const QString kRoute = QStringLiteral("/adjust_model");
 const QString kUpdatePath = QStringLiteral("/api/client/page/config/update-list-print-config");
-
-QJsonObject serverRow(qint64 id, const QString &code, int type, int position, const QString &content = {},
-    int isBody = 0, int isEditable = 1)
-{
-    return QJsonObject{{"id", id}, {"comId", kCafe}, {"title", code + QStringLiteral(" label")}, {"type", type},
-        {"value",
-            QJsonObject{{"code", code}, {"content", content}, {"fontSize", 18}, {"alignText", 0}, {"isBold", 0},
-                {"isPrint", 1}, {"isHeader", isBody ? 0 : 1}, {"isEditable", isEditable}, {"isBody", isBody},
-                {"position", position}}}};
-}
 
 QString rowName(const QString &code, const QString &part = {})
 {
@@ -73,14 +61,7 @@ class TestTemplateEditorPage : public QObject
     {
         return dynamic_cast<RecordingPrintEntry *>(Registry::instance().findShared<PrintEntry>().get());
     }
-    static QStringList snackBars()
-    {
-        QStringList out;
-        for (const auto &shown : UiBus::instance().history())
-            if (shown.kind == QLatin1String("snackbar"))
-                out << shown.text;
-        return out;
-    }
+    static QStringList snackBars() { return shownTexts(QStringLiteral("snackbar")); }
     void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
     QString text(const QString &name) const
     {
@@ -97,17 +78,6 @@ class TestTemplateEditorPage : public QObject
             if (row->lastPrintConfigDetail && row->lastPrintConfigDetail->code == code)
                 return row->lastPrintConfigDetail.get();
         return nullptr;
-    }
-
-    void login()
-    {
-        auto company = std::make_shared<LastCompany>();
-        company->id = kCafe;
-        fx->box->put(SessionKeys::token, server.login(QStringLiteral("minhkhoa"), kCafe));
-        fx->box->put(SessionKeys::comId, kCafe);
-        fx->box->put(SessionKeys::lastCompany, QVariant::fromValue(company));
-        fx->box->put(SessionKeys::lastUser, QVariant::fromValue(std::make_shared<LastUser>()));
-        finish(AppInfor::instance().initData());
     }
 
     /// Pushes the editor's route with `argument`, as the store configuration does, and shows its page.
@@ -148,9 +118,7 @@ private Q_SLOTS:
     {
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QVERIFY(Assets::loadTranslations());
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
+        QVERIFY(startStandIn(server));
         ui = std::make_unique<PageHarness>();
         QVERIFY(ui->window);
     }
@@ -163,12 +131,8 @@ private Q_SLOTS:
         SessionFixture::setNetwork(true);
         UiBus::instance().reset();
         TapGuard::shared().reset();
-        login();
-        for (const QJsonObject &row : {serverRow(501, "StoreName", 1, 1, "Gió Biển"),
-                 serverRow(502, "Title", 1, 2, "HÓA ĐƠN"), serverRow(503, "InvTime", 1, 3, {}, 0, 0),
-                 serverRow(504, "Footer", 1, 4, "CẢM ƠN"), serverRow(505, "ProductName", 1, 1, {}, 1, 0),
-                 serverRow(601, "Title", 3, 1, "HUỶ MÓN"), serverRow(602, "StoreName", 3, 2, "Gió Biển"),
-                 serverRow(603, "InvTime", 3, 3, {}, 0, 0), serverRow(604, "ProductName", 3, 1, {}, 1, 0)})
+        putCompanySession(server, *fx, kCafe);
+        for (const QJsonObject &row : editorRows())
             server.collection(QStringLiteral("print_config"))->insert(row);
         // The print settings the page's controller finds in the registry, as the application has them.
         print = std::make_shared<PrintSettingImp>([this] { return fx->store.get(); });
@@ -254,12 +218,7 @@ private Q_SLOTS:
         noWarnings();
     }
 
-    void saveSendsExactlyTheChangedRows_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("phone") << kPhone;
-        QTest::newRow("desktop") << kDesktop;
-    }
+    void saveSendsExactlyTheChangedRows_data() { addPhoneAndDesktopRows(); }
     // GIVEN the payment receipt, WHEN the footer is unticked and the title's font size is set to
     // 26 in its sheet, THEN the rows show it; WHEN saved, THEN exactly those two rows are sent, the
     // stand-in and the box hold them, and the example bill's preview of type 1 is asked for.
@@ -397,12 +356,7 @@ private Q_SLOTS:
         noWarnings();
     }
 
-    void offlineSaveSaysSoAndKeepsTheEdits_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("phone") << kPhone;
-        QTest::newRow("desktop") << kDesktop;
-    }
+    void offlineSaveSaysSoAndKeepsTheEdits_data() { addPhoneAndDesktopRows(); }
     // GIVEN an unticked footer and the hour switch turned on, WHEN saved without a connection,
     // THEN the overlay says the template was not saved, nothing is sent or stored, no preview
     // opens, the hour switch is written, and the page still shows the edit; back online, the
