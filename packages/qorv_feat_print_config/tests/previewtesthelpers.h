@@ -5,6 +5,7 @@
 #include "controller/previewctrlimp.h"
 #include "feat/config_print/printsettingimp.h"
 #include "lantransport.h"
+#include "platform/clock/clock.h"
 
 #include "billendpoints.h"
 #include "escpospeer.h"
@@ -101,5 +102,17 @@ struct ScriptedChoice
         return in;
     }
 };
+
+/// The preview's printer choice answered by `script`.
+inline decltype(PreviewDeps::choosePrinter) scriptedChooser(std::shared_ptr<ScriptedChoice> script)
+{
+    return [script](std::optional<PrinterInput>) -> QCoro::Task<std::optional<PrinterInput>> {
+        ++script->opened;
+        if (script->delayMs > 0)
+            co_await Clock::instance().sleep(script->delayMs);
+        // A copy: QCoro moves out of a non-const lvalue handed to co_return.
+        co_return std::optional<PrinterInput>(script->answer);
+    };
+}
 
 } // namespace qorv::test

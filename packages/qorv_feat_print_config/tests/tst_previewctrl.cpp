@@ -7,7 +7,6 @@
 #include "feat/config_print/printsettingimp.h"
 
 #include "assets.h"
-#include "platform/clock/clock.h"
 #include "platform/record/recordio.h"
 #include "platform/registry/registry.h"
 #include "platform/tr/tr.h"
@@ -75,14 +74,7 @@ class TestPreviewCtrl : public QObject
             return true;
         };
         d.capture = [](QQuickItem *) -> QCoro::Task<std::optional<QImage>> { co_return receiptPicture(375, 500); };
-        const std::shared_ptr<ScriptedChoice> script = choice;
-        d.choosePrinter = [script](std::optional<PrinterInput>) -> QCoro::Task<std::optional<PrinterInput>> {
-            ++script->opened;
-            if (script->delayMs > 0)
-                co_await Clock::instance().sleep(script->delayMs);
-            // A copy: QCoro moves out of a non-const lvalue handed to co_return.
-            co_return std::optional<PrinterInput>(script->answer);
-        };
+        d.choosePrinter = scriptedChooser(choice);
         return d;
     }
 

@@ -8,7 +8,6 @@
 #include "routepageprint.h"
 
 #include "assets.h"
-#include "platform/clock/clock.h"
 #include "platform/registry/registry.h"
 #include "platform/uibus/uibus.h"
 #include "request/baserequest.h"
@@ -78,12 +77,7 @@ class TestPreviewPage : public QObject
             d.capture = {}; // the receipt as the preview draws it
             return d;
         }
-        const std::shared_ptr<ScriptedChoice> script = choice;
-        d.choosePrinter = [script](std::optional<PrinterInput>) -> QCoro::Task<std::optional<PrinterInput>> {
-            ++script->opened;
-            // A copy: QCoro moves out of a non-const lvalue handed to co_return.
-            co_return std::optional<PrinterInput>(script->answer);
-        };
+        d.choosePrinter = scriptedChooser(choice);
         return d;
     }
     bool showWindow(QSize size)
