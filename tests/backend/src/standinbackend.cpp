@@ -8,6 +8,7 @@
 #include "collectionendpoints.h"
 #include "democollections.h"
 #include "envelope.h"
+#include "offlineendpoints.h"
 #include "otpendpoints.h"
 #include "printerendpoints.h"
 #include "printinfoendpoints.h"
@@ -94,6 +95,7 @@ void StandInBackend::registerBuiltIns()
     PrintTemplateEndpoints::add(m_routes, m_store);
     PrinterEndpoints::add(m_routes, m_store);
     PrintInfoEndpoints::add(m_routes, m_store);
+    OfflineEndpoints::add(m_routes, m_store);
     for (const CollectionSpec &shape : DemoCollections::specs())
         addCollection(shape);
 }

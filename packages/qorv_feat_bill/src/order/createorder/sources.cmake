@@ -10,6 +10,7 @@ target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/repository/createorderrepository.h ${CMAKE_CURRENT_LIST_DIR}/repository/createorderrepository.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/createorderctrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/createorderctrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/createorderctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/controller/createorderctrlimp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/controller/getdatactrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/getdatactrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/subcontroller/producthandlingctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/subcontroller/producthandlingctrlimp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/subcontroller/orderhandlingctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/subcontroller/orderhandlingctrlimp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/subcontroller/createorderoffctrimp.h ${CMAKE_CURRENT_LIST_DIR}/subcontroller/createorderoffctrimp.cpp

@@ -131,6 +131,9 @@ bool BoxDataHiveImp::purgeBills(LocalStore &local)
 
 QCoro::Task<bool> BoxDataHiveImp::deleteBox()
 {
+    // A pull of the leaving session that answered after the purge would refill the boxes with
+    // its store's catalogue.
+    m_pulls->cancelAll();
     LocalStore *local = store();
     const std::shared_ptr<Box> *all[]
         = {&m_customer, &m_product, &m_productGroup, &m_order, &m_orderProduct, &m_orderPayment, &m_orderUtils};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "offlinebillindex.h"
+#include "offlinepulls.h"
 #include "repository/hive/boxdatahive.h"
 
 #include <QString>
@@ -51,6 +52,8 @@ public:
     [[nodiscard]] const std::shared_ptr<Box> &orderUtilsBox() const { return m_orderUtils; }
     /// Lines and payments by bill, numbers by store; valid once the boxes are open.
     [[nodiscard]] const OfflineBillIndex &billIndex() const { return *m_index; }
+    /// The running catalogue pulls: deleteBox cancels them before it empties the boxes.
+    [[nodiscard]] OfflinePulls &pulls() const { return *m_pulls; }
 
 private:
     /// Removes the store's synchronised bills (lines and payments with them) and the counters of
@@ -67,6 +70,7 @@ private:
     std::shared_ptr<Box> m_orderPayment;
     std::shared_ptr<Box> m_orderUtils;
     std::unique_ptr<OfflineBillIndex> m_index = std::make_unique<OfflineBillIndex>();
+    std::unique_ptr<OfflinePulls> m_pulls = std::make_unique<OfflinePulls>();
 };
 
 } // namespace qorv

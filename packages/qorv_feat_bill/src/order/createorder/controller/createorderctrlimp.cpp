@@ -1,5 +1,6 @@
 #include "createorderctrlimp.h"
 
+#include "createorder/controller/getdatactrl.h"
 #include "createorder/subcontroller/canceldishhanlingctrl.h"
 #include "createorder/subcontroller/createorderoffctrimp.h"
 #include "createorder/subcontroller/customerandcategoryhanlingctrl.h"
@@ -125,6 +126,8 @@ void CreateOrderCtrlImp::onInit()
 QCoro::Task<> CreateOrderCtrlImp::start()
 {
     const QPointer<CreateOrderCtrlImp> self(this);
+    // Online it refreshes the offline copy, offline it fills the screen from it.
+    m_createOrderOffCtrl->createDataCtrl();
     if (isOffline()) {
         co_await m_createOrderOffCtrl->start();
         co_return;
@@ -223,8 +226,10 @@ QCoro::Task<> CreateOrderCtrlImp::functionSearchAsync()
         m_state.listProduct.clear();
         syncLists();
     }
-    if (isOffline())
-        co_return; // the offline copy is a later feature
+    if (isOffline()) {
+        searchOffline(text, m_groupId.value_or(0));
+        co_return;
+    }
     m_productRequest.keyword = text;
     co_await reloadFirstPage();
 }
@@ -233,6 +238,8 @@ QCoro::Task<> CreateOrderCtrlImp::onRefreshAsync()
 {
     const QPointer<CreateOrderCtrlImp> self(this);
     if (isOffline()) {
+        m_state.listProduct.clear();
+        searchOffline(searchText().trimmed(), m_groupId.value_or(0));
         refreshCompleted();
         co_return;
     }
@@ -281,9 +288,23 @@ QCoro::Task<> CreateOrderCtrlImp::selectFilterAsync(int index)
     m_productHandlingCtrl->scrollerToItem(index);
     m_state.listProduct.clear();
     syncLists();
-    if (isOffline())
-        co_return; // the offline copy is a later feature
+    if (isOffline()) {
+        searchOffline(searchText().trimmed(), groups.at(index).id.value_or(0));
+        co_return;
+    }
     co_await reloadFirstPage();
+}
+
+void CreateOrderCtrlImp::searchOffline(const QString &key, qint64 groupId)
+{
+    GetDataCtrl *data = m_createOrderOffCtrl->dataCtrl();
+    if (!data)
+        return;
+    data->requestOffline().key = key;
+    data->requestOffline().groupId = groupId;
+    data->getListProductFromHive();
+    getListAfterApplyFilter(m_state);
+    syncLists();
 }
 
 QCoro::Task<> CreateOrderCtrlImp::reloadFirstPage()

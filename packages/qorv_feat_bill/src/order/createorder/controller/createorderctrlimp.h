@@ -176,6 +176,8 @@ private:
     QCoro::Task<> start();
     /// The first product page of the search text and group tab, into the grid.
     QCoro::Task<> reloadFirstPage();
+    /// Offline: the copy's products of the search text and group tab (0 for all), into the grid.
+    void searchOffline(const QString &key, qint64 groupId);
 
     const Services m_services;
     Router &m_router;

@@ -2,9 +2,12 @@
 
 #include <QCoroTask>
 
+#include <memory>
+
 namespace qorv {
 
 class CreateOrderCtrlImp;
+class GetDataCtrl;
 
 /// Saving a bill while offline and loading the offline copies. The offline store is a later
 /// feature: until then an offline screen starts empty and a save stores nothing.
@@ -12,6 +15,14 @@ class CreateOrderOffCtrImp
 {
 public:
     explicit CreateOrderOffCtrImp(CreateOrderCtrlImp &createOrderCtrl);
+    ~CreateOrderOffCtrImp();
+
+    /// Makes the offline data controller and registers it (once), which starts it: online the
+    /// pull of the offline copy, offline the read-back into the screen.
+    void createDataCtrl();
+    /// The offline data controller, none before createDataCtrl.
+    [[nodiscard]] GetDataCtrl *dataCtrl() const { return m_dataCtrl.get(); }
+    [[nodiscard]] CreateOrderCtrlImp &createOrderCtrl() const { return m_createOrderCtrl; }
 
     /// The offline start: products, groups, default products and walk-in customer from the boxes.
     QCoro::Task<> start();
@@ -22,6 +33,7 @@ public:
 
 private:
     CreateOrderCtrlImp &m_createOrderCtrl;
+    std::shared_ptr<GetDataCtrl> m_dataCtrl;
 };
 
 } // namespace qorv
