@@ -131,6 +131,9 @@ private Q_SLOTS:
         put(s.hive.productBox(), 12, QVariant::fromValue(named(12, QStringLiteral("Trà vải"), {}, 71)));
         QCOMPARE(keysOf(repo.getListProduct(query(QStringLiteral("đào"))).data->listResult), QList<qint64>{});
         QCOMPARE(keysOf(repo.getListProduct(query(QStringLiteral("VẢI"))).data->listResult), QList<qint64>{12});
+        // The purge empties the box: nothing is found any more.
+        QVERIFY(s.hive.productBox()->clear());
+        QCOMPARE(keysOf(repo.getListProduct(query(QString())).data->listResult), QList<qint64>{});
     }
 
     void defaultProducts()

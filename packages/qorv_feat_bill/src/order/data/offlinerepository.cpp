@@ -11,13 +11,6 @@ namespace qorv {
 namespace {
 const std::shared_ptr<Box> kNoBox;
 
-template<class T> void pruneWhenStale(OfflineSearchText<T> &texts, qsizetype live)
-{
-    // Records replaced by a pull leave their entries behind; drop them once they outnumber the box.
-    if (texts.size() > 2 * live + 64)
-        texts.prune();
-}
-
 std::optional<qint64> updateMsecs(const std::optional<QDateTime> &time)
 {
     return time && time->isValid() ? std::optional<qint64>(time->toMSecsSinceEpoch()) : std::nullopt;
@@ -53,18 +46,42 @@ template<class T> QList<std::shared_ptr<T>> OfflineRepository::ofStore(const std
     return out;
 }
 
+template<class T>
+std::vector<const typename OfflineSearchText<T>::Entry *> OfflineRepository::entriesOfStore(
+    OfflineSearchText<T> &texts, const std::shared_ptr<Box> &box) const
+{
+    if (!box || !box->isOpen())
+        throw std::runtime_error("the offline box is not open");
+    const std::optional<qint64> company = m_hive->comId();
+    std::vector<const typename OfflineSearchText<T>::Entry *> out;
+    if (!company)
+        return out;
+    const auto &all = texts.entries(box);
+    out.reserve(all.size());
+    for (const auto &entry : all) {
+        if (entry.comId == *company)
+            out.push_back(&entry);
+    }
+    return out;
+}
+
 BaseResponseHive<OfflineRepository::Products> OfflineRepository::getListProduct(const BaseRequestWithItem &request)
 {
     return baseRepositoryHive<Products>([&] {
-        const auto all = ofStore<ProductOffline>(box(&BoxDataHiveImp::productBox));
-        pruneWhenStale(m_productTexts, all.size());
-        const QString key = OfflineSearchText<ProductOffline>::fold(request.key);
+        const OfflineSearchText<ProductOffline>::Query key(request.key);
         Products found;
-        for (const auto &p : all) {
-            if (!m_productTexts.matches(p, key))
+        const std::shared_ptr<Box> &products = box(&BoxDataHiveImp::productBox);
+        if (!products || !products->isOpen())
+            throw std::runtime_error("the offline box is not open");
+        const std::optional<qint64> company = m_hive->comId();
+        const qint64 groupId = request.groupId;
+        // One pass over the folded entries, without a copy: this runs at each keystroke.
+        for (const auto &entry : m_productTexts.entries(products)) {
+            if (!company || entry.comId != *company || !key.matches(entry))
                 continue;
-            if (request.groupId != 0 && std::none_of(p->groups.begin(), p->groups.end(), [&](const auto &g) {
-                    return g && g->id == request.groupId;
+            const auto &p = entry.record;
+            if (groupId != 0 && std::none_of(p->groups.begin(), p->groups.end(), [&](const auto &g) {
+                    return g && g->id == groupId;
                 }))
                 continue;
             found.listResult.append(p);
@@ -76,20 +93,19 @@ BaseResponseHive<OfflineRepository::Products> OfflineRepository::getListProduct(
 BaseResponseHive<OfflineRepository::Groups> OfflineRepository::getListProductGroup(const BaseRequestWithItem &request)
 {
     return baseRepositoryHive<Groups>([&] {
-        const auto all = ofStore<ProductGroupOffline>(box(&BoxDataHiveImp::productGroupBox));
-        pruneWhenStale(m_groupTexts, all.size());
-        QList<std::pair<QString, std::shared_ptr<ProductGroupOffline>>> keyed;
-        keyed.reserve(all.size());
-        for (const auto &g : all)
-            keyed.append({StringUtils::removeDiacritics(g->name.toLower()), g});
+        const auto all = entriesOfStore(m_groupTexts, box(&BoxDataHiveImp::productGroupBox));
+        QList<std::pair<QString, const OfflineSearchText<ProductGroupOffline>::Entry *>> keyed;
+        keyed.reserve(qsizetype(all.size()));
+        for (const auto *g : all)
+            keyed.append({StringUtils::removeDiacritics(g->record->name.toLower()), g});
         std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-        const QString key = OfflineSearchText<ProductGroupOffline>::fold(request.key);
+        const OfflineSearchText<ProductGroupOffline>::Query key(request.key);
         Groups found;
         for (const auto &[name, g] : keyed) {
             if (found.listResult.size() >= request.pageSize)
                 break;
-            if (m_groupTexts.matches(g, key))
-                found.listResult.append(g);
+            if (key.matches(*g))
+                found.listResult.append(g->record);
         }
         return found;
     });
@@ -98,23 +114,22 @@ BaseResponseHive<OfflineRepository::Groups> OfflineRepository::getListProductGro
 BaseResponseHive<OfflineRepository::Customers> OfflineRepository::getListCustomer(const BaseRequestWithItem &request)
 {
     return baseRepositoryHive<Customers>([&] {
-        auto all = ofStore<CustomerBo>(box(&BoxDataHiveImp::customerBox));
-        pruneWhenStale(m_customerTexts, all.size());
+        auto all = entriesOfStore(m_customerTexts, box(&BoxDataHiveImp::customerBox));
         // A customer without an update time goes last instead of failing the whole list.
         std::stable_sort(all.begin(), all.end(), [](const auto &a, const auto &b) {
-            const std::optional<qint64> ta = updateMsecs(a->updateTime);
-            const std::optional<qint64> tb = updateMsecs(b->updateTime);
+            const std::optional<qint64> ta = updateMsecs(a->record->updateTime);
+            const std::optional<qint64> tb = updateMsecs(b->record->updateTime);
             if (!ta || !tb)
                 return ta.has_value() && !tb.has_value();
             return *ta > *tb;
         });
-        const QString key = OfflineSearchText<CustomerBo>::fold(request.key);
+        const OfflineSearchText<CustomerBo>::Query key(request.key);
         Customers found;
-        for (const auto &c : all) {
+        for (const auto *c : all) {
             if (found.listResult.size() >= request.pageSize)
                 break;
-            if (m_customerTexts.matches(c, key))
-                found.listResult.append(c);
+            if (key.matches(*c))
+                found.listResult.append(c->record);
         }
         return found;
     });

@@ -59,6 +59,10 @@ public:
 
 private:
     template<class T> [[nodiscard]] QList<std::shared_ptr<T>> ofStore(const std::shared_ptr<Box> &box) const;
+    /// The folded entries of the current store's records; throws when the box is not open.
+    template<class T>
+    [[nodiscard]] std::vector<const typename OfflineSearchText<T>::Entry *> entriesOfStore(
+        OfflineSearchText<T> &texts, const std::shared_ptr<Box> &box) const;
     [[nodiscard]] const std::shared_ptr<Box> &box(const std::shared_ptr<Box> &(BoxDataHiveImp::*which)() const) const;
     BaseResponseHive<Product> firstWithCode(const QString &code);
 
