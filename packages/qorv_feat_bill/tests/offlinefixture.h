@@ -107,6 +107,7 @@ inline std::shared_ptr<PaymentOffline> payment(qint64 id, qint64 billId)
     p->refund = 2760;
     p->debtType = 0;
     p->debt = 0;
+    p->cardAmount = 20000;
     p->active = 1;
     p->createTime = at(3);
     p->updateTime = at(4);
@@ -149,6 +150,9 @@ inline std::shared_ptr<OrderModelOffline> fullBill()
     b->discountVatAmount = 120.5;
     b->discountVatRate = 20;
     b->haveDiscountVat = true;
+    b->description = QStringLiteral("Ít đá, giao trước 10 giờ");
+    b->buyerName = QStringLiteral("Lê Minh Tuấn");
+    b->vouchers = QByteArrayLiteral("[{\"id\":55,\"code\":\"KM10\"}]");
     b->payment = payment(0, 0);
     auto withTopping = line(0, 0, 1);
     withTopping->haveTopping = true;

@@ -121,10 +121,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("typeId");
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<int>>("order");
-        // The bill's number travels under field 33, after the fixed layout, and is counted.
-        QTest::newRow("bill 55") << 55 << 34 << (range(0, 9) << 31 << 32 << range(10, 30) << 33);
+        // The bill's number travels under field 33, its note, buyer name and vouchers under 34-36,
+        // after the fixed layout, and are counted; so is the payment's card amount under 12.
+        QTest::newRow("bill 55") << 55 << 37 << (range(0, 9) << 31 << 32 << range(10, 30) << range(33, 36));
         QTest::newRow("line 56") << 56 << 27 << (QList<int>{0, 1, 2, 3, 19} << range(4, 18) << range(20, 26));
-        QTest::newRow("payment 60") << 60 << 12 << range(0, 11);
+        QTest::newRow("payment 60") << 60 << 13 << range(0, 12);
         QTest::newRow("counter 57") << 57 << 5 << range(0, 4);
         QTest::newRow("customer 54") << 54 << 17 << range(0, 16);
         QTest::newRow("product 58") << 58 << 28
@@ -179,6 +180,9 @@ private Q_SLOTS:
         row("bill discountVatRate", 55, 29, qint64(20));
         row("bill haveDiscountVat", 55, 30, true);
         row("bill code2", 55, 33, QStringLiteral("DH12"));
+        row("bill description", 55, 34, QStringLiteral("Ít đá, giao trước 10 giờ"));
+        row("bill buyerName", 55, 35, QStringLiteral("Lê Minh Tuấn"));
+        row("bill vouchers", 55, 36, QByteArrayLiteral("[{\"id\":55,\"code\":\"KM10\"}]"));
         row("line id", 56, 0, qint64(801));
         row("line billId", 56, 2, qint64(4321));
         row("line productId", 56, 3, qint64(12));
@@ -202,6 +206,7 @@ private Q_SLOTS:
         row("payment refund", 60, 6, 2760.0);
         row("payment active", 60, 9, qint64(1));
         row("payment updateTime", 60, 11, at(4));
+        row("payment cardAmount", 60, 12, 20000.0);
         row("counter id", 57, 0, qint64(1));
         row("counter comId", 57, 1, qint64(7));
         row("counter latestCode2", 57, 2, qint64(12));
@@ -301,7 +306,13 @@ private Q_SLOTS:
             const auto bill = read.value<std::shared_ptr<OrderModelOffline>>();
             QCOMPARE(bill->code2, QStringLiteral("DH12"));
             QCOMPARE(bill->extraFlag, std::optional<bool>(true));
+            QCOMPARE(bill->description, QStringLiteral("Ít đá, giao trước 10 giờ"));
+            QCOMPARE(bill->buyerName, std::optional<QString>(QStringLiteral("Lê Minh Tuấn")));
+            QCOMPARE(bill->vouchers, QByteArrayLiteral("[{\"id\":55,\"code\":\"KM10\"}]"));
+            QCOMPARE(bill->payment->cardAmount, 20000.0);
         }
+        if (typeId == 60)
+            QCOMPARE(read.value<std::shared_ptr<PaymentOffline>>()->cardAmount, 20000.0);
     }
 
     void billWithoutLinesReadsAnEmptyList()

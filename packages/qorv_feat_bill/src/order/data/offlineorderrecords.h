@@ -17,6 +17,9 @@ namespace qorv {
 /// The payment of a bill saved offline, as the payment box keeps it under `id` (type 60).
 struct PaymentOffline
 {
+    /// Field number of `cardAmount`: one the fixed layout leaves free.
+    static constexpr quint8 CardAmountField = 12;
+
     qint64 id = 0;
     qint64 comId = 0;
     qint64 billId = 0; ///< the bill it pays
@@ -29,6 +32,7 @@ struct PaymentOffline
     qint64 active = 1;
     std::optional<QDateTime> createTime;
     std::optional<QDateTime> updateTime;
+    double cardAmount = 0; ///< taken from the customer's member card; stored past the fixed layout
 
     friend bool operator==(const PaymentOffline &, const PaymentOffline &) = default;
 
@@ -68,6 +72,7 @@ struct PaymentOffline
             stored::field(9, &P::active),
             stored::field(10, &P::createTime),
             stored::field(11, &P::updateTime),
+            stored::field(CardAmountField, &P::cardAmount),
         };
     }
 };
@@ -181,6 +186,11 @@ struct OrderModelOffline
 {
     /// Field number of `code2`, the offline bill number: one the fixed layout leaves free.
     static constexpr quint8 Code2Field = 33;
+    /// The bill's note, buyer name and vouchers, past the fixed layout as well: a bill sent later
+    /// must say what the cashier saved.
+    static constexpr quint8 DescriptionField = 34;
+    static constexpr quint8 BuyerNameField = 35;
+    static constexpr quint8 VouchersField = 36;
 
     std::optional<qint64> id;
     qint64 comId = 0;
@@ -216,6 +226,9 @@ struct OrderModelOffline
     std::optional<bool> haveDiscountVat;
     std::shared_ptr<PaymentOffline> payment;
     QList<std::shared_ptr<OrderProductOffline>> products;
+    QString description; ///< the bill's note
+    std::optional<QString> buyerName;
+    QByteArray vouchers; ///< the bill's vouchers as their JSON list, empty for none
 
     /// The JSON the synchronisation sends; `extraFlag` has no key and nothing reads it back.
     static constexpr auto fields()
@@ -297,6 +310,9 @@ struct OrderModelOffline
             stored::field(29, &B::discountVatRate),
             stored::field(30, &B::haveDiscountVat),
             stored::field(Code2Field, &B::code2),
+            stored::field(DescriptionField, &B::description),
+            stored::field(BuyerNameField, &B::buyerName),
+            stored::field(VouchersField, &B::vouchers),
         };
     }
 };

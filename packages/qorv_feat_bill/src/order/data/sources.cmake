@@ -13,4 +13,5 @@ target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/offlinerepository.h ${CMAKE_CURRENT_LIST_DIR}/offlinerepository.cpp
     ${CMAKE_CURRENT_LIST_DIR}/offlinefromberepository.h ${CMAKE_CURRENT_LIST_DIR}/offlinefromberepository.cpp
     ${CMAKE_CURRENT_LIST_DIR}/offlinemapping.h ${CMAKE_CURRENT_LIST_DIR}/offlinemapping.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/offlinemappers.h ${CMAKE_CURRENT_LIST_DIR}/offlinemappers.cpp
 )
