@@ -130,6 +130,13 @@ QCoro::Task<> CreateOrderCtrlImp::start()
     m_createOrderOffCtrl->createDataCtrl();
     if (isOffline()) {
         co_await m_createOrderOffCtrl->start();
+        if (!self)
+            co_return;
+        // The store's settings come from its stored record, so VAT, discounts, gas and the
+        // kitchen behave offline as online.
+        getConfig();
+        initVatRateOrder(m_state);
+        orderChanged();
         co_return;
     }
     setLoading(true);

@@ -2,13 +2,37 @@
 
 #include "createorder/controller/createorderctrlimp.h"
 #include "createorder/controller/getdatactrl.h"
+#include "data/boxdatahiveimp.h"
+#include "data/createorderofflinerepository.h"
+#include "data/offlinemappers.h"
+#include "models/billconversions.h"
+
 #include "platform/registry/registry.h"
+#include "platform/store/box.h"
+#include "platform/tr/tr.h"
+#include "session/appbox/appbox.h"
+#include "session/appbox/sessionkeys.h"
+#include "session/appinfor/appinfor.h"
+#include "session/model/lastuser.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
 
 namespace qorv {
+
+namespace {
+Q_LOGGING_CATEGORY(lcSaveOffline, "qorv.bill.saveoffline")
+} // namespace
 
 CreateOrderOffCtrImp::CreateOrderOffCtrImp(CreateOrderCtrlImp &createOrderCtrl)
     : m_createOrderCtrl(createOrderCtrl)
 {
+    if (const Registry *registry = createOrderCtrl.services().registry)
+        m_hive = std::dynamic_pointer_cast<BoxDataHiveImp>(registry->findShared<BoxDataHive>());
+    if (m_hive) {
+        m_createOrderOfflineRepository
+            = std::make_unique<CreateOrderOfflineRepository>(*m_hive, *createOrderCtrl.services().clock);
+    }
 }
 
 CreateOrderOffCtrImp::~CreateOrderOffCtrImp()
@@ -33,9 +57,69 @@ QCoro::Task<> CreateOrderOffCtrImp::start()
     co_return;
 }
 
-QCoro::Task<bool> CreateOrderOffCtrImp::importOrder(bool)
+QCoro::Task<std::optional<OrderModelMB>> CreateOrderOffCtrImp::createOrderOff(OrderModelBE request, bool save)
 {
-    co_return false;
+    CreateOrderCtrlImp &c = m_createOrderCtrl;
+    const QPointer<CreateOrderCtrlImp> owner(&c);
+    if (!m_createOrderOfflineRepository) {
+        qCWarning(lcSaveOffline) << "an offline bill was not saved: the application has no offline store";
+        c.showSnackBar(tr_(QStringLiteral("Dữ liệu đơn hàng offline chưa mở")), 2000, false);
+        co_return std::nullopt;
+    }
+    auto bill = std::make_shared<OrderModelOffline>(mapToOrderModelOffline(request));
+    if (bill->id.value_or(0) == 0) {
+        bill->id = std::nullopt; // a new bill: the store gives it its id and number
+        bill->code2.clear();
+    }
+    bill->active = OrderResponse::WaitingForSync;
+    QList<std::shared_ptr<OrderProductOffline>> lines;
+    lines.reserve(request.products.size());
+    for (const ProductBE &line : std::as_const(request.products)) {
+        auto offline = std::make_shared<OrderProductOffline>(mapToOrderProductOffline(line));
+        offline->id = 0; // the line box numbers its own records
+        offline->comId = request.comId;
+        lines.append(std::move(offline));
+    }
+    auto payment = std::make_shared<PaymentOffline>(
+        mapToPaymentOffline(request.payment.value_or(PaymentBE()), request.totalAmount));
+    payment->id = 0;
+    payment->comId = request.comId;
+
+    const auto result = co_await m_createOrderOfflineRepository->importBillOfflineDb(bill, lines, payment);
+    if (!owner)
+        co_return std::nullopt;
+    if (!result.ok()) {
+        // The cart stays as it is; nothing was stored and nothing prints.
+        qCWarning(lcSaveOffline) << "an offline bill was refused by the store";
+        c.showSnackBar(result.message, 2000, false);
+        co_return std::nullopt;
+    }
+    getNumberBillOffline();
+    qCInfo(lcSaveOffline).noquote() << "offline bill" << bill->code2 << (save ? "saved" : "paid");
+
+    request.id = bill->id;
+    request.code2 = bill->code2;
+    OrderModelMB printed = mapToOrderModelMB(request);
+    printed.products.removeIf([](const std::shared_ptr<OrderProductMB> &l) { return !l || l->isDefault; });
+    printed.code = bill->code2;
+    if (const auto user = c.appInfor().lastUser())
+        printed.userId = user->id;
+    co_return printed;
+}
+
+void CreateOrderOffCtrImp::getNumberBillOffline()
+{
+    const auto comId = m_hive ? m_hive->comId() : std::nullopt;
+    const auto &bills = m_hive ? m_hive->orderBox() : nullptr;
+    int waiting = 0;
+    if (comId && bills && bills->isOpen()) {
+        for (const QVariant &v : bills->values()) {
+            const auto bill = v.value<std::shared_ptr<OrderModelOffline>>();
+            if (bill && bill->comId == *comId && bill->active == OrderResponse::WaitingForSync)
+                ++waiting;
+        }
+    }
+    m_numberBillOffline = waiting;
 }
 
 QCoro::Task<> CreateOrderOffCtrImp::getAllFromHive()

@@ -206,9 +206,18 @@ QCoro::Task<> OrderHandlingCtrlImp::importOrder(
         payment = mapToOrderPaymentRequest(*paymentMethod);
     m_orderModelRequest = initData(save, payment);
     if (c.isOffline()) {
-        const bool stored = co_await c.createOrderOffCtrl().importOrder(save);
-        if (owner && !stored)
+        auto printed = co_await c.createOrderOffCtrl().createOrderOff(m_orderModelRequest, save);
+        if (!owner)
+            co_return;
+        if (!printed) {
             saveFailed();
+            co_return;
+        }
+        // As online: the tickets and the screen's reset run on their own, the actions stay off.
+        [](CreateOrderCtrlImp *ctrl, [[maybe_unused]] std::shared_ptr<SavingScope> scope, OrderModelMB bill,
+            bool isSave, bool cancelDish, std::shared_ptr<OrderProductMB> line) -> QCoro::Task<> {
+            co_await ctrl->actionPrintOrder(std::move(bill), isSave, cancelDish, std::move(line));
+        }(&c, holdSaving(), std::move(*printed), save, isCancelDish, std::move(product));
         co_return;
     }
     const auto blocked = co_await checkValidOrder();
