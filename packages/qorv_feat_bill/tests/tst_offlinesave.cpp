@@ -220,6 +220,38 @@ private Q_SLOTS:
         QCOMPARE(numbers.getOrderLatestCode2(101).data, std::optional<qint64>(1));
     }
 
+    // GIVEN a bill the back-end keeps (its id is no offline bill's) WHEN it is saved offline
+    // THEN it is refused: stored, it could overwrite an offline bill and be sent twice
+    void aBackEndBillIsNotStoredOffline()
+    {
+        CreateOrderCtrlImp *c = openedOffline();
+        QVERIFY(c);
+        c->selectProduct(0);
+        c->save();
+        QTRY_VERIFY(!c->isSaving());
+        const auto local = storedBills();
+        QCOMPARE(local.size(), 1);
+
+        OrderModelBE online;
+        online.comId = 101;
+        online.id = *local.first()->id + 1;
+        online.customerName = QStringLiteral("Khách lẻ");
+        QTest::ignoreMessage(QtWarningMsg, "an offline save of a bill the back-end keeps was refused");
+        QVERIFY(!finish(c->createOrderOffCtrl().createOrderOff(online, true)));
+        // Nor one whose id is an offline bill of another store.
+        online.comId = 102;
+        online.id = local.first()->id;
+        QTest::ignoreMessage(QtWarningMsg, "an offline save of a bill the back-end keeps was refused");
+        QVERIFY(!finish(c->createOrderOffCtrl().createOrderOff(online, true)));
+        QCOMPARE(snackBars().last(),
+            std::make_pair(
+                tr_(QStringLiteral("Đơn hàng đã lưu trên máy chủ chỉ sửa được khi có mạng")), QVariant(false)));
+        const auto bills = storedBills();
+        QCOMPARE(bills.size(), 1);
+        QCOMPARE(bills.first()->comId, qint64(101));
+        QCOMPARE(bills.first()->customerName, local.first()->customerName);
+    }
+
     // GIVEN the store's counter damaged on disk WHEN a bill is saved offline
     // THEN nothing is stored, the cart stays and the cashier is told why
     void aRefusedSaveKeepsTheCart()

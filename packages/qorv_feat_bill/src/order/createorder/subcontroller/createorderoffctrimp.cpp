@@ -66,6 +66,13 @@ QCoro::Task<std::optional<OrderModelMB>> CreateOrderOffCtrImp::createOrderOff(Or
         c.showSnackBar(tr_(QStringLiteral("Dữ liệu đơn hàng offline chưa mở")), 2000, false);
         co_return std::nullopt;
     }
+    if (const qint64 id = request.id.value_or(0); id != 0 && !isStoredOffline(id, request.comId)) {
+        // A bill of the back-end shares no keys with the offline boxes: stored under its id it
+        // could overwrite an offline bill, and sent later it would be a second copy.
+        qCWarning(lcSaveOffline) << "an offline save of a bill the back-end keeps was refused";
+        c.showSnackBar(tr_(QStringLiteral("Đơn hàng đã lưu trên máy chủ chỉ sửa được khi có mạng")), 2000, false);
+        co_return std::nullopt;
+    }
     auto bill = std::make_shared<OrderModelOffline>(mapToOrderModelOffline(request));
     if (bill->id.value_or(0) == 0) {
         bill->id = std::nullopt; // a new bill: the store gives it its id and number
@@ -105,6 +112,13 @@ QCoro::Task<std::optional<OrderModelMB>> CreateOrderOffCtrImp::createOrderOff(Or
     if (const auto user = c.appInfor().lastUser())
         printed.userId = user->id;
     co_return printed;
+}
+
+bool CreateOrderOffCtrImp::isStoredOffline(qint64 id, qint64 comId) const
+{
+    const auto &bills = m_hive->orderBox();
+    const auto stored = bills && bills->isOpen() ? bills->getRecord<OrderModelOffline>(id) : nullptr;
+    return stored && stored->comId == comId;
 }
 
 void CreateOrderOffCtrImp::getNumberBillOffline()

@@ -44,6 +44,9 @@ public:
     [[nodiscard]] int numberBillOffline() const { return m_numberBillOffline; }
 
 private:
+    /// The offline boxes hold bill `id` of store `comId`.
+    [[nodiscard]] bool isStoredOffline(qint64 id, qint64 comId) const;
+
     CreateOrderCtrlImp &m_createOrderCtrl;
     std::shared_ptr<GetDataCtrl> m_dataCtrl;
     std::shared_ptr<BoxDataHiveImp> m_hive; ///< none when the application has no offline store
