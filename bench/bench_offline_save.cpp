@@ -10,6 +10,8 @@
 #include "platform/store/binarywriter.h"
 #include "platform/store/localstore.h"
 
+#include "platform/clock/clock.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QRandomGenerator>
@@ -89,7 +91,7 @@ void BM_OfflineSave30Lines(benchmark::State &state)
         state.SkipWithError("the offline boxes did not open");
         return;
     }
-    CreateOrderOfflineRepository repo(hive);
+    CreateOrderOfflineRepository repo(hive, Clock::instance());
     for (auto _ : state) {
         state.PauseTiming();
         SampleBill b; // a new bill each time: numbered, new ids

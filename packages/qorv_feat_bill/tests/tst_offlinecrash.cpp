@@ -5,6 +5,8 @@
 #include "data/createorderofflinerepository.h"
 #include "data/orderutilsdbrepository.h"
 
+#include "platform/clock/clock.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -34,7 +36,7 @@ int runSaver(const QString &folder)
         std::fprintf(stderr, "the store did not open\n");
         return 2;
     }
-    CreateOrderOfflineRepository repo(s.hive);
+    CreateOrderOfflineRepository repo(s.hive, Clock::instance());
     std::printf("ready\n");
     std::fflush(stdout);
     for (;;) {

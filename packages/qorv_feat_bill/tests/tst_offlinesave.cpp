@@ -10,6 +10,8 @@
 
 #include "session/appinfor/displayconfigmodel.h"
 
+#include "platform/clock/clock.h"
+
 #include <QTemporaryDir>
 
 #include "createordertesthelpers.h"
@@ -257,7 +259,7 @@ private Q_SLOTS:
     void aRefusedSaveKeepsTheCart()
     {
         {
-            CreateOrderOfflineRepository repo(*m_hive);
+            CreateOrderOfflineRepository repo(*m_hive, Clock::instance());
             auto bill = std::make_shared<OrderModelOffline>();
             bill->comId = 101;
             QVERIFY(finish(repo.importBillOfflineDb(bill, {}, std::make_shared<PaymentOffline>())).ok());

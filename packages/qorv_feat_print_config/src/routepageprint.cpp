@@ -28,13 +28,15 @@ QList<RouteDef> RoutePagePrint::route()
     routes << RouteDef{QStringLiteral("/list_printer"),
         QUrl(QStringLiteral("qrc:/Qorv/PrintConfig/qml/feat/config_printer/ListPrinterScreen.qml")),
         [](const QVariant &) -> QObject * {
-            return Registry::instance().put<ListPrinterCtrl>(makeShared<ListPrinterCtrlImp>());
+            const Services &services = Services::process();
+            return services.registry->put<ListPrinterCtrl>(makeShared<ListPrinterCtrlImp>(services));
         }};
     // One printer, given as the record's JSON form (the phone's list pushes it).
     routes << RouteDef{QStringLiteral("/detail_printer"),
         QUrl(QStringLiteral("qrc:/Qorv/PrintConfig/qml/feat/config_printer/DetailPrinterPage.qml")),
         [](const QVariant &arguments) -> QObject * {
-            return Registry::instance().put<DetailPrinterCtrl>(makeShared<DetailPrinterCtrlImp>(arguments));
+            const Services &services = Services::process();
+            return services.registry->put<DetailPrinterCtrl>(makeShared<DetailPrinterCtrlImp>(arguments, services));
         }};
     routes.append(CreatePrinterPages::routeDef());
     return routes;

@@ -12,11 +12,6 @@
 
 namespace qorv {
 
-CreateOrderOfflineRepository::CreateOrderOfflineRepository(const BoxDataHiveImp &hive)
-    : CreateOrderOfflineRepository(hive, Clock::instance())
-{
-}
-
 CreateOrderOfflineRepository::CreateOrderOfflineRepository(const BoxDataHiveImp &hive, const Clock &clock, qint64 maxId)
     : m_hive(hive)
     , m_clock(clock)

@@ -23,7 +23,6 @@ public:
     /// New ids are drawn from 1 to this (0 stands for "not stored yet").
     static constexpr qint64 MaxId = 899'999;
 
-    explicit CreateOrderOfflineRepository(const BoxDataHiveImp &hive);
     /// `maxId` narrows the range of new ids (a test hook: a small range fills up).
     CreateOrderOfflineRepository(const BoxDataHiveImp &hive, const Clock &clock, qint64 maxId = MaxId);
 

@@ -24,7 +24,9 @@ RouteDef CreatePrinterPages::routeDef()
 {
     // The page registers its controller by the abstract type, for the page's life.
     return {route, page(), [](const QVariant &) -> QObject * {
-                return Registry::instance().put<CreatePrinterCtrl>(makeShared<CreatePrinterCtrlImp>());
+                const Services &services = Services::process();
+                return services.registry->put<CreatePrinterCtrl>(
+                    makeShared<CreatePrinterCtrlImp>(CreatePrinterOptions::platform(), services));
             }};
 }
 
