@@ -8,4 +8,8 @@ target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/model/statusbill.h
     ${CMAKE_CURRENT_LIST_DIR}/model/argumenttoorderdetail.h
     ${CMAKE_CURRENT_LIST_DIR}/repository/orderrepository.h ${CMAKE_CURRENT_LIST_DIR}/repository/orderrepository.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/controller/orderviewctrl.h
+    ${CMAKE_CURRENT_LIST_DIR}/controller/orderviewofflinectrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/orderviewofflinectrl.cpp
 )
+# The type registrations of the bills screens include their controllers by file name.
+target_include_directories(qorv_feat_bill PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controller)
