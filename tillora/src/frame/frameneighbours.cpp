@@ -1,23 +1,44 @@
 #include "frameneighbours.h"
 
 #include "notification/controller/notificationlistctrl.h"
+#include "orderview/controller/orderviewctrlimp.h"
+#include "orderview/controller/orderviewofflinectrl.h"
 #include "platform/registry/registry.h"
 #include "storeconfig/controller/configctl.h"
 
 namespace qorv {
 
 namespace {
-/// The notification list and the store configuration answer when their pages are open; the
-/// bills list's package is not built yet, so none of its controllers is ever registered.
+/// The bills list, the notification list and the store configuration answer once their
+/// controllers are registered; the bills list is registered here when the frame first needs it.
 class AppNeighbours final : public FrameNeighbours
 {
 public:
-    void findOrRegisterOrderView() override { }
-    [[nodiscard]] bool isOrderViewRegistered() const override { return false; }
-    void refreshOfflineOrders() override { }
-    void fetchOfflineOrderCount() override { }
-    QCoro::Task<> refreshOrders() override { co_return; }
-    void changeOrderTab(int) override { }
+    void findOrRegisterOrderView() override { OrderViewCtrlImp::findOrRegister(); }
+    [[nodiscard]] bool isOrderViewRegistered() const override
+    {
+        return Registry::instance().isRegistered<OrderViewCtrl>();
+    }
+    void refreshOfflineOrders() override
+    {
+        if (OrderViewOfflineCtrl *offline = offlineOrders())
+            offline->refreshPage();
+    }
+    void fetchOfflineOrderCount() override
+    {
+        if (OrderViewOfflineCtrl *offline = offlineOrders())
+            offline->fetchQuantityListOrderOffline();
+    }
+    QCoro::Task<> refreshOrders() override
+    {
+        if (auto list = Registry::instance().findShared<OrderViewCtrl>())
+            co_await list->onRefresh(); // held until it ends, whatever the registry does meanwhile
+    }
+    void changeOrderTab(int status) override
+    {
+        if (auto *list = Registry::instance().find<OrderViewCtrl>())
+            list->changePageAndChangeTab(status);
+    }
     bool refreshNotificationList() override
     {
         auto *list = Registry::instance().find<NotificationListCtrl>();
@@ -33,6 +54,13 @@ public:
             return false;
         config->getConfig();
         return true;
+    }
+
+private:
+    [[nodiscard]] static OrderViewOfflineCtrl *offlineOrders()
+    {
+        auto *list = Registry::instance().find<OrderViewCtrl>();
+        return list ? list->offlineCtrl() : nullptr;
     }
 };
 } // namespace

@@ -9,8 +9,8 @@ namespace qorv {
 /// What the main frame and the home screen ask of screens of other packages: the bills list of
 /// the order package (its controller OrderViewCtrl and offline controller OrderViewOfflineCtrl),
 /// the notification list (NotificationListCtrl) and the store configuration (ConfigCtl). The
-/// implementation registered in the registry answers; until those packages link in, a stand-in
-/// answers that none of their controllers is registered and does nothing.
+/// implementation registered in the registry answers (a test's); otherwise the application's own,
+/// which reaches those controllers while they are registered and does nothing when they are not.
 class FrameNeighbours
 {
 public:

@@ -10,6 +10,7 @@ target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/repository/orderrepository.h ${CMAKE_CURRENT_LIST_DIR}/repository/orderrepository.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/orderviewctrl.h
     ${CMAKE_CURRENT_LIST_DIR}/controller/orderviewofflinectrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/orderviewofflinectrl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/controller/orderviewctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/controller/orderviewctrlimp.cpp
 )
 # The type registrations of the bills screens include their controllers by file name.
 target_include_directories(qorv_feat_bill PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controller)

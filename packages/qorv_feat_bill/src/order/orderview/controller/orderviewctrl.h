@@ -53,6 +53,13 @@ public:
     virtual QCoro::Task<QList<VoucherErrorModel>> checkValidOrder(OrderResponse row) = 0;
     /// Prints the cancel ticket of a bill when the store uses the kitchen.
     virtual QCoro::Task<> printOrder(qint64 billId) = 0;
+    /// Selects the tab of `status` (the home screen's shortcut to the processing bills); nothing
+    /// when no tab has it.
+    virtual QCoro::Task<> changePageAndChangeTab(int status)
+    {
+        Q_UNUSED(status)
+        co_return;
+    }
 };
 
 } // namespace qorv
