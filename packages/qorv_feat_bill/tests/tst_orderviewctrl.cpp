@@ -1,16 +1,21 @@
 // The bills list over the stand-in: its tabs from the display configuration, the queries its
 // paging, search, filter and tabs send, the answer of an old tab dropped, and what it does offline.
+#include "createorder/controller/getdatactrl.h"
+#include "data/boxdatahiveimp.h"
+#include "data/offlinefromberepository.h"
 #include "models/argumentmodel.h"
 #include "utils/routepageorder.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include "offlinefixture.h"
 #include "orderviewlisthelpers.h"
 
 using namespace qorv;
 using namespace qorv::test;
 using backend::Script;
+using offlinetest::intKeys;
 
 namespace {
 const QString kAll = QStringLiteral("Tất cả");
@@ -388,6 +393,41 @@ private Q_SLOTS:
         finish(c->onRefresh());
         QCOMPARE(c->items().count(), 1);
         QVERIFY(!c->isRefreshing());
+    }
+
+    void anAcceptedPageRefreshesTheOfflineCopies_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("accepted: the three pulls follow") << false;
+        QTest::newRow("refused: no pull") << true;
+    }
+    void anAcceptedPageRefreshesTheOfflineCopies()
+    {
+        QFETCH(bool, refused);
+        // GIVEN the offline boxes of the session's store open
+        LocalStore *store = s->fx->store.get();
+        auto hive = std::make_shared<BoxDataHiveImp>([store] { return store; });
+        QVERIFY(finish(hive->initHiveOrder()));
+        Registry::instance().put<BoxDataHive>(hive, {}, true);
+        if (refused)
+            server.addScript(Script::on("GET", kPage).json(J("{'status':false,'count':0,'message':[],'data':[]}")));
+
+        // WHEN the list loads its first page
+        OrderViewCtrlImp *c = opened();
+
+        // THEN the copies of products, groups and customers are pulled after an accepted page only
+        const QString products = OfflineFromBERepository::productsPath;
+        const QString customers = OfflineFromBERepository::customersPath;
+        if (refused) {
+            QTest::qWait(100);
+            QVERIFY(server.requestsTo(products).isEmpty());
+            return;
+        }
+        QTRY_COMPARE(server.requestsTo(customers).size(), 1);
+        QCOMPARE(server.requestsTo(products).size(), 1);
+        QCOMPARE(server.requestsTo(OfflineFromBERepository::groupsPath).size(), 1);
+        QTRY_VERIFY(!c->offlineDataCtrl().isPulling());
+        QVERIFY(!intKeys(*hive->productBox()).isEmpty());
     }
 
     // ---- offline ----
