@@ -452,6 +452,20 @@ private Q_SLOTS:
         QCOMPARE(pages().size(), before);
     }
 
+    void offlineTheStartSendsNothing()
+    {
+        SessionFixture::setNetwork(false);
+        QTRY_VERIFY(AppConfig::instance().isOffline());
+        OrderViewCtrlImp *c = opened();
+        QVERIFY(c->offlineCtrl());
+        finish(c->showListOffline());
+        QVERIFY(c->isShowListOffline());
+        c->setSearchText(QStringLiteral("HD1"));
+        finish(c->functionSearch());
+        QCOMPARE(c->request().keyword, QStringLiteral("HD1"));
+        QVERIFY(pages().isEmpty()); // the rows come from the local store only
+    }
+
     void theOfflineListFlag()
     {
         OrderViewCtrlImp *c = opened();
