@@ -12,5 +12,14 @@ target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/controller/orderviewofflinectrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/orderviewofflinectrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/orderviewctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/controller/orderviewctrlimp.cpp
 )
+# The bill filter sheet: its period arithmetic, controller and opener.
+target_sources(qorv_feat_bill PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/filter/filterbilllog.h ${CMAKE_CURRENT_LIST_DIR}/filter/filterbilllog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/filter/filterbillperiods.h ${CMAKE_CURRENT_LIST_DIR}/filter/filterbillperiods.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/filter/filterbillctrl.h ${CMAKE_CURRENT_LIST_DIR}/filter/filterbillctrl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/filter/filterbillctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/filter/filterbillctrlimp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/filter/filterbillsheet.h ${CMAKE_CURRENT_LIST_DIR}/filter/filterbillsheet.cpp
+)
+target_include_directories(qorv_feat_bill PRIVATE ${CMAKE_CURRENT_LIST_DIR}/filter)
 # The type registrations of the bills screens include their controllers by file name.
 target_include_directories(qorv_feat_bill PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controller)
