@@ -78,6 +78,8 @@ QORVBottomSheet {
                         Layout.preferredWidth: 1
                         Layout.fillHeight: true
                         label: "bills_fromDateText"
+                    // The label and the day in the middle of the box.
+                    topPadding: Math.max(8, (height - implicitContentHeight) / 2)
                         dateText: root.ctrl.fromDate
                         onTriggered: root.ctrl.pickFromDate()
                     }
@@ -92,6 +94,8 @@ QORVBottomSheet {
                         Layout.preferredWidth: 1
                         Layout.fillHeight: true
                         label: "bills_toDateText"
+                    // The label and the day in the middle of the box.
+                    topPadding: Math.max(8, (height - implicitContentHeight) / 2)
                         dateText: root.ctrl.toDate
                         onTriggered: root.ctrl.pickToDate()
                     }
