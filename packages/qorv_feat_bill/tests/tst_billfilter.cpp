@@ -1,6 +1,7 @@
 // The bill filter's controller and its day arithmetic: the ready-made periods of fixed days, the
 // calendars' limits, the days read from the bills list's query and the query it closes with
 // (keys in order, the to day up to its last second).
+#include "orderview/controller/orderviewctrlimp.h"
 #include "orderview/filter/filterbillctrlimp.h"
 #include "orderview/filter/filterbillperiods.h"
 #include "orderview/filter/filterbillsheet.h"
@@ -373,6 +374,9 @@ private Q_SLOTS:
         const double ratio = p.value(QStringLiteral("chipWidthRatio")).toDouble();
         QCOMPARE(ratio, AppConfig::instance().isTabletDevice() ? 0.1 : 0.2);
     }
+
+    // The bills list opens this very sheet.
+    void listOpensThisSheet() { QCOMPARE(OrderViewCtrlImp::filterPage(), FilterBillSheet::sheetPage()); }
 
     // What the list cannot read is nothing, as a dismissal is.
     void unreadableResult_data()
