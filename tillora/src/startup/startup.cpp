@@ -119,12 +119,16 @@ void Startup::startCompilingWindow(QQmlEngine &engine, const QUrl &window)
 QList<QFont> Startup::firstPageFonts()
 {
     // (pixel size, weight) of the login page's texts: the notice, the hints and the QR code's
-    // line; the links and the fields' text; the register link and the change of user; the fields'
-    // labels; their required mark; the button; the remembered user's name.
+    // line; the links and the fields' text; the medium weights the style gives the controls whose
+    // family alone the page sets (the button's own font among them); the register link and the
+    // change of user; the fields' labels; their required mark; the button; the remembered user's
+    // name.
     static constexpr std::pair<int, QFont::Weight> kStyles[] = {
         {12, QFont::Normal},
         {13, QFont::Normal},
         {14, QFont::Normal},
+        {14, QFont::Medium},
+        {15, QFont::Medium},
         {14, QFont::DemiBold},
         {14, QFont::Bold},
         {16, QFont::Normal},
