@@ -9,8 +9,10 @@
 //
 // Headless: under Xvfb when it is installed (scripts/setup installs it; the GL path as on a
 // desktop), else on the offscreen platform. The first lines of the run say which. Every iteration
-// starts both programs, in alternating order, so a busy machine slows both alike; the ratio is of
-// the medians. Run by hand: build/bench/bench_startup (more runs: --benchmark_repetitions=3).
+// starts both programs, in alternating order, so a busy machine slows both alike; the ratio is the
+// median of the iterations' own ratios (each of two starts a moment apart, so a load that comes
+// and goes between iterations does not enter it), with the ratio of the medians beside it. Run by
+// hand: build/bench/bench_startup (more runs: --benchmark_repetitions=3).
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -190,6 +192,7 @@ void BM_FirstFrameAgainstBareWindow(benchmark::State &state, const char *route)
     }
     std::vector<double> appTimes;
     std::vector<double> bareTimes;
+    std::vector<double> pairRatios;
     for (auto _ : state) {
         const bool bareFirst = appTimes.size() % 2 == 0;
         const auto b1 = bareFirst ? firstFrameMs(bare, {}) : std::nullopt;
@@ -202,12 +205,14 @@ void BM_FirstFrameAgainstBareWindow(benchmark::State &state, const char *route)
         }
         appTimes.push_back(*a);
         bareTimes.push_back(*b);
+        pairRatios.push_back(*a / *b);
         state.SetIterationTime(*a / 1000.0);
     }
-    const double ratio = median(appTimes) / median(bareTimes);
+    const double ratio = median(pairRatios);
     state.counters["app_ms"] = median(appTimes);
     state.counters["bare_ms"] = median(bareTimes);
     state.counters["ratio"] = ratio;
+    state.counters["ratio_of_medians"] = median(appTimes) / median(bareTimes);
     ratios().emplace_back(route, ratio);
 }
 
