@@ -274,7 +274,7 @@ private Q_SLOTS:
     }
 
     // Pull-to-refresh and load-more end in both modes, also when nothing loads; offline nothing is
-    // asked of the back-end (the offline copy of the groups comes with offline selling).
+    // asked of the back-end (this run has no offline store: the failed read leaves the list).
     void groupIndicatorsEnd_data()
     {
         QTest::addColumn<bool>("online");

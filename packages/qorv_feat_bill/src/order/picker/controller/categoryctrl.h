@@ -2,6 +2,7 @@
 
 #include "createorder/controller/createorderctrl.h"
 #include "createorder/repository/createorderrepository.h"
+#include "data/offlinerepository.h"
 
 #include "controller/basesearchappbarcontroller.h"
 #include "models/productgroups.h"
@@ -81,6 +82,7 @@ protected:
     void setGroupIdSelected(std::optional<qint64> id);
 
     CreateOrderRepository m_createOrderRepository{this};
+    OfflineRepository m_offlineRepository;
     RecordListModel<ProductGroups> m_listProductGroup;
     BaseRequestList m_productGroupRequest; // page 0, size 10
     BaseRequestWithItem m_requestOffline;  // page 0, pageSize 10, every group

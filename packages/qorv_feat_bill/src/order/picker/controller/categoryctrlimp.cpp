@@ -3,6 +3,7 @@
 #include "picker/pickerlog.h"
 
 #include "createorder/controller/createorderctrl.h"
+#include "data/offlinemapping.h"
 
 #include "utils/appconfig.h"
 
@@ -52,9 +53,24 @@ QCoro::Task<> CategoryCtrlImp::getListProductGroupFromBE(bool isLoadmore)
 
 void CategoryCtrlImp::getListProductGroupFromHive()
 {
-    // The offline copy of the groups comes with offline selling; until then the list stays as it
-    // is (what a failed read of the offline store does too).
-    qCInfo(lcPicker) << "no offline copy of the product groups yet: the list stays";
+    // An offline read answers at once: a pending online page must not land on top of it.
+    ++m_listGeneration;
+    const auto read = m_offlineRepository.getListProductGroup(m_requestOffline);
+    if (!read.ok()) {
+        // The sheet keeps what it shows; no message, as a failed online page shows none either.
+        qCWarning(lcPicker) << "the offline product groups could not be read:" << read.message;
+        return;
+    }
+    if (!read.data)
+        return;
+    QList<ProductGroups> groups;
+    groups.reserve(read.data->listResult.size());
+    for (const auto &g : read.data->listResult) {
+        if (g)
+            groups.append(OfflineMapping::mapToProductGroupMB(*g));
+    }
+    // The offline store's order (name without diacritics, A before Z), not the online sort.
+    m_listProductGroup.setItems(std::move(groups));
 }
 
 QCoro::Task<> CategoryCtrlImp::functionSearch(QString text)

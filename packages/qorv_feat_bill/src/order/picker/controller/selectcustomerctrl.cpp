@@ -1,6 +1,8 @@
 #include "selectcustomerctrl.h"
 
+#include "data/offlinemapping.h"
 #include "picker/pickerlog.h"
+#include "picker/pickeroffline.h"
 
 #include "platform/router/router.h"
 #include "utils/appconfig.h"
@@ -13,6 +15,7 @@ SelectCustomerCtrl::SelectCustomerCtrl(const Services &services, QObject *parent
     : BaseSearchAppbarController(services, parent)
     , m_appConfig(*services.appConfig)
     , m_router(*services.router)
+    , m_offlineRepository(pickerOfflineHive(services))
 {
     m_customerParam.size = pageSize;
     m_requestOffline.pageSize = pageSize;
@@ -57,10 +60,24 @@ QCoro::Task<> SelectCustomerCtrl::getListCustomerFromBE(bool isRefresh)
 
 void SelectCustomerCtrl::getListCustomerFromHive()
 {
-    // The offline copy of the customers comes with offline selling; until then the list stays as
-    // it is.
     m_requestOffline.pageSize = pageSize;
-    qCInfo(lcPicker) << "no offline copy of the customers yet: the list stays";
+    // An offline read answers at once: a pending online page must not land on top of it.
+    ++m_listGeneration;
+    const auto read = m_offlineRepository.getListCustomer(m_requestOffline);
+    if (!read.ok()) {
+        qCWarning(lcPicker) << "the offline customers could not be read:" << read.message;
+        showMessageFalse(read.message); // "Mã lỗi :" and the failure
+        return;
+    }
+    if (!read.data)
+        return;
+    QList<CustomerResponse> customers;
+    customers.reserve(read.data->listResult.size());
+    for (const auto &c : read.data->listResult) {
+        if (c)
+            customers.append(OfflineMapping::mapToCustomerBE(*c));
+    }
+    addListCustomer(std::move(customers), true);
 }
 
 void SelectCustomerCtrl::addListCustomer(QList<CustomerResponse> customers, bool isRefresh)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "createorder/repository/createorderrepository.h"
+#include "data/offlinerepository.h"
 
 #include "controller/basesearchappbarcontroller.h"
 #include "models/customerresponse.h"
@@ -82,6 +83,7 @@ private:
     Router &m_router;
 
     CreateOrderRepository m_customerRepository{this};
+    OfflineRepository m_offlineRepository;
     RecordListModel<CustomerResponse> m_listCustomer;
     CustomerRequest m_customerParam;      // page 0, type 1
     BaseRequestWithItem m_requestOffline; // page 0, every group
