@@ -2,11 +2,15 @@
 // login with the store choice, the store and display configurations saved, the notifications,
 // the logout, a cashier forced to change the default password who then sells four products, one
 // with a topping, saves a bill, opens it again to raise a quantity and completes it paid by
-// transfer; a fuel cashier sells fuel.
+// transfer; a fuel cashier sells fuel; a cashier sells two bills without a network, and after a
+// restart they wait to be sent with their own numbers.
 
 #include "createorder/controller/createorderctrl.h"
 #include "createorder/controller/createorderctrlimp.h"
+#include "createorder/controller/getdatactrl.h"
 #include "createorder/subcontroller/producthandlingctrlimp.h"
+#include "data/boxdatahiveimp.h"
+#include "data/offlineorderrecords.h"
 #include "env/envswitcher.h"
 #include "escposdecoder.h"
 #include "escpospeer.h"
@@ -27,6 +31,8 @@
 #include "platform/secure/fallbacksecurestore.h"
 #include "platform/secure/memorysecurestore.h"
 #include "platform/settings/appsettings.h"
+#include "platform/store/box.h"
+#include "platform/store/localstore.h"
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
 #include "previewtesthelpers.h"
@@ -153,6 +159,18 @@ class TestEndToEnd : public QObject
         return true;
     }
 
+    /// Empties the text field of the shared input `name`, as a user does: all selected, deleted.
+    bool clearField(const QString &name)
+    {
+        QQuickItem *field = findItem(item(name), QStringLiteral("inputTextField"));
+        if (!field)
+            return false;
+        field->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_Delete);
+        return field->property("text").toString().isEmpty();
+    }
+
     static QString route() { return Router::instance().currentRoute(); }
 
     /// Clicks the middle of `target`, as a user would.
@@ -246,6 +264,45 @@ class TestEndToEnd : public QObject
         if (!sale || !QTest::qWaitFor([&] { return !sale->isLoading() && sale->isUpdate(); }, 10000))
             return nullptr;
         return sale;
+    }
+
+    /// The offline store the application registered.
+    static std::shared_ptr<BoxDataHiveImp> offlineStore()
+    {
+        return std::dynamic_pointer_cast<BoxDataHiveImp>(BoxDataHive::current());
+    }
+
+    /// The records of type T in `box` that belong to the bill.
+    template<class T> static QList<std::shared_ptr<T>> ofBill(const std::shared_ptr<Box> &box, qint64 billId)
+    {
+        QList<std::shared_ptr<T>> out;
+        for (const QVariant &v : box->values()) {
+            auto r = v.value<std::shared_ptr<T>>();
+            if (r && r->billId == billId)
+                out.append(std::move(r));
+        }
+        return out;
+    }
+
+    /// Ends this run as quitting does (its pages go, the local store closes) and starts the next
+    /// run from the splash on the same store folder; true once it has entered the home screen.
+    bool restartTheApplication()
+    {
+        while (UiBus::instance().openSheetCount() > 0)
+            UiBus::instance().closeTopSheet();
+        Router::instance().offAllNamed(QStringLiteral("/splash_app"));
+        // The splash starts on the next turn: by then the store of this run is closed.
+        const std::shared_ptr<LocalStore> store = Registry::instance().findShared<LocalStore>();
+        if (!store)
+            return false;
+        AppBox::setBox(nullptr);
+        Registry::instance().remove<LocalStore>({}, true);
+        store->close();
+        if (!QTest::qWaitFor([] { return route() == QLatin1String("/page_builder"); }, 20000))
+            return false;
+        // The next run has a store of its own, opened anew on the same folder.
+        const std::shared_ptr<LocalStore> next = Registry::instance().findShared<LocalStore>();
+        return next && next != store && next->isOpen() && !store->isOpen();
     }
 
     /// On a login page that remembers its last user: "change user", confirmed, for an empty form.
@@ -1319,6 +1376,166 @@ private Q_SLOTS:
             !text.contains(QLatin1Char('_')) && !text.contains(QLatin1String("BAD_CREDENTIALS")), qPrintable(text));
         QCOMPARE(route(), QStringLiteral("/login"));
         QVERIFY(AppBox::token().isEmpty());
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // GIVEN a cashier logged in online, whose create-order screen pulled the offline copy
+    // WHEN the network goes and two bills are sold on the screen (one sent to the kitchen, one
+    // paid), then the application is restarted
+    // THEN both wait to be sent as "DH1" and "DH2" with their lines and payments, and nothing
+    // reached the back-end meanwhile
+    void cashierSellsOfflineAndTheBillsOutliveARestart()
+    {
+        auto &bus = UiBus::instance();
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("loginButton")), 10000);
+        // What the last login said is read and closed.
+        while (bus.topDialog())
+            bus.dismissTopDialog();
+        forgetTheRememberedUser();
+        // The form may still hold what was typed last.
+        QVERIFY(clearField(QStringLiteral("loginUserName")));
+        QVERIFY(clearField(QStringLiteral("loginPassword")));
+        QVERIFY(type(QStringLiteral("loginUserName"), QStringLiteral("thungan.giobien")));
+        QVERIFY(type(QStringLiteral("loginPassword"), QStringLiteral("CaPhe@2025")));
+        QVERIFY(click(QStringLiteral("loginButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        while (bus.openSheetCount() > 0)
+            bus.closeTopSheet();
+
+        // Online, the create-order screen keeps the offline copy up to date.
+        const std::shared_ptr<BoxDataHiveImp> hive = offlineStore();
+        QVERIFY(hive);
+        QVERIFY(openCreateOrder());
+        QTRY_VERIFY_WITH_TIMEOUT(Registry::instance().find<GetDataCtrl>(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Registry::instance().find<GetDataCtrl>()->isPulling()
+                && hive->productBox()->length() > 0 && hive->productGroupBox()->length() > 0
+                && hive->customerBox()->length() > 0,
+            10000);
+        QVERIFY(click(QStringLiteral("createOrder_home")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+
+        // The network goes.
+        network->set(ConnectivityKind::None);
+        QTRY_VERIFY_WITH_TIMEOUT(AppConfig::instance().isOffline(), 5000);
+        const qsizetype billsBefore = server.bills(101).size();
+        server.clearRequests();
+
+        // The first bill: two products, sent to the kitchen ("Thông báo").
+        // Offline the home's "Tạo đơn" says there is no network and offers selling anyway.
+        TapGuard::shared().reset();
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("homeCreateOrder")), 10000);
+        QVERIFY(click(QStringLiteral("homeCreateOrder")));
+        QTRY_VERIFY_WITH_TIMEOUT(bus.topDialog() && bus.topDialog()->kind == QLatin1String("noInternet"), 5000);
+        bus.pressDialogButton(bus.topDialogId(), QStringLiteral("createOrder"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/createorder"), 10000);
+        CreateOrderCtrl *sale = Registry::instance().find<CreateOrderCtrl>();
+        QVERIFY(sale);
+        QTRY_VERIFY_WITH_TIMEOUT(!sale->isLoading() && sale->listProductModel()->count() > 1, 10000);
+        QVERIFY(sale->isOffline());
+        OrderLineListModel *grid = sale->listProductModel();
+        for (int row = 0; row < grid->count(); ++row)
+            QVERIFY(!grid->lineAt(row)->isAddProduct); // no "Thêm sản phẩm" offline
+        QStringList firstNames;
+        for (int row = 0; row < grid->count() && firstNames.size() < 2; ++row) {
+            if (grid->lineAt(row)->haveTopping)
+                continue;
+            firstNames << grid->lineAt(row)->productName;
+            QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_%1").arg(row)), 5000);
+            QVERIFY(click(QStringLiteral("createOrder_tile_%1_tap").arg(row)));
+            QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), firstNames.size(), 5000);
+        }
+        QCOMPARE(firstNames.size(), 2);
+        const double firstTotal = sale->totalAmount();
+        QVERIFY(firstTotal > 0);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("multiButton_main_button")));
+        QTRY_VERIFY_WITH_TIMEOUT(hive->orderBox()->length() == 1, 10000);
+        // A kitchen ticket's preview may follow: the cashier closes it.
+        if (QTest::qWaitFor([this] { return item(QStringLiteral("previewSheet")) != nullptr; }, 2000))
+            QVERIFY(closePreview());
+        QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
+
+        // The second bill: one product, paid in cash through the menu.
+        QTRY_VERIFY_WITH_TIMEOUT(grid->count() > 0, 10000);
+        int row = 0;
+        while (row < grid->count() && grid->lineAt(row)->haveTopping)
+            ++row;
+        QVERIFY(row < grid->count());
+        const QString secondName = grid->lineAt(row)->productName;
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_%1").arg(row)), 5000);
+        QVERIFY(click(QStringLiteral("createOrder_tile_%1_tap").arg(row)));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), 1, 5000);
+        const double secondTotal = sale->totalAmount();
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("multiButton_more")), 5000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("multiButton_more_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_menuPay")), 5000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("createOrder_menuPay_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("payBottomSheet"))->property("ctrl").value<QObject *>(), 10000);
+        QVERIFY(settles(item(QStringLiteral("pay_confirm"))));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("pay_confirm")));
+        QTRY_VERIFY_WITH_TIMEOUT(hive->orderBox()->length() == 2, 10000);
+        // The receipt's preview may follow: closed unprinted.
+        for (int shown = 0; shown < 3; ++shown) {
+            if (!QTest::qWaitFor([this] { return item(QStringLiteral("previewSheet")) != nullptr; }, 2000))
+                break;
+            QVERIFY(closePreview());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("createOrder_home")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+
+        // Nothing reached the back-end while offline.
+        QCOMPARE(server.bills(101).size(), billsBefore);
+        QVERIFY(server.requestsTo(QStringLiteral("/api/client/page/bill/create")).isEmpty());
+        QVERIFY(server.requestsTo(QStringLiteral("/api/client/page/product/get-with-paging")).isEmpty());
+        for (const backend::RecordedRequest &r : server.requests())
+            QVERIFY2(r.method == "GET", qPrintable(r.path)); // nothing was written to the back-end
+
+        // The application is restarted, still without a network.
+        QVERIFY(restartTheApplication());
+        QVERIFY(AppConfig::instance().isOffline());
+        const std::shared_ptr<BoxDataHiveImp> reopened = offlineStore();
+        QVERIFY(reopened);
+        QVERIFY(reopened->orderBox() && reopened->orderBox()->isOpen());
+        QList<std::shared_ptr<OrderModelOffline>> bills;
+        for (const QVariant &v : reopened->orderBox()->values())
+            bills << v.value<std::shared_ptr<OrderModelOffline>>();
+        std::sort(bills.begin(), bills.end(), [](const auto &a, const auto &b) { return a->code2 < b->code2; });
+        QCOMPARE(bills.size(), 2);
+        QCOMPARE(bills.at(0)->code2, QStringLiteral("DH1"));
+        QCOMPARE(bills.at(1)->code2, QStringLiteral("DH2"));
+        const QList<double> totals{bills.at(0)->totalAmount, bills.at(1)->totalAmount};
+        QCOMPARE(totals, QList<double>({firstTotal, secondTotal}));
+        const QList<qint64> statuses{bills.at(0)->status, bills.at(1)->status};
+        QCOMPARE(statuses, QList<qint64>({0, 1})); // sent to the kitchen, paid
+        const QList<QStringList> names{firstNames, {secondName}};
+        for (int i = 0; i < 2; ++i) {
+            const auto &bill = bills.at(i);
+            QVERIFY(bill->id);
+            QCOMPARE(bill->active, qint64(1)); // waiting to be sent
+            QCOMPARE(bill->comId, qint64(101));
+            QStringList lineNames;
+            for (const auto &line : ofBill<OrderProductOffline>(reopened->orderProductBox(), *bill->id))
+                lineNames << line->productName;
+            lineNames.sort();
+            QStringList wanted = names.at(i);
+            wanted.sort();
+            QCOMPARE(lineNames, wanted);
+            const auto payments = ofBill<PaymentOffline>(reopened->orderPaymentBox(), *bill->id);
+            QCOMPARE(payments.size(), 1);
+            QCOMPARE(payments.first()->totalBill, bill->totalAmount);
+        }
+        const auto paid = ofBill<PaymentOffline>(reopened->orderPaymentBox(), *bills.at(1)->id);
+        QCOMPARE(paid.first()->paymentMethod, std::optional<QString>(QStringLiteral("Tiền mặt")));
+        QCOMPARE(paid.first()->amount, secondTotal);
+        QCOMPARE(server.bills(101).size(), billsBefore);
+
+        network->set(ConnectivityKind::Wifi);
+        QTRY_VERIFY_WITH_TIMEOUT(!AppConfig::instance().isOffline(), 5000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 };

@@ -116,6 +116,8 @@ private Q_SLOTS:
         QCOMPARE(snackBars().last().first, QStringLiteral("Tạo đơn hàng thành công"));
 
         QVERIFY(creates().isEmpty()); // nothing went to the back-end
+        // Nor did the screen ask it for products to get ready for the next sale.
+        QVERIFY(server.requestsTo(QStringLiteral("/api/client/page/product/get-with-paging")).isEmpty());
         const auto bills = storedBills();
         QCOMPARE(bills.size(), 2);
         QCOMPARE(bills.at(0)->code2, QStringLiteral("DH1"));

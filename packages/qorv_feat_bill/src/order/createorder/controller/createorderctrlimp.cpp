@@ -410,9 +410,13 @@ void CreateOrderCtrlImp::checkUpdate()
 QCoro::Task<> CreateOrderCtrlImp::resetOrder()
 {
     const QPointer<CreateOrderCtrlImp> self(this);
-    co_await m_productHandlingCtrl->getProductNote();
-    if (!self)
-        co_return;
+    // Offline the default products come from the offline copy (read again after each save): the
+    // back-end is not asked.
+    if (!isOffline()) {
+        co_await m_productHandlingCtrl->getProductNote();
+        if (!self)
+            co_return;
+    }
     m_state.listProduct.clear();
     m_state.listProductOrder.clear();
     m_state.orderModel = OrderModelMB();
