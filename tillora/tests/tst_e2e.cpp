@@ -1382,8 +1382,8 @@ private Q_SLOTS:
     // GIVEN a cashier logged in online, whose create-order screen pulled the offline copy
     // WHEN the network goes and two bills are sold on the screen (one sent to the kitchen, one
     // paid), then the application is restarted
-    // THEN both wait to be sent as "DH1" and "DH2" with their lines and payments, and nothing
-    // reached the back-end meanwhile
+    // THEN both wait to be sent as "DH1" and "DH2" with their lines and payments, the next one is
+    // "DH3", and nothing reached the back-end meanwhile
     void cashierSellsOfflineAndTheBillsOutliveARestart()
     {
         auto &bus = UiBus::instance();
@@ -1532,7 +1532,45 @@ private Q_SLOTS:
         const auto paid = ofBill<PaymentOffline>(reopened->orderPaymentBox(), *bills.at(1)->id);
         QCOMPARE(paid.first()->paymentMethod, std::optional<QString>(QStringLiteral("Tiền mặt")));
         QCOMPARE(paid.first()->amount, secondTotal);
+
+        // The next offline bill of the restarted application goes on from there: "DH3".
+        while (bus.openSheetCount() > 0)
+            bus.closeTopSheet();
+        TapGuard::shared().reset();
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("homeCreateOrder")), 10000);
+        QVERIFY(click(QStringLiteral("homeCreateOrder")));
+        QTRY_VERIFY_WITH_TIMEOUT(bus.topDialog() && bus.topDialog()->kind == QLatin1String("noInternet"), 5000);
+        bus.pressDialogButton(bus.topDialogId(), QStringLiteral("createOrder"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/createorder"), 10000);
+        sale = Registry::instance().find<CreateOrderCtrl>();
+        QVERIFY(sale);
+        QTRY_VERIFY_WITH_TIMEOUT(!sale->isLoading() && sale->listProductModel()->count() > 1, 10000);
+        grid = sale->listProductModel();
+        row = 0;
+        while (row < grid->count() && grid->lineAt(row)->haveTopping)
+            ++row;
+        QVERIFY(row < grid->count());
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_%1").arg(row)), 5000);
+        QVERIFY(click(QStringLiteral("createOrder_tile_%1_tap").arg(row)));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), 1, 5000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("multiButton_main_button")));
+        QTRY_VERIFY_WITH_TIMEOUT(reopened->orderBox()->length() == 3, 10000);
+        if (QTest::qWaitFor([this] { return item(QStringLiteral("previewSheet")) != nullptr; }, 2000))
+            QVERIFY(closePreview());
+        QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
+        QStringList numbers;
+        for (const QVariant &v : reopened->orderBox()->values())
+            numbers << v.value<std::shared_ptr<OrderModelOffline>>()->code2;
+        numbers.sort();
+        QCOMPARE(numbers, (QStringList{"DH1", "DH2", "DH3"}));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("createOrder_home")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         QCOMPARE(server.bills(101).size(), billsBefore);
+        QVERIFY(server.requestsTo(QStringLiteral("/api/client/page/product/get-with-paging")).isEmpty());
+        for (const backend::RecordedRequest &r : server.requests())
+            QVERIFY2(r.method == "GET", qPrintable(r.path));
 
         network->set(ConnectivityKind::Wifi);
         QTRY_VERIFY_WITH_TIMEOUT(!AppConfig::instance().isOffline(), 5000);
