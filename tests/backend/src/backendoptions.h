@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QMap>
+#include <QString>
+
 namespace qorv::backend {
 
 /// How authenticate refuses an unknown user or a wrong password.
@@ -16,6 +19,8 @@ enum class LoginRefusal {
 struct BackendOptions
 {
     LoginRefusal loginRefusal = LoginRefusal::ServerError;
+    /// Offline numbers the offline-bill synchronisation refuses, with the message it gives.
+    QMap<QString, QString> refusedOfflineBills;
 };
 
 } // namespace qorv::backend

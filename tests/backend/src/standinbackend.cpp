@@ -8,6 +8,7 @@
 #include "collectionendpoints.h"
 #include "democollections.h"
 #include "envelope.h"
+#include "offlinebillsyncendpoints.h"
 #include "offlineendpoints.h"
 #include "otpendpoints.h"
 #include "printerendpoints.h"
@@ -96,6 +97,7 @@ void StandInBackend::registerBuiltIns()
     PrinterEndpoints::add(m_routes, m_store);
     PrintInfoEndpoints::add(m_routes, m_store);
     OfflineEndpoints::add(m_routes, m_store);
+    OfflineBillSyncEndpoints::add(m_routes, m_store, m_options);
     for (const CollectionSpec &shape : DemoCollections::specs())
         addCollection(shape);
 }

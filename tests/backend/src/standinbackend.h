@@ -85,6 +85,12 @@ public:
     /// the user does not belong to that store.
     QString login(const QString &username, qint64 companyId);
     void setLoginRefusal(LoginRefusal refusal) { m_options.loginRefusal = refusal; }
+    /// Test hook: the offline-bill synchronisation refuses the bill with this offline number
+    /// (status false, `message`), whenever it is sent, until reset().
+    void refuseOfflineBill(const QString &code2, const QString &message)
+    {
+        m_options.refusedOfflineBills.insert(code2, message);
+    }
     /// Test hook: the back-end's clock; empty restores the wall clock.
     void setTimeSource(std::function<QDateTime()> now) { m_store.setTimeSource(std::move(now)); }
     /// Reloads the seed and forgets scripts, requests, tokens and options; keeps listening.

@@ -11,6 +11,11 @@ target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/controller/orderviewctrl.h
     ${CMAKE_CURRENT_LIST_DIR}/controller/orderviewofflinectrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/orderviewofflinectrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/orderviewctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/controller/orderviewctrlimp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/model/orderofflinerequest.h
+    ${CMAKE_CURRENT_LIST_DIR}/model/ordersyncresponse.h
+    ${CMAKE_CURRENT_LIST_DIR}/model/orderofflinedetailresponse.h ${CMAKE_CURRENT_LIST_DIR}/model/orderofflinedetailresponse.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/repository/orderofflinerepository.h ${CMAKE_CURRENT_LIST_DIR}/repository/orderofflinerepository.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/repository/orderofftoonlinerepository.h ${CMAKE_CURRENT_LIST_DIR}/repository/orderofftoonlinerepository.cpp
 )
 # The bill filter sheet: its period arithmetic, controller and opener.
 target_sources(qorv_feat_bill PRIVATE
