@@ -99,35 +99,23 @@ inline std::shared_ptr<OrderModelOffline> cafeBill(qint64 comId, int minute = 30
 
 /// The offline boxes of the café on a store of their own, registered as BoxDataHive, the café's
 /// session on the stand-in, and offline bills stored through the selling screen's repository.
-class OfflineSyncFixture
+class OfflineSyncFixture : public SaveFixture
 {
 public:
     static constexpr qint64 kCafe = 101;
     static constexpr qint64 kFuel = 102;
 
-    backend::StandInBackend server;
-    std::unique_ptr<CartSession> session;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<LocalStore> store;
     std::shared_ptr<BoxDataHiveImp> hive;
     std::unique_ptr<FakeOrderViewCtrl> list;
 
-    bool startCase()
-    {
-        if (!Assets::loadTranslations() || !server.start())
-            return false;
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
-        return true;
-    }
-
     /// A logged-in café with empty offline boxes and a bills list.
     bool startTest()
     {
-        server.reset();
-        session = std::make_unique<CartSession>(kCafe);
-        session->fx->box->put(SessionKeys::token, server.login(QStringLiteral("minhkhoa"), kCafe));
-        session->fx->box->put(SessionKeys::comId, kCafe);
+        SaveFixture::startTest();
+        s->fx->box->put(SessionKeys::token, server.login(QStringLiteral("minhkhoa"), kCafe));
+        s->fx->box->put(SessionKeys::comId, kCafe);
         dir = std::make_unique<QTemporaryDir>();
         if (!openStore())
             return false;
@@ -137,10 +125,9 @@ public:
     void endTest()
     {
         list.reset();
-        BaseRequest::setTimeoutMs(5000);
         closeStore();
         hive.reset();
-        session.reset();
+        SaveFixture::endTest();
         dir.reset();
     }
 
