@@ -192,26 +192,27 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("results");
         QTest::addColumn<QList<qint64>>("expected");
         QTest::addColumn<QStringList>("messages");
+        const QString w = QStringLiteral("Máy chủ chưa xác nhận đơn hàng này, đơn sẽ được gửi lại");
         const QStringList none{"", "", ""};
-        QTest::newRow("named, status true")
-            << QByteArray(R"([{"billInfo":{"code":"DH1"},"status":true}])") << states({0, 1, 1}) << none;
+        QTest::newRow("named, status true") << QByteArray(R"([{"billInfo":{"code":"DH1"},"status":true}])")
+                                            << states({0, 1, 1}) << QStringList{"", w, w};
         QTest::newRow("named, no status")
-            << QByteArray(R"([{"billInfo":{"id":4,"code":"DH2"}}])") << states({1, 0, 1}) << none;
+            << QByteArray(R"([{"billInfo":{"id":4,"code":"DH2"}}])") << states({1, 0, 1}) << QStringList{w, "", w};
         QTest::newRow("named, status false")
             << QByteArray(R"([{"message":"Khách hàng không tồn tại","billInfo":{"code":"DH3"},"status":false}])")
-            << states({1, 1, 2}) << QStringList{"", "", "Khách hàng không tồn tại"};
-        QTest::newRow("names no bill sent")
-            << QByteArray(R"([{"billInfo":{"code":"DH9"},"status":true}])") << states({1, 1, 1}) << none;
+            << states({1, 1, 2}) << QStringList{w, w, "Khách hàng không tồn tại"};
+        QTest::newRow("names no bill sent") << QByteArray(R"([{"billInfo":{"code":"DH9"},"status":true}])")
+                                            << states({1, 1, 1}) << QStringList{w, w, w};
         QTest::newRow("some of them") << QByteArray(R"([{"billInfo":{"code":"DH3"},"status":false,"message":"Lỗi"},)"
                                                     R"({"billInfo":{"code":"DH1"},"status":true}])")
-                                      << states({0, 1, 2}) << QStringList{"", "", "Lỗi"};
+                                      << states({0, 1, 2}) << QStringList{"", w, "Lỗi"};
         QTest::newRow("all of them") << QByteArray(R"([{"billInfo":{"code":"DH1"}},{"billInfo":{"code":"DH2"}},)"
                                                    R"({"billInfo":{"code":"DH3"},"status":true}])")
                                      << states({0, 0, 0}) << none;
         QTest::newRow("named twice: the later result") << QByteArray(
             R"([{"billInfo":{"code":"DH2"},"status":false,"message":"Lỗi"},{"billInfo":{"code":"DH2"},"status":true}])")
-                                                       << states({1, 0, 1}) << none;
-        QTest::newRow("no result") << QByteArray("[]") << states({1, 1, 1}) << none;
+                                                       << states({1, 0, 1}) << QStringList{w, "", w};
+        QTest::newRow("no result") << QByteArray("[]") << states({1, 1, 1}) << QStringList{w, w, w};
     }
     void aReplyChangesTheBillsItNames()
     {
@@ -289,6 +290,20 @@ private Q_SLOTS:
         QCOMPARE(
             snackBars().last(), std::make_pair(tr_(QStringLiteral("bills_offlineBillNotWaiting")), QVariant(false)));
         QCOMPARE(server.bills(kFuel).size(), 0);
+    }
+
+    // GIVEN offline bills WHEN no store is logged in THEN none is listed, counted or sent: they
+    // belong to a store, never to whoever opens the screen
+    void withNoStoreNoBillIsListedOrSent()
+    {
+        storeBills(2);
+        QVERIFY(s->fx->box->remove(SessionKeys::comId));
+        finish(offline().refreshPage());
+        QCOMPARE(offline().pendingCount(), 0);
+        QCOMPARE(offline().offlineList().count(), 0);
+        finish(offline().syncMultilOrder());
+        QCOMPARE(syncs().size(), 0);
+        QCOMPARE(statesOf({"DH1", "DH2"}), states({1, 1}));
     }
 
     // GIVEN a bill the back-end refused WHEN the waiting bills are sent, or it from its row THEN

@@ -282,11 +282,13 @@ bool OrderViewOfflineCtrl::checkOrderSync(
             change = OrderOfflineRepository::StateChange{
                 bill.order->id.value_or(0), accepted ? kSent : kRefused, accepted ? std::nullopt : result.message};
         }
-        // A bill the reply does not name was not taken: it waits and is sent again.
-        if (change)
-            changes.append(*change);
-        else
+        // A bill the reply does not name was not taken: it waits and is sent again, and says why.
+        if (!change) {
             qCWarning(lcOfflineSync) << "the synchronisation reply does not name offline bill" << bill.order->code2;
+            change = OrderOfflineRepository::StateChange{
+                bill.order->id.value_or(0), kWaiting, m_tr.t(QStringLiteral("bills_offlineNotConfirmed"))};
+        }
+        changes.append(*change);
     }
     const auto written = m_localRepository.changeActivateOrders(changes);
     if (!written.ok()) {

@@ -78,7 +78,8 @@ public:
     QCoro::Task<> syncMultilOrder(bool isGetBack = true);
     /// Applies the reply's results to the bills sent: a result naming a bill by its offline number
     /// marks it sent (status true or absent) or refused (status false, with the result's message);
-    /// a bill no result names stays waiting. Written in one transaction; false when the store
+    /// a bill no result names stays waiting, its message saying so. Written in one transaction;
+    /// false when the store
     /// refused the write (the bills then stay waiting and are sent again).
     bool checkOrderSync(const QList<OrderOfflineDetailResponse> &bills, const QList<OrderSyncResponse> &results);
     /// One bill: sent when `status` is absent or true, refused (with the message) when false.
