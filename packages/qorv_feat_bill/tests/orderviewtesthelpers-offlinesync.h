@@ -19,6 +19,7 @@
 #include "standinbackend.h"
 
 #include <QJsonDocument>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include "createordertesthelpers.h"
@@ -39,6 +40,9 @@ public:
     {
     }
 
+    // Its requests end with it, as a closed page's do.
+    ~FakeOrderViewCtrl() override { onClose(); }
+
     RecordListModel<OrderResponse> &items() override { return m_items; }
     [[nodiscard]] bool isShowListOffline() const override { return showListOffline; }
     [[nodiscard]] const OrderRequest &request() const override { return m_request; }
@@ -48,8 +52,11 @@ public:
     QCoro::Task<> onRefresh() override
     {
         ++refreshes;
+        const QPointer<FakeOrderViewCtrl> alive(this);
         if (!AppConfig::instance().isOffline()) {
             const auto first = co_await m_repository.getListOrderFromBE(m_request);
+            if (!alive)
+                co_return;
             if (first && first->status)
                 m_items.setItems(first->data);
         }

@@ -110,6 +110,8 @@ QList<OrderResponse> OrderViewOfflineCtrl::rowsOf(
 
 QCoro::Task<> OrderViewOfflineCtrl::fetchListOrderFromHive(bool isLoadmore)
 {
+    if (!m_hive)
+        co_return; // a run without the offline store has no offline bills
     const auto read = m_localRepository.getListOrderOffline(m_request);
     if (!read.ok()) {
         reportListFailure(); // the rows stay as they are
@@ -137,6 +139,11 @@ QCoro::Task<> OrderViewOfflineCtrl::fetchListOrderFromHive(bool isLoadmore)
 
 QCoro::Task<> OrderViewOfflineCtrl::fetchQuantityListOrderOffline()
 {
+    if (!m_hive) {
+        m_offlineList->clear();
+        setPendingCount(0);
+        co_return;
+    }
     const auto read = m_localRepository.getListOrderOffline(m_request);
     if (!read.ok()) {
         // Not an empty list with a count of 0: that would say nothing waits while bills may.
@@ -190,6 +197,8 @@ void OrderViewOfflineCtrl::endSync()
 
 std::optional<QList<OrderOfflineDetailResponse>> OrderViewOfflineCtrl::waitingBills()
 {
+    if (!m_hive)
+        return QList<OrderOfflineDetailResponse>();
     const auto read = m_localRepository.getListOrderOffline({});
     if (!read.ok()) {
         reportListFailure();
@@ -244,20 +253,18 @@ QCoro::Task<> OrderViewOfflineCtrl::syncMultilOrder(bool isGetBack)
         co_return;
     }
     const auto bills = waitingBills();
-    if (!bills)
-        co_return;
-    if (bills->isEmpty()) {
-        // Nothing waits: nothing to post, the screens are only brought up to date.
-        co_await backFunc(std::nullopt, isGetBack);
-        co_return;
-    }
-    if (!beginSync(*bills))
+    if (!bills || !beginSync(*bills))
         co_return;
     const QPointer<OrderViewOfflineCtrl> alive(this);
     const SyncRelease release([alive] {
         if (alive)
             alive->endSync();
     });
+    if (bills->isEmpty()) {
+        // Nothing waits: nothing to post, the screens are only brought up to date.
+        co_await backFunc(std::nullopt, isGetBack);
+        co_return;
+    }
     SyncReply reply = co_await syncOrder(*bills);
     if (!alive)
         co_return;
