@@ -3,12 +3,19 @@
 #include "offlinecatalogrecords.h"
 #include "offlinelog.h"
 #include "offlineorderrecords.h"
+#include "platform/registry/registry.h"
 #include "platform/store/localstore.h"
 #include "session/appbox/appbox.h"
 
 #include <set>
 
 namespace qorv {
+
+std::shared_ptr<BoxDataHiveImp> BoxDataHiveImp::registered(const Services &services)
+{
+    return services.registry ? std::dynamic_pointer_cast<BoxDataHiveImp>(services.registry->findShared<BoxDataHive>())
+                             : nullptr;
+}
 
 BoxDataHiveImp::BoxDataHiveImp(StoreOf store, ComIdOf comId)
     : m_store(std::move(store))

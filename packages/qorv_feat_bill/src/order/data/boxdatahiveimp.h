@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/services.h"
 #include "offlinebillindex.h"
 #include "offlinepulls.h"
 #include "repository/hive/boxdatahive.h"
@@ -30,6 +31,9 @@ public:
     static constexpr const char *BoxSuffix = "tillorav.2.7.2";
 
     explicit BoxDataHiveImp(StoreOf store, ComIdOf comId = {});
+
+    /// The offline store registered for this run, or none (every read through it then fails).
+    [[nodiscard]] static std::shared_ptr<BoxDataHiveImp> registered(const Services &services);
 
     QCoro::Task<bool> initHiveOrder() override;
     QCoro::Task<bool> deleteBox() override;

@@ -2,7 +2,6 @@
 # which their sheets get their controllers.
 target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/pickerlog.h ${CMAKE_CURRENT_LIST_DIR}/pickerlog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/pickeroffline.h ${CMAKE_CURRENT_LIST_DIR}/pickeroffline.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/categoryctrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/categoryctrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/categoryctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/controller/categoryctrlimp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/selectcustomerctrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/selectcustomerctrl.cpp

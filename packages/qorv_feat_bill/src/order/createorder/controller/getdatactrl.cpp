@@ -20,12 +20,6 @@
 namespace qorv {
 
 namespace {
-std::shared_ptr<BoxDataHiveImp> offlineHive(const Services &services)
-{
-    return services.registry ? std::dynamic_pointer_cast<BoxDataHiveImp>(services.registry->findShared<BoxDataHive>())
-                             : nullptr;
-}
-
 /// A default product as its carrier line; a missing one is the empty line, as online.
 OrderProductMB carrierLine(const BaseResponseHive<OfflineRepository::Product> &read)
 {
@@ -39,7 +33,7 @@ GetDataCtrl::GetDataCtrl(CreateOrderOffCtrImp *owner, const Services &services, 
     : BaseGetxController(services, parent)
     , m_owner(owner)
     , m_appConfig(*services.appConfig)
-    , m_hive(offlineHive(services))
+    , m_hive(BoxDataHiveImp::registered(services))
     , m_appBox(AppBox::box())
     , m_offlineRepository(m_hive)
 {

@@ -27,8 +27,7 @@ Q_LOGGING_CATEGORY(lcSaveOffline, "qorv.bill.saveoffline")
 CreateOrderOffCtrImp::CreateOrderOffCtrImp(CreateOrderCtrlImp &createOrderCtrl)
     : m_createOrderCtrl(createOrderCtrl)
 {
-    if (const Registry *registry = createOrderCtrl.services().registry)
-        m_hive = std::dynamic_pointer_cast<BoxDataHiveImp>(registry->findShared<BoxDataHive>());
+    m_hive = BoxDataHiveImp::registered(createOrderCtrl.services());
     if (m_hive) {
         m_createOrderOfflineRepository
             = std::make_unique<CreateOrderOfflineRepository>(*m_hive, *createOrderCtrl.services().clock);

@@ -23,12 +23,6 @@ namespace qorv {
 namespace {
 Q_LOGGING_CATEGORY(lcOfflineSync, "qorv.bill.offlinesync")
 
-std::shared_ptr<BoxDataHiveImp> hiveOf(const Services &services)
-{
-    return services.registry ? std::dynamic_pointer_cast<BoxDataHiveImp>(services.registry->findShared<BoxDataHive>())
-                             : nullptr;
-}
-
 constexpr qint64 kSent = OrderResponse::Synchronised;
 constexpr qint64 kWaiting = OrderResponse::WaitingForSync;
 constexpr qint64 kRefused = OrderResponse::SyncFailed;
@@ -56,7 +50,7 @@ OrderViewOfflineCtrl::OrderViewOfflineCtrl(OrderViewCtrl &list, const Services &
     , m_ui(*services.ui)
     , m_tr(*services.tr)
     , m_appConfig(*services.appConfig)
-    , m_hive(hiveOf(services))
+    , m_hive(BoxDataHiveImp::registered(services))
     , m_localRepository(m_hive)
     , m_syncRepository(&list)
     , m_offlineList(new RecordListModel<OrderResponse>(this))

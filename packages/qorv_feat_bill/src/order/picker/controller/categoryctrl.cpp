@@ -1,13 +1,13 @@
 #include "categoryctrl.h"
 
-#include "picker/pickeroffline.h"
+#include "data/boxdatahiveimp.h"
 #include "platform/registry/registry.h"
 
 namespace qorv {
 
 CategoryCtrl::CategoryCtrl(std::optional<qint64> initialGroupId, const Services &services, QObject *parent)
     : BaseSearchAppbarController(services, parent)
-    , m_offlineRepository(pickerOfflineHive(services))
+    , m_offlineRepository(BoxDataHiveImp::registered(services))
     , m_initialGroupId(initialGroupId)
     , m_createOrderCtrl(services.registry->find<CreateOrderCtrl>())
 {

@@ -1,8 +1,8 @@
 #include "selectcustomerctrl.h"
 
+#include "data/boxdatahiveimp.h"
 #include "data/offlinemapping.h"
 #include "picker/pickerlog.h"
-#include "picker/pickeroffline.h"
 
 #include "platform/router/router.h"
 #include "utils/appconfig.h"
@@ -15,7 +15,7 @@ SelectCustomerCtrl::SelectCustomerCtrl(const Services &services, QObject *parent
     : BaseSearchAppbarController(services, parent)
     , m_appConfig(*services.appConfig)
     , m_router(*services.router)
-    , m_offlineRepository(pickerOfflineHive(services))
+    , m_offlineRepository(BoxDataHiveImp::registered(services))
 {
     m_customerParam.size = pageSize;
     m_requestOffline.pageSize = pageSize;
