@@ -18,7 +18,7 @@ class FakeOrderView final : public OrderViewCtrl
 public:
     FakeOrderView()
         : OrderViewCtrl(Services::process())
-        , m_offline(*this, Services::process())
+        , m_offline(std::make_unique<OrderViewOfflineCtrl>(*this, Services::process()))
     {
     }
 
@@ -26,10 +26,7 @@ public:
     [[nodiscard]] bool isShowListOffline() const override { return false; }
     [[nodiscard]] const OrderRequest &request() const override { return m_request; }
     [[nodiscard]] std::optional<int> selectedStatus() const override { return std::nullopt; }
-    [[nodiscard]] OrderViewOfflineCtrl *offlineCtrl() const override
-    {
-        return const_cast<OrderViewOfflineCtrl *>(&m_offline);
-    }
+    [[nodiscard]] OrderViewOfflineCtrl *offlineCtrl() const override { return m_offline.get(); }
 
     QCoro::Task<> onRefresh() override
     {
@@ -66,7 +63,7 @@ public:
 private:
     RecordListModel<OrderResponse> m_items;
     OrderRequest m_request;
-    OrderViewOfflineCtrl m_offline;
+    std::unique_ptr<OrderViewOfflineCtrl> m_offline;
 };
 
 } // namespace qorv::test

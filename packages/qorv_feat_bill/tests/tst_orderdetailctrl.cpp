@@ -18,6 +18,7 @@
 #include "print/printentry.h"
 
 #include <QJsonArray>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "createordertesthelpers.h"
@@ -166,10 +167,39 @@ private Q_SLOTS:
         QCOMPARE(c->listProductOrder().count(), 1);
         QCOMPARE(c->listProductOrder().items().first().productProductUnitId, qint64(21));
         QCOMPARE(c->productDiscountName(), QStringLiteral("Giảm giá"));
-        QCOMPARE(c->orderMap().value(QStringLiteral("id")).toLongLong(), id);
+        const QVariantMap shown = c->orderMap();
+        QCOMPARE(shown.value(QStringLiteral("id")).toLongLong(), id);
+        QCOMPARE(shown.value(QStringLiteral("shownLineCount")).toInt(), 1);
+        QCOMPARE(shown.value(QStringLiteral("debt")).toDouble(), 0.0);
         QVERIFY(!c->isOfflineBill());
         QCOMPARE(server.requestsTo(kById + QString::number(id)).size(), 1);
         QVERIFY(!c->isLoadingOverlay());
+    }
+
+    void whatTheScreenShowsOfTheBill()
+    {
+        OrderModelBE bill;
+        bill.id = 9;
+        bill.billDate = QStringLiteral("2026-12-27 09:30:05");
+        bill.areaName = QStringLiteral(" Tầng 1");
+        bill.areaUnitName = QStringLiteral("Bàn 3 ");
+        PaymentBE p;
+        p.paymentMethod = QStringLiteral("Chuyển khoản");
+        p.amount = 50000;
+        p.debt = 10000;
+        p.refund = 0;
+        bill.payment = p;
+        auto c = std::make_unique<OrderDetailCtrlImp>();
+        c->showOrder(bill);
+        const QVariantMap shown = c->orderMap();
+        QCOMPARE(shown.value(QStringLiteral("billDateText")).toString(), QStringLiteral("27/12/2026 09:30:05"));
+        QCOMPARE(shown.value(QStringLiteral("tableText")).toString(), QStringLiteral("Tầng 1 - Bàn 3"));
+        QCOMPARE(shown.value(QStringLiteral("paymentMethodText")).toString(), QStringLiteral("Chuyển khoản"));
+        QCOMPARE(shown.value(QStringLiteral("paidAmount")).toDouble(), 50000.0);
+        QCOMPARE(shown.value(QStringLiteral("debt")).toDouble(), 10000.0);
+        c->showOrder(OrderModelBE());
+        QCOMPARE(c->orderMap().value(QStringLiteral("billDateText")).toString(), QString());
+        QCOMPARE(c->orderMap().value(QStringLiteral("tableText")).toString(), QStringLiteral("-"));
     }
 
     void nothingIsLoadedWithoutABillOrOffline()
@@ -200,6 +230,97 @@ private Q_SLOTS:
         finish(c->getOrderDetail(c->order().id));
         QCOMPARE(rec::toJsonText(c->order()), shown);
         QVERIFY(snackBars().isEmpty());
+    }
+
+    void thePaneShowsTheBillChosen()
+    {
+        const qint64 first = seeded().value(QLatin1String("id")).toInteger();
+        const qint64 second = seeded({{"totalAmount", 90000}}).value(QLatin1String("id")).toInteger();
+        auto c = std::make_unique<OrderDetailCtrlImp>();
+        c->onInit();
+        QVERIFY(!c->order().id);
+        c->showBill(first, false);
+        QTRY_COMPARE(c->order().id, std::optional<qint64>(first));
+        QSignalSpy changed(c.get(), &OrderDetailCtrl::orderChanged);
+        c->showBill(second, false);
+        QTRY_COMPARE(c->order().id, std::optional<qint64>(second));
+        QCOMPARE(c->order().totalAmount, 90000.0);
+        QCOMPARE(changed.size(), 1);
+        // The same bill again is no change.
+        c->showBill(second, false);
+        QTRY_VERIFY(!c->isLoadingOverlay());
+        QCOMPARE(changed.size(), 1);
+    }
+
+    void aLateAnswerForAnotherBillIsDropped()
+    {
+        const qint64 first = seeded().value(QLatin1String("id")).toInteger();
+        const qint64 second = seeded({{"totalAmount", 90000}}).value(QLatin1String("id")).toInteger();
+        server.addScript(Script::on("GET", kById + QString::number(first)).delay(400));
+        auto c = std::make_unique<OrderDetailCtrlImp>();
+        c->showBill(first, false);
+        c->showBill(second, false);
+        QTRY_COMPARE(c->order().id, std::optional<qint64>(second));
+        QTRY_COMPARE(server.requestsTo(kById + QString::number(first)).size(), 1);
+        QTest::qWait(600); // the first bill's answer has come and gone
+        QCOMPARE(c->order().id, std::optional<qint64>(second));
+    }
+
+    void theListIsRefreshedAfterAChange_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<int>("refreshes");
+        QTest::newRow("phone: not waited for here") << QSizeF(390, 844) << 0;
+        QTest::newRow("desktop: first, then the bill") << QSizeF(1280, 800) << 1;
+    }
+    void theListIsRefreshedAfterAChange()
+    {
+        QFETCH(QSizeF, size);
+        QFETCH(int, refreshes);
+        AppConfig::instance().setViewSize(size);
+        auto c = openedSeeded();
+        const qint64 id = *c->order().id;
+        list->setLoadingOverlay(true);
+        const int loads = int(server.requestsTo(kById + QString::number(id)).size());
+        finish(c->refreshDataAfterUpdate(id));
+        QCOMPARE(list->refreshes, refreshes);
+        QVERIFY(!list->isLoadingOverlay());
+        QCOMPARE(server.requestsTo(kById + QString::number(id)).size(), loads + 1);
+        AppConfig::instance().setViewSize(QSizeF(390, 844));
+    }
+
+    void aBillThatMayNotChangeIsLeftAlone_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("before the first load") << false;
+        QTest::newRow("an offline bill") << true;
+    }
+    void aBillThatMayNotChangeIsLeftAlone()
+    {
+        QFETCH(bool, offline);
+        auto c = std::make_unique<OrderDetailCtrlImp>();
+        if (offline) {
+            OrderModelBE bill;
+            bill.id = 5; // a local id: the back-end's bill 5 is another one
+            bill.status = 1;
+            c->setArgument(ArgumentToOrderDetail{5, true});
+            finish(c->getData(ArgumentToOrderDetail{5, true})); // no local store: an error, no bill
+            UiBus::instance().reset();
+            c->showOrder(bill);
+            QVERIFY(c->isOfflineBill());
+        }
+        const QStringList stack = Router::instance().stackNames();
+        c->handlingOrder();
+        c->cancelOrder();
+        c->editOrder();
+        QCOMPARE(countShown(QStringLiteral("sheet")), 0);
+        QCOMPARE(countShown(QStringLiteral("dialog")), 0);
+        QVERIFY(list->updateChecks.isEmpty());
+        QCOMPARE(Router::instance().stackNames(), stack);
+        QVERIFY(!c->isBusy());
+        // Printing again and a new bill stay open to it.
+        c->rePrint();
+        QVERIFY(printRecord(*c)->calls().size() >= 1);
     }
 
     void theInvoiceCheck_data()
@@ -728,6 +849,8 @@ private Q_SLOTS:
             QVERIFY(!r.path.startsWith(kById));
             QVERIFY(!r.path.startsWith(kInvoice));
         }
+        c.reset();
+        Registry::instance().remove<BoxDataHive>(QString(), true);
         store->close();
     }
 
@@ -747,6 +870,8 @@ private Q_SLOTS:
         QVERIFY(UiBus::instance().topDialog());
         QCOMPARE(UiBus::instance().topDialog()->message,
             QStringLiteral("Mã lỗi :") + Tr::instance().t(QStringLiteral("bills_offlineBillNotFound")));
+        c.reset();
+        Registry::instance().remove<BoxDataHive>(QString(), true);
         store->close();
     }
 

@@ -1,12 +1,27 @@
 #include "orderdetailctrl.h"
 
+#include "utils/orderutils.h"
+
 #include "platform/record/recordio.h"
 
 namespace qorv {
 
 QVariantMap OrderDetailCtrl::orderMap() const
 {
-    return rec::toVariantMap(m_order);
+    QVariantMap map = rec::toVariantMap(m_order);
+    // What the screen shows beside the keys, so that the view only binds.
+    const auto billDate = formatDateTime(m_order.billDate);
+    map.insert(QStringLiteral("billDateText"),
+        billDate ? billDate->toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString());
+    map.insert(
+        QStringLiteral("tableText"), (m_order.areaName + QStringLiteral(" - ") + m_order.areaUnitName).trimmed());
+    const PaymentBE payment = m_order.payment.value_or(PaymentBE());
+    map.insert(QStringLiteral("paymentMethodText"), payment.paymentMethod.value_or(QString()));
+    map.insert(QStringLiteral("paidAmount"), payment.amount);
+    map.insert(QStringLiteral("debt"), payment.debt);
+    map.insert(QStringLiteral("refund"), payment.refund);
+    map.insert(QStringLiteral("shownLineCount"), m_listProductOrder.count());
+    return map;
 }
 
 void OrderDetailCtrl::setOrder(OrderModelBE order)

@@ -20,7 +20,10 @@ class OrderDetailCtrl : public BaseGetxController
     QML_ELEMENT
     QML_UNCREATABLE("controllers come from their route")
 
-    /// The bill shown, by its JSON keys (its lines, carriers included, under "products").
+    /// The bill shown, by its JSON keys (its lines, carriers included, under "products"), and what
+    /// the screen shows of it: "billDateText" ("dd/MM/yyyy HH:mm:ss", "" without a date),
+    /// "tableText" (area - table), "paymentMethodText", "paidAmount", "debt", "refund" (0 without a
+    /// payment) and "shownLineCount".
     Q_PROPERTY(QVariantMap order READ orderMap NOTIFY orderChanged)
     /// 0 processing, 1 completed, 2 cancelled, 3 returned, 4 return.
     Q_PROPERTY(int status READ status NOTIFY orderChanged)

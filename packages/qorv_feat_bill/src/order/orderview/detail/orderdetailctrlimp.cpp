@@ -251,6 +251,17 @@ std::shared_ptr<OrderDetailCtrlImp::BusyScope> OrderDetailCtrlImp::startAction(c
     return scope;
 }
 
+bool OrderDetailCtrlImp::mayChangeBill(const char *what) const
+{
+    // Before the first load the empty bill has no id; an offline bill's id is the local store's,
+    // and may name another bill at the back-end.
+    if (!m_order.id || isOfflineBill()) {
+        qCWarning(lcOrderDetail) << what << "refused:" << (isOfflineBill() ? "an offline bill" : "no bill loaded");
+        return false;
+    }
+    return true;
+}
+
 OrderViewCtrl *OrderDetailCtrlImp::listFor(const char *what) const
 {
     if (!m_orderViewCtrl)
@@ -302,6 +313,8 @@ void OrderDetailCtrlImp::handlingOrder()
 QCoro::Task<> OrderDetailCtrlImp::handlingOrderAsync()
 {
     const QPointer<OrderDetailCtrlImp> self(this);
+    if (!mayChangeBill("paying the bill"))
+        co_return;
     const auto busy = startAction("paying the bill");
     if (!busy)
         co_return;
@@ -438,6 +451,8 @@ void OrderDetailCtrlImp::cancelOrder()
 QCoro::Task<> OrderDetailCtrlImp::cancelOrderAsync()
 {
     const QPointer<OrderDetailCtrlImp> self(this);
+    if (!mayChangeBill("cancelling the bill"))
+        co_return;
     const auto busy = startAction("cancelling the bill");
     if (!busy)
         co_return;
@@ -570,6 +585,8 @@ OrderModelMB OrderDetailCtrlImp::editCopy() const
 
 void OrderDetailCtrlImp::editOrder()
 {
+    if (!mayChangeBill("editing the bill"))
+        return;
     const auto busy = startAction("editing the bill");
     if (!busy)
         return;

@@ -96,6 +96,8 @@ private:
     class BusyScope;
     /// Holds isBusy for an action; null (and a log line) when another one runs.
     [[nodiscard]] std::shared_ptr<BusyScope> startAction(const char *what);
+    /// Whether the bill shown may be changed at the back-end: a loaded bill that is not offline.
+    [[nodiscard]] bool mayChangeBill(const char *what) const;
     /// The bills list, or null with a log line naming what needed it.
     [[nodiscard]] OrderViewCtrl *listFor(const char *what) const;
     /// Opens a route and awaits its result; a route not registered opens nothing.
