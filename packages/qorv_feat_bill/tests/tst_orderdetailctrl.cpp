@@ -798,6 +798,13 @@ private Q_SLOTS:
         QCOMPARE(OrderDetailCtrlImp::tagOf(ArgumentToOrderDetail{42, true}), QStringLiteral("42"));
         QCOMPARE(OrderDetailCtrlImp::tagOf(ArgumentToOrderDetail{42, false}), QString());
         QCOMPARE(OrderDetailCtrlImp::tagOf(std::nullopt), QString());
+
+        // An offline bill's detail is its own; the online one is the one the bills list finds.
+        OrderDetailCtrl *offline = OrderDetailCtrlImp::obtain(QVariant::fromValue(ArgumentToOrderDetail{42, true}));
+        OrderDetailCtrl *online = OrderDetailCtrlImp::obtain(QVariant::fromValue(ArgumentToOrderDetail{43, false}));
+        QCOMPARE(Registry::instance().find<OrderDetailCtrl>(QStringLiteral("42")), offline);
+        QCOMPARE(Registry::instance().find<OrderDetailCtrl>(), online);
+        QVERIFY(offline != online);
     }
 
     // ---- offline bills ----
