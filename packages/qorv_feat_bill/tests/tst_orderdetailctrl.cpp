@@ -512,6 +512,39 @@ private Q_SLOTS:
         QCOMPARE(server.requestsTo(kDone).size(), 1);
     }
 
+    void aBillSwitchedAwayFromGetsNothing_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("paying") << false;
+        QTest::newRow("refunding") << true;
+    }
+    void aBillSwitchedAwayFromGetsNothing()
+    {
+        // GIVEN the payment (refund) sheet of one completed bill with a debt open in the pane
+        QFETCH(bool, cancel);
+        auto c = openedSeeded({{"status", 1}, {"payment", paymentOf(50000, 10000)}});
+        const qint64 other
+            = seeded({{"status", 1}, {"payment", paymentOf(50000, 10000)}}).value(QLatin1String("id")).toInteger();
+        if (cancel)
+            c->cancelOrder();
+        else
+            c->handlingOrder();
+        QCOMPARE(countShown(QStringLiteral("sheet")), 1);
+
+        // WHEN the pane shows another bill before the sheet is confirmed
+        c->showBill(other, false);
+        QTRY_COMPARE(c->order().id, std::optional<qint64>(other));
+        QVERIFY(closeSheet(sheetResult(QStringLiteral("Tiền mặt"), 10000)));
+
+        // THEN nothing is asked or sent for either bill
+        QTRY_VERIFY(!c->isBusy());
+        QVERIFY(UiBus::instance().topDialog() == nullptr);
+        QVERIFY(list->voucherChecks.isEmpty());
+        QVERIFY(server.requestsTo(kPayOff).isEmpty());
+        QVERIFY(server.requestsTo(kDone).isEmpty());
+        QVERIFY(server.requestsTo(kCancelCompleted).isEmpty());
+    }
+
     // ---- cancelling ----
 
     void aCompletedBillIsRefundedThenCancelled()

@@ -175,6 +175,8 @@ void OrderDetailCtrlImp::showBill(qint64 billId, bool isOffline)
 QCoro::Task<> OrderDetailCtrlImp::getData(ArgumentToOrderDetail argument)
 {
     const QPointer<OrderDetailCtrlImp> self(this);
+    // Loads may overlap (the pane shows another bill): the overlay stays until the last ends.
+    ++m_loadsRunning;
     setLoadingOverlay(true);
     setIsOfflineBill(argument.isOffline);
     if (argument.isOffline) {
@@ -185,7 +187,7 @@ QCoro::Task<> OrderDetailCtrlImp::getData(ArgumentToOrderDetail argument)
         if (self)
             co_await getInvoiceInfo(argument.billId);
     }
-    if (self)
+    if (self && --m_loadsRunning == 0)
         setLoadingOverlay(false);
 }
 
@@ -262,6 +264,14 @@ bool OrderDetailCtrlImp::mayChangeBill(const char *what) const
     return true;
 }
 
+bool OrderDetailCtrlImp::stillShowing(qint64 id, const char *what) const
+{
+    if (billId() == id && !isOfflineBill())
+        return true;
+    qCWarning(lcOrderDetail) << what << "stopped: another bill is shown now, nothing was sent for bill" << id;
+    return false;
+}
+
 OrderViewCtrl *OrderDetailCtrlImp::listFor(const char *what) const
 {
     if (!m_orderViewCtrl)
@@ -330,9 +340,12 @@ QCoro::Task<> OrderDetailCtrlImp::handlingOrderAsync()
         argument.cardMoney = m_order.customerCard->moneyBalance;
     argument.isRefund = false;
     const QString title = QStringLiteral("bills_confirmPayment");
+    const qint64 id = billId();
     const auto payment = co_await PaymentSheet::show(argument, title, m_services);
     if (!self || !payment)
         co_return; // dismissed: nothing is sent
+    if (!stillShowing(id, "paying the bill"))
+        co_return;
     OrderResponse row;
     row.customerId = m_order.customerId;
     row.vouchers = m_order.vouchers;
@@ -347,6 +360,8 @@ QCoro::Task<> OrderDetailCtrlImp::handlingOrderAsync()
         qCInfo(lcOrderDetail) << "payment stopped:" << refused.size() << "voucher(s) refused";
         co_return;
     }
+    if (!stillShowing(id, "paying the bill"))
+        co_return;
     if (status() != 0)
         co_await payDebt(*payment);
     else
@@ -474,6 +489,8 @@ QCoro::Task<> OrderDetailCtrlImp::cancelOrderAsync()
         const auto refund = co_await PaymentSheet::show(argument, title, m_services);
         if (!self || !refund)
             co_return; // dismissed: nothing is sent
+        if (!stillShowing(request.billId, "cancelling the bill"))
+            co_return;
         const LastCompany *company = m_appInfor.lastCompany().get();
         request.comId = company ? company->id.value_or(0) : 0;
         request.paymentMethod = refund->paymentMethod.value_or(QString());
@@ -491,7 +508,7 @@ QCoro::Task<> OrderDetailCtrlImp::actionCancelOrder(CancelUpdateOrderRequest req
     if (m_order.statusInvoice == 1)
         message += QStringLiteral("\n\n") + m_tr.t(QStringLiteral("order_warningCancelInvoice"));
     const bool confirmed = co_await askConfirm(message, QStringLiteral("order_confirmOrder"));
-    if (!self || !confirmed)
+    if (!self || !confirmed || !stillShowing(request.billId, "cancelling the bill"))
         co_return;
     const qint64 id = request.billId;
     std::optional<BaseResponsePos<>> answer;

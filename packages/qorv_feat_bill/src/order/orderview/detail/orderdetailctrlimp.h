@@ -98,6 +98,9 @@ private:
     [[nodiscard]] std::shared_ptr<BusyScope> startAction(const char *what);
     /// Whether the bill shown may be changed at the back-end: a loaded bill that is not offline.
     [[nodiscard]] bool mayChangeBill(const char *what) const;
+    /// Whether bill `id` is still the one shown: an action asked about one bill never sends for
+    /// another that the pane switched to meanwhile.
+    [[nodiscard]] bool stillShowing(qint64 id, const char *what) const;
     /// The bills list, or null with a log line naming what needed it.
     [[nodiscard]] OrderViewCtrl *listFor(const char *what) const;
     /// Opens a route and awaits its result; a route not registered opens nothing.
@@ -125,6 +128,7 @@ private:
     std::weak_ptr<BusyScope> m_busy;
     /// Counts the loads: an answer for a bill no longer asked for is dropped.
     quint64 m_loadSerial = 0;
+    int m_loadsRunning = 0;
 };
 
 } // namespace qorv
