@@ -445,6 +445,40 @@ private Q_SLOTS:
         QVERIFY(server.requestsTo(kPayOff).isEmpty());
     }
 
+    void aRefusedCompletionChangesNothing_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("refused") << true;
+        QTest::newRow("no answer at all") << false;
+    }
+    void aRefusedCompletionChangesNothing()
+    {
+        QFETCH(bool, answered);
+        auto c = openedSeeded({{"payment", paymentOf(0, 0)}});
+        const qint64 id = *c->order().id;
+        if (answered)
+            server.addScript(Script::on("PUT", kDone)
+                                 .json(J("{'status':false,'reason':'Lỗi','message':["
+                                         "{'code':'A','message':'Đơn hàng đã thay đổi'},"
+                                         "{'code':'B','message':'Vui lòng tải lại'}]}")));
+        else
+            server.addScript(Script::on("PUT", kDone).status(500).raw("oops", "text/plain"));
+        const int loads = int(server.requestsTo(kById + QString::number(id)).size());
+        const QByteArray shown = rec::toJsonText(c->order());
+        finish(c->doneOrder(PaymentMB{}));
+        QCOMPARE(server.requestsTo(kById + QString::number(id)).size(), loads);
+        QCOMPARE(rec::toJsonText(c->order()), shown);
+        if (answered) {
+            QCOMPARE(snackBars().last().first, QStringLiteral("Đơn hàng đã thay đổi,Vui lòng tải lại"));
+            QCOMPARE(snackBars().last().second, QVariant(false));
+            QCOMPARE(list->refreshes, 1);
+        } else {
+            QVERIFY(snackBars().isEmpty());
+            QCOMPARE(list->refreshes, 0);
+        }
+        QVERIFY(!c->isBusy());
+    }
+
     void aDebtIsPaidOffNotCompleted()
     {
         const QJsonObject bill
