@@ -28,3 +28,5 @@ target_sources(qorv_feat_bill PRIVATE
 target_include_directories(qorv_feat_bill PRIVATE ${CMAKE_CURRENT_LIST_DIR}/filter)
 # The type registrations of the bills screens include their controllers by file name.
 target_include_directories(qorv_feat_bill PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controller)
+# The bill detail.
+include(${CMAKE_CURRENT_LIST_DIR}/detail/sources.cmake)
