@@ -3,6 +3,7 @@
 #include "data/boxdatahiveimp.h"
 #include "data/offlinemappers.h"
 #include "detaillog.h"
+#include "orderview/repository/orderofflinerepository.h"
 
 #include "platform/store/box.h"
 #include "platform/tr/tr.h"
@@ -48,23 +49,15 @@ OrderModelBE OrderDetailOfflineCtrl::toOrderModel(const StoredBill &stored, qint
 BaseResponseHive<OrderDetailOfflineCtrl::StoredBill> OrderDetailOfflineCtrl::readStoredBill(qint64 id) const
 {
     using Result = BaseResponseHive<StoredBill>;
-    if (!m_hive || !m_hive->orderBox() || !m_hive->orderBox()->isOpen())
-        return Result::failure(m_tr.t(QStringLiteral("bills_offlineStoreClosed")));
-    StoredBill stored;
-    stored.bill = m_hive->orderBox()->getRecord<OrderModelOffline>(id);
-    if (!stored.bill)
-        return Result::failure(m_tr.t(QStringLiteral("bills_offlineBillNotFound")));
-    for (const BoxKey &key : m_hive->billIndex().linesOf(id)) {
-        if (auto line = m_hive->orderProductBox()->getRecord<OrderProductOffline>(key))
-            stored.lines.append(std::move(line));
+    const auto read = OrderOfflineRepository(m_hive).getOrderOfflineDetail(id);
+    if (!read.ok() || !read.data || !read.data->order) {
+        qCWarning(lcOrderDetail) << "the local store did not give offline bill" << id << ":" << read.message;
+        // The cashier is told in the application's words.
+        const bool open = m_hive && m_hive->orderBox() && m_hive->orderBox()->isOpen();
+        return Result::failure(
+            m_tr.t(open ? QStringLiteral("bills_offlineBillNotFound") : QStringLiteral("bills_offlineStoreClosed")));
     }
-    std::stable_sort(stored.lines.begin(), stored.lines.end(),
-        [](const auto &a, const auto &b) { return a->position < b->position; });
-    for (const BoxKey &key : m_hive->billIndex().paymentsOf(id)) {
-        if (auto payment = m_hive->orderPaymentBox()->getRecord<PaymentOffline>(key))
-            stored.payments.append(std::move(payment));
-    }
-    return Result::success(std::move(stored));
+    return Result::success(StoredBill{read.data->order, read.data->products, read.data->payments});
 }
 
 } // namespace qorv

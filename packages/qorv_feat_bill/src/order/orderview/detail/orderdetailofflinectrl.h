@@ -41,7 +41,7 @@ public:
     [[nodiscard]] static OrderModelBE toOrderModel(const StoredBill &stored, qint64 id);
 
 private:
-    /// The one place the stored records are read.
+    /// The one place the stored records are read: through the offline bills repository.
     [[nodiscard]] BaseResponseHive<StoredBill> readStoredBill(qint64 id) const;
 
     std::shared_ptr<BoxDataHiveImp> m_hive;
