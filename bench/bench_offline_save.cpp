@@ -137,8 +137,8 @@ QList<StoredRow> storedBill()
         StoredRow row;
         row.box = QByteArray(
             reinterpret_cast<const char *>(sqlite3_column_text(select, 0)), sqlite3_column_bytes(select, 0));
-        row.value = QByteArray(
-            static_cast<const char *>(sqlite3_column_blob(select, 1)), sqlite3_column_bytes(select, 1));
+        row.value
+            = QByteArray(static_cast<const char *>(sqlite3_column_blob(select, 1)), sqlite3_column_bytes(select, 1));
         row.isCounter = row.box == counters;
         out.append(std::move(row));
     }
