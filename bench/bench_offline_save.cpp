@@ -1,13 +1,13 @@
 // One offline bill of 30 lines saved durably (the bill with its embedded lines and payment, the 30
 // line records, the payment record and the store's counter, in one transaction) against a raw
-// SQLite transaction with synchronous=FULL writing the same rows: the same bytes under keys drawn
-// the same way (random ids spread the rows over the table's pages, which costs I/O of its own);
-// prints the ratio (target: at most 1.2).
+// SQLite transaction with synchronous=FULL writing the same rows: the rows a save wrote, read back
+// (the same box names and value bytes), under keys drawn the same way (random ids spread the rows
+// over the table's pages, which costs I/O of its own), on a connection set up as the store's (WAL,
+// exclusive locking); prints the ratio (target: at most 1.2). Quote Release numbers, from runs
+// with --benchmark_repetitions and --benchmark_enable_random_interleaving (fsync times wander).
 #include "data/boxdatahiveimp.h"
 #include "data/createorderofflinerepository.h"
 #include "data/offlineorderrecords.h"
-#include "platform/store/adapterregistry.h"
-#include "platform/store/binarywriter.h"
 #include "platform/store/localstore.h"
 
 #include "platform/clock/clock.h"
@@ -102,29 +102,48 @@ void BM_OfflineSave30Lines(benchmark::State &state)
 }
 BENCHMARK(BM_OfflineSave30Lines)->Unit(benchmark::kMillisecond);
 
-/// The bytes the boxes write for one bill: the bill, 30 lines, the payment and a counter.
-QList<QByteArray> encodedBill()
+/// One stored row: the box column and the value column as the store wrote them.
+struct StoredRow
 {
-    AdapterRegistry adapters;
-    adapters.add(std::make_shared<OrderModelOfflineAdapter>());
-    adapters.add(std::make_shared<OrderProductOfflineAdapter>());
-    adapters.add(std::make_shared<OrderPaymentOfflineAdapter>());
-    adapters.add(std::make_shared<OrderUtilsAdapter>());
-    SampleBill b;
-    auto encode = [&adapters](const QVariant &v) {
-        BinaryWriter w(&adapters);
-        w.writeValue(v);
-        return w.take();
-    };
-    QList<QByteArray> out{encode(QVariant::fromValue(b.bill))};
-    for (const auto &l : b.lines)
-        out.append(encode(QVariant::fromValue(l)));
-    out.append(encode(QVariant::fromValue(b.payment)));
-    auto counter = std::make_shared<OrderUtilsDb>();
-    counter->id = 1;
-    counter->comId = 7;
-    counter->latestCode2 = 1;
-    out.append(encode(QVariant::fromValue(counter)));
+    QByteArray box;
+    QByteArray value;
+    bool isCounter = false;
+};
+
+/// The rows one save writes (the bill, 30 lines, the payment and the counter), read back from a
+/// store that saved one bill: the same box names and the same value bytes, ids and times included.
+QList<StoredRow> storedBill()
+{
+    QList<StoredRow> out;
+    QTemporaryDir dir = scratch();
+    {
+        LocalStore store;
+        store.open(dir.path());
+        BoxDataHiveImp hive([&store] { return &store; }, [] { return std::optional<qint64>(7); });
+        if (!QCoro::waitFor(hive.initHiveOrder()))
+            return out;
+        CreateOrderOfflineRepository repo(hive, Clock::instance());
+        SampleBill b;
+        if (!repo.saveBill(*b.bill, b.lines, *b.payment).ok())
+            return out;
+    }
+    const QByteArray counters = BoxDataHiveImp::boxName("OrderUtilsAdapter").toUtf8();
+    sqlite3 *db = nullptr;
+    const QByteArray file = QFile::encodeName(dir.path() + QLatin1Char('/') + QLatin1String(LocalStore::FileName));
+    sqlite3_open(file.constData(), &db);
+    sqlite3_stmt *select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT box, value FROM entries", -1, &select, nullptr);
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        StoredRow row;
+        row.box = QByteArray(
+            reinterpret_cast<const char *>(sqlite3_column_text(select, 0)), sqlite3_column_bytes(select, 0));
+        row.value
+            = QByteArray(static_cast<const char *>(sqlite3_column_blob(select, 1)), sqlite3_column_bytes(select, 1));
+        row.isCounter = row.box == counters;
+        out.append(std::move(row));
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
     return out;
 }
 
@@ -141,17 +160,19 @@ void BM_RawSqliteSameBytes(benchmark::State &state)
         nullptr, nullptr, nullptr);
     sqlite3_stmt *insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO entries(box, key, value) VALUES (?1, ?2, ?3)", -1, &insert, nullptr);
-    const QList<QByteArray> bytes = encodedBill();
-    const char *boxes[] = {"bills", "lines", "payments", "counters"};
+    const QList<StoredRow> rows = storedBill();
+    if (rows.size() != Lines + 3) {
+        state.SkipWithError("the rows of a saved bill could not be read");
+        return;
+    }
     auto *random = QRandomGenerator::global();
     for (auto _ : state) {
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        for (qsizetype i = 0; i < bytes.size(); ++i) {
-            const char *box = i == 0 ? boxes[0] : i <= Lines ? boxes[1] : i == Lines + 1 ? boxes[2] : boxes[3];
-            sqlite3_bind_text(insert, 1, box, -1, SQLITE_STATIC);
-            const qint64 key = i == Lines + 2 ? 1 : random->bounded(1, int(CreateOrderOfflineRepository::MaxId) + 1);
+        for (const StoredRow &row : rows) {
+            sqlite3_bind_text(insert, 1, row.box.constData(), int(row.box.size()), SQLITE_STATIC);
+            const qint64 key = row.isCounter ? 1 : random->bounded(1, int(CreateOrderOfflineRepository::MaxId) + 1);
             sqlite3_bind_int64(insert, 2, key);
-            sqlite3_bind_blob(insert, 3, bytes[i].constData(), int(bytes[i].size()), SQLITE_STATIC);
+            sqlite3_bind_blob(insert, 3, row.value.constData(), int(row.value.size()), SQLITE_STATIC);
             if (sqlite3_step(insert) != SQLITE_DONE)
                 state.SkipWithError("insert failed");
             sqlite3_reset(insert);

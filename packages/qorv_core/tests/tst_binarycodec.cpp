@@ -4,6 +4,7 @@
 #include "platform/store/recordadapter.h"
 
 #include <QRandomGenerator>
+#include <QSize>
 #include <QTest>
 #include <QTimeZone>
 
@@ -158,6 +159,44 @@ private Q_SLOTS:
         QCOMPARE(dt.timeSpec(), value.timeSpec());
         QCOMPARE(dt.offsetFromUtc(), value.offsetFromUtc());
         QCOMPARE(dt.toString(Qt::ISODateWithMs), value.toString(Qt::ISODateWithMs));
+    }
+
+    void aReusedWriterWritesWhatAFreshOneWrites_data()
+    {
+        QTest::addColumn<QVariantList>("values");
+        const QDateTime local(QDate(2024, 5, 7), QTime(9, 30, 15, 250), Qt::LocalTime);
+        const QDateTime utc = local.toUTC();
+        auto note = std::make_shared<Note>(Note{5, QStringLiteral("Cà phê sữa đá"), {QStringLiteral("a")}, 2.5});
+        QTest::newRow("one instant, every spec") << QVariantList{
+            local, utc, local.toOffsetFromUtc(7 * 3600), local.toTimeZone(QTimeZone("Asia/Ho_Chi_Minh")), local};
+        QTest::newRow("times apart") << QVariantList{local, local.addMSecs(1), local.addDays(-200), local};
+        QTest::newRow("invalid between") << QVariantList{local, QDateTime(), local, QDateTime()};
+        QTest::newRow("a long value, then short ones")
+            << QVariantList{richValue(), QStringLiteral("ngắn"), qint64(1), richValue()};
+        QTest::newRow("records and times")
+            << QVariantList{QVariant::fromValue(note), local, QVariant::fromValue(note), utc};
+    }
+    void aReusedWriterWritesWhatAFreshOneWrites()
+    {
+        QFETCH(QVariantList, values);
+        BinaryWriter reused(&m_adapters);
+        for (const QVariant &v : std::as_const(values)) {
+            reused.restart();
+            QVERIFY(reused.writeValue(v));
+            QCOMPARE(reused.data(), encode(v, &m_adapters));
+        }
+    }
+
+    void aRestartClearsAFailure()
+    {
+        BinaryWriter w(&m_adapters);
+        QVERIFY(!w.writeValue(QVariant::fromValue(QSize(2, 3)))); // no adapter for QSize
+        QVERIFY(w.failedOnUnknownType());
+        w.restart();
+        QVERIFY(w.ok());
+        QVERIFY(!w.failedOnUnknownType());
+        QVERIFY(w.writeValue(QStringLiteral("Bánh mì")));
+        QCOMPARE(w.data(), encode(QStringLiteral("Bánh mì")));
     }
 
     void recordValueIsTaggedWithItsTypeId()

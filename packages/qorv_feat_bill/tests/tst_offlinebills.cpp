@@ -241,6 +241,47 @@ private Q_SLOTS:
         QCOMPARE(paymentsOf(s, *a.bill->id).size(), 1);
     }
 
+    void aLineMovedToAnotherBillGoesWithThatBill()
+    {
+        QTemporaryDir dir;
+        FakeClock clock;
+        OfflineStore s(dir.path());
+        QVERIFY(s.init());
+        CreateOrderOfflineRepository repo(s.hive, clock);
+        NewBill a(2);
+        NewBill b(2);
+        QVERIFY(save(repo, a).ok());
+        QVERIFY(save(repo, b).ok());
+        const qint64 aId = *a.bill->id;
+        const qint64 bId = *b.bill->id;
+        auto &lineBox = *s.hive.orderProductBox();
+
+        // GIVEN a's first line now points to b, and b's first line is put again unchanged
+        const qint64 moved = a.lines.first()->id;
+        auto movedLine = std::make_shared<OrderProductOffline>(*a.lines.first());
+        movedLine->billId = bId;
+        QVERIFY(lineBox.put(moved, QVariant::fromValue(movedLine)));
+        QVERIFY(lineBox.put(b.lines.first()->id, QVariant::fromValue(b.lines.first())));
+
+        // WHEN a is saved again with one new line
+        NewBill again(1);
+        again.bill->id = aId;
+        QVERIFY(save(repo, again).ok());
+
+        // THEN the moved line stayed with b, and a has only its new line
+        QVERIFY(lineBox.containsKey(moved));
+        QCOMPARE(linesOf(s, aId).size(), 1);
+        QCOMPARE(linesOf(s, bId).size(), 3);
+        QCOMPARE(lineBox.length(), 4);
+
+        // AND removing b's lines takes the moved one and the one put again
+        repo.deleteOldProduct(bId);
+        QVERIFY(!lineBox.containsKey(moved));
+        QVERIFY(!lineBox.containsKey(b.lines.first()->id));
+        QCOMPARE(lineBox.length(), 1);
+        QCOMPARE(linesOf(s, aId).size(), 1);
+    }
+
     void aNewBillAdoptsNoLeftoverLines()
     {
         // A line and a payment whose bills are gone point to ids 1 and 2: a new bill never takes them.

@@ -20,18 +20,20 @@ void put(QByteArray &out, ValueTag tag)
 }
 } // namespace
 
+// Numbers are written in place: a resize costs less than append's general insert, and a record
+// writes several numbers a field.
 void BinaryWriter::writeU32(quint32 v)
 {
-    char b[4];
-    qToLittleEndian(v, b);
-    m_out.append(b, 4);
+    const qsizetype at = m_out.size();
+    m_out.resize(at + 4);
+    qToLittleEndian(v, m_out.data() + at);
 }
 
 void BinaryWriter::writeI64(qint64 v)
 {
-    char b[8];
-    qToLittleEndian(v, b);
-    m_out.append(b, 8);
+    const qsizetype at = m_out.size();
+    m_out.resize(at + 8);
+    qToLittleEndian(v, m_out.data() + at);
 }
 
 void BinaryWriter::writeLengthPrefixed(const QByteArray &bytes)
@@ -80,7 +82,12 @@ void BinaryWriter::writeDateTime(const QDateTime &v)
         writeU8(quint8(DateTimeSpec::Invalid));
         return;
     }
-    writeI64(v.toMSecsSinceEpoch());
+    // Equal times are one instant, whatever their spec: the spec is written from `v` below.
+    if (!m_lastTime.isValid() || v != m_lastTime) {
+        m_lastTimeMs = v.toMSecsSinceEpoch();
+        m_lastTime = v;
+    }
+    writeI64(m_lastTimeMs);
     switch (v.timeSpec()) {
     case Qt::LocalTime: writeU8(quint8(DateTimeSpec::Local)); break;
     case Qt::UTC: writeU8(quint8(DateTimeSpec::Utc)); break;
@@ -105,6 +112,13 @@ void BinaryWriter::beginList(quint32 count)
 {
     put(m_out, ValueTag::List);
     writeU32(count);
+}
+
+void BinaryWriter::restart()
+{
+    m_out.resize(0); // keeps the capacity
+    m_error.clear();
+    m_unknownType = false;
 }
 
 bool BinaryWriter::fail(const QString &why)

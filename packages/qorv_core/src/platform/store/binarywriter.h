@@ -47,6 +47,9 @@ public:
 
     [[nodiscard]] const QByteArray &data() const { return m_out; }
     [[nodiscard]] QByteArray take() { return std::move(m_out); }
+    /// Starts over for the next value, keeping the buffer (and the last time converted): a writer
+    /// reused over the records of one write, each copied out of data(), allocates once a record.
+    void restart();
 
 private:
     void writeLengthPrefixed(const QByteArray &bytes);
@@ -55,6 +58,11 @@ private:
     QByteArray m_out;
     QString m_error;
     bool m_unknownType = false;
+    // The last time written and its milliseconds since the epoch: a local time costs a call into
+    // the C library (which looks at the zone file each time), and the times of one save are
+    // mostly one instant.
+    QDateTime m_lastTime;
+    qint64 m_lastTimeMs = 0;
 };
 
 } // namespace qorv

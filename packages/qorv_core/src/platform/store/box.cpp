@@ -15,6 +15,7 @@ namespace qorv {
 Box::Box(QString name, std::shared_ptr<StoreDatabase> db, std::shared_ptr<const AdapterRegistry> adapters,
     std::unique_ptr<BoxCipher> cipher, qint64 storedNextKey)
     : m_name(std::move(name))
+    , m_nameUtf8(m_name.toUtf8())
     , m_db(std::move(db))
     , m_adapters(std::move(adapters))
     , m_cipher(std::move(cipher))
@@ -61,21 +62,26 @@ QByteArray Box::associatedData(const QString &box, const BoxKey &key)
     return aad;
 }
 
-std::optional<QByteArray> Box::encode(const BoxKey &key, const QVariant &value) const
+std::optional<QByteArray> Box::encode(const BoxKey &key, const QVariant &value, BinaryWriter *writer) const
 {
     if (!key.isValid()) {
         fail(StoreError::InvalidArgument,
             QStringLiteral("Khóa %1 không hợp lệ: khóa là văn bản hoặc số nguyên không âm").arg(key.describe()));
         return std::nullopt;
     }
-    BinaryWriter w(m_adapters.get());
+    std::optional<BinaryWriter> own;
+    if (writer)
+        writer->restart();
+    else
+        writer = &own.emplace(m_adapters.get());
+    BinaryWriter &w = *writer;
     if (!w.writeValue(value)) {
         fail(w.failedOnUnknownType() ? StoreError::UnknownType : StoreError::InvalidArgument,
             QStringLiteral("Không ghi được giá trị của khóa %1 (%2)").arg(key.describe(), w.error()));
         return std::nullopt;
     }
     if (!m_cipher)
-        return w.take();
+        return own ? w.take() : QByteArray(w.data().constData(), w.data().size());
     auto sealed = m_cipher->seal(w.data(), associatedData(key));
     if (!sealed)
         fail(StoreError::Io, QStringLiteral("Không mã hóa được giá trị của khóa %1").arg(key.describe()));
@@ -244,8 +250,9 @@ bool Box::putAll(const QList<std::pair<BoxKey, QVariant>> &entries)
     // Encode everything first: a value that cannot be written stops the call before any write.
     QList<QByteArray> blobs;
     blobs.reserve(entries.size());
+    BinaryWriter writer(m_adapters.get()); // one buffer for all the values
     for (const auto &[key, value] : entries) {
-        auto blob = encode(key, value);
+        auto blob = encode(key, value, &writer);
         if (!blob)
             return false;
         blobs.append(std::move(*blob));
@@ -263,7 +270,7 @@ bool Box::putAll(const QList<std::pair<BoxKey, QVariant>> &entries)
         return ioFailed();
     for (qsizetype i = 0; i < entries.size(); ++i) {
         StoreDatabase::Query q(*m_db, "INSERT OR REPLACE INTO entries (box, key, value) VALUES (?1, ?2, ?3)");
-        q.bind(1, m_name).bindKey(2, entries[i].first).bindBlob(3, blobs[i]);
+        q.bindTextRef(1, m_nameUtf8).bindKey(2, entries[i].first).bindBlobRef(3, blobs[i]);
         if (!q.run())
             return ioFailed();
     }

@@ -15,6 +15,7 @@
 namespace qorv {
 
 class AdapterRegistry;
+class BinaryWriter;
 class StoreDatabase;
 
 /// An entry an open left out: its bytes do not decode or do not authenticate, or they hold a type
@@ -106,7 +107,8 @@ private:
     bool fail(StoreError code, const QString &why) const;
     /// Open? Writes start with a clean error; reads keep the last write's error unless they fail.
     bool ready(bool startsWrite = false) const;
-    std::optional<QByteArray> encode(const BoxKey &key, const QVariant &value) const;
+    /// The stored bytes of a value; `writer` (restarted here) is one reused over several values.
+    std::optional<QByteArray> encode(const BoxKey &key, const QVariant &value, BinaryWriter *writer = nullptr) const;
     QByteArray associatedData(const BoxKey &key) const { return associatedData(m_name, key); }
     /// Binds a sealed value to its box and key.
     static QByteArray associatedData(const QString &box, const BoxKey &key);
@@ -114,6 +116,7 @@ private:
     bool removeKeys(const QList<BoxKey> &keys, bool all);
 
     QString m_name;
+    QByteArray m_nameUtf8; // bound with every write
     std::shared_ptr<StoreDatabase> m_db;
     std::shared_ptr<const AdapterRegistry> m_adapters;
     std::unique_ptr<BoxCipher> m_cipher;

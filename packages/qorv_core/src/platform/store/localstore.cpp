@@ -1,6 +1,7 @@
 #include "localstore.h"
 
 #include "adapterregistry.h"
+#include "binarywriter.h"
 #include "boxcipher.h"
 #include "storedatabase.h"
 #include "storelog.h"
@@ -304,7 +305,8 @@ bool LocalStore::writeBoxes(const QList<BoxChange> &changes)
     // Encode everything first: a value that cannot be written stops the call before any write.
     QList<std::optional<QByteArray>> blobs;
     blobs.reserve(changes.size());
-    std::map<Box *, qint64> nextKeys; // each box's key counter once the changes are in
+    std::map<Box *, qint64> nextKeys;      // each box's key counter once the changes are in
+    BinaryWriter writer(m_adapters.get()); // one buffer for all the values
     for (const BoxChange &change : changes) {
         Box *box = change.box.get();
         if (!box || box->m_db != m_db)
@@ -316,7 +318,7 @@ bool LocalStore::writeBoxes(const QList<BoxChange> &changes)
             blobs.append(std::nullopt);
             continue;
         }
-        auto blob = box->encode(change.key, *change.value);
+        auto blob = box->encode(change.key, *change.value, &writer);
         if (!blob)
             return fail(box->lastErrorCode(), box->lastError());
         blobs.append(std::move(blob));
@@ -338,7 +340,7 @@ bool LocalStore::writeBoxes(const QList<BoxChange> &changes)
         const BoxChange &change = changes[i];
         if (blobs[i]) {
             StoreDatabase::Query q(*m_db, "INSERT OR REPLACE INTO entries (box, key, value) VALUES (?1, ?2, ?3)");
-            if (!q.bind(1, change.box->m_name).bindKey(2, change.key).bindBlob(3, *blobs[i]).run())
+            if (!q.bindTextRef(1, change.box->m_nameUtf8).bindKey(2, change.key).bindBlobRef(3, *blobs[i]).run())
                 return ioFailed();
         } else if (change.key.isValid()) {
             StoreDatabase::Query q(*m_db, "DELETE FROM entries WHERE box = ?1 AND key = ?2");

@@ -124,6 +124,12 @@ sqlite3_stmt *StoreDatabase::prepare(const char *sql)
     return stmt;
 }
 
+bool StoreDatabase::step(const char *sql)
+{
+    Query q(*this, sql);
+    return q.run();
+}
+
 StoreDatabase::Query::Query(StoreDatabase &db, const char *sql)
     : m_stmt(db.prepare(sql))
 {
@@ -161,6 +167,26 @@ StoreDatabase::Query &StoreDatabase::Query::bindBlob(int index, QByteArrayView b
     static const char empty = 0;
     const char *data = blob.isEmpty() ? &empty : blob.data();
     if (ok() && sqlite3_bind_blob64(m_stmt, index, data, sqlite3_uint64(blob.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        m_ok = false;
+    return *this;
+}
+
+StoreDatabase::Query &StoreDatabase::Query::bindBlobRef(int index, QByteArrayView blob)
+{
+    static const char empty = 0;
+    const char *data = blob.isEmpty() ? &empty : blob.data();
+    if (ok() && sqlite3_bind_blob64(m_stmt, index, data, sqlite3_uint64(blob.size()), SQLITE_STATIC) != SQLITE_OK)
+        m_ok = false;
+    return *this;
+}
+
+StoreDatabase::Query &StoreDatabase::Query::bindTextRef(int index, QByteArrayView utf8)
+{
+    static const char empty = 0;
+    const char *data = utf8.isEmpty() ? &empty : utf8.data();
+    if (ok()
+        && sqlite3_bind_text64(m_stmt, index, data, sqlite3_uint64(utf8.size()), SQLITE_STATIC, SQLITE_UTF8)
+            != SQLITE_OK)
         m_ok = false;
     return *this;
 }

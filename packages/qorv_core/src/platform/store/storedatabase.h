@@ -32,8 +32,9 @@ public:
 
     /// Runs constant SQL without parameters (pragmas, transaction control).
     bool exec(const char *sql);
-    bool begin() { return exec("BEGIN IMMEDIATE"); }
-    bool commit() { return exec("COMMIT"); }
+    /// Transaction control through cached statements (sqlite3_exec would parse the text each time).
+    bool begin() { return step("BEGIN IMMEDIATE"); }
+    bool commit() { return step("COMMIT"); }
     void rollback();
 
     [[nodiscard]] QString errorText() const;
@@ -53,6 +54,9 @@ public:
         Query &bind(int index, qint64 v);
         Query &bind(int index, const QString &text);
         Query &bindBlob(int index, QByteArrayView blob);
+        /// Binds without a copy: the bytes must outlive the Query (which clears its bindings).
+        Query &bindBlobRef(int index, QByteArrayView blob);
+        Query &bindTextRef(int index, QByteArrayView utf8);
         Query &bindNull(int index);
         Query &bindKey(int index, const BoxKey &key);
 
@@ -84,6 +88,8 @@ private:
     {
     }
     sqlite3_stmt *prepare(const char *sql);
+    /// Runs a cached statement without parameters to its end.
+    bool step(const char *sql);
 
     sqlite3 *m_db = nullptr;
     std::map<const char *, sqlite3_stmt *> m_statements;

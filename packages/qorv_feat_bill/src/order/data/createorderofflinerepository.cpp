@@ -81,6 +81,7 @@ BaseResponseHive<QString> CreateOrderOfflineRepository::saveBill(
     // once the transaction is committed.
     auto storedBill = std::make_shared<OrderModelOffline>(bill);
     QList<BoxChange> changes;
+    changes.reserve(lines.size() + 3); // the bill, its lines, the payment and the counter
     const bool isNew = bill.id.value_or(0) == 0;
     std::set<qint64> takenBills;
     std::optional<qint64> number;

@@ -8,17 +8,26 @@ namespace qorv {
 
 void OfflineBillIndex::Links::set(const BoxKey &key, std::optional<qint64> billId)
 {
-    if (const auto it = billOf.find(key); it != billOf.end()) {
+    // One lookup of each map: a save changes dozens of keys of maps that hold every line.
+    const auto it = billOf.find(key);
+    const bool known = it != billOf.end();
+    if (known && billId && it->second == *billId)
+        return;
+    if (known) {
         const auto keys = keysOf_.find(it->second);
         keys->second.erase(key);
         if (keys->second.empty())
             keysOf_.erase(keys);
-        billOf.erase(it);
-    }
-    if (billId) {
+        if (!billId) {
+            billOf.erase(it);
+            return;
+        }
+        it->second = *billId;
+    } else if (billId) {
         billOf.emplace(key, *billId);
-        keysOf_[*billId].insert(key);
     }
+    if (billId)
+        keysOf_[*billId].insert(key);
 }
 
 QList<BoxKey> OfflineBillIndex::Links::keysOf(qint64 billId) const

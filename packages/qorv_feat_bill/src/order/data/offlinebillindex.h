@@ -2,6 +2,7 @@
 
 #include "platform/store/boxkey.h"
 
+#include <QHashFunctions>
 #include <QList>
 #include <QObject>
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 namespace qorv {
 
@@ -34,10 +36,20 @@ public:
     [[nodiscard]] qint64 highestNumber(qint64 comId) const;
 
 private:
+    /// Hashed, for the lookup by key a save makes of each of its lines: a walk of a tree over every
+    /// line meets a cache miss at nearly every level.
+    struct KeyHash
+    {
+        size_t operator()(const BoxKey &key) const
+        {
+            return key.isText() ? qHash(key.toText()) : std::hash<qint64>{}(key.toInt());
+        }
+    };
+
     /// Key -> bill id, and bill id -> keys.
     struct Links
     {
-        std::map<BoxKey, qint64> billOf;
+        std::unordered_map<BoxKey, qint64, KeyHash> billOf;
         std::map<qint64, std::set<BoxKey>> keysOf_;
 
         void set(const BoxKey &key, std::optional<qint64> billId);
