@@ -320,6 +320,18 @@ private Q_SLOTS:
         QCOMPARE(rec::toJsonText(*back), rec::toJsonText(p));
         QVERIFY(!PaymentController::fromVariant(QVariant()));
         QVERIFY(!PaymentController::fromVariant(QStringLiteral("Tiền mặt")));
+
+        // Every opener reads the result alike: a time given as "" is no time, not a refused
+        // payment, and the payment itself passes as it is.
+        QVariantMap blankTimes = v.toMap();
+        blankTimes.insert(QStringLiteral("createTime"), QString());
+        blankTimes.insert(QStringLiteral("updateTime"), QString());
+        const auto lenient = PaymentController::fromVariant(blankTimes);
+        QVERIFY(lenient);
+        QCOMPARE(rec::toJsonText(*lenient), rec::toJsonText(p));
+        const auto asIs = PaymentController::fromVariant(QVariant::fromValue(p));
+        QVERIFY(asIs);
+        QCOMPARE(rec::toJsonText(*asIs), rec::toJsonText(p));
     }
 
     // What an opener hands the sheet: the argument's keys and the two flags kept in memory; the

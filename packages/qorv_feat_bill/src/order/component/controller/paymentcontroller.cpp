@@ -2,6 +2,11 @@
 
 #include "componentlog.h"
 #include "ordertexts.h"
+#include "recordvariant.h"
+
+#include "models/billconversions.h"
+#include "models/paymentbe.h"
+
 #include "platform/record/recordio.h"
 #include "platform/tr/tr.h"
 #include "utils/currencyutils.h"
@@ -199,13 +204,16 @@ QVariant PaymentController::toVariant(const PaymentMB &payment)
 
 std::optional<PaymentMB> PaymentController::fromVariant(const QVariant &closedWith)
 {
+    if (closedWith.metaType() == QMetaType::fromType<PaymentMB>())
+        return closedWith.value<PaymentMB>();
     if (closedWith.typeId() != QMetaType::QVariantMap)
         return std::nullopt;
-    QString error;
-    auto payment = rec::fromJson<PaymentMB>(QJsonObject::fromVariantMap(closedWith.toMap()), &error);
+    // Its times read leniently, as the bill endpoints' payment is: a time the sheet has none of may
+    // come as "".
+    const auto payment = recordFromVariant<PaymentBE>(closedWith, "the payment sheet's result");
     if (!payment)
-        qCWarning(lcOrderComponent) << "payment sheet result unreadable:" << error;
-    return payment;
+        return std::nullopt;
+    return mapToPaymentMB(*payment);
 }
 
 void PaymentController::setMethodIndex(int index)

@@ -46,17 +46,6 @@ qint64 comIdOf(const CreateOrderCtrlImp &c)
     return c.box() ? AppBox::integer(c.box()->get(SessionKeys::comId)).value_or(0) : 0;
 }
 
-/// What a payment sheet closed with: the payment confirmed, or none. Its times are read leniently
-/// (a sheet writes a time it has none of as ""), as the bill endpoints' payment is.
-std::optional<PaymentMB> paymentFromResult(const QVariant &result)
-{
-    if (result.metaType() == QMetaType::fromType<PaymentMB>())
-        return result.value<PaymentMB>();
-    const auto payment = recordFromVariant<PaymentBE>(result, "the payment sheet's result");
-    if (!payment)
-        return std::nullopt;
-    return mapToPaymentMB(*payment);
-}
 } // namespace
 
 /// Keeps the controller's isSaving on while a request that stores the bill (and what follows a
@@ -173,7 +162,7 @@ QCoro::Task<std::optional<PaymentMB>> OrderHandlingCtrlImp::openPaymentSheet(Pay
     SheetRequest request = OrderComponent::sheetRequest(
         OrderSheets::payment(), PaymentSheet::properties(argument), title, options, c.appConfig().isWinDevice());
     const QVariant result = co_await c.openSheet(std::move(request));
-    co_return paymentFromResult(result);
+    co_return PaymentController::fromVariant(result);
 }
 
 PaymentArgument OrderHandlingCtrlImp::showPayment() const

@@ -55,20 +55,6 @@ QVariant statusVariant(std::optional<int> status)
     return status ? QVariant(*status) : QVariant::fromValue(nullptr);
 }
 
-/// What the payment sheet closed with: the payment confirmed, or none. Its times read leniently,
-/// as the selling logic reads them (the sheet writes a time it has none of as "").
-std::optional<PaymentMB> paymentFromResult(const QVariant &result)
-{
-    if (!result.isValid() || result.isNull())
-        return std::nullopt;
-    if (result.metaType() == QMetaType::fromType<PaymentMB>())
-        return result.value<PaymentMB>();
-    const auto payment = recordFromVariant<PaymentBE>(result, "the payment sheet's result");
-    if (!payment)
-        return std::nullopt;
-    return mapToPaymentMB(*payment);
-}
-
 /// What the filter sheet closed with: a request (or its JSON keys), or nothing.
 std::optional<OrderRequest> requestFromResult(const QVariant &result)
 {
@@ -395,7 +381,7 @@ QCoro::Task<> OrderViewCtrlImp::actionButtonDoneOrder(OrderResponse row)
     const QVariant result = co_await openSheet(PaymentSheet::sheetPage(), PaymentSheet::properties(argument), title);
     if (!self)
         co_return;
-    const auto payment = paymentFromResult(result);
+    const auto payment = PaymentController::fromVariant(result);
     if (!payment)
         co_return; // dismissed: nothing is completed
     co_await doneOrder(std::move(row), *payment);
