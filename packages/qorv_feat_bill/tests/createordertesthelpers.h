@@ -99,4 +99,21 @@ inline bool closeSheet(const QVariant &result = {})
     return UiBus::instance().closeTopSheet(result);
 }
 
+/// The names of a group list and the codes of a customer list, in their order.
+inline QStringList namesOf(const QList<ProductGroups> &groups)
+{
+    QStringList out;
+    for (const auto &g : groups)
+        out << g.name;
+    return out;
+}
+
+inline QStringList codesOf(const QList<CustomerResponse> &customers)
+{
+    QStringList out;
+    for (const auto &c : customers)
+        out << c.code;
+    return out;
+}
+
 } // namespace qorv::test

@@ -26,13 +26,6 @@ const QString kProducts = QStringLiteral("/api/client/page/product/get-with-pagi
 const QString kGroups = QStringLiteral("/api/client/page/product-group/get-all-for-offline");
 const QString kCustomers = QStringLiteral("/api/client/page/customer/get-all-with-paging");
 
-QStringList namesOf(const QList<ProductGroups> &groups)
-{
-    QStringList out;
-    for (const auto &g : groups)
-        out << g.name;
-    return out;
-}
 } // namespace
 
 class TestCreateOrderCtrl : public QObject

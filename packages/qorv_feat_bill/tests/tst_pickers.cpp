@@ -31,22 +31,6 @@ namespace {
 const QString kGroupPage = QStringLiteral("/api/client/page/product-group/get-with-paging");
 const QString kCustomers = QStringLiteral("/api/client/page/customer/get-all-with-paging");
 
-QStringList namesOf(const QList<ProductGroups> &groups)
-{
-    QStringList out;
-    for (const auto &g : groups)
-        out << g.name;
-    return out;
-}
-
-QStringList codesOf(const QList<CustomerResponse> &customers)
-{
-    QStringList out;
-    for (const auto &c : customers)
-        out << c.code;
-    return out;
-}
-
 QJsonObject customer(qint64 id, const QString &code, const QString &name, qint64 comId = 101, int type = 1)
 {
     return {{"id", id}, {"comId", comId}, {"code", code}, {"name", name},

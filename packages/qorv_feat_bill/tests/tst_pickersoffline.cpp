@@ -32,22 +32,6 @@ constexpr qint64 kCafe = 101;
 const QString kGroupPage = QStringLiteral("/api/client/page/product-group/get-with-paging");
 const QString kCustomers = QStringLiteral("/api/client/page/customer/get-all-with-paging");
 
-QStringList namesOf(const QList<ProductGroups> &groups)
-{
-    QStringList out;
-    for (const auto &g : groups)
-        out << g.name;
-    return out;
-}
-
-QStringList codesOf(const QList<CustomerResponse> &customers)
-{
-    QStringList out;
-    for (const auto &c : customers)
-        out << c.code;
-    return out;
-}
-
 /// KH`from` down to KH`to`.
 QStringList codesDown(int from, int to)
 {

@@ -39,12 +39,6 @@ Q_LOGGING_CATEGORY(lcOrderDetail, "qorv.bill.detail")
 namespace {
 constexpr int kGasBusiness = 4;
 
-std::shared_ptr<BoxDataHiveImp> offlineHive(const Services &services)
-{
-    return services.registry ? std::dynamic_pointer_cast<BoxDataHiveImp>(services.registry->findShared<BoxDataHive>())
-                             : nullptr;
-}
-
 /// The bill id a screen closed with; none when it gave none.
 std::optional<qint64> idFromResult(const QVariant &result)
 {
@@ -125,8 +119,8 @@ OrderDetailCtrlImp::OrderDetailCtrlImp(const QVariant &routeArgument, const Serv
     , m_printEntry(PrintEntry::resolve(*services.registry, *services.clock))
     , m_orderViewCtrl(services.registry->find<OrderViewCtrl>())
     , m_routeArgument(routeArgument)
-    , m_offlineCtrl(
-          offlineHive(services), *services.ui, *services.tr, [this](OrderModelBE bill) { showOrder(std::move(bill)); })
+    , m_offlineCtrl(BoxDataHiveImp::registered(services), *services.ui, *services.tr,
+          [this](OrderModelBE bill) { showOrder(std::move(bill)); })
 {
     if (routeArgument.metaType() == QMetaType::fromType<ArgumentToOrderDetail>())
         setArgument(routeArgument.value<ArgumentToOrderDetail>());
