@@ -77,42 +77,42 @@ Copy &copy()
     return c;
 }
 
-qsizetype g_matches = 0;
+/// The products the offline search finds for the keystroke (-1 when the read fails).
+qsizetype foldedMatches(OfflineRepository &repo)
+{
+    BaseRequestWithItem request;
+    request.key = Keystroke;
+    const auto read = repo.getListProduct(request);
+    return read.data ? read.data->listResult.size() : -1;
+}
+
+/// The same products found by folding every name and barcode again.
+qsizetype naiveMatches()
+{
+    const QString key = Keystroke.toLower();
+    qsizetype matches = 0;
+    for (const QVariant &v : copy().hive->productBox()->values()) {
+        const auto p = v.value<std::shared_ptr<ProductOffline>>();
+        if (p && p->comId == Store && (p->productName.toLower().contains(key) || p->barcode.toLower().contains(key)))
+            ++matches;
+    }
+    return matches;
+}
 
 void BM_OfflineSearchFoldedOnce(benchmark::State &state)
 {
     OfflineRepository repo(copy().hive);
-    BaseRequestWithItem request;
-    request.key = Keystroke;
-    repo.getListProduct(request); // the texts are folded as the records are first met
-    for (auto _ : state) {
-        const auto read = repo.getListProduct(request);
-        g_matches = read.data ? read.data->listResult.size() : -1;
-        benchmark::DoNotOptimize(g_matches);
-    }
+    foldedMatches(repo); // the texts are folded as the records are first met
+    for (auto _ : state)
+        benchmark::DoNotOptimize(foldedMatches(repo));
 }
 BENCHMARK(BM_OfflineSearchFoldedOnce)->Unit(benchmark::kMillisecond);
 
 // The baseline: every name and barcode folded again at each keystroke.
 void BM_NaiveFoldAtEachKeystroke(benchmark::State &state)
 {
-    const std::shared_ptr<Box> &box = copy().hive->productBox();
-    qsizetype matches = 0;
-    for (auto _ : state) {
-        const QString key = Keystroke.toLower();
-        QList<std::shared_ptr<ProductOffline>> found;
-        for (const QVariant &v : box->values()) {
-            auto p = v.value<std::shared_ptr<ProductOffline>>();
-            if (p && p->comId == Store
-                && (p->productName.toLower().contains(key) || p->barcode.toLower().contains(key)))
-                found.append(std::move(p));
-        }
-        matches = found.size();
-        benchmark::DoNotOptimize(matches);
-    }
-    if (matches != g_matches && g_matches != 0)
-        std::fprintf(
-            stderr, "the two searches disagree: %lld against %lld\n", qlonglong(matches), qlonglong(g_matches));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(naiveMatches());
 }
 BENCHMARK(BM_NaiveFoldAtEachKeystroke)->Unit(benchmark::kMillisecond);
 
@@ -126,10 +126,17 @@ int main(int argc, char **argv)
     reporter.runAll(&argc, argv);
     const double folded = reporter.seconds("BM_OfflineSearchFoldedOnce");
     const double naive = reporter.seconds("BM_NaiveFoldAtEachKeystroke");
+    // Counted outside the timed runs: a count kept from inside them was lost to the optimiser in
+    // Release builds (it printed 0 matches while the search found them).
+    OfflineRepository repo(copy().hive);
+    const qsizetype matches = foldedMatches(repo);
+    if (const qsizetype naiveCount = naiveMatches(); naiveCount != matches)
+        std::fprintf(
+            stderr, "the two searches disagree: %lld against %lld\n", qlonglong(matches), qlonglong(naiveCount));
     if (folded > 0 && naive > 0) {
         std::printf("\noffline search of \"%s\" over %d products: %.3f ms per keystroke (target: under 1.7 ms), "
                     "%lld matches; folding every name at each keystroke: %.3f ms; ratio %.2f\n",
-            qPrintable(Keystroke), Products, folded * 1e3, qlonglong(g_matches), naive * 1e3, folded / naive);
+            qPrintable(Keystroke), Products, folded * 1e3, qlonglong(matches), naive * 1e3, folded / naive);
     }
     return 0;
 }
