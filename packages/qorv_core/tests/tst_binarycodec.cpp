@@ -167,7 +167,7 @@ private Q_SLOTS:
         const QDateTime local(QDate(2024, 5, 7), QTime(9, 30, 15, 250), Qt::LocalTime);
         const QDateTime utc = local.toUTC();
         auto note = std::make_shared<Note>(Note{5, QStringLiteral("Cà phê sữa đá"), {QStringLiteral("a")}, 2.5});
-        QTest::newRow("one instant, every spec") << QVariantList{
+        QTest::newRow("one instant, every time kind") << QVariantList{
             local, utc, local.toOffsetFromUtc(7 * 3600), local.toTimeZone(QTimeZone("Asia/Ho_Chi_Minh")), local};
         QTest::newRow("times apart") << QVariantList{local, local.addMSecs(1), local.addDays(-200), local};
         QTest::newRow("invalid between") << QVariantList{local, QDateTime(), local, QDateTime()};

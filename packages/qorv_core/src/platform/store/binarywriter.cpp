@@ -82,7 +82,7 @@ void BinaryWriter::writeDateTime(const QDateTime &v)
         writeU8(quint8(DateTimeSpec::Invalid));
         return;
     }
-    // Equal times are one instant, whatever their spec: the spec is written from `v` below.
+    // Equal times are one instant, whatever their kind (local, UTC, offset, zone): the kind is written from `v` below.
     if (!m_lastTime.isValid() || v != m_lastTime) {
         m_lastTimeMs = v.toMSecsSinceEpoch();
         m_lastTime = v;
