@@ -87,11 +87,12 @@ void BM_OfflineSave30Lines(benchmark::State &state)
     LocalStore store;
     store.open(dir.path());
     BoxDataHiveImp hive([&store] { return &store; }, [] { return std::optional<qint64>(7); });
+    SystemClock clock;
     if (!QCoro::waitFor(hive.initHiveOrder())) {
         state.SkipWithError("the offline boxes did not open");
         return;
     }
-    CreateOrderOfflineRepository repo(hive, Clock::instance());
+    CreateOrderOfflineRepository repo(hive, clock);
     for (auto _ : state) {
         state.PauseTiming();
         SampleBill b; // a new bill each time: numbered, new ids
@@ -120,9 +121,10 @@ QList<StoredRow> storedBill()
         LocalStore store;
         store.open(dir.path());
         BoxDataHiveImp hive([&store] { return &store; }, [] { return std::optional<qint64>(7); });
+        SystemClock clock;
         if (!QCoro::waitFor(hive.initHiveOrder()))
             return out;
-        CreateOrderOfflineRepository repo(hive, Clock::instance());
+        CreateOrderOfflineRepository repo(hive, clock);
         SampleBill b;
         if (!repo.saveBill(*b.bill, b.lines, *b.payment).ok())
             return out;

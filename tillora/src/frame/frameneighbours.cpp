@@ -14,11 +14,14 @@ namespace {
 class AppNeighbours final : public FrameNeighbours
 {
 public:
-    void findOrRegisterOrderView() override { OrderViewCtrlImp::findOrRegister(); }
-    [[nodiscard]] bool isOrderViewRegistered() const override
+    explicit AppNeighbours(const Services &services)
+        : m_services(services)
+        , m_registry(*services.registry)
     {
-        return Registry::instance().isRegistered<OrderViewCtrl>();
     }
+
+    void findOrRegisterOrderView() override { OrderViewCtrlImp::findOrRegister(m_services); }
+    [[nodiscard]] bool isOrderViewRegistered() const override { return m_registry.isRegistered<OrderViewCtrl>(); }
     void refreshOfflineOrders() override
     {
         if (OrderViewOfflineCtrl *offline = offlineOrders())
@@ -31,17 +34,17 @@ public:
     }
     QCoro::Task<> refreshOrders() override
     {
-        if (auto list = Registry::instance().findShared<OrderViewCtrl>())
+        if (auto list = m_registry.findShared<OrderViewCtrl>())
             co_await list->onRefresh(); // held until it ends, whatever the registry does meanwhile
     }
     void changeOrderTab(int status) override
     {
-        if (auto *list = Registry::instance().find<OrderViewCtrl>())
+        if (auto *list = m_registry.find<OrderViewCtrl>())
             list->changePageAndChangeTab(status);
     }
     bool refreshNotificationList() override
     {
-        auto *list = Registry::instance().find<NotificationListCtrl>();
+        auto *list = m_registry.find<NotificationListCtrl>();
         if (!list)
             return false;
         list->onRefresh();
@@ -49,7 +52,7 @@ public:
     }
     bool reloadStoreConfig() override
     {
-        auto *config = Registry::instance().find<ConfigCtl>();
+        auto *config = m_registry.find<ConfigCtl>();
         if (!config)
             return false;
         config->getConfig();
@@ -57,19 +60,23 @@ public:
     }
 
 private:
-    [[nodiscard]] static OrderViewOfflineCtrl *offlineOrders()
+    [[nodiscard]] OrderViewOfflineCtrl *offlineOrders() const
     {
-        auto *list = Registry::instance().find<OrderViewCtrl>();
+        auto *list = m_registry.find<OrderViewCtrl>();
         return list ? list->offlineCtrl() : nullptr;
     }
+
+    Services m_services;
+    Registry &m_registry;
 };
 } // namespace
 
 std::shared_ptr<FrameNeighbours> FrameNeighbours::current()
 {
-    if (auto registered = Registry::instance().findShared<FrameNeighbours>())
+    const Services &services = Services::process();
+    if (auto registered = services.registry->findShared<FrameNeighbours>())
         return registered;
-    static const auto neighbours = std::make_shared<AppNeighbours>();
+    static const auto neighbours = std::make_shared<AppNeighbours>(services);
     return neighbours;
 }
 
