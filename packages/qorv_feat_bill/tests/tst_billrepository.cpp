@@ -1,6 +1,7 @@
 // The bill calls of the selling and order repositories against the stand-in: each operation's
 // method, path and exact body (or query), the answers read back, and what a failed call gives.
 #include "createorder/repository/arearepository.h"
+#include "createorder/repository/cardvoucherrepository.h"
 #include "createorder/repository/createorderrepository.h"
 #include "orderview/repository/orderrepository.h"
 
@@ -268,6 +269,46 @@ private Q_SLOTS:
         QVERIFY(answer && answer->status && answer->data && *answer->data);
         QCOMPARE((*answer->data)->productName, QStringLiteral("Cà phê sữa đá"));
         QCOMPARE((*answer->data)->unitPrice, std::optional<double>(29000));
+    }
+
+    // The promotions of a bill are asked with the customer and the typed text trimmed; an
+    // exchange of points posts its five keys in their order and reads an envelope without data.
+    void cardVoucherCalls()
+    {
+        const QString offers = QStringLiteral("/api/client/page/voucher/get-for-bill");
+        const QString savePoint = QStringLiteral("/api/client/page/card/save-point");
+        server.addScript(
+            Script::on("GET", offers).json(okWith(J("[{'id':31,'code':'KM31','name':'Giảm 10%','type':100}]"))));
+        server.addScript(Script::on("POST", savePoint).json(kOkNoData));
+        CardVoucherRepository repo(controller.get());
+
+        VoucherRequest query;
+        query.customerId = 7;
+        query.keyword = QStringLiteral("  giảm ");
+        const auto page = finish(repo.getAllVoucher(query));
+        auto sent = onlyRequest();
+        QCOMPARE(sent.method, QByteArray("GET"));
+        QCOMPARE(sent.path, offers);
+        QCOMPARE(sent.queryKeys(), QStringList({QStringLiteral("customerId"), QStringLiteral("keyword")}));
+        QCOMPARE(sent.queryValue(QStringLiteral("customerId")), QStringLiteral("7"));
+        QCOMPARE(sent.queryValue(QStringLiteral("keyword")), QStringLiteral("giảm"));
+        QVERIFY(page && page->status);
+        QCOMPARE(page->data.size(), 1);
+        QCOMPARE(page->data.first().id, 31);
+        QCOMPARE(page->data.first().type, 100);
+
+        server.clearRequests();
+        SavePointRequest exchange;
+        exchange.comId = 101;
+        exchange.customerIds = {7};
+        exchange.amount = 4000;
+        exchange.point = 40;
+        const auto saved = finish(repo.exchangePoint(exchange));
+        sent = onlyRequest();
+        QCOMPARE(sent.method, QByteArray("POST"));
+        QCOMPARE(sent.path, savePoint);
+        QCOMPARE(sent.body, J("{'comId':101,'customerIds':[7],'type':3,'amount':4000.0,'point':40}"));
+        QVERIFY(saved && saved->status);
     }
 
     void areas()

@@ -5,6 +5,8 @@ target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/models/productrequestlist.h
     ${CMAKE_CURRENT_LIST_DIR}/models/vouchererrormodel.h
     ${CMAKE_CURRENT_LIST_DIR}/models/vaildordermodel.h
+    ${CMAKE_CURRENT_LIST_DIR}/models/voucherrequest.h
+    ${CMAKE_CURRENT_LIST_DIR}/models/savepointrequest.h
     ${CMAKE_CURRENT_LIST_DIR}/models/paymentargument.h
     ${CMAKE_CURRENT_LIST_DIR}/models/paymentbe.h
     ${CMAKE_CURRENT_LIST_DIR}/models/productbe.h

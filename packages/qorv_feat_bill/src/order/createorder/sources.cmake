@@ -8,6 +8,7 @@ target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/repository/pagereader.h
     ${CMAKE_CURRENT_LIST_DIR}/repository/arearepository.h ${CMAKE_CURRENT_LIST_DIR}/repository/arearepository.cpp
     ${CMAKE_CURRENT_LIST_DIR}/repository/createorderrepository.h ${CMAKE_CURRENT_LIST_DIR}/repository/createorderrepository.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/repository/cardvoucherrepository.h ${CMAKE_CURRENT_LIST_DIR}/repository/cardvoucherrepository.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/createorderctrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/createorderctrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/createorderctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/controller/createorderctrlimp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/getdatactrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/getdatactrl.cpp
