@@ -1,7 +1,9 @@
 // The shared order views as they draw sample lines: the topping text, the VAT and tax-reduction
 // rows, the kitchen chip and its detail sheet, the promotion chips and gift rows, and the footer's
-// discount and VAT-rate lines; at phone and desktop sizes, with no QML warning.
+// discount and VAT-rate lines, and a bill's status, sending and payment-state badges; at phone and
+// desktop sizes, with no QML warning.
 #include "orderfooterlines.h"
+#include "orderview/status/statusordercomponent.h"
 #include "platform/record/recordio.h"
 #include "platform/uibus/uibus.h"
 
@@ -22,6 +24,8 @@ using namespace qorv::test;
 
 namespace {
 
+const QString kStatusProbe
+    = QUrl::fromLocalFile(QStringLiteral(COMPONENT_TEST_QML_DIR "/StatusOrderProbe.qml")).toString();
 const QString kProbe
     = QUrl::fromLocalFile(QStringLiteral(COMPONENT_TEST_QML_DIR "/OrderComponentsProbe.qml")).toString();
 
@@ -91,6 +95,110 @@ private Q_SLOTS:
         store.reset();
     }
     void cleanupTestCase() { window.stop(); }
+
+    // A bill's status badge: its text and colours, and a width of 50 + 5 per character.
+    void statusBadge_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRgb>("background");
+        QTest::addColumn<QRgb>("color");
+        QTest::newRow("processing") << 0 << QStringLiteral("Đang xử lý") << 0xFFFEEBC6u << 0xFFFF9800u;
+        QTest::newRow("completed") << 1 << QStringLiteral("Hoàn thành") << 0xFF09B409u << 0xFFFFFFFFu;
+        QTest::newRow("cancelled") << 2 << QStringLiteral("Hủy") << 0xFFFFC7C7u << 0xFFFF2121u;
+        QTest::newRow("returned shows completed") << 3 << QStringLiteral("Hoàn thành") << 0xFF09B409u << 0xFFFFFFFFu;
+        QTest::newRow("a return") << 4 << QStringLiteral("Trả hàng") << 0xFF9BA3B1u << 0xFFFFFFFFu;
+        QTest::newRow("unknown") << 9 << QString() << 0xFF9BA3B1u << 0xFFFFFFFFu;
+    }
+    void statusBadge()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, text);
+        QFETCH(QRgb, background);
+        QFETCH(QRgb, color);
+        const auto badge = StatusOrderComponent::buildStatus(status);
+        QCOMPARE(badge.text, text);
+        QCOMPARE(badge.background.rgba(), background);
+        QCOMPARE(badge.color.rgba(), color);
+        QCOMPARE(badge.width, 50 + 5 * int(text.size()));
+        QVERIFY(ui->open(kStatusProbe, {{QStringLiteral("status"), status}}));
+        QCOMPARE(textOf(QStringLiteral("statusBadge_text")), text);
+        QQuickItem *drawn = ui->item(QStringLiteral("statusBadge"));
+        QVERIFY(drawn);
+        QCOMPARE(drawn->property("color").value<QColor>().rgba(), background);
+        QCOMPARE(drawn->width(), qreal(badge.width));
+        QCOMPARE(drawn->height(), qreal(StatusOrderComponent::badgeHeight));
+        noWarnings();
+    }
+
+    // An offline bill's sending state; a bill of the back-end (-1) draws nothing.
+    void activeBadge_data()
+    {
+        QTest::addColumn<int>("active");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRgb>("background");
+        QTest::newRow("waiting") << 1 << QStringLiteral("Chưa đồng bộ") << 0xFF0074BDu;
+        QTest::newRow("sent") << 0 << QStringLiteral("Đã đồng bộ") << 0xFF09B409u;
+        QTest::newRow("failed") << 2 << QStringLiteral("Đồng bộ lỗi") << 0xCCEF4444u;
+        QTest::newRow("back-end bill") << -1 << QString() << 0u;
+    }
+    void activeBadge()
+    {
+        QFETCH(int, active);
+        QFETCH(QString, text);
+        QFETCH(QRgb, background);
+        const auto badge = StatusOrderComponent::buildActive(active);
+        QCOMPARE(badge.text, text);
+        if (!text.isEmpty())
+            QCOMPARE(badge.background.rgba(), background);
+        QVERIFY(ui->open(kStatusProbe, {{QStringLiteral("active"), active}}));
+        QCOMPARE(ui->isShown(QStringLiteral("activeBadge")), !text.isEmpty());
+        if (!text.isEmpty())
+            QCOMPARE(textOf(QStringLiteral("activeBadge_text")), text);
+        noWarnings();
+    }
+
+    // What has been paid, the conditions tested in their order.
+    void paymentState_data()
+    {
+        QTest::addColumn<double>("debt");
+        QTest::addColumn<bool>("amountIsZero");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<double>("total");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRgb>("color");
+        QTest::newRow("processing, whatever the debt")
+            << 0.0 << true << 0 << 100000.0 << QStringLiteral("Chưa thanh toán") << 0xFFFF9800u;
+        QTest::newRow("cancelled, nothing paid")
+            << 0.0 << true << 2 << 100000.0 << QStringLiteral("Không hoàn tiền") << 0xFFFF9800u;
+        QTest::newRow("cancelled, refunded")
+            << 0.0 << false << 2 << 100000.0 << QStringLiteral("Đã hoàn tiền") << 0xFF09B409u;
+        QTest::newRow("returned, nothing paid")
+            << 5000.0 << true << 3 << 100000.0 << QStringLiteral("Không hoàn tiền") << 0xFFFF9800u;
+        QTest::newRow("paid") << 0.0 << false << 1 << 100000.0 << QStringLiteral("Đã thanh toán") << 0xFF09B409u;
+        QTest::newRow("part paid") << 40000.0 << false << 1 << 100000.0 << QStringLiteral("Thanh toán một phần")
+                                   << 0xFFFFD54Fu;
+        QTest::newRow("all on debt") << 100000.0 << false << 1 << 100000.0 << QStringLiteral("Đã ghi nợ")
+                                     << 0xFFFF2121u;
+        QTest::newRow("negative debt") << -1.0 << false << 1 << 100000.0 << QStringLiteral("Đã ghi nợ") << 0xFFFF2121u;
+    }
+    void paymentState()
+    {
+        QFETCH(double, debt);
+        QFETCH(bool, amountIsZero);
+        QFETCH(int, status);
+        QFETCH(double, total);
+        QFETCH(QString, text);
+        QFETCH(QRgb, color);
+        const auto label = StatusOrderComponent::buildTitleStatusPayment(debt, amountIsZero, status, total);
+        QCOMPARE(label.text, text);
+        QCOMPARE(label.color.rgba(), color);
+        QVERIFY(ui->open(kStatusProbe,
+            {{QStringLiteral("debt"), debt}, {QStringLiteral("amountIsZero"), amountIsZero},
+                {QStringLiteral("status"), status}, {QStringLiteral("totalAmount"), total}}));
+        QCOMPARE(textOf(QStringLiteral("paymentStateText")), text);
+        noWarnings();
+    }
 
     void lineViews_data() { addSizes(); }
     void lineViews()

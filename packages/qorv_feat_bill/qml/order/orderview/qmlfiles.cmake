@@ -3,4 +3,7 @@ qt_target_qml_sources(qorv_feat_bill
         qml/order/orderview/FilterBillPage.qml
         qml/order/orderview/FilterBillPeriodsSheet.qml
         qml/order/orderview/OrderDetailPage.qml
+        qml/order/orderview/StatusBadge.qml
+        qml/order/orderview/ActiveBadge.qml
+        qml/order/orderview/PaymentStateText.qml
 )

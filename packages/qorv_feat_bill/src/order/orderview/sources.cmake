@@ -28,5 +28,10 @@ target_sources(qorv_feat_bill PRIVATE
 target_include_directories(qorv_feat_bill PRIVATE ${CMAKE_CURRENT_LIST_DIR}/filter)
 # The type registrations of the bills screens include their controllers by file name.
 target_include_directories(qorv_feat_bill PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controller)
+# The look of a bill's state: status and sending badges, the payment-state text.
+target_sources(qorv_feat_bill PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/status/statusordercomponent.h ${CMAKE_CURRENT_LIST_DIR}/status/statusordercomponent.cpp
+)
+target_include_directories(qorv_feat_bill PRIVATE ${CMAKE_CURRENT_LIST_DIR}/status)
 # The bill detail.
 include(${CMAKE_CURRENT_LIST_DIR}/detail/sources.cmake)
