@@ -81,6 +81,8 @@ QQC2.ApplicationWindow {
         "GalleryPaymentCard.qml",
         "GalleryPaymentRefund.qml",
         "GalleryCancelKitchen.qml",
+        "GalleryGiftPicker.qml",
+        "GalleryGiftPickerChosen.qml",
         "GalleryBillFilter.qml",
         "GalleryBillFilterPeriod.qml",
         "GalleryBillFilterPeriods.qml",

@@ -1,8 +1,11 @@
 # The voucher page's controller and its argument, and the opening of the page from the cart.
+# Reached from the order folder's list and from the package's folders (for its QML list): once.
+include_guard()
 target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/voucherargument.h
     ${CMAKE_CURRENT_LIST_DIR}/vouchercardsmodel.h ${CMAKE_CURRENT_LIST_DIR}/vouchercardsmodel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/voucherctrl.h ${CMAKE_CURRENT_LIST_DIR}/voucherctrl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/selectproduct.h ${CMAKE_CURRENT_LIST_DIR}/selectproduct.cpp
 )
 # QML type registration includes the controller by file name.
 target_include_directories(qorv_feat_bill PRIVATE ${CMAKE_CURRENT_LIST_DIR})
