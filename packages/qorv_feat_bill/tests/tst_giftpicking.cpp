@@ -10,6 +10,7 @@
 #include "platform/uibus/uibus.h"
 
 #include <QAbstractItemModelTester>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -518,6 +519,35 @@ private Q_SLOTS:
         QCOMPARE(p.listProductSelected().size(), 1);
         QList<Line> bill{chosen};
         QCOMPARE(p.apply(bill), 0);
+    }
+
+    // The voucher page's argument gives the amount, the candidates and the gifts chosen so far.
+    void takesTheVoucherArgument()
+    {
+        VoucherArgument argument;
+        argument.amount = 200000;
+        argument.listProductPromotion = twoGifts(tier(2, true));
+        auto chosen = std::make_shared<OrderProductMB>(*argument.listProductPromotion[1]);
+        chosen->quantity = 2;
+        chosen->isSelected = true;
+        argument.listProductSelected = {chosen};
+        SelectProduct p;
+        p.setSettings(settingsOf());
+        p.setArgument(argument);
+        QCOMPARE(p.listProductSelected(), argument.listProductSelected);
+        p.begin(promotion());
+        QCOMPARE(p.count(), 2);
+        QCOMPARE(p.limit(), 2.0);
+        QCOMPARE(p.chosenQuantity(), 2.0);
+        // A tier the bill's amount does not reach offers nothing.
+        Conditions high = tier(2, true);
+        high.minValue = 300000;
+        argument.listProductPromotion = twoGifts(high);
+        p.setArgument(argument);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("names none of the 2 gift candidates")));
+        p.begin(promotion());
+        QCOMPARE(p.count(), 0);
+        QCOMPARE(p.limit(), 0.0);
     }
 
     // Saving with nothing chosen gives an empty choice.

@@ -99,6 +99,13 @@ void SelectProduct::setSelected(QList<Line> selected)
     Q_EMIT listProductSelectedChanged();
 }
 
+void SelectProduct::setArgument(const VoucherArgument &argument)
+{
+    setAmount(argument.amount);
+    setCandidates(argument.listProductPromotion);
+    setSelected(argument.listProductSelected);
+}
+
 int SelectProduct::apply(QList<Line> &listProductOrder)
 {
     const QList<qint64> drop = std::exchange(m_pendingBillRemovals, {});

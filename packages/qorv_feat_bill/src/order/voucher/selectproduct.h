@@ -1,6 +1,7 @@
 #pragma once
 
 #include "topping/sellingsettings.h"
+#include "voucher/voucherargument.h"
 
 #include "controller/services.h"
 #include "inputs/qorvinputtextmodel.h"
@@ -73,6 +74,8 @@ public:
     /// The gift lines already chosen (the voucher page's argument); an empty list when a gift
     /// promotion is chosen anew. Leaves the noted bill removals as they are.
     void setSelected(QList<Line> selected);
+    /// The voucher page's argument: its amount, its gift candidates and the gifts chosen so far.
+    void setArgument(const VoucherArgument &argument);
 
     // What it gives back.
     /// The gift lines chosen, over every promotion picked so far.
