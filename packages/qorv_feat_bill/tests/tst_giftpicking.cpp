@@ -404,7 +404,7 @@ private Q_SLOTS:
         QCOMPARE(row(1).discountAmount, 2400.0);
         QCOMPARE(p.chosenQuantity(), 2.0);
         QCOMPARE(p.limitCaption(), QStringLiteral("Đã chọn 2/3"));
-        QVERIFY(row(0).quantity != gifts[0]->quantity || &row(0) != gifts[0].get());
+        QVERIFY(&row(0) != gifts[0].get()); // the rows are copies
         QCOMPARE(gifts[1]->quantity, 1.0);
         QVERIFY(!gifts[1]->isSelected);
     }
