@@ -70,5 +70,4 @@ void GiftPickingGallery::openGiftPickerChosen()
     picking().selectProduct(promotion());
     picking().selectProd(1);
     picking().quantityField(1)->setText(QStringLiteral("2"));
-    picking().quantityChanged(1);
 }

@@ -168,24 +168,46 @@ private Q_SLOTS:
         QCOMPARE(row(0).quantity, 2.0);
     }
 
-    // The quantity box: a refused quantity puts the line's own back into it; an accepted one
-    // stays; text that is no number yet changes nothing.
-    void quantityBoxRefusedGoesBack()
+    // The quantity box: its text is heard as the cashier types it. A refused quantity puts the
+    // line's own back into it; an accepted one stays; 0 unchooses the line; text that is no
+    // number yet changes nothing.
+    void quantityBox()
     {
         SelectProduct &p = pick(twoGifts(tier(2, true)));
         p.selectProd(0);
         p.quantityField(0)->setText(QStringLiteral("3"));
-        p.quantityChanged(0);
         QCOMPARE(p.quantityField(0)->text(), QStringLiteral("1"));
         QCOMPARE(row(0).quantity, 1.0);
+        QCOMPARE(lastShown(QStringLiteral("snackbar"))->text, maxMessage(QStringLiteral("Bánh flan")));
         p.quantityField(0)->setText(QStringLiteral("2"));
-        p.quantityChanged(0);
         QCOMPARE(p.quantityField(0)->text(), QStringLiteral("2"));
         QCOMPARE(row(0).quantity, 2.0);
         QCOMPARE(row(0).amount, 30000.0);
         p.quantityField(0)->setText(QStringLiteral("-"));
-        p.quantityChanged(0);
         QCOMPARE(row(0).quantity, 2.0);
+        p.quantityField(0)->setText(QString());
+        QCOMPARE(row(0).quantity, 2.0);
+        QVERIFY(row(0).isSelected);
+        p.quantityField(0)->setText(QStringLiteral("0"));
+        QCOMPARE(row(0).quantity, 0.0);
+        QVERIFY(!row(0).isSelected);
+        QCOMPARE(p.chosenQuantity(), 0.0);
+    }
+
+    // The stock check of a typed quantity: over the tracked stock the box shows the stock, which
+    // is then checked against the limit.
+    void quantityBoxOverStock()
+    {
+        QList<Line> gifts = twoGifts(tier(5, true));
+        gifts[0]->inventoryTracking = true;
+        gifts[0]->inventoryCount = 3;
+        SelectProduct &p = pick(gifts, {}, 200000, settingsOf(false));
+        p.selectProd(0);
+        p.quantityField(0)->setText(QStringLiteral("4"));
+        QCOMPARE(lastShown(QStringLiteral("snackbar"))->text,
+            QStringLiteral("Sản phẩm Bánh flan xuất quá số lượng tồn (3 cái)"));
+        QCOMPARE(p.quantityField(0)->text(), QStringLiteral("3"));
+        QCOMPARE(row(0).quantity, 3.0);
     }
 
     void giftLimit_data()

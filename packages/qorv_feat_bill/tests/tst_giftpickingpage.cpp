@@ -156,8 +156,8 @@ private Q_SLOTS:
         noWarnings();
     }
 
-    // The minus down to 0 unchooses the gift (its plus is back); cancelling closes with nothing and
-    // leaves the chosen lines as they were.
+    // The minus down to 0 unchooses the gift (its plus is back), and so does a 0 typed into its
+    // box; cancelling closes with nothing and leaves the chosen lines as they were.
     void minusToZeroThenCancel_data() { addSizes(); }
     void minusToZeroThenCancel()
     {
@@ -172,6 +172,11 @@ private Q_SLOTS:
         QVERIFY(!picking->offered().at(1)->isSelected);
         QVERIFY(ui->click(QStringLiteral("pickProductPromotion_row_1_tap")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("pickProductPromotion_row_1_quantity")));
+        QVERIFY(window.retype(QStringLiteral("pickProductPromotion_row_1_quantity"), QStringLiteral("0")));
+        QTRY_VERIFY(!picking->offered().at(1)->isSelected);
+        QTRY_VERIFY(ui->isShown(QStringLiteral("pickProductPromotion_row_1_plus")));
+        QVERIFY(ui->click(QStringLiteral("pickProductPromotion_row_0_tap")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("pickProductPromotion_row_0_quantity")));
 
         QVERIFY(ui->click(QStringLiteral("pickProductPromotion_cancel")));
         QTRY_VERIFY(opening->done);

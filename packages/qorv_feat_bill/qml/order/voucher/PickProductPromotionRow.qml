@@ -6,7 +6,7 @@ import Qorv.Bill
 
 // One offered gift: its picture, its name, the amount before the promotion struck through with
 // the tier's discount tag, the amount after it; at the right its quantity box once chosen, a
-// plus until then. A tap on the row chooses it; its box's changes go to the controller.
+// plus until then. A tap on the row chooses it; its box's text is the controller's own field.
 Item {
     id: root
     required property SelectProduct controller
@@ -86,7 +86,6 @@ Item {
                 lastDecimal: root.controller.quantityDecimals
                 maxValue: root.maxQuantity
                 isCanPlus: root.canPlus
-                onChange: root.controller.quantityChanged(root.index)
             }
         }
         Rectangle {

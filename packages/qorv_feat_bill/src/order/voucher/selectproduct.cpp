@@ -222,6 +222,11 @@ void SelectProduct::begin(const Voucher &voucher)
     for (const Line &line : std::as_const(m_offered)) {
         auto *field = new QORVInputTextModel(this);
         field->setText(quantityText(line->quantity));
+        // The shared box reports neither a typed 0 nor a cleared text; its text does.
+        connect(field, &QORVInputTextModel::textChanged, this, [this, field] {
+            if (!m_writingField)
+                quantityChanged(int(m_fields.indexOf(field)));
+        });
         m_fields.append(field);
     }
     endResetModel();
@@ -247,7 +252,7 @@ void SelectProduct::selectProd(int row)
     if (rowLimit(row) <= 0)
         return;
     if (quantityFunc(row, QStringLiteral("1")))
-        m_fields[row]->setText(quantityText(line->quantity));
+        setFieldText(row, quantityText(line->quantity));
 }
 
 bool SelectProduct::quantityFunc(int row, const QString &text)
@@ -283,11 +288,11 @@ void SelectProduct::quantityChanged(int row)
     const double quantity = rounding(m_settings.scales, *typed, true);
     switch (m_settings.checkStock(m_ui, m_tr, *line, quantity)) {
     case StockDecision::Accepted: break;
-    case StockDecision::Refused: field->setText(quantityText(line->inventoryCount)); break;
-    case StockDecision::Undecided: field->setText(quantityText(line->quantity)); return;
+    case StockDecision::Refused: setFieldText(row, quantityText(line->inventoryCount)); break;
+    case StockDecision::Undecided: setFieldText(row, quantityText(line->quantity)); return;
     }
     if (!quantityFunc(row, field->text()))
-        field->setText(quantityText(line->quantity));
+        setFieldText(row, quantityText(line->quantity));
 }
 
 void SelectProduct::passListSelected()
@@ -411,6 +416,13 @@ void SelectProduct::refreshRows()
     if (!m_offered.isEmpty())
         Q_EMIT dataChanged(index(0), index(int(m_offered.size()) - 1));
     Q_EMIT quantitiesChanged();
+}
+
+void SelectProduct::setFieldText(int row, const QString &text)
+{
+    m_writingField = true;
+    m_fields[row]->setText(text);
+    m_writingField = false;
 }
 
 bool SelectProduct::validRow(int row) const

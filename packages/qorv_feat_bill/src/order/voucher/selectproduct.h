@@ -115,9 +115,9 @@ public:
     /// Sets the row's quantity from `text` when the chosen total stays within the limit (0
     /// deselects); otherwise shows the limit's message. Whether it fitted.
     Q_INVOKABLE bool quantityFunc(int row, const QString &text);
-    /// The row's quantity box changed: the stock check, then quantityFunc; a refused quantity
-    /// puts the line's own back into the box.
-    Q_INVOKABLE void quantityChanged(int row);
+    /// The row's quantity box changed (each box's text reports itself, a 0 typed included): the
+    /// stock check, then quantityFunc; a refused quantity puts the line's own back into the box.
+    void quantityChanged(int row);
     /// The save button: takes the choice into the chosen lines and closes the sheet.
     Q_INVOKABLE void passListSelected();
     /// The cancel button: closes the sheet without a result.
@@ -156,6 +156,8 @@ private:
     /// Every row's limits change with any one's quantity.
     void refreshRows();
     [[nodiscard]] bool validRow(int row) const;
+    /// Writes a box without hearing it as the cashier's change.
+    void setFieldText(int row, const QString &text);
 
     UiBus &m_ui;
     const Tr &m_tr;
@@ -170,6 +172,7 @@ private:
     Voucher m_voucher;
     QList<Line> m_offered;
     QList<QORVInputTextModel *> m_fields;
+    bool m_writingField = false;
 };
 
 } // namespace qorv
