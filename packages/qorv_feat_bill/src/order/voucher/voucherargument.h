@@ -32,6 +32,9 @@ struct VoucherArgument
     std::optional<qint64> productProductUnitId;
     QList<qint64> listGroupId;
     double quantity = 0;
+    /// The holder of the offers behind the automatic promotions: every kind is kept (the bill's
+    /// page leaves buy-X-get-Y promotions to the lines' pages).
+    bool keepAllKinds = false;
 };
 
 } // namespace qorv

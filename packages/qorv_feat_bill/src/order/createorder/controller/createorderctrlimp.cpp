@@ -921,11 +921,14 @@ void CreateOrderCtrlImp::handlingOrder()
 
 // ---- sheets and typed values ----
 
+bool CreateOrderCtrlImp::isPageBuilt(const QUrl &view) const
+{
+    return m_pageExists ? m_pageExists(view) : QFile::exists(QLatin1Char(':') + view.path());
+}
+
 QCoro::Task<QVariant> CreateOrderCtrlImp::openSheet(SheetRequest request)
 {
-    const bool built
-        = m_pageExists ? m_pageExists(request.component) : QFile::exists(QLatin1Char(':') + request.component.path());
-    if (!built) {
+    if (!isPageBuilt(request.component)) {
         qCInfo(lcCreateOrder) << "not opened, the page is not built yet:" << request.component.fileName();
         co_return QVariant();
     }

@@ -144,6 +144,8 @@ public:
     /// Opens a route and awaits its result; a route not registered (a feature still to come)
     /// opens nothing and gives nothing.
     QCoro::Task<QVariant> openRoute(QString name, QVariant argument = {});
+    /// Whether a sheet page is built into the application (the test hook's answer when set).
+    [[nodiscard]] bool isPageBuilt(const QUrl &view) const;
     /// Test hook: which sheet pages count as built (by default, those compiled into the resources).
     void setPageCheck(std::function<bool(const QUrl &)> exists) { m_pageExists = std::move(exists); }
     /// After a bill was stored: the tickets it needs, one print sheet after the other, then the

@@ -1,0 +1,7 @@
+#include "voucherlog.h"
+
+namespace qorv {
+
+Q_LOGGING_CATEGORY(lcVoucher, "qorv.bill.voucher")
+
+} // namespace qorv
