@@ -2,6 +2,7 @@
 
 #include "envelope.h"
 #include "requestbody.h"
+#include "textfold.h"
 
 #include <QJsonArray>
 
@@ -32,6 +33,32 @@ void VoucherEndpoints::add(RouteTable &routes, DemoStore &store)
         {QStringLiteral("code"), QStringLiteral("name")});
     routes.add("POST", QStringLiteral("/api/client/page/voucher/check-valid"),
         [&store](const Call &call) { return checkValid(store, call); });
+    routes.add("GET", QStringLiteral("/api/client/page/voucher/get-for-bill"),
+        [&store](const Call &call) { return getForBill(store, call); });
+}
+
+Reply VoucherEndpoints::getForBill(DemoStore &store, const Call &call)
+{
+    bool ok = false;
+    const QString customerText = call.request.queryValue(QStringLiteral("customerId")).trimmed();
+    const qint64 customerId = customerText.isEmpty() ? 0 : customerText.toLongLong(&ok);
+    if (!customerText.isEmpty() && !ok)
+        return Envelope::httpErrorReply(400, QStringLiteral("customerId: not a number"), call.request.path, store.now());
+    const QString keyword = TextFold::fold(call.request.queryValue(QStringLiteral("keyword")).trimmed());
+    QJsonArray offered;
+    for (const QJsonObject &voucher : store.collection(voucherCollection)->records(call.session->companyId)) {
+        if (!refusal(voucher, store.now()).isEmpty())
+            continue;
+        const QJsonArray only = voucher.value(QLatin1String("customerIds")).toArray();
+        if (!only.isEmpty() && !only.contains(QJsonValue(customerId)))
+            continue;
+        const bool named = keyword.isEmpty()
+            || TextFold::fold(voucher.value(QLatin1String("code")).toString()).contains(keyword)
+            || TextFold::fold(voucher.value(QLatin1String("name")).toString()).contains(keyword);
+        if (named)
+            offered.append(voucher);
+    }
+    return Reply::json(Envelope::page(offered, offered.size()));
 }
 
 Reply VoucherEndpoints::checkValid(DemoStore &store, const Call &call)

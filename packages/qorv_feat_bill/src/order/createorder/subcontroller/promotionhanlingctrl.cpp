@@ -55,12 +55,12 @@ PromotionHanlingCtrl::Line copyOf(const OrderProductMB &p)
     return std::make_shared<OrderProductMB>(copy.value_or(p));
 }
 
-/// A gift candidate named by product id is listed once per product; one found through a group is
-/// a candidate of its own.
-qint64 giftKey(const OrderProductMB &c)
+/// A gift candidate named by product id is listed once per product; one found through a group once
+/// per product and promotion (the product may come in by its unit and by its group).
+std::pair<qint64, qint64> giftKey(const OrderProductMB &c)
 {
     const bool byGroup = c.conditions && !c.conditions->getProductGroupId.isEmpty();
-    return byGroup ? c.productProductUnitId : c.idOld;
+    return {byGroup ? c.conditions->idVoucher.value_or(0) : -1, c.idOld};
 }
 
 } // namespace
@@ -307,7 +307,7 @@ void PromotionHanlingCtrl::addListProductPromotionOrder(const Line &product, con
             mergeTier(candidates, c);
     }
     candidate->listCondition = candidates;
-    const qint64 key = giftKey(*candidate);
+    const auto key = giftKey(*candidate);
     for (Line &entry : m_listProdGift) {
         if (giftKey(*entry) == key) {
             entry = candidate;
