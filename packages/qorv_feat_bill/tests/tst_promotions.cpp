@@ -463,6 +463,81 @@ private Q_SLOTS:
         }
     }
 
+    void aLinesPageOffersOnlyWhatBuysTheLine()
+    {
+        CreateOrderCtrlImp *c = openedFor(0, 1);
+        VoucherArgument a;
+        a.customerId = 2;
+        a.isType200 = true;
+        a.productProductUnitId = 131;
+        a.quantity = 2;
+        auto p = page(c, a);
+        // Only the buy-X-get-Y promotion of the peach tea, picked one at a time.
+        QCOMPARE(idsOf(p->listVoucher()), (QList<qint64>{12}));
+        QVERIFY(!p->isCombine());
+        // Two bought of the three its tier asks for: the card cannot be ticked.
+        QCOMPARE(p->cards()->count(), 1);
+        QVERIFY(!p->cards()->cards().first().enabled);
+        // A group the line belongs to brings the tea-group discount in.
+        VoucherArgument byGroup = a;
+        byGroup.productProductUnitId = 999;
+        byGroup.listGroupId = {2};
+        auto q = page(c, byGroup);
+        QCOMPARE(idsOf(q->listVoucher()), (QList<qint64>{9}));
+    }
+
+    void theVatOfTheVoucherDiscountFollowsTheRate_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<double>("vat");
+        QTest::newRow("8 %") << 8 << 2400.0;
+        QTest::newRow("10 %") << 10 << 3000.0;
+        QTest::newRow("not subject to VAT") << -1 << 0.0;
+        QTest::newRow("no rate") << 0 << 0.0;
+    }
+    void theVatOfTheVoucherDiscountFollowsTheRate()
+    {
+        QFETCH(int, rate);
+        QFETCH(double, vat);
+        CreateOrderCtrlImp *c = openedFor(0, 0);
+        VoucherArgument a;
+        a.customerId = 2;
+        a.amount = 200000;
+        a.isShowVat = true;
+        auto p = page(c, a);
+        p->tapVoucher(rowOf(*p, 13));
+        QCOMPARE(p->discountTotal(), 30000.0);
+        QVERIFY(p->isShowFooter());
+        QSignalSpy changed(p.get(), &VoucherCtrl::vatRateVoucherChanged);
+        p->selectVatRate(rate);
+        QCOMPARE(changed.count(), rate == 0 ? 0 : 1);
+        QCOMPARE(p->vatAmountVoucher(), vat);
+        QCOMPARE(p->resultArgument().vatRateVoucher, rate);
+    }
+
+    void confirmingNothingDropsTheTieredDiscountWithoutAWarning()
+    {
+        // GIVEN a member's bill with KM07 applied by itself, in a combining store
+        CreateOrderCtrlImp *c = openedFor(2, 1);
+        fillTo(c, 200000);
+        QCOMPARE(idsOf(c->state().listVoucher), (QList<qint64>{7}));
+        const int snacks = int(snackBars().size());
+        // WHEN the bill's page is confirmed with KM07 unticked
+        c->openVouchers();
+        QTRY_COMPARE(UiBus::instance().openSheetCount(), 1);
+        auto *opened = qobject_cast<VoucherCtrlImp *>(Registry::instance().find<VoucherCtrl>());
+        QVERIFY(opened);
+        finish(opened->initialLoad());
+        QCOMPARE(idsOf(opened->listVoucherSelected()), (QList<qint64>{7}));
+        opened->tapVoucher(rowOf(*opened, 7));
+        opened->confirm();
+        // THEN the discount is gone, it applies itself no more, and no warning was raised
+        QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
+        QTRY_VERIFY(c->state().listVoucher.isEmpty());
+        QCOMPARE(amountVoucher(c->state()), 0.0);
+        QCOMPARE(int(snackBars().size()), snacks);
+    }
+
     // ---- applying the page's choice ----
 
     void aBuyXGetYChoiceHangsTheGiftsOnTheLine()

@@ -43,7 +43,8 @@ Reply VoucherEndpoints::getForBill(DemoStore &store, const Call &call)
     const QString customerText = call.request.queryValue(QStringLiteral("customerId")).trimmed();
     const qint64 customerId = customerText.isEmpty() ? 0 : customerText.toLongLong(&ok);
     if (!customerText.isEmpty() && !ok)
-        return Envelope::httpErrorReply(400, QStringLiteral("customerId: not a number"), call.request.path, store.now());
+        return Envelope::httpErrorReply(
+            400, QStringLiteral("customerId: not a number"), call.request.path, store.now());
     const QString keyword = TextFold::fold(call.request.queryValue(QStringLiteral("keyword")).trimmed());
     QJsonArray offered;
     for (const QJsonObject &voucher : store.collection(voucherCollection)->records(call.session->companyId)) {
