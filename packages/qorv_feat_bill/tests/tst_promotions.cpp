@@ -283,15 +283,15 @@ private Q_SLOTS:
                 QCOMPARE(t.isFixedQuantity, std::optional<bool>(true));
         }
         // The buy 3 get 1 product carries its tier, being both bought and given.
-        const auto tea = std::find_if(p.listProdPromotion().cbegin(), p.listProdPromotion().cend(),
-            [](const Line &l) { return l->productProductUnitId == 131; });
-        QVERIFY(tea != p.listProdPromotion().cend());
-        QVERIFY((*tea)->isPromotion);
-        QCOMPARE((*tea)->conditions->idVoucher, std::optional<qint64>(12));
-        QCOMPARE((*tea)->listCondition->size(), 1);
+        const auto coffee = std::find_if(p.listProdPromotion().cbegin(), p.listProdPromotion().cend(),
+            [](const Line &l) { return l->productProductUnitId == 101; });
+        QVERIFY(coffee != p.listProdPromotion().cend());
+        QVERIFY((*coffee)->isPromotion);
+        QCOMPARE((*coffee)->conditions->idVoucher, std::optional<qint64>(12));
+        QCOMPARE((*coffee)->listCondition->size(), 1);
         // The unit ids went once each, in their first order.
         const QJsonObject sent = server.requestsTo(kUnits).last().jsonObject();
-        QCOMPARE(sent.value("ids").toArray(), (QJsonArray{381, 351, 131}));
+        QCOMPARE(sent.value("ids").toArray(), (QJsonArray{381, 351, 101}));
         QCOMPARE(sent.value("comId").toInteger(), 101);
     }
 
@@ -469,10 +469,10 @@ private Q_SLOTS:
         VoucherArgument a;
         a.customerId = 2;
         a.isType200 = true;
-        a.productProductUnitId = 131;
+        a.productProductUnitId = 101;
         a.quantity = 2;
         auto p = page(c, a);
-        // Only the buy-X-get-Y promotion of the peach tea, picked one at a time.
+        // Only the buy-X-get-Y promotion of the egg coffee, picked one at a time.
         QCOMPARE(idsOf(p->listVoucher()), (QList<qint64>{12}));
         QVERIFY(!p->isCombine());
         // Two bought of the three its tier asks for: the card cannot be ticked.
@@ -561,7 +561,7 @@ private Q_SLOTS:
         VoucherArgument result;
         result.isType200 = true;
         result.listVoucher = {km12};
-        result.listProductSelected = {giftOf(12, 131, 0)};
+        result.listProductSelected = {giftOf(12, 101, 0)};
         QVERIFY(closeSheet(QVariant::fromValue(result)));
         // THEN the promotion names the line, and the gift hangs on it
         QTRY_COMPARE(line->voucherProducts.size(), 1);
@@ -570,6 +570,41 @@ private Q_SLOTS:
             [](const Voucher &v) { return v.id == 12; });
         QVERIFY(held != c->state().listVoucher.cend());
         QCOMPARE(held->listProductUnitId, (QList<std::optional<qint64>>{line->productProductUnitId}));
+    }
+
+    void aLinesPageIsGivenTheLinesCandidates()
+    {
+        // GIVEN a member's cart with three egg coffees, whose line carries the buy 3 get 1 tier
+        CreateOrderCtrlImp *c = openedFor(2, 0);
+        Line coffee;
+        for (int row = 0; row < c->listProductModel()->count(); ++row) {
+            const Line l = c->listProductModel()->lineAt(row);
+            if (l && l->productProductUnitId == 101)
+                coffee = l;
+        }
+        QVERIFY(coffee);
+        for (int i = 0; i < 3; ++i)
+            c->selectProduct(gridRow(*c, coffee));
+        QVERIFY(coffee->listCondition && !coffee->listCondition->isEmpty());
+        QCOMPARE(coffee->listCondition->first().idVoucher, std::optional<qint64>(12));
+        // WHEN its gift icon is tapped
+        c->gotoVoucherPage(c->listProductOrderModel()->rowOf(coffee.get()));
+        QTRY_COMPARE(UiBus::instance().openSheetCount(), 1);
+        auto *opened = qobject_cast<VoucherCtrlImp *>(Registry::instance().find<VoucherCtrl>());
+        QVERIFY(opened);
+        finish(opened->initialLoad());
+        // THEN the page is the line's, with the coffee as its gift candidate for the three bought
+        const VoucherArgument &a = opened->voucherArgument();
+        QVERIFY(a.isType200);
+        QCOMPARE(a.productProductUnitId, std::optional<qint64>(101));
+        QCOMPARE(a.quantity, 3.0);
+        QCOMPARE(a.listProductPromotion.size(), 1);
+        QCOMPARE(a.listProductPromotion.first()->conditions->idVoucher, std::optional<qint64>(12));
+        QCOMPARE(a.listProductPromotion.first()->conditions->primaryQuantity, 3.0);
+        QVERIFY(a.listProductPromotion.first().get() != coffee.get());
+        QCOMPARE(idsOf(opened->listVoucher()), (QList<qint64>{12}));
+        QVERIFY(opened->cards()->cards().first().enabled);
+        QVERIFY(closeSheet());
     }
 
     void aDismissedPageChangesNothing()

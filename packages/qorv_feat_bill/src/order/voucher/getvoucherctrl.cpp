@@ -21,10 +21,10 @@ namespace qorv {
 
 namespace {
 
+/// A line of its own, as the selling logic copies one (its JSON form).
 GetVoucherCtrl::Line copyOf(const OrderProductMB &p)
 {
-    std::optional<OrderProductMB> copy = rec::fromJson<OrderProductMB>(rec::toJsonObject(p));
-    return std::make_shared<OrderProductMB>(copy.value_or(p));
+    return std::make_shared<OrderProductMB>(rec::copyOf(p));
 }
 
 std::optional<qint64> firstOf(const QList<qint64> &ids)

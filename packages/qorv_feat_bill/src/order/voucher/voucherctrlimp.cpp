@@ -86,15 +86,9 @@ QCoro::Task<bool> VoucherCtrlImp::getAllVoucher(std::optional<qint64> customerId
         v.isProductPromotion = isGiftKind(v.type);
         if (m_voucherArgument.isType200) {
             // A line's page: only promotions whose buy side names the line's product or a group.
-            const bool byUnit = std::any_of(v.conditions.cbegin(), v.conditions.cend(), [this](const Conditions &c) {
-                return m_voucherArgument.productProductUnitId
-                    && c.buyProductProductUnitId.contains(*m_voucherArgument.productProductUnitId);
-            });
-            const bool byGroup = std::any_of(v.conditions.cbegin(), v.conditions.cend(), [this](const Conditions &c) {
-                return std::any_of(c.buyProductGroupId.cbegin(), c.buyProductGroupId.cend(),
-                    [this](qint64 id) { return m_voucherArgument.listGroupId.contains(id); });
-            });
-            if (!byUnit && !byGroup)
+            const bool buysLine = std::any_of(
+                v.conditions.cbegin(), v.conditions.cend(), [this](const Conditions &c) { return conditionShown(c); });
+            if (!buysLine)
                 continue;
         } else if (!m_voucherArgument.keepAllKinds && v.type == Voucher::BuyGoodsGetGoods) {
             continue; // chosen on the line's own page

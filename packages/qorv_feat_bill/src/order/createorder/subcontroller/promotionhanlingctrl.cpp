@@ -49,10 +49,10 @@ void mergeTier(QList<Conditions> &tiers, const Conditions &tier)
     tiers.append(tier);
 }
 
+/// A line of its own, as the selling logic copies one (its JSON form).
 PromotionHanlingCtrl::Line copyOf(const OrderProductMB &p)
 {
-    std::optional<OrderProductMB> copy = rec::fromJson<OrderProductMB>(rec::toJsonObject(p));
-    return std::make_shared<OrderProductMB>(copy.value_or(p));
+    return std::make_shared<OrderProductMB>(rec::copyOf(p));
 }
 
 /// A gift candidate named by product id is listed once per product; one found through a group once
@@ -339,31 +339,25 @@ void PromotionHanlingCtrl::addData(const QList<Line> &list)
 
 QList<PromotionHanlingCtrl::Line> PromotionHanlingCtrl::listPromotionMulti(const OrderProductMB &line)
 {
-    QList<Line> result;
-    const QList<Conditions> tiers = line.listCondition.value_or(QList<Conditions>());
-    for (const Line &entry : std::as_const(m_listProdPromotion)) {
-        for (Conditions tier : tiers) {
-            for (qint64 id : tier.getProductProductUnitId) {
-                if (entry->productProductUnitId != id)
-                    continue;
-                tier.primaryQuantity = line.quantity;
-                entry->conditions = tier;
-                entry->listCondition = line.listCondition;
-                result.append(copyOf(*entry));
-            }
-        }
-    }
-    return result;
+    return candidatesFor(m_listProdPromotion, line, false);
 }
 
 QList<PromotionHanlingCtrl::Line> PromotionHanlingCtrl::listPromotionGroupMulti(const OrderProductMB &line)
 {
+    return candidatesFor(m_listProdGroupPromotion, line, true);
+}
+
+QList<PromotionHanlingCtrl::Line> PromotionHanlingCtrl::candidatesFor(
+    const QList<Line> &entries, const OrderProductMB &line, bool byGroup)
+{
     QList<Line> result;
     const QList<Conditions> tiers = line.listCondition.value_or(QList<Conditions>());
-    for (const Line &entry : std::as_const(m_listProdGroupPromotion)) {
+    for (const Line &entry : entries) {
         for (Conditions tier : tiers) {
-            for (qint64 id : tier.getProductGroupId) {
-                if (entry->groupId != id)
+            const QList<qint64> &gifts = byGroup ? tier.getProductGroupId : tier.getProductProductUnitId;
+            for (qint64 id : gifts) {
+                const bool named = byGroup ? entry->groupId == id : entry->productProductUnitId == id;
+                if (!named)
                     continue;
                 tier.primaryQuantity = line.quantity;
                 entry->conditions = tier;

@@ -68,6 +68,9 @@ private:
     void addList(const Line &product, const Conditions &tier, bool isGift);
     void addListProGroup(const Line &product, const Conditions &tier, bool isGift);
     void addListProductPromotionOrder(const Line &product, const Conditions &tier);
+    /// The entries that `line`'s candidate tiers give (by group id or by product unit), copied.
+    [[nodiscard]] static QList<Line> candidatesFor(
+        const QList<Line> &entries, const OrderProductMB &line, bool byGroup);
     /// The candidates' tiers onto the grid's products and the cart's lines.
     void addData(const QList<Line> &list);
 
