@@ -621,6 +621,38 @@ private Q_SLOTS:
         QCOMPARE(idsOf(c->state().listVoucher), vouchers);
     }
 
+    void theVoucherLineTakesItsCaptionAndRate_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("the text the cashier kept")
+            << QStringLiteral("  Ưu đãi hội viên ") << QStringLiteral("Ưu đãi hội viên");
+        QTest::newRow("blank: the best tiers of the money promotions")
+            << QStringLiteral("   ") << QStringLiteral("Giảm 20.000 đơn từ 150.000+Giảm 30.000");
+    }
+    void theVoucherLineTakesItsCaptionAndRate()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, caption);
+        CreateOrderCtrlImp *c = openedFor(2, 1);
+        fillTo(c, 200000);
+        Voucher km13;
+        for (const Voucher &v : p0(c))
+            if (v.id == 13)
+                km13 = v;
+        km13.isSelected = true;
+        VoucherArgument chosen;
+        chosen.listVoucher = c->state().listVoucher;
+        chosen.listVoucher.append(km13);
+        chosen.discountContent = typed;
+        chosen.vatRateVoucher = 8;
+        GetVoucherCtrl(*c).applyVoucher(chosen);
+        QCOMPARE(c->state().productVoucher.productName, caption);
+        QCOMPARE(c->state().orderModel.vatRateVoucher, std::optional<int>(8));
+        // Listed by the lower bound of the tier that applies.
+        QCOMPARE(idsOf(c->state().listVoucher), (QList<qint64>{13, 7}));
+    }
+
     void theSavedBillCarriesTheValuesTheCartShowed()
     {
         // GIVEN a member's bill with KM07 applied by itself and a 30.000 voucher picked
