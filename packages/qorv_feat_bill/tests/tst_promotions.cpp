@@ -413,6 +413,42 @@ private Q_SLOTS:
         QCOMPARE(snackBars().last().first, QStringLiteral("order_notSelectProduct"));
     }
 
+    void theGiftLinkPicksTheGiftsAndTheChoiceCarriesThem()
+    {
+        // GIVEN a member's page of a 200.000 bill with KM10 (two cakes) held as the choice
+        CreateOrderCtrlImp *c = openedFor(2, 0);
+        fillTo(c, 200000);
+        VoucherArgument a;
+        a.customerId = 2;
+        a.amount = c->amountSum();
+        a.listProductPromotion = c->promotionHanlingCtrl().listProdGift();
+        auto p = page(c, a);
+        const int row = rowOf(*p, 10);
+        p->tapGiftLink(row); // not the held choice yet: nothing opens
+        QCOMPARE(UiBus::instance().openSheetCount(), 0);
+        p->tapVoucher(row);
+        // WHEN the link opens the picker and the first offered cake is chosen
+        p->tapGiftLink(row);
+        QTRY_COMPARE(UiBus::instance().openSheetCount(), 1);
+        SelectProduct &picker = p->selectProduct();
+        QVERIFY(picker.rowCount() > 0);
+        picker.selectProd(0);
+        picker.passListSelected();
+        // THEN the page holds the gift, shows it under the card, and the choice carries it
+        QTRY_COMPARE(p->listPromotion().size(), 1);
+        const auto card = std::find_if(p->cards()->cards().cbegin(), p->cards()->cards().cend(),
+            [](const VoucherCard &k) { return k.voucher.value("id").toLongLong() == 10; });
+        QVERIFY(card != p->cards()->cards().cend());
+        QCOMPARE(card->giftLines.size(), 1);
+        QSignalSpy closed(p.get(), &VoucherCtrl::closeRequested);
+        p->confirm();
+        QCOMPARE(closed.count(), 1);
+        const auto result = closed.first().first().value<VoucherArgument>();
+        QCOMPARE(idsOf(result.listVoucher), (QList<qint64>{10}));
+        QCOMPARE(result.listProductSelected.size(), 1);
+        QVERIFY(result.listProductSelected.first()->isPromotion);
+    }
+
     void switchingKindsAsksFirstInAOnePromotionStore_data()
     {
         QTest::addColumn<int>("combine");

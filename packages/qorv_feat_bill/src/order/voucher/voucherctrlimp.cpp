@@ -39,6 +39,7 @@ VoucherCtrlImp::VoucherCtrlImp(
     , m_appConfig(*services.appConfig)
     , m_appInfor(*services.appInfor)
     , m_createOrderCtrl(createOrderCtrl)
+    , m_selectProduct(services)
 {
     const std::shared_ptr<LastCompany> company = m_appInfor.lastCompany();
     if (m_createOrderCtrl) {
@@ -50,6 +51,10 @@ VoucherCtrlImp::VoucherCtrlImp(
     m_combineVoucherApply = company ? company->combineVoucherApply : std::nullopt;
     m_isCombine = m_combineVoucherApply == 1 && !m_voucherArgument.isType200;
     m_discountController.setText(m_voucherArgument.discountContent);
+    if (m_createOrderCtrl) {
+        m_selectProduct.setSettings(SellingSettings::fromState(
+            m_createOrderCtrl->state(), m_createOrderCtrl->isKitchen(), m_createOrderCtrl->company()));
+    }
 }
 
 void VoucherCtrlImp::onInit()
@@ -65,6 +70,7 @@ QCoro::Task<> VoucherCtrlImp::initialLoad()
     if (!self)
         co_return;
     getListPromotionArg();
+    m_selectProduct.setArgument(m_voucherArgument);
     getVoucherArgument();
     rebuildCards();
 }
@@ -238,17 +244,35 @@ void VoucherCtrlImp::selectVoucher(int row)
         selectOnly(voucher);
     }
     storeVoucher(voucher);
-    if (voucher.isProductPromotion)
+    if (voucher.isProductPromotion) {
         setPromotionLines({}); // its gifts are picked again
+        m_selectProduct.setSelected({});
+    }
     calculatorCard();
     getNameVoucher();
     rebuildCards();
     Q_EMIT selectionChanged();
 }
 
-void VoucherCtrlImp::openGiftPicker(int)
+void VoucherCtrlImp::openGiftPicker(int row)
 {
-    // The gift picker is opened here once it exists; until then the link does nothing.
+    pickGifts(row);
+}
+
+QCoro::Task<> VoucherCtrlImp::pickGifts(int row)
+{
+    if (row < 0 || row >= m_listVoucher.count())
+        co_return;
+    const Voucher voucher = m_listVoucher.at(row);
+    // The link is live only under the gift promotion held as the choice.
+    if (!voucher.isProductPromotion || voucher.id == 0 || voucher.id != m_voucherSelected.id)
+        co_return;
+    const QPointer<VoucherCtrlImp> self(this);
+    const std::optional<bool> picked = co_await m_selectProduct.selectProduct(voucher);
+    if (!self || !picked)
+        co_return;
+    setPromotionLines(m_selectProduct.listProductSelected());
+    rebuildCards();
 }
 
 double VoucherCtrlImp::calculateMaxDiscount(const QList<Conditions> &tiers, double amount) const
@@ -384,6 +408,8 @@ void VoucherCtrlImp::backWithResult(VoucherArgument result)
 {
     if (m_createOrderCtrl) {
         CreateOrderState &s = m_createOrderCtrl->state();
+        // The gifts unchosen in the picker leave the bill now, with the result.
+        m_selectProduct.apply(s.listProductOrder);
         const QList<Voucher> &chosen = m_listVoucherSelected.items();
         const QList<Voucher> &listed = m_listVoucher.items();
         const auto listedWith = [&listed](qint64 id) {
@@ -490,10 +516,9 @@ void VoucherCtrlImp::rebuildCards()
             card.radio = !m_isCombine || v.isProductPromotion;
             card.giftLinkActive = card.enabled && v.isProductPromotion && held;
             if (card.giftLinkActive) {
-                for (const VoucherArgument::Line &line : m_listPromotion) {
-                    if (line && line->conditions && line->conditions->idVoucher == v.id)
-                        card.giftLines.append(rec::toVariantMap(*line));
-                }
+                for (const VoucherArgument::Line &line :
+                    SelectProduct::listPromotionMulti(m_listPromotion, v, m_voucherArgument.amount))
+                    card.giftLines.append(rec::toVariantMap(*line));
             }
             cards.append(card);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "selectproduct.h"
 #include "voucherctrl.h"
 
 #include "createorder/repository/cardvoucherrepository.h"
@@ -48,6 +49,11 @@ public:
     [[nodiscard]] const VoucherRequest &voucherRequest() const { return m_voucherRequest; }
     /// The best discount among the tiers that hold for `amount`, rounded; 0 when none holds.
     [[nodiscard]] double calculateMaxDiscount(const QList<Conditions> &tiers, double amount) const;
+    /// The gift picking of the page's gift promotions.
+    [[nodiscard]] SelectProduct &selectProduct() { return m_selectProduct; }
+    /// "Chọn sản phẩm" under the held gift promotion at `row`: the picked gifts become the page's
+    /// gift lines; a picker closed otherwise changes nothing.
+    QCoro::Task<> pickGifts(int row);
     /// The result the apply button closes with.
     [[nodiscard]] VoucherArgument resultArgument() const;
 
@@ -80,6 +86,7 @@ private:
     AppInfor &m_appInfor;
     QPointer<CreateOrderCtrlImp> m_createOrderCtrl;
     CardVoucherRepository m_cardVoucherRepository{this};
+    SelectProduct m_selectProduct;
     VoucherRequest m_voucherRequest;
     StoreScales m_scales;
     std::optional<int> m_combineVoucherApply; ///< the store's rule, as the record holds it
