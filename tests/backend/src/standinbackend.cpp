@@ -5,6 +5,7 @@
 #include "areaendpoints.h"
 #include "backendserver.h"
 #include "billendpoints.h"
+#include "cardendpoints.h"
 #include "collectionendpoints.h"
 #include "democollections.h"
 #include "envelope.h"
@@ -92,6 +93,7 @@ void StandInBackend::registerBuiltIns()
     AreaEndpoints::add(m_routes, m_store);
     BillEndpoints::add(m_routes, m_store);
     VoucherEndpoints::add(m_routes, m_store);
+    CardEndpoints::add(m_routes, m_store);
     ReservationEndpoints::add(m_routes, m_store);
     PrintTemplateEndpoints::add(m_routes, m_store);
     PrinterEndpoints::add(m_routes, m_store);

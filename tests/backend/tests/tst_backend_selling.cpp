@@ -218,7 +218,7 @@ private Q_SLOTS:
         QFETCH(bool, onTheFirstPage);
         const QJsonArray first = client(company)->get(kCustomers, customerQuery({})).json().value("data").toArray();
         // The fuel store's first page is full, and the walk-in customer is not on it.
-        QCOMPARE(first.size(), company == kFuel ? 10 : 4);
+        QCOMPARE(first.size(), company == kFuel ? 10 : 7);
         QCOMPARE(values(first, "code").contains("KH1"), onTheFirstPage);
 
         // A keyword query finds it; "KH1" is also part of longer codes, so the exact code decides.
@@ -253,7 +253,11 @@ private Q_SLOTS:
             if (customer->cardInformation) {
                 ++withCard;
                 QCOMPARE(customer->cardInformation->point, customer->pointBalance);
-                QVERIFY(customer->cardInformation->redeemValue > 0);
+                // One card kind of the café has no exchange rate (its points cannot be exchanged).
+                if (company == kCafe && customer->code == QStringLiteral("KH7"))
+                    QCOMPARE(customer->cardInformation->redeemValue, qint64(0));
+                else
+                    QVERIFY(customer->cardInformation->redeemValue > 0);
             }
         }
         QVERIFY(withCard >= 2);

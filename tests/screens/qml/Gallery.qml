@@ -80,6 +80,8 @@ QQC2.ApplicationWindow {
         "GalleryPayment.qml",
         "GalleryPaymentCard.qml",
         "GalleryPaymentRefund.qml",
+        "GalleryExchangePoint.qml",
+        "GalleryExchangePointNoRate.qml",
         "GalleryCancelKitchen.qml",
         "GalleryGiftPicker.qml",
         "GalleryGiftPickerChosen.qml",

@@ -13,6 +13,7 @@
 #include "createorder/utils/ordertotals.h"
 #include "createorder/utils/rounding.h"
 #include "daterangepicker.h"
+#include "exchangepoint/exchangepoint.h"
 #include "models/listorderproductmb.h"
 #include "ordercomponent.h"
 #include "orderfooterlines.h"
@@ -645,6 +646,20 @@ QCoro::Task<> CreateOrderCtrlImp::getCustomerDefaultAsync()
     vouchersChanged();
     recompute();
     checkUpdate();
+}
+
+ExchangePoint &CreateOrderCtrlImp::exchangePointFlow()
+{
+    if (!m_exchangePoint)
+        m_exchangePoint = std::make_unique<ExchangePoint>(*this, m_services);
+    return *m_exchangePoint;
+}
+
+void CreateOrderCtrlImp::exchangePoint()
+{
+    if (m_customer.pointBalance == 0)
+        return; // nothing to exchange
+    exchangePointFlow().exchangePoint(m_customer);
 }
 
 QCoro::Task<> CreateOrderCtrlImp::createOrderWithBarcodeAsync()

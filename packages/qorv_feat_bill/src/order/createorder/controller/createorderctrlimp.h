@@ -20,6 +20,7 @@ struct LastCompany;
 class CancelDishHanlingCtrl;
 class CreateOrderOffCtrImp;
 class CustomerAndCategoryHanlingCtrl;
+class ExchangePoint;
 class OrderHandlingCtrlImp;
 class ProductHandlingCtrlImp;
 class PromotionHanlingCtrl;
@@ -89,6 +90,9 @@ public:
     void pay() override;
     void cancelOrder() override;
     void handlingOrder() override;
+    /// The customer's points on the order panel: the point-exchange sheet for the bill's customer
+    /// (offered while it holds points).
+    Q_INVOKABLE void exchangePoint();
 
     /// The totals chain over the whole bill (with the warning of a tiered discount that stopped
     /// applying), then the views redraw.
@@ -112,6 +116,8 @@ public:
     [[nodiscard]] CancelDishHanlingCtrl &cancelDishHanlingCtrl() const { return *m_cancelDishHanlingCtrl; }
     [[nodiscard]] PromotionHanlingCtrl &promotionHanlingCtrl() const { return *m_promotionHanlingCtrl; }
     [[nodiscard]] RemoveVoucherCtrl &removeVoucherCtrl() const { return *m_removeVoucherCtrl; }
+    /// The exchange of the customer's card points, made when first used.
+    [[nodiscard]] ExchangePoint &exchangePointFlow();
     [[nodiscard]] CreateOrderRepository &createOrderRepository() { return m_createOrderRepository; }
     /// The bill endpoints of a stored bill: completing and cancelling it.
     [[nodiscard]] OrderRepository &orderRepository() { return m_orderRepository; }
@@ -201,6 +207,7 @@ private:
     std::unique_ptr<CancelDishHanlingCtrl> m_cancelDishHanlingCtrl;
     std::unique_ptr<PromotionHanlingCtrl> m_promotionHanlingCtrl;
     std::unique_ptr<RemoveVoucherCtrl> m_removeVoucherCtrl;
+    std::unique_ptr<ExchangePoint> m_exchangePoint;
 };
 
 } // namespace qorv

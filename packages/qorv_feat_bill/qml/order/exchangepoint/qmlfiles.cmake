@@ -1,0 +1,4 @@
+qt_target_qml_sources(qorv_feat_bill
+    QML_FILES
+        qml/order/exchangepoint/ExchangePointPage.qml
+)
