@@ -119,11 +119,24 @@ private Q_SLOTS:
         QTRY_VERIFY(ui->isShown(QStringLiteral("exchangePointSheet")));
         ExchangePointCtrl *sheet = Registry::instance().find<ExchangePointCtrl>();
         QVERIFY(sheet);
-        sheet->pointField()->insertText(QStringLiteral("4"));
-        sheet->pointField()->insertText(QStringLiteral("0"));
+        QVERIFY(QTest::qWaitFor([this] {
+            QQuickItem *key = ui->item(QStringLiteral("keypadKey_0"));
+            QQuickItem *box = ui->item(QStringLiteral("bottomSheet_box"));
+            if (!ui->isShown(QStringLiteral("keypadPanel")) || !key || !box || key->width() <= 0)
+                return false;
+            const QRectF inBox = box->mapRectFromItem(key, QRectF(0, 0, key->width(), key->height()));
+            if (!QRectF(0, 0, box->width(), box->height()).contains(inBox))
+                return false;
+            // The sheet has finished sliding in: a tap lands where the key is drawn.
+            const QPointF at = box->mapToScene(QPointF(0, 0));
+            QTest::qWait(50);
+            return box->mapToScene(QPointF(0, 0)) == at;
+        }));
+        QVERIFY(ui->click(QStringLiteral("keypadKey_4")));
+        QVERIFY(ui->click(QStringLiteral("keypadKey_0")));
         QTRY_COMPARE(ui->fieldText(QStringLiteral("exchangePoint_money")), QStringLiteral("4,000"));
-        TapGuard::shared().reset();
-        QVERIFY(ui->click(QStringLiteral("exchangePoint_confirm")));
+        QCOMPARE(sheet->amount(), 4000.0);
+        QVERIFY(ui->click(QStringLiteral("keypadDone")));
 
         QTRY_COMPARE(server.requestsTo(kSavePoint).size(), 1);
         QTRY_VERIFY(!ui->isShown(QStringLiteral("exchangePointSheet")));

@@ -66,6 +66,23 @@ class TestExchangePointPage : public QObject
         return launch(showControllerSheet<ExchangePointCtrl>(makeShared<ExchangePointCtrlImp>(card),
             ExchangePoint::sheetPage, QStringLiteral("order_exchangePoint"), {}, Services::process()));
     }
+    /// The keypad is on the screen with its keys laid out where the sheet ends.
+    bool keypadReady()
+    {
+        return QTest::qWaitFor([this] {
+            QQuickItem *key = ui->item(QStringLiteral("keypadKey_0"));
+            QQuickItem *box = ui->item(QStringLiteral("bottomSheet_box"));
+            if (!ui->isShown(QStringLiteral("keypadPanel")) || !key || !box || key->width() <= 0)
+                return false;
+            const QRectF inBox = box->mapRectFromItem(key, QRectF(0, 0, key->width(), key->height()));
+            if (!QRectF(0, 0, box->width(), box->height()).contains(inBox))
+                return false;
+            // The sheet has finished sliding in: a tap lands where the key is drawn.
+            const QPointF at = box->mapToScene(QPointF(0, 0));
+            QTest::qWait(50);
+            return box->mapToScene(QPointF(0, 0)) == at;
+        });
+    }
     static ExchangePointCtrl *ctrl() { return Registry::instance().find<ExchangePointCtrl>(); }
 
 private Q_SLOTS:
@@ -103,12 +120,16 @@ private Q_SLOTS:
         QCOMPARE(ui->fieldText(QStringLiteral("exchangePoint_money")), QStringLiteral("0"));
         QVERIFY(!ui->item(QStringLiteral("exchangePoint_confirm"))->isEnabled());
 
-        type(ctrl()->pointField(), QStringLiteral("40"));
+        // the points field has the focus: its keypad shows in place of the button
+        QVERIFY(keypadReady());
+        QVERIFY(!ui->isShown(QStringLiteral("exchangePoint_confirm")));
+        QVERIFY(ui->click(QStringLiteral("keypadKey_4")));
+        QVERIFY(ui->click(QStringLiteral("keypadKey_0")));
         QTRY_COMPARE(ui->fieldText(QStringLiteral("exchangePoint_points")), QStringLiteral("40"));
         QTRY_COMPARE(ui->fieldText(QStringLiteral("exchangePoint_money")), QStringLiteral("4,000"));
         QVERIFY(ui->item(QStringLiteral("exchangePoint_confirm"))->isEnabled());
 
-        QVERIFY(ui->click(QStringLiteral("exchangePoint_confirm")));
+        QVERIFY(ui->click(QStringLiteral("keypadDone")));
         QTRY_VERIFY(opening->done);
         const auto request = opening->result.value<SavePointRequest>();
         QCOMPARE(request.point, qint64(40));
@@ -128,7 +149,26 @@ private Q_SLOTS:
         QTRY_COMPARE(ctrl()->points(), qint64(150));
         QTRY_COMPARE(ui->fieldText(QStringLiteral("exchangePoint_money")), QStringLiteral("15,000"));
         QCOMPARE(ctrl()->amount(), 15000.0);
-        ctrl()->close();
+        // the field let go: the keypad goes and the button confirms
+        ui->window->activeFocusItem()->setFocus(false);
+        QTRY_VERIFY(ui->isShown(QStringLiteral("exchangePoint_confirm")));
+        QVERIFY(!ui->isShown(QStringLiteral("keypadPanel")));
+        QVERIFY(ui->click(QStringLiteral("exchangePoint_confirm")));
+        QTRY_VERIFY(opening->done);
+        const auto request = opening->result.value<SavePointRequest>();
+        QCOMPARE(request.point, qint64(150));
+        QCOMPARE(request.amount, 15000.0);
+        noWarnings();
+    }
+
+    // Closing the sheet by its close icon gives nothing.
+    void closedWithoutAnExchange()
+    {
+        QVERIFY(ui->open(kUnderPage, {}, kPhone));
+        auto opening = open(cardOf(150, 100));
+        QVERIFY(sheetShown());
+        type(ctrl()->pointField(), QStringLiteral("40"));
+        QVERIFY(ui->click(QStringLiteral("bottomSheet_close")));
         QTRY_VERIFY(opening->done);
         QVERIFY(!opening->result.isValid());
         noWarnings();

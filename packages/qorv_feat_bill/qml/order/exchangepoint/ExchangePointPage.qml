@@ -7,7 +7,8 @@ import Qorv.Bill
 
 // The exchange of the bill's customer's card points, in the order sheet titled "Quy đổi điểm":
 // on a ticket card the point balance and the card's rate, then the points to exchange and the
-// money they give (shown, not typed), and the confirm; under the card the keypad of the points.
+// money they give (shown, not typed), and the confirm; under the card the keypad of the points,
+// whose confirm key takes the button's place while it shows.
 QORVBottomSheet {
     id: root
     objectName: "exchangePointSheet"
@@ -34,7 +35,8 @@ QORVBottomSheet {
                 y: 12
                 width: parent.width - 2 * root.sideMargin
                 height: column.implicitHeight + 24
-                position: rate.y + rate.height + 12
+                // The notches sit on the dotted rule under the rate.
+                position: card.height - (column.y + rule.y + rule.height / 2 + 10)
 
                 ColumnLayout {
                     id: column
@@ -52,7 +54,6 @@ QORVBottomSheet {
                         textMoneyColor: Theme.error
                     }
                     QORVMultiInforLine {
-                        id: rate
                         objectName: "exchangePoint_rate"
                         Layout.fillWidth: true
                         padding: 4
@@ -61,6 +62,7 @@ QORVBottomSheet {
                         textMoneyColor: Theme.success
                     }
                     OrderTextDivider {
+                        id: rule
                         Layout.fillWidth: true
                     }
                     Text {
@@ -100,8 +102,10 @@ QORVBottomSheet {
                             lastDecimal: 0
                         }
                     }
+                    // While the keypad shows, its confirm key confirms.
                     QORVElevatedButton {
                         objectName: "exchangePoint_confirm"
+                        visible: !keypad.shown
                         Layout.fillWidth: true
                         Layout.topMargin: 8
                         text: "order_confirmOrder"
