@@ -240,7 +240,9 @@ private Q_SLOTS:
         QVERIFY(drawn());
         QCOMPARE(textOf(ui->item(QStringLiteral("bottomSheet_title"))), QStringLiteral("Chọn khách hàng"));
         // Store 101's customers of type 1 (the supplier is not one), without "Khách lẻ".
-        QCOMPARE(customerNames(), (QStringList{"Nguyễn Thị Lan", "Phạm Văn Đức", "Vũ Thị Hồng Nhung"}));
+        QCOMPARE(customerNames(),
+            (QStringList{"Nguyễn Thị Lan", "Phạm Văn Đức", "Vũ Thị Hồng Nhung", "Trần Thu Trang", "Lê Minh Tuấn",
+                "Đặng Thị Hoa"}));
         QCOMPARE(textOf(ui->item(QStringLiteral("selectCustomerPage_customer_0_phone"))), QStringLiteral("0912345678"));
         QVERIFY(ui->isShown(QStringLiteral("selectCustomerPage_add")));
 
@@ -280,7 +282,7 @@ private Q_SLOTS:
         server.collection(QStringLiteral("customer"))
             ->insert({{"id", 30}, {"comId", 101}, {"code", "KH30"}, {"name", "Đặng Minh Anh"}, {"type", 1}});
         Router::instance().back();
-        QTRY_COMPARE(customerNames().size(), 4);
+        QTRY_COMPARE(customerNames().size(), 7);
         QCOMPARE(customerNames().last(), QStringLiteral("Đặng Minh Anh"));
 
         QVERIFY(ui->click(QStringLiteral("bottomSheet_close")));
