@@ -1,5 +1,8 @@
 #include "exchangepointgallery.h"
 
+#include "createordergallery.h"
+
+#include "createorder/controller/createorderctrl.h"
 #include "exchangepoint/controller/exchangepointctrlimp.h"
 #include "exchangepoint/exchangepoint.h"
 #include "platform/registry/registry.h"
@@ -45,4 +48,23 @@ void ExchangePointGallery::openExchange()
 void ExchangePointGallery::openNoRate()
 {
     open(card(60, 5000, 0, QStringLiteral("Thẻ Đồng")));
+}
+
+QObject *ExchangePointGallery::createOrderWithMember()
+{
+    auto *c = qobject_cast<CreateOrderCtrl *>(
+        CreateOrderGallery::instance().createOrder(QStringLiteral("cafe"), true, true));
+    if (!c)
+        return nullptr;
+    CustomerResponse member = CustomerResponse::empty();
+    member.id = 18;
+    member.comId = 101;
+    member.code = QStringLiteral("KH5");
+    member.name = QStringLiteral("Trần Thu Trang");
+    member.phoneNumber = QStringLiteral("0945123789");
+    member.pointBalance = 150;
+    member.moneyBalance = 20000;
+    member.cardInformation = card(150, 20000, 100, QStringLiteral("Thẻ Thân thiết")).cardInformation;
+    c->setCustomer(member);
+    return c;
 }

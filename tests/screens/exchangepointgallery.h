@@ -18,4 +18,7 @@ public:
     Q_INVOKABLE static void openExchange();
     /// A card kind without an exchange rate: the sheet says the points cannot be exchanged.
     Q_INVOKABLE static void openNoRate();
+    /// The café's create-order screen, three products in the cart, billed to a member holding 150
+    /// points: the points on the order panel open the exchange. Null when it did not load.
+    Q_INVOKABLE static QObject *createOrderWithMember();
 };

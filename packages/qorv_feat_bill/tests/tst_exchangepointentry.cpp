@@ -1,5 +1,5 @@
 // The point exchange from the create-order screen, logged in as the café's cashier against the
-// stand-in: the entry beside the member's points on the order panel, the sheet it opens, and the
+// stand-in: the member's points on the order panel, which open the exchange, the sheet it opens, and the
 // panel showing the new balances once the exchange went through. No QML warning is allowed.
 
 #include "createorder/controller/createorderctrl.h"
@@ -104,15 +104,15 @@ private Q_SLOTS:
     void cleanupTestCase() { ui.reset(); }
 
     // GIVEN the desktop's order panel with a member holding 150 points at 100 ₫, WHEN the cashier
-    // taps the exchange beside the points, types 40 and confirms, THEN 40 points for 4,000 ₫ go to
+    // taps the member's points, types 40 and confirms, THEN 40 points for 4,000 ₫ go to
     // the back-end and the panel shows 110 points and 24,000 ₫ of card money without a reload.
     void exchangeFromTheOrderPanel()
     {
         QVERIFY(open(kDesktop));
-        QVERIFY(!ui->isShown(QStringLiteral("createOrder_exchangePoint"))); // the walk-in customer
+        QVERIFY(!ui->isShown(QStringLiteral("createOrder_exchangePoint_tap"))); // the walk-in customer
         controller()->setCustomer(member(18));
-        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_exchangePoint")));
-        QCOMPARE(text(QStringLiteral("createOrder_exchangePoint")), QStringLiteral("Quy đổi điểm"));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_exchangePoint_tap")));
+        QCOMPARE(text(QStringLiteral("createOrder_pointsText")), QStringLiteral("150 điểm"));
         QCOMPARE(text(QStringLiteral("createOrder_cardMoney")), QStringLiteral("20,000 ₫"));
 
         QVERIFY(ui->click(QStringLiteral("createOrder_exchangePoint_tap")));
@@ -141,6 +141,7 @@ private Q_SLOTS:
         QTRY_COMPARE(server.requestsTo(kSavePoint).size(), 1);
         QTRY_VERIFY(!ui->isShown(QStringLiteral("exchangePointSheet")));
         QTRY_COMPARE(text(QStringLiteral("createOrder_cardMoney")), QStringLiteral("24,000 ₫"));
+        QCOMPARE(text(QStringLiteral("createOrder_pointsText")), QStringLiteral("110 điểm"));
         QCOMPARE(controller()->customer().pointBalance, qint64(110));
         QVERIFY(shownTexts(QStringLiteral("snackbar")).contains(QStringLiteral("order_pointExchangeSuccess")));
         noWarnings();

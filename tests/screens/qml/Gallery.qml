@@ -82,6 +82,7 @@ QQC2.ApplicationWindow {
         "GalleryPaymentRefund.qml",
         "GalleryExchangePoint.qml",
         "GalleryExchangePointNoRate.qml",
+        "GalleryExchangePointEntry.qml",
         "GalleryCancelKitchen.qml",
         "GalleryGiftPicker.qml",
         "GalleryGiftPickerChosen.qml",

@@ -164,28 +164,21 @@ Column {
                         size: 12
                     }
                     Text {
+                        objectName: "createOrder_pointsText"
                         text: Currency.foreign(root.customer.pointBalance || 0) + " " + Tr.t("order_point").toLowerCase()
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
+                        font.underline: true
                         color: Theme.appPrimaryColor
-                    }
-                }
-                // The points turn into card money on the exchange sheet.
-                Text {
-                    objectName: "createOrder_exchangePoint"
-                    visible: (root.customer.pointBalance || 0) !== 0
-                    text: Tr.t("order_exchangePoint")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 12
-                    font.underline: true
-                    color: Theme.appPrimaryColor
-                    MouseArea {
-                        objectName: "createOrder_exchangePoint_tap"
-                        anchors.fill: parent
-                        anchors.margins: -6
-                        onClicked: {
-                            if (TapGuard.accept(parent))
-                                root.controller.exchangePoint()
+                        // The points turn into card money on the exchange sheet.
+                        MouseArea {
+                            objectName: "createOrder_exchangePoint_tap"
+                            anchors.fill: parent
+                            anchors.margins: -6
+                            onClicked: {
+                                if (TapGuard.accept(parent))
+                                    root.controller.exchangePoint()
+                            }
                         }
                     }
                 }
