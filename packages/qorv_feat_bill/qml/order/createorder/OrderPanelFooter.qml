@@ -68,6 +68,11 @@ Column {
             value: root.controller.amountSum
             isMoney: true
         }
+        VoucherWidget {
+            width: parent.width
+            controller: root.controller
+            regions: root.regions
+        }
         UpdateDiscountOrder {
             objectName: "createOrder_orderDiscount"
             width: parent.width
