@@ -159,8 +159,8 @@ private Q_SLOTS:
         QFETCH(bool, entryActive);
         QFETCH(int, lines);
         QFETCH(bool, shown);
-        start(voucherApply, hasEntry ? std::optional(promotionEntry(entryActive, QStringLiteral("Ưu đãi")))
-                                     : std::nullopt);
+        start(voucherApply,
+            hasEntry ? std::optional(promotionEntry(entryActive, QStringLiteral("Ưu đãi"))) : std::nullopt);
         putLines(lines);
         QVERIFY(open(kPhone));
         QCOMPARE(ui->isShown(QStringLiteral("voucherWidget_row")), shown);
@@ -176,12 +176,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("state"); // "" when the tag shows
         QTest::addColumn<QString>("names");
-        QTest::newRow("nothing applied")
-            << QStringLiteral("Ưu đãi") << QList<Voucher>{} << QStringLiteral("Ưu đãi")
-            << QStringLiteral("Chọn khuyến mại") << QString();
-        QTest::newRow("entry without a name")
-            << QString() << QList<Voucher>{} << QStringLiteral("Khuyến mại") << QStringLiteral("Chọn khuyến mại")
-            << QString();
+        QTest::newRow("nothing applied") << QStringLiteral("Ưu đãi") << QList<Voucher>{} << QStringLiteral("Ưu đãi")
+                                         << QStringLiteral("Chọn khuyến mại") << QString();
+        QTest::newRow("entry without a name") << QString() << QList<Voucher>{} << QStringLiteral("Khuyến mại")
+                                              << QStringLiteral("Chọn khuyến mại") << QString();
         QTest::newRow("two applied") << QStringLiteral("Ưu đãi")
                                      << QList<Voucher>{voucher(1, QStringLiteral("Giảm 10% hóa đơn")),
                                             voucher(2, QStringLiteral("Voucher 20K"))}

@@ -80,11 +80,17 @@ CuponClipper {
             Text {
                 objectName: root.objectName + "_discount"
                 Layout.fillWidth: true
+                visible: root.discountText.length > 0
                 text: root.discountText
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
                 font.weight: Font.Bold
                 color: root.enabled ? Theme.textPrimary : Theme.textDisabled
+            }
+            Item {
+                // Keeps the expiry at the right when the discount is left out.
+                visible: root.discountText.length === 0
+                Layout.fillWidth: true
             }
             Text {
                 objectName: root.objectName + "_expiry"

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Qorv.Core
@@ -7,11 +6,12 @@ import Qorv.Bill
 
 // The voucher page: the promotions offered for the bill (one card per condition shown), the
 // search over them, the footer with the discount text, the VAT rate of the voucher discount and
-// the apply button. Opened in the order sheet with its controller, which closes it.
+// the apply button. Opened in the order sheet with its controller, which closes it. (Not a
+// bound-component file: its body and the discount-text sheet are made by other holders.)
 QORVBottomSheet {
     id: root
     objectName: "voucherPage"
-    property var ctrl: null
+    property VoucherCtrl ctrl: null
 
     title: "order_promoCode"
     backgroundColor: Theme.scaffoldBackgroundColor

@@ -3,10 +3,14 @@
 #include "voucher/voucherargument.h"
 #include "voucher/vouchercardsmodel.h"
 
+#include "component/ordertexts.h"
 #include "controller/basesearchappbarcontroller.h"
 #include "controller/services.h"
 #include "inputs/qorvinputtextmodel.h"
 #include "models/recordlistmodel.h"
+#include "platform/tr/tr.h"
+#include "utils/currencyutils.h"
+#include "utils/dateutils.h"
 
 #include <QCoroTask>
 #include <QVariant>
@@ -109,6 +113,28 @@ public:
     Q_INVOKABLE void confirm() { applyToOrder(); }
     /// The close icon: no result, the order is left as it was.
     Q_INVOKABLE void close() { Q_EMIT closeRequested(QVariant()); }
+
+    // The texts of a card and of the VAT row, written here so the page only binds.
+    /// "Giảm giá 10%" for a percent that is not 0, else "Giảm giá 50,000 ₫".
+    Q_INVOKABLE static QString discountCaption(int percent, double value)
+    {
+        const QString amount = percent != 0
+            ? QString::number(percent) + tr_(QStringLiteral("order_percentSpace"))
+            : CurrencyUtils::formatCurrencyForeign(value) + tr_(QStringLiteral("order_vnd"));
+        return tr_(QStringLiteral("order_discount")) + QLatin1Char(' ') + amount;
+    }
+    /// "HSD: 31/12/2099" from the back-end's end time; "" without one.
+    Q_INVOKABLE static QString expiryCaption(const QString &endTime)
+    {
+        if (endTime.trimmed().isEmpty())
+            return {};
+        return tr_(QStringLiteral("order_expiry")) + QStringLiteral(": ") + changeDateString(endTime);
+    }
+    /// " (10%)", " (KCT)": the rate's name in brackets; "" when no rate is chosen (-4).
+    Q_INVOKABLE static QString vatRateCaption(int rate)
+    {
+        return rate == -4 ? QString() : QStringLiteral(" (") + OrderTexts::vatShortTitle(rate) + QLatin1Char(')');
+    }
 
 Q_SIGNALS:
     void selectionChanged();
