@@ -32,41 +32,13 @@ namespace {
 const QString kUnderPage = QStringLiteral("qrc:/Qorv/Bill/qml/order/component/OrderDivider.qml");
 const QUrl kVoucherPage(QStringLiteral("qrc:/Qorv/Bill/qml/order/voucher/VoucherPage.qml"));
 
-Conditions tier(const QString &desc, int percent, qint64 value, double minValue = 0, double maxValue = 0)
-{
-    Conditions c;
-    c.desc = desc;
-    c.discountPercent = percent;
-    c.discountValue = value;
-    c.minValue = minValue;
-    c.maxValue = maxValue;
-    return c;
-}
-
-Voucher voucher(qint64 id, int type, const QString &name, QList<Conditions> conditions,
-    const QString &endTime = QStringLiteral("2099-12-31 23:59:59"))
-{
-    Voucher v;
-    v.id = id;
-    v.type = type;
-    v.name = name;
-    v.endTime = endTime;
-    for (Conditions &c : conditions) {
-        c.idVoucher = id;
-        if (type == Voucher::GiftForBillAmount)
-            c.type = type;
-    }
-    v.conditions = std::move(conditions);
-    return v;
-}
-
 /// A bill discount of 10 % from 0 ₫ and a simple voucher of 50,000 ₫.
 QList<Voucher> billDiscountAndVoucher()
 {
-    return {voucher(1, Voucher::TieredBillDiscount, QStringLiteral("Giảm 10% hóa đơn"),
-                {tier(QStringLiteral("Giảm 10% cho mọi hóa đơn"), 10, 0)}),
-        voucher(2, Voucher::SimpleVoucher, QStringLiteral("Voucher 50K"),
-            {tier(QStringLiteral("Giảm 50.000 ₫"), 0, 50000)}, QString())};
+    return {offeredVoucher(1, Voucher::TieredBillDiscount, QStringLiteral("Giảm 10% hóa đơn"),
+                {voucherTier(QStringLiteral("Giảm 10% cho mọi hóa đơn"), 10, 0)}),
+        offeredVoucher(2, Voucher::SimpleVoucher, QStringLiteral("Voucher 50K"),
+            {voucherTier(QStringLiteral("Giảm 50.000 ₫"), 0, 50000)}, QString())};
 }
 
 VoucherArgument bill(double amount, bool isShowVat = false, int vatRate = 0)
@@ -79,20 +51,6 @@ VoucherArgument bill(double amount, bool isShowVat = false, int vatRate = 0)
     return a;
 }
 
-VoucherArgument::Line giftLine(const QString &name, double quantity, qint64 idVoucher)
-{
-    auto l = std::make_shared<OrderProductMB>();
-    l->productName = name;
-    l->quantity = quantity;
-    l->amount = 15000 * quantity;
-    l->totalPreTax = 0;
-    l->feature = 2;
-    Conditions c;
-    c.idVoucher = idVoucher;
-    c.type = Voucher::GiftForBillAmount;
-    l->conditions = c;
-    return l;
-}
 } // namespace
 
 class TestVoucherPage : public QObject
@@ -232,8 +190,8 @@ private Q_SLOTS:
         QFETCH(double, maxValue);
         QFETCH(bool, enabled);
         QVERIFY(show(kPhone, bill(200000), false,
-            {voucher(5, Voucher::TieredBillDiscount, QStringLiteral("Giảm 20.000 ₫"),
-                {tier(QStringLiteral("Cho hóa đơn trong khoảng"), 0, 20000, minValue, maxValue)})}));
+            {offeredVoucher(5, Voucher::TieredBillDiscount, QStringLiteral("Giảm 20.000 ₫"),
+                {voucherTier(QStringLiteral("Cho hóa đơn trong khoảng"), 0, 20000, minValue, maxValue)})}));
         QCOMPARE(card(0)->property("enabled").toBool(), enabled);
         const QColor nameColor = ui->item(QStringLiteral("voucherPage_card_0_name"))->property("color").value<QColor>();
         QCOMPARE(nameColor == Theme().textDisabled(), !enabled);
@@ -251,8 +209,8 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         QList<Voucher> list = billDiscountAndVoucher();
-        list << voucher(9, Voucher::GiftForBillAmount, QStringLiteral("Tặng bánh flan"),
-            {tier(QStringLiteral("Tặng 2 bánh flan cho hóa đơn từ 100.000 ₫"), 0, 0, 100000)});
+        list << offeredVoucher(9, Voucher::GiftForBillAmount, QStringLiteral("Tặng bánh flan"),
+            {voucherTier(QStringLiteral("Tặng 2 bánh flan cho hóa đơn từ 100.000 ₫"), 0, 0, 100000)});
         QVERIFY(show(size, bill(150000), true, list));
         QVERIFY(!ui->isShown(QStringLiteral("voucherPage_card_0_link")));
         QVERIFY(!ui->isShown(QStringLiteral("voucherPage_card_1_link")));
@@ -271,7 +229,7 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("voucherPage_card_2_linkTap")));
         QCOMPARE(fake->calls, QStringList({QStringLiteral("tick:2"), QStringLiteral("gift:2")}));
 
-        fake->setGiftLines({giftLine(QStringLiteral("Bánh flan"), 2, 9)});
+        fake->setGiftLines({giftLineOf(QStringLiteral("Bánh flan"), 2, 15000, 9)});
         QTRY_VERIFY(ui->isShown(QStringLiteral("voucherPage_card_2_gifts")));
         QCOMPARE(textOf(QStringLiteral("promotionGiftRow_text")), QStringLiteral("x2 Bánh flan"));
 
@@ -340,10 +298,11 @@ private Q_SLOTS:
         a.isType200 = true;
         a.productProductUnitId = 11;
         a.quantity = 3;
-        Conditions buy3 = tier(QStringLiteral("Mua 3 tặng 1"), 0, 0);
+        Conditions buy3 = voucherTier(QStringLiteral("Mua 3 tặng 1"), 0, 0);
         buy3.buyQuantity = 3;
         buy3.buyProductProductUnitId = {11};
-        QVERIFY(show(kPhone, a, true, {voucher(4, Voucher::BuyGoodsGetGoods, QStringLiteral("Mua 3 tặng 1"), {buy3})}));
+        QVERIFY(show(
+            kPhone, a, true, {offeredVoucher(4, Voucher::BuyGoodsGetGoods, QStringLiteral("Mua 3 tặng 1"), {buy3})}));
         QCOMPARE(textOf(QStringLiteral("voucherPage_apply_label")), QStringLiteral("Áp dụng"));
         QVERIFY(card(0)->property("radio").toBool());
         noWarnings();

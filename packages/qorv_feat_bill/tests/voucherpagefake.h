@@ -1,5 +1,6 @@
 #pragma once
-// A stand-in for the voucher page's controller, for the page's tests and the gallery: it holds
+// A stand-in for the voucher page's controller, for the page's tests and the gallery (with the
+// vouchers and gift lines they show): it holds
 // the vouchers and the states it is given, builds the cards from them with the plain rules of a
 // tick (enabled by the order amount, ticked by the selection, a radio button for a single choice
 // or a gift promotion) and records what the page asked. The discount total, the names and the
@@ -13,6 +14,53 @@
 #include <QCoroTask>
 
 namespace qorv::test {
+
+/// A condition: its text, a whole percent or a money value, and the bill amounts it holds for
+/// (a maximum of 0: no upper limit).
+inline Conditions voucherTier(const QString &desc, int percent, qint64 value, double minValue = 0, double maxValue = 0)
+{
+    Conditions c;
+    c.desc = desc;
+    c.discountPercent = percent;
+    c.discountValue = value;
+    c.minValue = minValue;
+    c.maxValue = maxValue;
+    return c;
+}
+
+/// An offered voucher whose conditions carry its id (and, for a gift for the bill amount, its type).
+inline Voucher offeredVoucher(qint64 id, int type, const QString &name, QList<Conditions> conditions,
+    const QString &endTime = QStringLiteral("2099-12-31 23:59:59"))
+{
+    Voucher v;
+    v.id = id;
+    v.type = type;
+    v.name = name;
+    v.endTime = endTime;
+    for (Conditions &c : conditions) {
+        c.idVoucher = id;
+        if (type == Voucher::GiftForBillAmount)
+            c.type = type;
+    }
+    v.conditions = std::move(conditions);
+    return v;
+}
+
+/// A gift line of promotion `idVoucher`: `quantity` of a product at `price`, given for nothing.
+inline VoucherArgument::Line giftLineOf(const QString &name, double quantity, double price, qint64 idVoucher)
+{
+    auto l = std::make_shared<OrderProductMB>();
+    l->productName = name;
+    l->quantity = quantity;
+    l->amount = price * quantity;
+    l->totalPreTax = 0;
+    l->feature = 2;
+    Conditions c;
+    c.idVoucher = idVoucher;
+    c.type = Voucher::GiftForBillAmount;
+    l->conditions = c;
+    return l;
+}
 
 class FakeVoucherCtrl : public VoucherCtrl
 {
