@@ -45,6 +45,9 @@ QORVBottomSheet {
                         anchors.fill: parent
                         clip: true
                         spacing: 8
+                        // Room for the cards' notches and shadows at both ends.
+                        topMargin: 4
+                        bottomMargin: 4
                         boundsBehavior: Flickable.DragOverBounds
                         model: root.ctrl.cards
                         delegate: VoucherCard {
