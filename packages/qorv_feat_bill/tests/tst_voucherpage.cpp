@@ -265,6 +265,9 @@ private Q_SLOTS:
 
         QVERIFY(ui->click(QStringLiteral("voucherPage_discountText")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("voucherDiscountTextSheet_confirm")));
+        // The field's hint shows what a discount text looks like.
+        QCOMPARE(
+            fake->discountController()->property("hintText").toString(), QStringLiteral("voucher_hintNameVoucher"));
         QCOMPARE(ui->fieldText(QStringLiteral("voucherDiscountTextSheet_field")),
             QStringLiteral("Giảm 10% cho mọi hóa đơn"));
         QVERIFY(window.retype(QStringLiteral("voucherDiscountTextSheet_field"), QStringLiteral("KM khai trương")));

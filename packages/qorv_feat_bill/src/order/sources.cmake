@@ -23,4 +23,3 @@ target_sources(qorv_feat_bill PRIVATE
 target_include_directories(qorv_feat_bill PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 # QML type registration includes the list models by file name.
 target_include_directories(qorv_feat_bill PRIVATE ${CMAKE_CURRENT_LIST_DIR}/models)
-include(${CMAKE_CURRENT_LIST_DIR}/voucher/sources.cmake)

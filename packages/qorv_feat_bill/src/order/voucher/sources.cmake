@@ -1,6 +1,4 @@
 # The voucher page's controller and its argument, and the opening of the page from the cart.
-# Reached from the order folder's list and from the package's folders (for its QML list): once.
-include_guard()
 target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/voucherargument.h
     ${CMAKE_CURRENT_LIST_DIR}/vouchercardsmodel.h ${CMAKE_CURRENT_LIST_DIR}/vouchercardsmodel.cpp

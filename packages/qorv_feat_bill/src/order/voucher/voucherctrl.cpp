@@ -10,6 +10,7 @@ VoucherCtrl::VoucherCtrl(VoucherArgument argument, const Services &services, QOb
     : BaseSearchAppbarController(services, parent)
     , m_voucherArgument(std::move(argument))
 {
+    m_discountController.setProperty("hintText", QStringLiteral("voucher_hintNameVoucher"));
 }
 
 QString VoucherCtrl::selectedNames() const
@@ -45,6 +46,7 @@ void VoucherCtrl::setDiscountTotal(double total)
         return;
     m_discountTotal = total;
     Q_EMIT discountTotalChanged();
+    Q_EMIT vatRateVoucherChanged(); // the discount's VAT follows its total
 }
 
 void VoucherCtrl::setPromotionLines(QList<VoucherArgument::Line> lines)
