@@ -2,8 +2,8 @@
 // window is on the screen), the work put off by start-up runs once the login page is on the
 // screen and never before, a first start opens on the login page, the platform's warm-up warns of
 // nothing, the window is made from types compiled ahead, the GUI thread loads the fonts the login
-// page draws in before the window is made, and the start-up benchmark's marker reports a frame of
-// its route only.
+// page draws in before the window is made, the login page's pictures do not hold its first frame,
+// and the start-up benchmark's marker reports a frame of its route only.
 
 #include "platform/connectivity/configtillora.h"
 #include "platform/registry/registry.h"
@@ -357,6 +357,45 @@ private Q_SLOTS:
         QVERIFY(!storage.isHeld());
         QTRY_VERIFY(DeferredStart::instance().pendingNames().isEmpty());
         // Nothing of the run is left to the next row.
+        Router::instance().clear();
+        AppBox::setBox(nullptr);
+        Registry::instance().reset();
+    }
+
+    void theLoginPagePicturesAreDecodedOffTheGuiThread_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("the logo") << "loginLogoImage";
+        QTest::newRow("the mobile application's QR code") << "loginQrCode";
+        QTest::newRow("the illustration beside the panel") << "backgroundIllustration";
+    }
+    void theLoginPagePicturesAreDecodedOffTheGuiThread()
+    {
+        QFETCH(QString, picture);
+        if (!window)
+            openWindow();
+        // GIVEN a first start, the login page on the application's window
+        Router::instance().clear();
+        AppBox::setBox(nullptr);
+        Registry::instance().reset();
+        DeferredStart::instance().clear();
+        QTemporaryDir machine;
+        SplashController::setStoreFolderForTests(machine.path() + QStringLiteral("/QORV Tillora"));
+        Startup::showFirstPage();
+        QQuickItem *page = test::RouteWindow::find(window->contentItem(), QStringLiteral("loginPage"));
+        QVERIFY(page);
+
+        // THEN the picture does not hold the page's first frame, and it does come
+        QQuickItem *image = test::RouteWindow::find(page, picture);
+        QVERIFY(image);
+        QVERIFY(image->isVisible());
+        QVERIFY(image->property("asynchronous").toBool());
+        QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
+        QVERIFY(image->property("sourceSize").toSize().isValid());
+
+        // Nothing of the run is left to the next row.
+        QTRY_VERIFY_WITH_TIMEOUT(AppBox::box(), 10000);
+        QTRY_VERIFY(DeferredStart::instance().pendingNames().isEmpty());
         Router::instance().clear();
         AppBox::setBox(nullptr);
         Registry::instance().reset();

@@ -6,7 +6,8 @@ import Qorv.Account
 // and the body in a fixed panel with rounded corners and a blue shadow. A blue strip runs along
 // the right edge; a dot pattern sits on the left; a Windows-class desktop shows a large
 // illustration on the right and the credits near the bottom, other devices a picture at the
-// bottom centre; a one-line notice sits at the bottom left.
+// bottom centre; a one-line notice sits at the bottom left. The pictures are decoded off the GUI
+// thread: a page's first frame does not wait for them, they come in a frame of their own.
 Rectangle {
     id: root
     objectName: "backgroundImageBingW"
@@ -22,6 +23,7 @@ Rectangle {
         color: Theme.appPrimaryColor
     }
     Image {
+        asynchronous: true
         x: 24
         y: 24
         width: LoginDimens.dotsSize
@@ -30,6 +32,7 @@ Rectangle {
         sourceSize: Qt.size(width, height)
     }
     Image {
+        asynchronous: true
         visible: !root.win
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
@@ -43,6 +46,7 @@ Rectangle {
     readonly property bool roomForArt: root.win && root.width >= LoginDimens.panelWidth + LoginDimens.illustrationWidth + 160
     Image {
         objectName: "backgroundIllustration"
+        asynchronous: true
         visible: root.roomForArt
         anchors.verticalCenter: parent.verticalCenter
         x: panel.x + panel.width + (root.width - LoginDimens.stripWidth - panel.x - panel.width - width) / 2
@@ -52,6 +56,7 @@ Rectangle {
         sourceSize: Qt.size(width, height)
     }
     Image {
+        asynchronous: true
         visible: root.roomForArt
         anchors.right: parent.right
         anchors.rightMargin: LoginDimens.stripWidth + 32

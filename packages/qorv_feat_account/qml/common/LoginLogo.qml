@@ -16,6 +16,9 @@ Item {
     Image {
         id: logo
         objectName: "loginLogoImage"
+        // Decoded off the GUI thread: the login page's first frame does not wait for it (its
+        // size is set, the column does not move when it comes).
+        asynchronous: true
         anchors.centerIn: parent
         height: LoginDimens.logoHeight
         width: height

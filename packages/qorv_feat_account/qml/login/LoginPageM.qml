@@ -25,6 +25,8 @@ Item {
                         spacing: 12
                         Image {
                             anchors.horizontalCenter: parent.horizontalCenter
+                            // Decoded off the GUI thread, after the page's first frame.
+                            asynchronous: true
                             width: 260
                             height: 73
                             source: "../images/bottom_picture.svg"

@@ -25,6 +25,8 @@ Item {
                         spacing: 12
                         Image {
                             objectName: "loginQrCode"
+                            // Decoded off the GUI thread, after the page's first frame.
+                            asynchronous: true
                             width: 72
                             height: 72
                             source: "../images/qr_app.svg"
