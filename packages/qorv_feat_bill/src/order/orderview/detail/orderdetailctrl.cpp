@@ -1,10 +1,21 @@
 #include "orderdetailctrl.h"
 
+#include "detaillog.h"
+#include "models/orderproductmb.h"
+#include "orderdetailactions.h"
+#include "recordvariant.h"
 #include "utils/orderutils.h"
 
 #include "platform/record/recordio.h"
 
 namespace qorv {
+
+OrderDetailCtrl::OrderDetailCtrl(const Services &services, QObject *parent)
+    : BaseGetxController(services, parent)
+{
+    connect(this, &OrderDetailCtrl::orderChanged, this, &OrderDetailCtrl::actionsChanged);
+    connect(this, &OrderDetailCtrl::isOfflineBillChanged, this, &OrderDetailCtrl::actionsChanged);
+}
 
 QVariantMap OrderDetailCtrl::orderMap() const
 {
@@ -20,8 +31,47 @@ QVariantMap OrderDetailCtrl::orderMap() const
     map.insert(QStringLiteral("paidAmount"), payment.amount);
     map.insert(QStringLiteral("debt"), payment.debt);
     map.insert(QStringLiteral("refund"), payment.refund);
+    map.insert(QStringLiteral("amountIsZero"), m_order.payment.has_value() && payment.amount == 0);
     map.insert(QStringLiteral("shownLineCount"), m_listProductOrder.count());
     return map;
+}
+
+QVariantMap OrderDetailCtrl::actionBarMap() const
+{
+    return toVariantMap(detailActionBar(m_order, m_isOfflineBill));
+}
+
+QVariantList OrderDetailCtrl::menuItemsList() const
+{
+    return toVariantList(detailMenuItems(m_order, m_isOfflineBill));
+}
+
+QVariantList OrderDetailCtrl::moneyRowsList() const
+{
+    return toVariantList(detailMoneyRows(m_order, int(m_listProductOrder.count())));
+}
+
+QVariantMap OrderDetailCtrl::lineTexts(const QVariant &line) const
+{
+    const std::optional<ProductBE> l = recordFromVariant<ProductBE>(line, "bill line");
+    if (!l)
+        return toVariantMap(DetailLineTexts{});
+    QVariantMap texts = toVariantMap(detailLineTexts(*l, m_order.typeInv));
+    texts.insert(QStringLiteral("cartLine"), rec::toVariantMap(*l->mapToOrderProductMB()));
+    return texts;
+}
+
+void OrderDetailCtrl::runAction(int action)
+{
+    switch (static_cast<DetailAction>(action)) {
+    case DetailAction::RePrint: rePrint(); return;
+    case DetailAction::AddNewBill: addNewBill(); return;
+    case DetailAction::HandlingOrder: handlingOrder(); return;
+    case DetailAction::EditOrder: editOrder(); return;
+    case DetailAction::CancelOrder: cancelOrder(); return;
+    case DetailAction::None: break;
+    }
+    qCWarning(lcOrderDetail) << "no bill action" << action;
 }
 
 void OrderDetailCtrl::setOrder(OrderModelBE order)

@@ -23,7 +23,8 @@ class OrderDetailCtrl : public BaseGetxController
     /// The bill shown, by its JSON keys (its lines, carriers included, under "products"), and what
     /// the screen shows of it: "billDateText" ("dd/MM/yyyy HH:mm:ss", "" without a date),
     /// "tableText" (area - table), "paymentMethodText", "paidAmount", "debt", "refund" (0 without a
-    /// payment) and "shownLineCount".
+    /// payment), "amountIsZero" (the payment's amount is 0; false without a payment) and
+    /// "shownLineCount".
     Q_PROPERTY(QVariantMap order READ orderMap NOTIFY orderChanged)
     /// 0 processing, 1 completed, 2 cancelled, 3 returned, 4 return.
     Q_PROPERTY(int status READ status NOTIFY orderChanged)
@@ -42,9 +43,17 @@ class OrderDetailCtrl : public BaseGetxController
     /// An action that changes the bill is running: the action bar is disabled until it ends, so a
     /// second tap cannot send it twice.
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
+    /// The action bar of the bill shown: {outlined ({text, action}, null when hidden), main
+    /// ({text, action}), showsMenu}; texts are translation keys.
+    Q_PROPERTY(QVariantMap actionBar READ actionBarMap NOTIFY actionsChanged)
+    /// The menu rows, in their order: {text (a key), icon, action, danger}; empty when the bar
+    /// has no menu button.
+    Q_PROPERTY(QVariantList menuItems READ menuItemsList NOTIFY actionsChanged)
+    /// The money card's rows under its title: {id, label, value, bold}, translated.
+    Q_PROPERTY(QVariantList moneyRows READ moneyRowsList NOTIFY orderChanged)
 
 public:
-    using BaseGetxController::BaseGetxController;
+    explicit OrderDetailCtrl(const Services &services = Services::process(), QObject *parent = nullptr);
 
     [[nodiscard]] const OrderModelBE &order() const { return m_order; }
     [[nodiscard]] QVariantMap orderMap() const;
@@ -60,6 +69,16 @@ public:
     /// The bill the view was built with (the desktop pane, an offline bill's sheet).
     [[nodiscard]] const std::optional<ArgumentToOrderDetail> &argument() const { return m_argument; }
     void setArgument(std::optional<ArgumentToOrderDetail> argument) { m_argument = argument; }
+    [[nodiscard]] QVariantMap actionBarMap() const;
+    [[nodiscard]] QVariantList menuItemsList() const;
+    [[nodiscard]] QVariantList moneyRowsList() const;
+
+    /// What a line card shows of `line` (a line's map, as the list gives it): {priceText,
+    /// amountText, discountText, totalText} and "cartLine", the line as the shared order views
+    /// read it (its gift lines under "voucherProducts").
+    Q_INVOKABLE QVariantMap lineTexts(const QVariant &line) const;
+    /// Runs the action a button or a menu row names (its "action"); an unknown one runs nothing.
+    Q_INVOKABLE void runAction(int action);
 
     /// Shows another bill: the list's pane calls this each time another bill is chosen.
     Q_INVOKABLE virtual void showBill(qint64 billId, bool isOffline) = 0;
@@ -81,6 +100,8 @@ Q_SIGNALS:
     void productDiscountNameChanged();
     void isGasChanged();
     void isBusyChanged();
+    /// The action bar or the menu may have changed (the bill or the offline flag did).
+    void actionsChanged();
 
 protected:
     /// The bill shown and its lines as listed; notifies only on a real change.
