@@ -3,6 +3,14 @@ qt_target_qml_sources(qorv_feat_bill
         qml/order/orderview/FilterBillPage.qml
         qml/order/orderview/FilterBillPeriodsSheet.qml
         qml/order/orderview/OrderDetailPage.qml
+        qml/order/orderview/OrderBottomContainer.qml
+        qml/order/orderview/OrderDetailBody.qml
+        qml/order/orderview/OrderDetailBillCard.qml
+        qml/order/orderview/OrderDetailInfoRow.qml
+        qml/order/orderview/OrderDetailLineCard.qml
+        qml/order/orderview/OrderDetailMenuItem.qml
+        qml/order/orderview/OrderDetailMoneyCard.qml
+        qml/order/orderview/OrderDetailRoutePage.qml
         qml/order/orderview/StatusBadge.qml
         qml/order/orderview/ActiveBadge.qml
         qml/order/orderview/PaymentStateText.qml

@@ -6,6 +6,7 @@ target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/orderdetailctrl.h ${CMAKE_CURRENT_LIST_DIR}/orderdetailctrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/orderdetailofflinectrl.h ${CMAKE_CURRENT_LIST_DIR}/orderdetailofflinectrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/orderdetailctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/orderdetailctrlimp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/orderdetailholder.h ${CMAKE_CURRENT_LIST_DIR}/orderdetailholder.cpp
 )
 # The type registrations include the controllers by file name.
 target_include_directories(qorv_feat_bill PRIVATE ${CMAKE_CURRENT_LIST_DIR})
