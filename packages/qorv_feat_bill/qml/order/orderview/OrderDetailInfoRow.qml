@@ -23,13 +23,11 @@ RowLayout {
     }
     Text {
         objectName: root.objectName + "_value"
-        Layout.maximumWidth: root.width * 0.6
         text: root.value
         horizontalAlignment: Text.AlignRight
         color: root.valueColor
         font.family: Theme.fontFamily
         font.pixelSize: 14
         font.weight: root.bold ? Font.Bold : Font.Medium
-        wrapMode: Text.Wrap
     }
 }
