@@ -78,8 +78,8 @@ const Expected kTable[] = {
     {"/detail_company", "Chi tiết cửa hàng"},
     {"/createorder", nullptr},
     {"/pickTopping", nullptr},
+    {"/orderDetail", nullptr},
     {"/orderView", "Danh sách đơn hàng"},
-    {"/orderDetail", "bills_billDetailTitle"},
     {"/adjust_model", nullptr},
     {"/preview", nullptr},
     {"/list_printer", nullptr},
@@ -216,8 +216,8 @@ private Q_SLOTS:
         QTest::newRow("a package without a place comes last")
             << "bill" << QStringList{"/bill"} << none + QStringList{"/bill"};
         QTest::newRow("a screen of another place goes with its package")
-            << "bill" << QStringList{"/orderDetail"}
-            << replaced(none, "/orderDetail", {}) + QStringList{"/orderDetail"};
+            << "bill" << QStringList{"/orderView"}
+            << replaced(none, "/orderView", {}) + QStringList{"/orderView"};
     }
     void aPackageTakesItsPlace()
     {

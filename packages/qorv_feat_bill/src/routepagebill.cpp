@@ -19,12 +19,12 @@ QList<RouteDef> RoutePageBill::route()
         {RoutePageOrder::createOrderRoute,
             QUrl(QStringLiteral("qrc:/Qorv/Bill/qml/order/createorder/CreateOrderPage.qml")),
             [](const QVariant &args) -> QObject * { return CreateOrderCtrlImp::obtain(args); }},
+        // The topping picker of a phone (a tablet or desktop opens it as a sheet).
+        ToppingPages::pickToppingRouteDef(),
         // The bill detail of a phone (a tablet or desktop shows it in the bills list's pane).
         {RoutePageOrder::orderDetailRoute,
             QUrl(QStringLiteral("qrc:/Qorv/Bill/qml/order/orderview/OrderDetailRoutePage.qml")),
             [](const QVariant &args) -> QObject * { return OrderDetailCtrlImp::obtain(args); }},
-        // The topping picker of a phone (a tablet or desktop opens it as a sheet).
-        ToppingPages::pickToppingRouteDef(),
     };
 }
 

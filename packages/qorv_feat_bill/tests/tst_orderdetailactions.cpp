@@ -3,6 +3,7 @@
 // tax-reduction labels, the rows of a return, and the lines counted.
 #include "orderview/detail/orderdetailactions.h"
 #include "orderview/detail/orderdetailctrl.h"
+#include "orderview/detail/orderdetailholder.h"
 
 #include "assets.h"
 #include "platform/record/recordio.h"
@@ -445,6 +446,41 @@ private Q_SLOTS:
         QCOMPARE(cart.value("vatRate").toInt(), 10);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("bill line is not a record map"));
         QCOMPARE(detail.lineTexts(QStringLiteral("nonsense")).value("priceText").toString(), QString());
+    }
+
+    // What the view's argument names: the route's record or the list's map; nothing for a bill
+    // id of 0 or anything else, so the detail keeps its empty bill.
+    void theViewsArgument_data()
+    {
+        QTest::addColumn<QVariant>("argument");
+        QTest::addColumn<qint64>("billId");
+        QTest::addColumn<bool>("isOffline");
+        const QVariantMap offline{{"billId", 12}, {"isOffline", true}};
+        QTest::newRow("the route's record")
+            << QVariant::fromValue(ArgumentToOrderDetail{7, false}) << qint64(7) << false;
+        QTest::newRow("the record, nothing chosen")
+            << QVariant::fromValue(ArgumentToOrderDetail{0, false}) << qint64(0) << false;
+        QTest::newRow("the list's map, offline") << QVariant(offline) << qint64(12) << true;
+        QTest::newRow("a map without a flag") << QVariant(QVariantMap{{"billId", 5}}) << qint64(5) << false;
+        QTest::newRow("a map, nothing chosen")
+            << QVariant(QVariantMap{{"billId", 0}, {"isOffline", false}}) << qint64(0) << false;
+        QTest::newRow("a map without an id") << QVariant(QVariantMap{{"isOffline", true}}) << qint64(0) << false;
+        QTest::newRow("an id that is not a number")
+            << QVariant(QVariantMap{{"billId", "abc"}, {"isOffline", false}}) << qint64(0) << false;
+        QTest::newRow("nothing") << QVariant() << qint64(0) << false;
+        QTest::newRow("a number") << QVariant(42) << qint64(0) << false;
+    }
+    void theViewsArgument()
+    {
+        QFETCH(QVariant, argument);
+        QFETCH(qint64, billId);
+        QFETCH(bool, isOffline);
+        const auto read = OrderDetailHolder::readArgument(argument);
+        QCOMPARE(read.has_value(), billId != 0);
+        if (read) {
+            QCOMPARE(read->billId, billId);
+            QCOMPARE(read->isOffline, isOffline);
+        }
     }
 };
 
