@@ -216,8 +216,7 @@ private Q_SLOTS:
         QTest::newRow("a package without a place comes last")
             << "bill" << QStringList{"/bill"} << none + QStringList{"/bill"};
         QTest::newRow("a screen of another place goes with its package")
-            << "bill" << QStringList{"/orderView"}
-            << replaced(none, "/orderView", {}) + QStringList{"/orderView"};
+            << "bill" << QStringList{"/orderView"} << replaced(none, "/orderView", {}) + QStringList{"/orderView"};
     }
     void aPackageTakesItsPlace()
     {
