@@ -282,6 +282,41 @@ private Q_SLOTS:
         noWarnings();
     }
 
+    // A menu row runs its action and the menu stays: "Sửa đơn hàng" asks the list whether the
+    // bill may change, "Thanh toán" opens the payment sheet, "Hủy đơn hàng" asks to confirm.
+    void menuRowsRunTheirActions_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<double>("debt");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("edit") << 0 << 0.0 << QStringLiteral("Sửa đơn hàng") << QStringLiteral("check");
+        QTest::newRow("pay a debt") << 1 << 20000.0 << QStringLiteral("Thanh toán") << QStringLiteral("sheet");
+        QTest::newRow("cancel") << 0 << 0.0 << QStringLiteral("Hủy đơn hàng") << QStringLiteral("dialog");
+    }
+    void menuRowsRunTheirActions()
+    {
+        QFETCH(int, status);
+        QFETCH(double, debt);
+        QFETCH(QString, row);
+        QFETCH(QString, opens);
+        const qint64 id = seeded({{"status", status}, {"payment", paymentOf(60000 - debt, debt)}});
+        QVERIFY(openPane(id, kPhone));
+        list->allowUpdate = false; // the back-end refuses: nothing opens after the check
+        const QStringList rows = openMenu();
+        const qsizetype at = rows.indexOf(row);
+        QVERIFY2(at >= 0, qPrintable(rows.join(QLatin1Char(','))));
+        QVERIFY(ui->click(QStringLiteral("orderDetail_menuItem_%1_tap").arg(at)));
+        if (opens == QLatin1String("check"))
+            QTRY_COMPARE(list->updateChecks, QList<qint64>{id});
+        else if (opens == QLatin1String("sheet"))
+            QTRY_COMPARE(countShown(QStringLiteral("sheet")), 1);
+        else
+            QTRY_VERIFY(UiBus::instance().topDialog());
+        QVERIFY(shown(QStringLiteral("orderDetail_menu")));
+        noWarnings();
+    }
+
     // GIVEN a processing bill, WHEN "Hoàn thành" is tapped, THEN the payment sheet opens; once
     // paid the vouchers are checked and the completion goes once; the bill then shows completed.
     void completingAProcessingBill_data() { addSizes(); }
@@ -323,6 +358,7 @@ private Q_SLOTS:
         bill.status = 1;
         bill.errorMessage = QStringLiteral("Hóa đơn đã tồn tại");
         QList<std::shared_ptr<OrderProductOffline>> lines{offlinetest::line(0, 0, 1)};
+        lines.first()->imageUrl.reset(); // no picture to fetch: the placeholder shows
         QVERIFY(repository.saveBill(bill, lines, *offlinetest::payment(0, 0)).ok());
         const qint64 id = *bill.id;
 
