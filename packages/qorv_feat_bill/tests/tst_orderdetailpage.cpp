@@ -142,6 +142,17 @@ class TestOrderDetailPage : public QObject
                 return menu && menu->width() > 0;
             }))
             return {QStringLiteral("<no menu>")};
+        // The sheet slides in: a tap lands where the rows are once they stand still.
+        QPointF last(-1, -1);
+        const bool settled = QTest::qWaitFor([&] {
+            const QPointF now = ui->item(QStringLiteral("orderDetail_menu"))->mapToScene(QPointF(0, 0));
+            const bool still = now == last;
+            last = now;
+            QTest::qWait(20);
+            return still;
+        });
+        if (!settled)
+            return {QStringLiteral("<menu still moving>")};
         QStringList texts;
         for (int i = 0; QQuickItem *row = ui->item(QStringLiteral("orderDetail_menuItem_%1").arg(i)); ++i)
             texts << PageHarness::inside(row, QStringLiteral("orderDetail_menuItem_%1_text").arg(i))
