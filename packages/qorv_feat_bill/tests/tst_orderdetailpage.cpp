@@ -349,8 +349,8 @@ private Q_SLOTS:
         noWarnings();
     }
 
-    // GIVEN a bill taken offline whose sending failed, THEN its detail shows the red reason row,
-    // "In lại" and "Thêm đơn mới", and no menu button.
+    // GIVEN a bill taken offline whose sending failed, THEN its detail shows its "DH" number, the
+    // red reason row, "In lại" and "Thêm đơn mới", and no menu button.
     void anOfflineBillWithASendingError_data() { addSizes(); }
     void anOfflineBillWithASendingError()
     {
@@ -368,6 +368,7 @@ private Q_SLOTS:
         bill.comId = 101;
         bill.status = 1;
         bill.errorMessage = QStringLiteral("Hóa đơn đã tồn tại");
+        bill.code.clear(); // a bill sold offline has only its own number
         QList<std::shared_ptr<OrderProductOffline>> lines{offlinetest::line(0, 0, 1)};
         lines.first()->imageUrl.reset(); // no picture to fetch: the placeholder shows
         QVERIFY(repository.saveBill(bill, lines, *offlinetest::payment(0, 0)).ok());
@@ -383,6 +384,9 @@ private Q_SLOTS:
         QCOMPARE(textOf(QStringLiteral("multiButton_second_label")), QStringLiteral("In lại"));
         QVERIFY(!shown(QStringLiteral("multiButton_more")));
         QVERIFY(shown(QStringLiteral("orderDetail_line_0")));
+        // Until it is sent it goes by that number.
+        QVERIFY2(textOf(QStringLiteral("orderDetail_code")).startsWith(QStringLiteral("DH")),
+            qPrintable(textOf(QStringLiteral("orderDetail_code"))));
 
         window.close();
         QTRY_VERIFY(!Registry::instance().isRegistered<OrderDetailCtrl>(QString::number(id)));

@@ -94,7 +94,8 @@ Rectangle {
             Text {
                 objectName: "orderDetail_code"
                 Layout.fillWidth: !root.wide
-                text: root.order.code
+                // A bill made offline has no back-end code until it is sent: its own "DH" number.
+                text: root.order.code ? root.order.code : (root.order.code2 ? root.order.code2 : "")
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
