@@ -2,15 +2,20 @@
 // login with the store choice, the store and display configurations saved, the notifications,
 // the logout, a cashier forced to change the default password who then sells four products, one
 // with a topping, saves a bill, opens it again to raise a quantity and completes it paid by
-// transfer; a fuel cashier sells fuel; a cashier sells two bills without a network, and after a
-// restart they wait to be sent with their own numbers.
+// transfer; a member buys with a promotion, a voucher, a gift and card points; a fuel cashier
+// sells fuel; a cashier sells two bills without a network, and after a restart they wait to be
+// sent with their own numbers.
 
 #include "createorder/controller/createorderctrl.h"
 #include "createorder/controller/createorderctrlimp.h"
 #include "createorder/controller/getdatactrl.h"
 #include "createorder/subcontroller/producthandlingctrlimp.h"
+#include "createorder/subcontroller/removevoucherctrl.h"
+#include "createorder/utils/voucherutils.h"
 #include "data/boxdatahiveimp.h"
 #include "data/offlineorderrecords.h"
+#include "democompany.h"
+#include "demostore.h"
 #include "env/envswitcher.h"
 #include "escposdecoder.h"
 #include "escpospeer.h"
@@ -51,14 +56,18 @@
 #include "utils/currencyutils.h"
 #include "utils/logpoolmanager.h"
 #include "utils/tapguard.h"
+#include "voucher/getvoucherctrl.h"
+#include "voucher/voucherctrlimp.h"
 
 #include <QAbstractItemModel>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -981,6 +990,277 @@ private Q_SLOTS:
             tillora::escpos::asPrinted(connection.decoded.tickets.first()).size());
         // The preview closes after the print and the screen is ready for the next sale.
         QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("previewSheet")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
+        QVERIFY(click(QStringLiteral("createOrder_home")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 5000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // A member buys in a store that combines promotions: the cashier logs in again, attaches
+    // Nguyễn Thị Lan (the café's member 2, 120 points at 1,000 ₫ a point), sells five Americanos
+    // (175,000 ₫) and the tiered bill discount applies itself at its best tier (20,000 ₫). The
+    // 30,000 ₫ voucher and the gift promotion (two flans from 100,000 ₫) are ticked, two flans
+    // picked in the gift picker and applied; 40 points are exchanged for 40,000 ₫ of card money;
+    // the bill is paid in cash. The request of the stored bill carries the vouchers' values the
+    // cart showed, the free flans and 125,000 ₫ to pay.
+    void memberBuysWithAPromotionAVoucherAGiftAndPoints()
+    {
+        auto &bus = UiBus::instance();
+        const QString offer = QStringLiteral("/api/client/page/voucher/get-for-bill");
+        const QString savePoint = QStringLiteral("/api/client/page/card/save-point");
+        const QString create = QStringLiteral("/api/client/page/bill/create");
+        // GIVEN the café combining promotions from the next login on (the seed gives one per bill).
+        backend::DemoCompany *cafe = server.store().company(101);
+        QVERIFY(cafe);
+        const QJsonValue combineBefore = cafe->config.value(QStringLiteral("combineVoucherApply"));
+        cafe->config.insert(QStringLiteral("combineVoucherApply"), 1);
+        const auto restore = qScopeGuard(
+            [cafe, combineBefore] { cafe->config.insert(QStringLiteral("combineVoucherApply"), combineBefore); });
+
+        // The cashier logs out and in again: the login reads the store's rules.
+        ConfigAccount::funcLogout();
+        QTRY_VERIFY_WITH_TIMEOUT(bus.topDialog(), 5000);
+        bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/login"), 10000);
+        forgetTheRememberedUser();
+        QVERIFY(type(QStringLiteral("loginUserName"), QStringLiteral("thungan.giobien")));
+        QVERIFY(type(QStringLiteral("loginPassword"), QStringLiteral("CaPhe@2025")));
+        QVERIFY(click(QStringLiteral("loginButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(AppInfor::instance().lastCompany()
+                && AppInfor::instance().lastCompany()->combineVoucherApply == std::optional<int>(1),
+            10000);
+
+        const qsizetype billsBefore = server.bills(101).size();
+        CreateOrderCtrl *sale = openCreateOrder();
+        QVERIFY(sale);
+        auto *imp = qobject_cast<CreateOrderCtrlImp *>(sale);
+        QVERIFY(imp);
+
+        // WHEN the member is picked from the customer list
+        server.clearRequests();
+        QVERIFY(click(QStringLiteral("createOrder_selectCustomer_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("selectCustomerPage_customer_0")), 10000);
+        QQuickItem *customerSearch = item(QStringLiteral("selectCustomerPage_search_input_field"));
+        QVERIFY(customerSearch);
+        customerSearch->forceActiveFocus();
+        for (const QChar c : QStringLiteral("Lan"))
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("selectCustomerPage_customer_0_name"))
+                && item(QStringLiteral("selectCustomerPage_customer_0_name"))->property("text").toString()
+                    == QStringLiteral("Nguyễn Thị Lan")
+                && !item(QStringLiteral("selectCustomerPage_customer_1")),
+            10000);
+        QVERIFY(click(QStringLiteral("selectCustomerPage_customer_0_tap")));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->customer().id, qint64(2), 10000);
+        // THEN the member's offer is asked for and the panel shows the card's balances
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requestsTo(offer).isEmpty()
+                && server.requestsTo(offer).last().queryValue(QStringLiteral("customerId")) == QLatin1String("2"),
+            10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_pointsText")), 10000);
+        QCOMPARE(
+            item(QStringLiteral("createOrder_pointsText"))->property("text").toString(), QStringLiteral("120 điểm"));
+        QCOMPARE(
+            item(QStringLiteral("createOrder_cardMoney"))->property("text").toString(), QStringLiteral("150,000 ₫"));
+
+        // WHEN five Americanos are sold: one found by search, four more by the line's plus
+        OrderLineListModel *grid = sale->listProductModel();
+        QQuickItem *search = item(QStringLiteral("createOrder_searchWide_input_field"));
+        QVERIFY(search);
+        search->forceActiveFocus();
+        for (const QChar c : QStringLiteral("Americano"))
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !sale->isLoading() && grid->count() > 1 && grid->lineAt(1)->productName == QStringLiteral("Americano"),
+            10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_1")), 5000);
+        QVERIFY(click(QStringLiteral("createOrder_tile_1_tap")));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_line_0_stepper")), 5000);
+        for (int more = 1; more < 5; ++more) {
+            TapGuard::shared().reset();
+            QVERIFY(clickItem(
+                findItem(item(QStringLiteral("createOrder_line_0_stepper")), QStringLiteral("quantityPlus"))));
+            QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->lineAt(0)->quantity, double(more + 1), 5000);
+        }
+        // THEN the tiered discount applies itself at its best tier: 20,000 ₫ rather than 5 %
+        QTRY_COMPARE_WITH_TIMEOUT(sale->amountSum(), 175000.0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(imp->state().listVoucher.size(), qsizetype(1), 5000);
+        QCOMPARE(imp->state().listVoucher.first().id, qint64(7));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->totalAmount(), 155000.0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("createOrder_finalAmount_value"))->property("text").toString(),
+            QStringLiteral("155,000 ₫"), 5000);
+
+        // WHEN the voucher page is opened for the bill: the 30,000 ₫ voucher and the gift
+        // promotion are ticked beside the tiered discount, two flans are picked, and it applies.
+        // Its view is not in the application yet: its controller is driven as the page would be.
+        GetVoucherCtrl opener(*imp);
+        VoucherCtrlImp page(opener.initData(nullptr, {}), imp);
+        QCoro::waitFor(page.initialLoad());
+        QVERIFY(!page.listVoucher().isEmpty());
+        const auto rowOf = [&page](qint64 id) {
+            for (int row = 0; row < page.listVoucher().size(); ++row) {
+                if (page.listVoucher().at(row).id == id)
+                    return row;
+            }
+            return -1;
+        };
+        QVERIFY(rowOf(7) >= 0 && page.listVoucher().at(rowOf(7)).isSelected); // held by the bill
+        page.tapVoucher(rowOf(13));
+        page.tapVoucher(rowOf(10));
+        QCOMPARE(page.selectedVoucherId(), qint64(10));
+        page.tapGiftLink(rowOf(10));
+        // The gift picker's sheet: the flan, tapped, then its plus up to the promotion's 2.
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("pickProductPromotion_row_1")), 10000);
+        int flan = -1;
+        for (int row = 0; row < 2 && flan < 0; ++row) {
+            const QString name
+                = item(QStringLiteral("pickProductPromotion_row_%1_name").arg(row))->property("text").toString();
+            flan = name == QStringLiteral("Bánh flan") ? row : -1;
+        }
+        QVERIFY(flan >= 0);
+        const QString flanRow = QStringLiteral("pickProductPromotion_row_%1").arg(flan);
+        QVERIFY(settles(item(flanRow + QStringLiteral("_tap"))));
+        TapGuard::shared().reset();
+        QVERIFY(click(flanRow + QStringLiteral("_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(flanRow + QStringLiteral("_quantity")), 5000);
+        TapGuard::shared().reset();
+        QVERIFY(clickItem(findItem(item(flanRow + QStringLiteral("_quantity")), QStringLiteral("quantityPlus"))));
+        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("pickProductPromotion_limit"))->property("text").toString(),
+            QStringLiteral("Đã chọn 2/2"), 5000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("pickProductPromotion_save")));
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("pickProductPromotionPage")), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.listPromotion().size(), qsizetype(1), 5000);
+        // The page's total: both money promotions, at the bill's goods amount.
+        QCOMPARE(page.discountTotal(), 50000.0);
+        QSignalSpy closed(&page, &VoucherCtrl::closeRequested);
+        page.confirm();
+        QCOMPARE(closed.count(), 1);
+        const VoucherArgument chosen = closed.first().first().value<VoucherArgument>();
+        // What the selling logic does with the page's result.
+        GetVoucherCtrl apply(*imp);
+        apply.applyVoucher(chosen);
+        apply.addProductPromotion(chosen);
+        imp->removeVoucherCtrl().removeType102WithCondition();
+        imp->recompute();
+
+        // THEN the bill holds the three promotions and the two free flans, and takes 50,000 ₫ off
+        QList<qint64> applied;
+        for (const Voucher &v : imp->state().listVoucher)
+            applied << v.id;
+        std::sort(applied.begin(), applied.end());
+        QCOMPARE(applied, (QList<qint64>{7, 10, 13}));
+        QList<std::shared_ptr<OrderProductMB>> gifts;
+        for (const auto &line : imp->state().listProductOrder) {
+            if (line->isPromotion)
+                gifts << line;
+        }
+        QCOMPARE(gifts.size(), qsizetype(1));
+        QCOMPARE(gifts.first()->idOld, qint64(381));
+        QCOMPARE(gifts.first()->productName, QStringLiteral("Bánh flan"));
+        QCOMPARE(gifts.first()->quantity, 2.0);
+        const double shownVouchers = amountVoucher(imp->state());
+        QCOMPARE(shownVouchers, 50000.0);
+        QTRY_COMPARE_WITH_TIMEOUT(sale->totalAmount(), 125000.0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("createOrder_finalAmount_value"))->property("text").toString(),
+            QStringLiteral("125,000 ₫"), 5000);
+
+        // WHEN 40 of the member's points are exchanged on the points sheet
+        QVERIFY(click(QStringLiteral("createOrder_exchangePoint_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("exchangePointSheet")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("keypadKey_4")), 10000);
+        QVERIFY(settles(item(QStringLiteral("keypadKey_4"))));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("keypadKey_4")));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("keypadKey_0")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            findItem(item(QStringLiteral("exchangePoint_money")), QStringLiteral("inputTextField"))
+                ->property("text")
+                .toString(),
+            QStringLiteral("40,000"), 5000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("keypadDone")));
+        // THEN the back-end is asked to take 40 points for 40,000 ₫, in its keys' order, and the
+        // panel and the stand-in's customer show the new balances
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo(savePoint).size(), 1, 10000);
+        QCOMPARE(server.requestsTo(savePoint).first().body,
+            QByteArray(R"({"comId":101,"customerIds":[2],"type":3,"amount":40000.0,"point":40})"));
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("exchangePointSheet")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("createOrder_pointsText"))->property("text").toString(),
+            QStringLiteral("80 điểm"), 5000);
+        QCOMPARE(
+            item(QStringLiteral("createOrder_cardMoney"))->property("text").toString(), QStringLiteral("190,000 ₫"));
+        const std::optional<QJsonObject> member = server.collection(QStringLiteral("customer"))->get(101, 2);
+        QVERIFY(member);
+        QCOMPARE(member->value(QStringLiteral("pointBalance")).toInteger(), 80);
+        QCOMPARE(member->value(QStringLiteral("moneyBalance")).toDouble(), 190000.0);
+        // The exchange is the card's: the bill is unchanged.
+        QCOMPARE(sale->totalAmount(), 125000.0);
+
+        // WHEN the bill is paid in cash through the payment sheet
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("multiButton_more")), 5000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("multiButton_more_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_menuPay")), 5000);
+        QVERIFY(click(QStringLiteral("createOrder_menuPay_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("payBottomSheet"))->property("ctrl").value<QObject *>(), 10000);
+        QVERIFY(settles(item(QStringLiteral("pay_confirm"))));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("pay_confirm")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
+        QCOMPARE(server.bills(101).last().value(QStringLiteral("status")).toInt(), 1);
+
+        // THEN the request carries what the cart showed: the vouchers' values, the gift line, the totals
+        const QJsonObject sent = server.requestsTo(create).last().jsonObject();
+        QCOMPARE(sent.value(QStringLiteral("customerId")).toInteger(), 2);
+        QMap<qint64, double> values;
+        for (const QJsonValue &v : sent.value(QStringLiteral("vouchers")).toArray())
+            values.insert(v.toObject().value(QStringLiteral("id")).toInteger(),
+                v.toObject().value(QStringLiteral("voucherValue")).toDouble());
+        QCOMPARE(values.keys(), (QList<qint64>{7, 10, 13}));
+        QCOMPARE(values.value(7), 20000.0);
+        QCOMPARE(values.value(13), 30000.0);
+        QCOMPARE(values.value(7) + values.value(13), shownVouchers);
+        // The flans go as a promotion line of their own product at their price (the line's kind
+        // says they are given); the voucher carrier line holds the caption and the money taken off.
+        QJsonObject giftLine;
+        QJsonObject voucherLine;
+        for (const QJsonValue &l : sent.value(QStringLiteral("products")).toArray()) {
+            const QJsonObject line = l.toObject();
+            if (line.value(QStringLiteral("productProductUnitId")).toInteger() == 381)
+                giftLine = line;
+            else if (line.value(QStringLiteral("productCode")).toString() == QLatin1String("SP1"))
+                voucherLine = line;
+        }
+        QCOMPARE(giftLine.value(QStringLiteral("productName")).toString(), QStringLiteral("Bánh flan"));
+        QCOMPARE(giftLine.value(QStringLiteral("feature")).toInt(), int(OrderProductMB::PromotionLine));
+        QCOMPARE(giftLine.value(QStringLiteral("quantity")).toDouble(), 2.0);
+        QCOMPARE(giftLine.value(QStringLiteral("amount")).toDouble(), 36000.0);
+        QCOMPARE(giftLine.value(QStringLiteral("discountAmount")).toDouble(), 0.0);
+        QCOMPARE(voucherLine.value(QStringLiteral("productName")).toString(),
+            QStringLiteral("Giảm 20.000 đơn từ 150.000 + Giảm 30.000"));
+        QCOMPARE(voucherLine.value(QStringLiteral("amount")).toDouble(), shownVouchers);
+        // The totals: 175,000 of goods (the gifts are not sold), 50,000 off, no VAT at the bill's rate 0.
+        QCOMPARE(sent.value(QStringLiteral("quantity")).toDouble(), 7.0);
+        QCOMPARE(sent.value(QStringLiteral("amount")).toDouble(), 175000.0);
+        QCOMPARE(sent.value(QStringLiteral("discountAmount")).toDouble(), 50000.0);
+        QCOMPARE(sent.value(QStringLiteral("totalPreTax")).toDouble(), 125000.0);
+        QCOMPARE(sent.value(QStringLiteral("vatAmount")).toDouble(), 0.0);
+        QCOMPARE(sent.value(QStringLiteral("totalAmount")).toDouble(), 125000.0);
+        QCOMPARE(sent.value(QStringLiteral("payment")).toObject().value(QStringLiteral("amount")).toDouble(), 125000.0);
+
+        // The previews follow one another; each is closed, the receipt's last.
+        for (int shown = 0; shown < 3; ++shown) {
+            PreviewCtrl *preview = shownPreview();
+            QVERIFY(preview);
+            const bool receipt = preview->type() == 1;
+            QVERIFY(closePreview());
+            if (receipt)
+                break;
+        }
         QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
         QVERIFY(click(QStringLiteral("createOrder_home")));
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
