@@ -10,7 +10,6 @@
 #include "createorder/controller/createorderctrlimp.h"
 #include "createorder/controller/getdatactrl.h"
 #include "createorder/subcontroller/producthandlingctrlimp.h"
-#include "createorder/subcontroller/removevoucherctrl.h"
 #include "createorder/utils/voucherutils.h"
 #include "data/boxdatahiveimp.h"
 #include "data/offlineorderrecords.h"
@@ -56,8 +55,7 @@
 #include "utils/currencyutils.h"
 #include "utils/logpoolmanager.h"
 #include "utils/tapguard.h"
-#include "voucher/getvoucherctrl.h"
-#include "voucher/voucherctrlimp.h"
+#include "voucher/voucherctrl.h"
 
 #include <QAbstractItemModel>
 #include <QClipboard>
@@ -67,7 +65,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -1092,25 +1089,57 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("createOrder_finalAmount_value"))->property("text").toString(),
             QStringLiteral("155,000 ₫"), 5000);
 
-        // WHEN the voucher page is opened for the bill: the 30,000 ₫ voucher and the gift
-        // promotion are ticked beside the tiered discount, two flans are picked, and it applies.
-        // Its view is not in the application yet: its controller is driven as the page would be.
-        GetVoucherCtrl opener(*imp);
-        VoucherCtrlImp page(opener.initData(nullptr, {}), imp);
-        QCoro::waitFor(page.initialLoad());
-        QVERIFY(!page.listVoucher().isEmpty());
-        const auto rowOf = [&page](qint64 id) {
-            for (int row = 0; row < page.listVoucher().size(); ++row) {
-                if (page.listVoucher().at(row).id == id)
+        // The promotion row of the payment details names it and shows what it takes off.
+        if (!sale->isExpandPayment())
+            QVERIFY(click(QStringLiteral("createOrder_paymentBlock_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("voucherWidget_names")), 5000);
+        QCOMPARE(item(QStringLiteral("voucherWidget_names"))->property("text").toString(),
+            QStringLiteral("Giảm theo tổng tiền cho hội viên"));
+        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("voucherWidget_discount"))->property("valueText").toString(),
+            QStringLiteral("- 20,000 ₫"), 5000);
+
+        // WHEN the promotion row opens the voucher page: the 30,000 ₫ voucher and the gift
+        // promotion are ticked beside the tiered discount, two flans are picked through the
+        // gift link, and the choice is applied
+        QVERIFY(settles(item(QStringLiteral("voucherWidget_tap"))));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("voucherWidget_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("voucherPage")), 10000);
+        auto *page = Registry::instance().find<VoucherCtrl>();
+        QVERIFY(page);
+        QVERIFY(page->isCombine());
+        QCOMPARE(page->amount(), 175000.0);
+        // One card per tier of each offered promotion.
+        const auto cardOf = [page](qint64 id) {
+            const QList<VoucherCard> &cards = page->cards()->cards();
+            for (int row = 0; row < cards.size(); ++row) {
+                if (cards[row].voucher.value(QStringLiteral("id")).toLongLong() == id)
                     return row;
             }
             return -1;
         };
-        QVERIFY(rowOf(7) >= 0 && page.listVoucher().at(rowOf(7)).isSelected); // held by the bill
-        page.tapVoucher(rowOf(13));
-        page.tapVoucher(rowOf(10));
-        QCOMPARE(page.selectedVoucherId(), qint64(10));
-        page.tapGiftLink(rowOf(10));
+        QTRY_VERIFY_WITH_TIMEOUT(cardOf(13) >= 0 && cardOf(10) >= 0, 10000);
+        QVERIFY(settles(item(QStringLiteral("voucherPage_list"))));
+        // Brings the card into the list's view and taps `what` of it, as a finger does.
+        const auto tapCard = [this](int row, const QString &what) {
+            QQuickItem *list = item(QStringLiteral("voucherPage_list"));
+            if (!list || row < 0)
+                return false;
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 4 /* Contain */));
+            const QString name = QStringLiteral("voucherPage_card_%1_%2").arg(row).arg(what);
+            if (!QTest::qWaitFor([&] { return item(name) != nullptr; }, 3000))
+                return false;
+            TapGuard::shared().reset();
+            return click(name);
+        };
+        // The tiered discount the bill holds is ticked already.
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("voucherPage_card_%1").arg(cardOf(7)))
+                && item(QStringLiteral("voucherPage_card_%1").arg(cardOf(7)))->property("ticked").toBool(),
+            5000);
+        QVERIFY(tapCard(cardOf(13), QStringLiteral("tick_tap")));
+        QVERIFY(tapCard(cardOf(10), QStringLiteral("tick_tap")));
+        QTRY_COMPARE_WITH_TIMEOUT(page->selectedVoucherId(), qint64(10), 5000);
+        QVERIFY(tapCard(cardOf(10), QStringLiteral("linkTap")));
         // The gift picker's sheet: the flan, tapped, then its plus up to the promotion's 2.
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("pickProductPromotion_row_1")), 10000);
         int flan = -1;
@@ -1132,22 +1161,19 @@ private Q_SLOTS:
         TapGuard::shared().reset();
         QVERIFY(click(QStringLiteral("pickProductPromotion_save")));
         QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("pickProductPromotionPage")), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(page.listPromotion().size(), qsizetype(1), 5000);
-        // The page's total: both money promotions, at the bill's goods amount.
-        QCOMPARE(page.discountTotal(), 50000.0);
-        QSignalSpy closed(&page, &VoucherCtrl::closeRequested);
-        page.confirm();
-        QCOMPARE(closed.count(), 1);
-        const VoucherArgument chosen = closed.first().first().value<VoucherArgument>();
-        // What the selling logic does with the page's result.
-        GetVoucherCtrl apply(*imp);
-        apply.applyVoucher(chosen);
-        apply.addProductPromotion(chosen);
-        imp->removeVoucherCtrl().removeType102WithCondition();
-        imp->recompute();
+        QTRY_COMPARE_WITH_TIMEOUT(page->listPromotion().size(), qsizetype(1), 5000);
+        // The page's total: both money promotions at the bill's goods amount.
+        QCOMPARE(page->discountTotal(), 50000.0);
+        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("voucherPage_apply_label"))->property("text").toString(),
+            QStringLiteral("Áp dụng | Đã giảm 50,000 ₫"), 5000);
+        QVERIFY(settles(item(QStringLiteral("voucherPage_apply"))));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("voucherPage_apply")));
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("voucherPage")), 10000);
 
         // THEN the bill holds the three promotions and the two free flans, and takes 50,000 ₫ off
         QList<qint64> applied;
+        QTRY_COMPARE_WITH_TIMEOUT(imp->state().listVoucher.size(), qsizetype(3), 5000);
         for (const Voucher &v : imp->state().listVoucher)
             applied << v.id;
         std::sort(applied.begin(), applied.end());
@@ -1166,6 +1192,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(sale->totalAmount(), 125000.0, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("createOrder_finalAmount_value"))->property("text").toString(),
             QStringLiteral("125,000 ₫"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("voucherWidget_discount"))->property("valueText").toString(),
+            QStringLiteral("- 50,000 ₫"), 5000);
 
         // WHEN 40 of the member's points are exchanged on the points sheet
         QVERIFY(click(QStringLiteral("createOrder_exchangePoint_tap")));
