@@ -1,0 +1,44 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls as QQC2
+import Qorv.Core
+import Qorv.Bill
+
+// The phone's status tabs, one per tab of the display configuration; it scrolls when they do not
+// fit. A tap selects the tab's status; the selection follows the controller (the home screen's
+// shortcut selects a tab too).
+QQC2.TabBar {
+    id: root
+    objectName: "orderTabBar"
+    required property OrderViewCtrlImp controller
+
+    function follow() {
+        root.currentIndex = root.controller.selectedTabIndex
+    }
+
+    Component.onCompleted: root.follow()
+    Connections {
+        target: root.controller
+        function onSelectionChanged() {
+            root.follow()
+        }
+        function onTabsChanged() {
+            root.follow()
+        }
+    }
+
+    Repeater {
+        model: root.controller.tabs
+        delegate: QQC2.TabButton {
+            id: tab
+            required property int index
+            required property var modelData
+            objectName: "orderTab_" + tab.index
+            text: tab.modelData.name
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            font.capitalization: Font.MixedCase
+            onClicked: root.controller.selectTab(tab.modelData.status)
+        }
+    }
+}
