@@ -198,6 +198,32 @@ private Q_SLOTS:
         noWarnings();
     }
 
+    // The badges of a bill of the back-end: its status and what is paid; no offline state.
+    void badgesOfABackEndBill_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("badge");
+        QTest::addColumn<QString>("paid");
+        QTest::newRow("processing") << 0 << QStringLiteral("Đang xử lý") << QStringLiteral("Chưa thanh toán");
+        QTest::newRow("completed") << 1 << QStringLiteral("Hoàn thành") << QStringLiteral("Đã thanh toán");
+        QTest::newRow("cancelled, nothing refunded") << 2 << QStringLiteral("Hủy") << QStringLiteral("Không hoàn tiền");
+        QTest::newRow("returned shows as completed")
+            << 3 << QStringLiteral("Hoàn thành") << QStringLiteral("Không hoàn tiền");
+    }
+    void badgesOfABackEndBill()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, badge);
+        QFETCH(QString, paid);
+        seed(status, QStringLiteral("2024-05-08 09:00:00"));
+        QVERIFY(openPage(kPhone));
+        QTRY_COMPARE(rowsShown(kList), 1);
+        QCOMPARE(window.textOf(kList + QStringLiteral("_row_0_statusBadge")), badge);
+        QCOMPARE(window.textOf(kList + QStringLiteral("_row_0_paymentState")), paid);
+        QVERIFY(!shown(ui->item(kList + QStringLiteral("_row_0_activeBadge"))));
+        noWarnings();
+    }
+
     // "Hoàn thành" starts the completion: the back-end is asked whether the bill may change.
     void completeAsksTheBackEndFirst()
     {
@@ -246,12 +272,14 @@ private Q_SLOTS:
         QTRY_VERIFY(ui->isShown(QStringLiteral("orderOfflineSheet")));
         QTRY_COMPARE(rowsShown(kOfflineList), 3);
         QMap<QString, QStringList> byNumber;
+        QMap<QString, QString> badges;
         const auto &rows = c->offlineCtrl()->offlineList().items();
         for (int r = 0; r < 3; ++r) {
             QQuickItem *item = row(kOfflineList, r);
             QVERIFY(item);
             const int source = ui->item(kOfflineList + QStringLiteral("_row_%1").arg(r))->property("sourceRow").toInt();
             byNumber.insert(rows.at(source).code2, buttonsOf(kOfflineList, r));
+            badges.insert(rows.at(source).code2, textOf(inRow(kOfflineList, r, item->objectName() + "_activeBadge")));
             // In its own sheet an offline bill is not grey.
             QCOMPARE(item->property("color").value<QColor>(), QColor(Qt::white));
         }
@@ -259,6 +287,9 @@ private Q_SLOTS:
             byNumber.value(QStringLiteral("DH1")), (QStringList{QStringLiteral("Xóa"), QStringLiteral("Đồng bộ")}));
         QCOMPARE(byNumber.value(QStringLiteral("DH2")), QStringList{QStringLiteral("Xóa")});
         QCOMPARE(byNumber.value(QStringLiteral("DH3")), QStringList{QStringLiteral("Xóa")});
+        QCOMPARE(badges.value(QStringLiteral("DH1")), QStringLiteral("Chưa đồng bộ"));
+        QCOMPARE(badges.value(QStringLiteral("DH2")), QStringLiteral("Đồng bộ lỗi"));
+        QCOMPARE(badges.value(QStringLiteral("DH3")), QStringLiteral("Đã đồng bộ"));
         noWarnings();
     }
 

@@ -67,11 +67,11 @@ Rectangle {
                 font.bold: true
                 elide: Text.ElideRight
             }
-            Item {
-                // The offline-state badge goes here.
+            ActiveBadge {
                 objectName: root.objectName + "_activeBadge"
-                Layout.preferredWidth: 0
-                Layout.preferredHeight: 25
+                Layout.preferredWidth: implicitWidth
+                Layout.preferredHeight: implicitHeight
+                active: root.active
             }
         }
         QORVDivider {
@@ -81,11 +81,11 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
-            Item {
-                // The status badge goes here.
+            StatusBadge {
                 objectName: root.objectName + "_statusBadge"
-                Layout.preferredWidth: 80
-                Layout.preferredHeight: 25
+                Layout.preferredWidth: implicitWidth
+                Layout.preferredHeight: implicitHeight
+                status: root.record.status || 0
             }
             Item {
                 Layout.fillWidth: true
@@ -114,12 +114,13 @@ Rectangle {
                         font.bold: true
                     }
                 }
-                Item {
-                    // The payment state goes here.
+                PaymentStateText {
                     objectName: root.objectName + "_paymentState"
                     Layout.alignment: Qt.AlignRight
-                    Layout.preferredWidth: 0
-                    Layout.preferredHeight: 14
+                    debt: root.record.debt || 0
+                    amountIsZero: root.amount === 0
+                    status: root.record.status || 0
+                    totalAmount: root.record.totalAmount || 0
                 }
             }
         }
