@@ -12,29 +12,15 @@
 #include "session/login/login.h"
 #include "standinbackend.h"
 
+#include <QCoroSignal>
 #include <QCoroTask>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QEventLoop>
 #include <QJsonObject>
-#include <QTimer>
 
 using namespace qorv;
 
 namespace {
 constexpr qint64 kCafe = 101;
-
-/// Runs the event loop until `done` holds, at most 10 s.
-template<class F> bool settleUntil(F done)
-{
-    QDeadlineTimer deadline(10000);
-    while (!done() && !deadline.hasExpired()) {
-        QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return done();
-}
 
 QString dayAt(int daysBack, const QString &time)
 {
@@ -163,7 +149,10 @@ QObject *BillsListGallery::bills(bool offline, bool selected)
         return nullptr;
     auto *list = static_cast<OrderViewCtrlImp *>(OrderViewCtrlImp::findOrRegister());
     QQmlEngine::setObjectOwnership(list, QQmlEngine::CppOwnership);
-    settleUntil([list] { return !list->isLoadingOverlay() && list->items().count() > 0; });
+    // Its first page, and the end of its start (the loading overlay goes then).
+    QCoro::waitFor(list->onRefresh());
+    if (list->isLoadingOverlay())
+        QCoro::waitFor(qCoro(list, &BaseGetxController::isLoadingOverlayChanged));
     if (selected)
         list->openDetailAt(0);
     return list;

@@ -10,6 +10,8 @@
 #include "platform/router/router.h"
 #include "utils/tapguard.h"
 
+#include <QElapsedTimer>
+
 #include "componentwindow.h"
 #include "orderviewlisthelpers.h"
 #include "orderviewtesthelpers-offlinesync.h"
@@ -77,10 +79,35 @@ public:
         OrderViewCtrlImp *c = registeredList();
         if (!ui->open(kOrderPage, {}, size))
             return nullptr;
-        if (!QTest::qWaitFor([c] { return !c->isLoadingOverlay() && !c->isRefreshing(); }))
-            return nullptr;
-        QTest::qWait(50);
-        return c;
+        return settle(c) ? c : nullptr;
+    }
+    /// Waits until the list has loaded what its start and its views asked for (online, the first
+    /// page twice: the start's and the list view's own choice of rows) and its rows and offline
+    /// rows have stood still for a moment, so that the rows a case reads are not remade under it.
+    bool settle(OrderViewCtrlImp *c, qsizetype pagesAsked = 2)
+    {
+        QElapsedTimer quiet;
+        quiet.start();
+        QList<QMetaObject::Connection> links;
+        QList<QAbstractItemModel *> models{c->rowsModel()};
+        if (c->offlineCtrl())
+            models << c->offlineCtrl()->offlineListModel();
+        for (QAbstractItemModel *m : models) {
+            const auto touch = [&quiet] { quiet.restart(); };
+            links << QObject::connect(m, &QAbstractItemModel::modelReset, touch)
+                  << QObject::connect(m, &QAbstractItemModel::rowsInserted, touch)
+                  << QObject::connect(m, &QAbstractItemModel::rowsRemoved, touch)
+                  << QObject::connect(m, &QAbstractItemModel::dataChanged, touch);
+        }
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                const bool asked = AppConfig::instance().isOffline() || pages().size() >= pagesAsked;
+                return asked && !c->isLoadingOverlay() && !c->isRefreshing() && quiet.elapsed() > 200;
+            },
+            10000);
+        for (const auto &link : std::as_const(links))
+            QObject::disconnect(link);
+        return settled;
     }
 
     /// A bill of the café on the back-end.

@@ -268,8 +268,10 @@ private Q_SLOTS:
         QVERIFY(c->offlineCtrl()->changeActiveOrder(idOf(QStringLiteral("DH3"))));
         QVERIFY(openPage(size));
         QTRY_VERIFY(ui->isShown(QStringLiteral("orderOfflineBanner")));
+        const auto asked = pages().size();
         QVERIFY(tapBanner("backConfirmButton_skip"));
         QTRY_VERIFY(ui->isShown(QStringLiteral("orderOfflineSheet")));
+        QVERIFY(settle(c, asked + 1)); // the sheet's list chose its rows again
         QTRY_COMPARE(rowsShown(kOfflineList), 3);
         QMap<QString, QStringList> byNumber;
         QMap<QString, QString> badges;
@@ -390,11 +392,13 @@ private Q_SLOTS:
         OrderViewCtrlImp *c = openPage(size);
         QVERIFY(c);
         QTRY_VERIFY(ui->isShown(QStringLiteral("orderOfflineBanner")));
+        const auto asked = pages().size();
         QVERIFY(tapBanner("backConfirmButton_skip"));
         QTRY_VERIFY(ui->isShown(QStringLiteral("orderOfflineSheet")));
         QQuickItem *sheet = ui->item(QStringLiteral("orderOfflineSheet"));
         QCOMPARE(textOf(PageHarness::inside(sheet, QStringLiteral("bottomSheet_title"))),
             QStringLiteral("Đơn hàng ngoại tuyến"));
+        QVERIFY(settle(c, asked + 1)); // the sheet's list chose its rows again
         QTRY_COMPARE(rowsShown(kOfflineList), 2);
 
         // A row: the detail sheet of that offline bill; the pane and the route stay as they were.

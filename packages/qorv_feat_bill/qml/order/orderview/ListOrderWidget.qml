@@ -60,6 +60,9 @@ Item {
             id: list
             objectName: root.objectName + "_listView"
             anchors.fill: parent
+            // A phone's rows keep off the screen's edges; the wide layout's column has its own.
+            anchors.leftMargin: AppConfig.isTabletDevice ? 0 : 12
+            anchors.rightMargin: AppConfig.isTabletDevice ? 0 : 12
             clip: true
             spacing: 10
             topMargin: 8

@@ -18,8 +18,8 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.topMargin: root.topGap
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
+        anchors.leftMargin: 4
+        anchors.rightMargin: 4
         spacing: 6
         QORVIcon {
             source: Qt.resolvedUrl("icons/calendar.svg")

@@ -11,6 +11,8 @@ QQC2.TabBar {
     id: root
     objectName: "orderTabBar"
     required property OrderViewCtrlImp controller
+    // The bar takes the width it is given: its tabs' widths follow that width, not the reverse.
+    implicitWidth: 0
 
     function follow() {
         root.currentIndex = root.controller.selectedTabIndex
@@ -35,6 +37,8 @@ QQC2.TabBar {
             required property var modelData
             objectName: "orderTab_" + tab.index
             text: tab.modelData.name
+            // Whole names; they share the bar when they fit, else the bar scrolls.
+            width: Math.max(tab.implicitWidth, root.width / Math.max(1, root.controller.tabs.length))
             font.family: Theme.fontFamily
             font.pixelSize: 14
             font.capitalization: Font.MixedCase
