@@ -42,6 +42,8 @@ public:
     Q_INVOKABLE void setRegisteredDevice(bool registered);
     /// Shows the top-level function at `row` of the registered list in the registered detail.
     Q_INVOKABLE void showDisplayDetail(int row);
+    /// The running stand-in back-end (pages seed their records in it); null before start.
+    [[nodiscard]] qorv::backend::StandInBackend *server() const { return m_server.get(); }
 
 private:
     GallerySettingsSession();

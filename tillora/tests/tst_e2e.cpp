@@ -26,6 +26,7 @@
 #include "models/billconversions.h"
 #include "mosquittobroker.h"
 #include "mqtt/mqttnotificationservice.h"
+#include "orderview/controller/orderviewctrl.h"
 #include "orderview/repository/orderrepository.h"
 #include "platform/clock/clock.h"
 #include "platform/connectivity/configtillora.h"
@@ -55,6 +56,7 @@
 #include "utils/currencyutils.h"
 #include "utils/logpoolmanager.h"
 #include "utils/tapguard.h"
+#include "views/connectionbanner.h"
 #include "voucher/voucherctrl.h"
 
 #include <QAbstractItemModel>
@@ -67,6 +69,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "startup/qmlmodules.h"
 
@@ -1882,6 +1885,62 @@ private Q_SLOTS:
 
         network->set(ConnectivityKind::Wifi);
         QTRY_VERIFY_WITH_TIMEOUT(!AppConfig::instance().isOffline(), 5000);
+
+        // Back online, the bills tab says three bills wait; its "Đồng bộ tất cả" sends each of them
+        // once and the list then shows them with the codes the back-end gave them.
+        while (bus.openSheetCount() > 0)
+            bus.closeTopSheet();
+        TapGuard::shared().reset();
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("frameTab_bill")), 10000);
+        QVERIFY(click(QStringLiteral("frameTab_bill")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("orderOfflineBanner_title"))
+                && item(QStringLiteral("orderOfflineBanner_title"))->isVisible(),
+            10000);
+        QCOMPARE(item(QStringLiteral("orderOfflineBanner_title"))->property("text").toString(),
+            QStringLiteral("Bạn có 3 đơn hàng chưa đồng bộ"));
+        // The connection's "back online" line stands over the top of the page for a moment.
+        QTRY_VERIFY_WITH_TIMEOUT(!ConnectionBanner::instance().shown(), 10000);
+        QVERIFY2(bus.openDialogCount() == 0, qPrintable(bus.topDialog() ? bus.topDialog()->message : QString()));
+        QVERIFY(click(QStringLiteral("orderOfflineBanner_toggle_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("orderOfflineBanner_actions"))
+                && item(QStringLiteral("orderOfflineBanner_actions"))->isVisible(),
+            5000);
+        const QString syncPath = QStringLiteral("/api/client/page/offline-bill/sync");
+        QVERIFY(clickItem(
+            findItem(item(QStringLiteral("orderOfflineBanner_actions")), QStringLiteral("backConfirmButton_apply"))));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo(syncPath).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 3, 10000);
+        QStringList sent;
+        for (const QJsonObject &b : server.bills(101)) {
+            const QString code2 = b.value(QLatin1String("code2")).toString();
+            if (!code2.isEmpty())
+                sent << code2;
+        }
+        sent.sort();
+        QCOMPARE(sent, (QStringList{"DH1", "DH2", "DH3"}));
+        for (const QVariant &v : reopened->orderBox()->values())
+            QTRY_COMPARE_WITH_TIMEOUT(v.value<std::shared_ptr<OrderModelOffline>>()->active, qint64(0), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("orderOfflineBanner_title"))
+                || !item(QStringLiteral("orderOfflineBanner_title"))->isVisible(),
+            10000);
+        // The list: the three bills of the back-end, under the codes it gave them.
+        QStringList listed;
+        auto *list = Registry::instance().find<OrderViewCtrl>();
+        QVERIFY(list);
+        QTRY_VERIFY_WITH_TIMEOUT(list->items().count() >= 3, 10000);
+        for (const QJsonObject &b : server.bills(101)) {
+            if (b.value(QLatin1String("code2")).toString().isEmpty())
+                continue;
+            const QString code = b.value(QLatin1String("code")).toString();
+            QVERIFY(!code.isEmpty());
+            const auto &rows = list->items().items();
+            QVERIFY2(std::any_of(rows.begin(), rows.end(),
+                         [&code](const OrderResponse &r) {
+                             return r.code == code && r.active == OrderResponse::FromBackEnd;
+                         }),
+                qPrintable(code));
+        }
+        QVERIFY(server.requestsTo(syncPath).size() == 1);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 };

@@ -79,7 +79,7 @@ const Expected kTable[] = {
     {"/createorder", nullptr},
     {"/pickTopping", nullptr},
     {"/orderDetail", nullptr},
-    {"/orderView", "Danh sách đơn hàng"},
+    {"/orderView", nullptr},
     {"/adjust_model", nullptr},
     {"/preview", nullptr},
     {"/list_printer", nullptr},
@@ -216,7 +216,8 @@ private Q_SLOTS:
         QTest::newRow("a package without a place comes last")
             << "bill" << QStringList{"/bill"} << none + QStringList{"/bill"};
         QTest::newRow("a screen of another place goes with its package")
-            << "bill" << QStringList{"/orderView"} << replaced(none, "/orderView", {}) + QStringList{"/orderView"};
+            << "bill" << QStringList{"/reservation"}
+            << replaced(none, "/reservation", {}) + QStringList{"/reservation"};
     }
     void aPackageTakesItsPlace()
     {
@@ -278,7 +279,7 @@ private Q_SLOTS:
         QTest::addColumn<FrameTabs::Tab>("tab");
         QTest::addColumn<QString>("shared"); // empty: no package shares it yet
         QTest::newRow("home") << FrameTabs::Tab::Home << RoutePageApp::homeTabPage;
-        QTest::newRow("bill, not built yet") << FrameTabs::Tab::Bill << QString();
+        QTest::newRow("bill") << FrameTabs::Tab::Bill << QStringLiteral("Bill/OrderPage");
         QTest::newRow("notification") << FrameTabs::Tab::Notification << RoutePageNotification::tabPage;
         QTest::newRow("settings") << FrameTabs::Tab::Settings << RoutePageApp::settingTabPage;
     }

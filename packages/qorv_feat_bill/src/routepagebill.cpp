@@ -3,6 +3,7 @@
 #include "controller/services.h"
 #include "createorder/controller/createorderctrlimp.h"
 #include "data/boxdatahiveimp.h"
+#include "orderview/controller/orderviewctrlimp.h"
 #include "orderview/detail/orderdetailctrlimp.h"
 #include "platform/registry/registry.h"
 #include "platform/router/appregistration.h"
@@ -11,6 +12,16 @@
 #include "utils/routepageorder.h"
 
 namespace qorv {
+
+namespace {
+/// The name the frame's bills tab shows its page by.
+const QString kOrderTabPage = QStringLiteral("Bill/OrderPage");
+
+QUrl orderPage()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Bill/qml/order/orderview/OrderPage.qml"));
+}
+} // namespace
 
 QList<RouteDef> RoutePageBill::route()
 {
@@ -25,6 +36,9 @@ QList<RouteDef> RoutePageBill::route()
         {RoutePageOrder::orderDetailRoute,
             QUrl(QStringLiteral("qrc:/Qorv/Bill/qml/order/orderview/OrderDetailRoutePage.qml")),
             [](const QVariant &args) -> QObject * { return OrderDetailCtrlImp::obtain(args); }},
+        // The bills list: the frame's bills tab shares its controller when it registered one.
+        {RoutePageOrder::orderViewRoute, orderPage(),
+            [](const QVariant &) -> QObject * { return OrderViewCtrlImp::findOrRegister(); }},
     };
 }
 
@@ -37,6 +51,7 @@ void registerBill(AppRegistration &app)
         registry.put<BoxDataHive>(std::move(hive), {}, true);
     });
     app.addRoutes(RoutePageBill::package, RoutePageBill::route());
+    app.addPage(kOrderTabPage, orderPage());
 }
 
 } // namespace qorv

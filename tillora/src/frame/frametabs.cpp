@@ -11,7 +11,7 @@ namespace qorv {
 
 const QList<FrameTabs::Def> &FrameTabs::all()
 {
-    // The bills package is not built yet: its tab shows the pending page until it shares this name.
+    // The bills package shares its page under this name (the pending page stands in without it).
     static const QString billTabPage = QStringLiteral("Bill/OrderPage");
     static const QList<Def> tabs{
         {Tab::Home, QStringLiteral("home"), QStringLiteral("HOME"), QStringLiteral("label_home"),

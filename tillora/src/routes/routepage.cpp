@@ -51,7 +51,7 @@ const QList<Place> &places()
                 {"/createImportWarehouse", "Tạo phiếu kho"},
                 {"/selectProductImportWarehouse", "Chọn sản phẩm nhập kho"}}},
         {"company_manage", {{"/company_manage", "Quản lý cửa hàng"}, {"/detail_company", "Chi tiết cửa hàng"}}},
-        {"order", {{"/orderView", "Danh sách đơn hàng"}}},
+        {"order", {}},
         {"print", {}},
         {"receipt_payment",
             {{"/receipt_payment", "receiptPayment_receiptPayment"}, {"/create_receipt_payment", "Tạo phiếu thu chi"}}},

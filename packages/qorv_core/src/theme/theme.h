@@ -128,6 +128,7 @@ class Theme : public QObject
     Q_PROPERTY(QColor keyTintPressed READ keyTintPressed CONSTANT)
     Q_PROPERTY(QColor suggestionPressed READ suggestionPressed CONSTANT)
     Q_PROPERTY(QColor panelRing READ panelRing CONSTANT)
+    Q_PROPERTY(QColor offlineRow READ offlineRow CONSTANT)
 
 public:
     /// The family every style names. Its design font is not shipped; installFontSubstitutions maps
@@ -329,6 +330,8 @@ public:
     [[nodiscard]] QColor suggestionPressed() const { return QColor::fromRgbF(0.0F, 0.455F, 0.741F, 0.12F); }
     /// The rings around the sign-in pages' wide panel (each ring sets its own alpha).
     [[nodiscard]] QColor panelRing() const { return QColor::fromRgbF(0.0F, 0.45F, 0.74F, 1.0F); }
+    /// An offline bill among the bills list's own rows while the device is online.
+    [[nodiscard]] QColor offlineRow() const { return QColor::fromRgba(0xFFD5D8DD); }
 
 private:
     [[nodiscard]] static TextStyle style(int size, QFont::Weight weight, QRgb color)

@@ -14,4 +14,28 @@ qt_target_qml_sources(qorv_feat_bill
         qml/order/orderview/StatusBadge.qml
         qml/order/orderview/ActiveBadge.qml
         qml/order/orderview/PaymentStateText.qml
+        qml/order/orderview/ListOrderWidget.qml
+        qml/order/orderview/OrderAppBar.qml
+        qml/order/orderview/OrderDayHeader.qml
+        qml/order/orderview/OrderDetailSheet.qml
+        qml/order/orderview/OrderListColumn.qml
+        qml/order/orderview/OrderOfflineBanner.qml
+        qml/order/orderview/OrderOfflineSheet.qml
+        qml/order/orderview/OrderPage.qml
+        qml/order/orderview/OrderPageM.qml
+        qml/order/orderview/OrderPageW.qml
+        qml/order/orderview/OrderRow.qml
+        qml/order/orderview/OrderSearchBar.qml
+        qml/order/orderview/OrderTabBar.qml
+        qml/order/orderview/OrderTabColumn.qml
+    RESOURCES
+        qml/order/orderview/icons/add.svg
+        qml/order/orderview/icons/block.svg
+        qml/order/orderview/icons/calendar.svg
+        qml/order/orderview/icons/clear_all.svg
+        qml/order/orderview/icons/done.svg
+        qml/order/orderview/icons/filter.svg
+        qml/order/orderview/icons/filter_off.svg
+        qml/order/orderview/icons/hourglass.svg
+        qml/order/orderview/icons/priority_high.svg
 )

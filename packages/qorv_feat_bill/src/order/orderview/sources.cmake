@@ -16,6 +16,8 @@ target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/model/orderofflinedetailresponse.h ${CMAKE_CURRENT_LIST_DIR}/model/orderofflinedetailresponse.cpp
     ${CMAKE_CURRENT_LIST_DIR}/repository/orderofflinerepository.h ${CMAKE_CURRENT_LIST_DIR}/repository/orderofflinerepository.cpp
     ${CMAKE_CURRENT_LIST_DIR}/repository/orderofftoonlinerepository.h ${CMAKE_CURRENT_LIST_DIR}/repository/orderofftoonlinerepository.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/controller/orderlistrows.h ${CMAKE_CURRENT_LIST_DIR}/controller/orderlistrows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/controller/orderviewholder.h ${CMAKE_CURRENT_LIST_DIR}/controller/orderviewholder.cpp
 )
 # The bill filter sheet: its period arithmetic, controller and opener.
 target_sources(qorv_feat_bill PRIVATE

@@ -23,6 +23,7 @@
 #include "session/appbox/sessionkeys.h"
 #include "session/appinfor/appinfor.h"
 #include "session/model/lastcompany.h"
+#include "theme/appcolors.h"
 #include "utils/appconfig.h"
 
 #include <QFile>
@@ -93,6 +94,16 @@ OrderViewCtrl *OrderViewCtrlImp::findOrRegister(const Services &services)
 QUrl OrderViewCtrlImp::filterPage()
 {
     return QUrl(QStringLiteral("qrc:/Qorv/Bill/qml/order/orderview/FilterBillPage.qml"));
+}
+
+QUrl OrderViewCtrlImp::offlineBillsPage()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Bill/qml/order/orderview/OrderOfflineSheet.qml"));
+}
+
+QUrl OrderViewCtrlImp::detailPage()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Bill/qml/order/orderview/OrderDetailSheet.qml"));
 }
 
 // ---- life cycle ----
@@ -639,6 +650,26 @@ int OrderViewCtrlImp::quantityAt(int row)
     return r ? getQuantity(*r) : 0;
 }
 
+void OrderViewCtrlImp::openOfflineBills()
+{
+    openSheet(offlineBillsPage(), {}, QStringLiteral("bills_billOfflineTitle"), AppColors::lightGrey());
+}
+
+void OrderViewCtrlImp::openOfflineDetail(qint64 billId)
+{
+    const QVariantMap argument{{QStringLiteral("billId"), billId}, {QStringLiteral("isOffline"), true}};
+    openSheet(detailPage(), {{QStringLiteral("argument"), argument}}, QStringLiteral("bills_billDetailTitle"),
+        AppColors::lightGrey());
+}
+
+void OrderViewCtrlImp::deleteOfflineAt(int row)
+{
+    const auto r = rowAt(row);
+    if (!r || r->active == OrderResponse::FromBackEnd || !m_offlineCtrl)
+        return;
+    m_offlineCtrl->deleteOrder(*r);
+}
+
 // ---- state ----
 
 QVariantList OrderViewCtrlImp::tabsVariant() const
@@ -740,7 +771,8 @@ std::optional<OrderResponse> OrderViewCtrlImp::rowAt(int row) const
     return m_items.at(row);
 }
 
-QCoro::Task<QVariant> OrderViewCtrlImp::openSheet(QUrl view, QVariantMap properties, QString title)
+QCoro::Task<QVariant> OrderViewCtrlImp::openSheet(
+    QUrl view, QVariantMap properties, QString title, std::optional<QColor> background)
 {
     const bool built = m_pageExists ? m_pageExists(view) : QFile::exists(QLatin1Char(':') + view.path());
     if (!built) {
@@ -749,6 +781,7 @@ QCoro::Task<QVariant> OrderViewCtrlImp::openSheet(QUrl view, QVariantMap propert
     }
     OrderSheetOptions options;
     options.isMiniSize = true;
+    options.backgroundColor = background;
     co_return co_await OrderComponent::openbottomSheet(
         m_ui, m_appConfig, std::move(view), std::move(properties), std::move(title), options, this);
 }

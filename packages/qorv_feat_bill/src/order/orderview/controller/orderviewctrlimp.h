@@ -12,6 +12,7 @@
 #include "models/paymentmb.h"
 #include "session/appinfor/displayconfigmodel.h"
 
+#include <QColor>
 #include <QUrl>
 #include <QVariant>
 
@@ -65,6 +66,9 @@ public:
 
     /// The filter sheet's page.
     [[nodiscard]] static QUrl filterPage();
+    /// The offline-bills sheet's page and the bill detail's view.
+    [[nodiscard]] static QUrl offlineBillsPage();
+    [[nodiscard]] static QUrl detailPage();
 
     /// The start: config, tabs, the offline controller and its count, the first page, then the
     /// display configuration's subscription.
@@ -150,6 +154,14 @@ public:
     Q_INVOKABLE void openDetailAt(int row);
     Q_INVOKABLE int quantityAt(int row);
     Q_INVOKABLE void newOrder() { addNewOrder(); }
+    /// Which list the rows show, as the connection goes and comes back.
+    Q_INVOKABLE void showOffline(bool isShowOffline) { showListOffline(isShowOffline); }
+    /// The offline-bills sheet, over this list.
+    Q_INVOKABLE void openOfflineBills();
+    /// The detail of offline bill `billId` in a sheet (a row of the offline-bills sheet).
+    Q_INVOKABLE void openOfflineDetail(qint64 billId);
+    /// The delete button of an offline bill among the list's own rows.
+    Q_INVOKABLE void deleteOfflineAt(int row);
 
     // ---- state ----
     [[nodiscard]] const QList<StatusBill> &tabs() const { return m_tabs; }
@@ -194,7 +206,8 @@ private:
     /// The voucher check of `row` (refusals shown); none when it got no answer.
     QCoro::Task<std::optional<QList<VoucherErrorModel>>> voucherCheck(OrderResponse row);
     /// Opens a sheet and awaits what it closes with; a page not built opens nothing.
-    QCoro::Task<QVariant> openSheet(QUrl view, QVariantMap properties, QString title);
+    QCoro::Task<QVariant> openSheet(
+        QUrl view, QVariantMap properties, QString title, std::optional<QColor> background = std::nullopt);
     /// The list refreshed and, on a wide layout, the completed bill shown.
     QCoro::Task<> afterDone(qint64 billId);
 

@@ -1,0 +1,11 @@
+#include "orderviewholder.h"
+
+namespace qorv {
+
+OrderViewHolder::OrderViewHolder(QObject *parent)
+    : QObject(parent)
+{
+    m_lease.take([] { return makeShared<OrderViewCtrlImp>(); });
+}
+
+} // namespace qorv
