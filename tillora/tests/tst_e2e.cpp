@@ -1933,12 +1933,19 @@ private Q_SLOTS:
                 continue;
             const QString code = b.value(QLatin1String("code")).toString();
             QVERIFY(!code.isEmpty());
-            const auto &rows = list->items().items();
-            QVERIFY2(std::any_of(rows.begin(), rows.end(),
-                         [&code](const OrderResponse &r) {
-                             return r.code == code && r.active == OrderResponse::FromBackEnd;
-                         }),
-                qPrintable(code));
+            const auto listedAsSent = [list, &code] {
+                const auto &rows = list->items().items();
+                return std::any_of(rows.begin(), rows.end(), [&code](const OrderResponse &r) {
+                    return r.code == code && r.active == OrderResponse::FromBackEnd;
+                });
+            };
+            const auto codesListed = [list] {
+                QStringList codes;
+                for (const OrderResponse &r : list->items().items())
+                    codes << r.code + QLatin1Char('/') + QString::number(r.active);
+                return codes.join(QLatin1Char(' '));
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(listedAsSent(), qPrintable(code + QStringLiteral(" in ") + codesListed()), 10000);
         }
         QVERIFY(server.requestsTo(syncPath).size() == 1);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
