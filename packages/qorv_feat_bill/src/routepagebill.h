@@ -7,8 +7,8 @@ namespace qorv {
 class AppRegistration;
 
 /// The selling package's route list, under the order package's place in the route table (its
-/// route names are RoutePageOrder's): the create-order screen and the phone's topping picker. The
-/// bills list and the bill detail keep their pending pages until they are built.
+/// route names are RoutePageOrder's): the create-order screen, the phone's topping picker, the
+/// bills list and the bill detail.
 struct RoutePageBill
 {
     /// The package's place in the application's route table.
