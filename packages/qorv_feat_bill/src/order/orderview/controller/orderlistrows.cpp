@@ -11,8 +11,13 @@ const QString kDayKey = QStringLiteral("yyyy-MM-dd");
 } // namespace
 
 OrderListRows::OrderListRows(QObject *parent)
+    : OrderListRows(Services::process(), parent)
+{
+}
+
+OrderListRows::OrderListRows(const Services &services, QObject *parent)
     : QSortFilterProxyModel(parent)
-    , m_clock(Clock::instance())
+    , m_clock(*services.clock)
 {
     setDynamicSortFilter(true);
     connect(this, &QAbstractItemModel::rowsInserted, this, &OrderListRows::regroup);

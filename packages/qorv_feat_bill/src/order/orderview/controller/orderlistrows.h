@@ -2,6 +2,7 @@
 
 #include "orderview/model/orderresponse.h"
 
+#include "controller/services.h"
 #include "models/recordlistmodel.h"
 
 #include <QHash>
@@ -47,6 +48,7 @@ public:
     };
 
     explicit OrderListRows(QObject *parent = nullptr);
+    OrderListRows(const Services &services, QObject *parent);
 
     [[nodiscard]] RecordListModelBase *rows() const { return m_rows; }
     void setRows(RecordListModelBase *rows);
