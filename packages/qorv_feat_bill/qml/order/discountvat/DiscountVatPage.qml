@@ -1,0 +1,139 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Qorv.Core
+import Qorv.Shared
+import Qorv.Bill
+
+// The tax reduction of the bill being sold, in the order sheet titled "Giảm trừ thuế (%)": the
+// switch, the rate chips, the reduction amount (computed from the chip, still editable), the
+// result note, and "Đồng ý" fixed below. The sheet is given the bill's reduction (`model`); its
+// own controller is made when the page is built and closes the sheet with the new one.
+QORVBottomSheet {
+    id: root
+    objectName: "discountVatPage"
+    property var model: null
+    readonly property DiscountVatCtrl ctrl: holder.controller
+    readonly property real sideMargin: AppConfig.isTabletDevice ? 20 : 12
+
+    DiscountVatHolder {
+        id: holder
+        sheetId: root.sheetId
+        model: root.model
+        onCloseRequested: (result) => root.close(result)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        visible: root.ctrl !== null
+
+        Flickable {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentHeight: column.implicitHeight + 24
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            ColumnLayout {
+                id: column
+                x: root.sideMargin
+                y: 12
+                width: parent.width - 2 * root.sideMargin
+                spacing: 12
+
+                QORVItemSwitch {
+                    objectName: "discountVat_switch"
+                    Layout.fillWidth: true
+                    title: "order_discountVatTitile"
+                    enabled: root.ctrl !== null && !root.ctrl.isLineTaxReduction
+                    value: root.ctrl !== null && root.ctrl.haveDiscountVat
+                    onToggled: (on) => root.ctrl.changeSwitch(on)
+                }
+                Flow {
+                    objectName: "discountVat_rates"
+                    visible: root.ctrl !== null && root.ctrl.haveDiscountVat && !root.ctrl.isLineTaxReduction
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Repeater {
+                        model: root.ctrl ? root.ctrl.rates : []
+                        delegate: QORVFilterButton {
+                            id: chip
+                            required property var modelData
+                            objectName: "discountVat_rate_" + chip.modelData.key
+                            width: 72
+                            height: 40
+                            text: chip.modelData.text
+                            isSelected: root.ctrl !== null && root.ctrl.selectedRateKey === chip.modelData.key
+                            onTap: root.ctrl.selectRate(chip.modelData.key)
+                        }
+                    }
+                }
+                OrderDivider {
+                    Layout.fillWidth: true
+                    thickness: 1
+                }
+                QORVInputNumber {
+                    objectName: "discountVat_amount"
+                    visible: root.ctrl !== null && root.ctrl.haveDiscountVat
+                    Layout.fillWidth: true
+                    keypadHost: keypad
+                    model: QORVInputNumberModel {
+                        label: Tr.t("order_discountVatTotal")
+                        notifier: root.ctrl ? root.ctrl.vatAmountNotifier : null
+                        lastDecimal: root.ctrl ? root.ctrl.amountDecimals : 0
+                    }
+                }
+                Text {
+                    objectName: "discountVat_resultTitle"
+                    visible: root.ctrl !== null && root.ctrl.haveDiscountVat
+                    Layout.fillWidth: true
+                    text: Tr.t("order_discountVatResult")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                    color: Theme.textPrimary
+                }
+                Text {
+                    objectName: "discountVat_result"
+                    visible: root.ctrl !== null && root.ctrl.haveDiscountVat
+                    Layout.fillWidth: true
+                    text: root.ctrl ? root.ctrl.resultText : ""
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    color: Theme.textPrimary
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    objectName: "discountVat_note"
+                    Layout.fillWidth: true
+                    text: Tr.t("order_discountVatNote")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                    font.italic: true
+                    color: Theme.error
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+
+        QORVElevatedButton {
+            objectName: "discountVat_accept"
+            visible: !keypad.shown
+            Layout.fillWidth: true
+            Layout.margins: root.sideMargin
+            Layout.preferredHeight: 44
+            text: "label_accept"
+            color: Theme.appPrimaryColor
+            radius: 4
+            onPressed: root.ctrl.confirmDiscount()
+        }
+
+        KeypadHost {
+            id: keypad
+            objectName: "discountVat_keypad"
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+        }
+    }
+}
