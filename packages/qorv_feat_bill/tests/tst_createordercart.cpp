@@ -7,11 +7,13 @@
 #include "createorder/subcontroller/removevoucherctrl.h"
 #include "createorder/utils/voucherutils.h"
 #include "utils/orderutils.h"
+#include "utils/routepageorder.h"
 
 #include "platform/record/recordio.h"
 #include "utils/currencyutils.h"
 
 #include <QAbstractItemModelTester>
+#include <QFile>
 #include <QSignalSpy>
 
 #include "createordertesthelpers.h"
@@ -900,6 +902,10 @@ private Q_SLOTS:
         // nothing and change nothing.
         auto c = std::make_unique<CreateOrderCtrlImp>();
         c->initControllers();
+        // The tax-reduction page is built now: counted as not built here.
+        c->setPageCheck([](const QUrl &view) {
+            return view != OrderSheets::discountVat() && QFile::exists(QLatin1Char(':') + view.path());
+        });
         c->createOrderWithBarcode();
         c->changeDiscountVatOrder();
         QCOMPARE(UiBus::instance().openSheetCount(), 0);
