@@ -84,6 +84,8 @@ QQC2.ApplicationWindow {
         "GalleryExchangePoint.qml",
         "GalleryExchangePointNoRate.qml",
         "GalleryExchangePointEntry.qml",
+        "GalleryDiscountVat.qml",
+        "GalleryDiscountVatOff.qml",
         "GalleryCancelKitchen.qml",
         "GalleryGiftPicker.qml",
         "GalleryGiftPickerChosen.qml",
