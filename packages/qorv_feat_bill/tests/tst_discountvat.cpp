@@ -3,6 +3,7 @@
 // switch and the chips, typed amounts, the per-line and fixed-rate stores, and what it closes with.
 #include "discountvat/controller/discountvatctrlimp.h"
 #include "discountvat/discountvatmodel.h"
+#include "discountvat/updatediscountvat.h"
 
 #include "assets.h"
 #include "session/model/lastcompany.h"
@@ -221,6 +222,31 @@ private Q_SLOTS:
         c->close();
         QCOMPARE(closed.size(), 1);
         QVERIFY(!closed.first().first().isValid());
+    }
+
+    void footerRate_data()
+    {
+        QTest::addColumn<QVariant>("rate");
+        QTest::addColumn<bool>("isLineTaxReduction");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("1%") << QVariant(1) << false << " (1%)";
+        QTest::newRow("2%") << QVariant(2) << false << " (2%)";
+        QTest::newRow("3%") << QVariant(3) << false << " (3%)";
+        QTest::newRow("5%") << QVariant(5) << false << " (5%)";
+        QTest::newRow("a rate outside the table") << QVariant(4) << false << " (4%)";
+        QTest::newRow("outside the table, grouped") << QVariant(1200) << false << " (1,200%)";
+        QTest::newRow("rate 0") << QVariant(0) << false << " (0%)";
+        QTest::newRow("no rate") << QVariant() << false << " (0%)";
+        QTest::newRow("per line: no rate after the label") << QVariant(5) << true << "";
+    }
+    // The footer line of the order panel: "Giảm trừ thuế" and, for a reduction of the whole bill,
+    // its rate in brackets.
+    void footerRate()
+    {
+        QFETCH(QVariant, rate);
+        QFETCH(bool, isLineTaxReduction);
+        QFETCH(QString, detail);
+        QCOMPARE(UpdateDiscountVat::rateDetail(rate, isLineTaxReduction), detail);
     }
 
     void modelRoundTrip()

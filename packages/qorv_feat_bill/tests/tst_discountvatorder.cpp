@@ -30,6 +30,33 @@ class TestDiscountVatOrder : public QObject, public SaveFixture
         c->changeDiscountVatOrder();
         return c;
     }
+    /// The tax-reduction store with one product of 1,000,000 before tax (no VAT) in the cart.
+    CreateOrderCtrlImp *openedWithAMillion()
+    {
+        s->company->discountVat = 1;
+        s->company->invoiceType = 0;
+        CreateOrderCtrlImp *c = opened();
+        if (!c)
+            return nullptr;
+        const auto line = product(301, QStringLiteral("Bộ quà"), 1'000'000);
+        showProducts(*c, {line});
+        c->selectProduct(gridRow(*c, line));
+        return c;
+    }
+    /// The page's own controller over what the open page was given.
+    static std::unique_ptr<DiscountVatCtrlImp> pageOnTop()
+    {
+        auto page = std::make_unique<DiscountVatCtrlImp>(DiscountVatModel::fromVariant(pageModel()));
+        page->onInit();
+        return page;
+    }
+    /// "Đồng ý" on `page`: the open sheet closes with its result.
+    static bool confirm(DiscountVatCtrl &page)
+    {
+        QSignalSpy closed(&page, &DiscountVatCtrl::closeRequested);
+        page.confirmDiscount();
+        return closed.size() == 1 && closeSheet(closed.first().first());
+    }
     static QVariantMap pageModel()
     {
         const QVariantList open = UiBus::instance().sheets();
@@ -96,6 +123,108 @@ private Q_SLOTS:
         c->save();
         QTRY_VERIFY(!creates().isEmpty() && !c->isSaving());
         const QJsonObject bill = lastCreate();
+        QCOMPARE(bill.value(QStringLiteral("haveDiscountVat")).toBool(), true);
+        QCOMPARE(bill.value(QStringLiteral("discountVatRate")).toInt(), 5);
+        QCOMPARE(bill.value(QStringLiteral("discountVatAmount")).toDouble(), reduction);
+    }
+
+    void theSavedBillCarriesTheReduction_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<QString>("typed"); // typed over the computed amount; "" none
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QByteArray>("have");
+        QTest::addColumn<QByteArray>("wireRate");
+        QTest::addColumn<QByteArray>("wireAmount");
+        QTest::addColumn<QByteArray>("wireTotal");
+        // 1,000,000 × r / 100 × 0.2, positive, taken off the bill.
+        QTest::newRow("5 %") << 5 << "" << true << QByteArray("true") << QByteArray("5") << QByteArray("10000")
+                             << QByteArray("990000");
+        QTest::newRow("1 %") << 1 << "" << true << QByteArray("true") << QByteArray("1") << QByteArray("2000")
+                             << QByteArray("998000");
+        QTest::newRow("2 %") << 2 << "" << true << QByteArray("true") << QByteArray("2") << QByteArray("4000")
+                             << QByteArray("996000");
+        QTest::newRow("3 %") << 3 << "" << true << QByteArray("true") << QByteArray("3") << QByteArray("6000")
+                             << QByteArray("994000");
+        QTest::newRow("12,345 typed at 3 %") << 3 << "12345" << true << QByteArray("true") << QByteArray("3")
+                                             << QByteArray("12345") << QByteArray("987655");
+        // Switched off again: no rate, no amount.
+        QTest::newRow("switched off") << 5 << "" << false << QByteArray("false") << QByteArray("0")
+                                      << QByteArray("null") << QByteArray("1000000");
+    }
+    // GIVEN a bill of 1,000,000 before tax at a store that reduces tax on the whole bill, WHEN the
+    // cashier sets the reduction on its page and saves, THEN the stored bill carries the switch,
+    // the rate and the positive amount, and its total is less by that amount.
+    void theSavedBillCarriesTheReduction()
+    {
+        QFETCH(int, rate);
+        QFETCH(QString, typed);
+        QFETCH(bool, on);
+        QFETCH(QByteArray, have);
+        QFETCH(QByteArray, wireRate);
+        QFETCH(QByteArray, wireAmount);
+        QFETCH(QByteArray, wireTotal);
+        CreateOrderCtrlImp *c = openedWithAMillion();
+        QVERIFY(c);
+        QCOMPARE(c->state().orderModel.totalPreTax, 1'000'000.0);
+        c->changeDiscountVatOrder();
+        auto page = pageOnTop();
+        page->changeSwitch(true);
+        page->selectRate(rate);
+        if (!typed.isEmpty())
+            page->typeAmount(typed);
+        if (!on)
+            page->changeSwitch(false);
+        QVERIFY(confirm(*page));
+
+        c->save();
+        QTRY_VERIFY(!creates().isEmpty() && !c->isSaving());
+        const QJsonObject bill = lastCreate();
+        QCOMPARE(writtenKeys(creates().last().body), kBillKeys);
+        QCOMPARE(valueText(bill, "haveDiscountVat"), have);
+        QCOMPARE(valueText(bill, "discountVatRate"), wireRate);
+        QCOMPARE(valueText(bill, "discountVatAmount"), wireAmount);
+        QCOMPARE(valueText(bill, "totalPreTax"), QByteArray("1000000"));
+        QCOMPARE(valueText(bill, "totalAmount"), wireTotal);
+    }
+
+    // GIVEN a stored bill opened again for editing, WHEN the cashier closes the tax-reduction
+    // page without a choice, THEN the bill is not changed; WHEN a reduction is chosen, THEN it
+    // counts as changed and the update carries the reduction.
+    void aReductionChangesASavedBill()
+    {
+        s->company->discountVat = 1;
+        s->company->invoiceType = 0;
+        CreateOrderCtrlImp *first = opened();
+        QVERIFY(first);
+        const OrderModelMB stored = storedCafeBill(first);
+        QVERIFY(stored.id);
+        Router::instance().back();
+        QTRY_VERIFY(!Registry::instance().isRegistered<CreateOrderCtrl>());
+        CreateOrderCtrlImp *c = opened(101, QVariant::fromValue(argumentOf(stored)));
+        QVERIFY(c && c->isUpdate());
+        c->checkUpdate();
+        QVERIFY(!c->isChanged());
+
+        c->changeDiscountVatOrder();
+        QVERIFY(closeSheet());
+        QVERIFY(!c->isChanged());
+
+        c->changeDiscountVatOrder();
+        auto page = pageOnTop();
+        page->changeSwitch(true);
+        page->selectRate(5);
+        const double reduction = DiscountVatCtrl::reductionOf(c->state().orderModel.totalPreTax, 5, 0);
+        QVERIFY(reduction > 0);
+        QVERIFY(confirm(*page));
+        QVERIFY(c->isChanged());
+
+        c->save();
+        QTRY_VERIFY(closedWith->has_value());
+        const auto updates = server.requestsTo(kUpdate);
+        QCOMPARE(updates.size(), 1);
+        const QJsonObject bill = updates.first().jsonObject();
+        QCOMPARE(bill.value(QStringLiteral("id")).toInteger(), *stored.id);
         QCOMPARE(bill.value(QStringLiteral("haveDiscountVat")).toBool(), true);
         QCOMPARE(bill.value(QStringLiteral("discountVatRate")).toInt(), 5);
         QCOMPARE(bill.value(QStringLiteral("discountVatAmount")).toDouble(), reduction);

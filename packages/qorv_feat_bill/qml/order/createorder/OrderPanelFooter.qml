@@ -107,7 +107,9 @@ Column {
             objectName: "createOrder_taxReduction"
             visible: root.controller.isTaxReduction && !root.emptyCart
             width: parent.width
-            label: "order_taxDiscount"
+            label: "order_discountVatDetail"
+            labelDetail: UpdateDiscountVat.rateDetail(root.controller.discountVatRate,
+                                                      root.controller.isLineTaxReduction)
             value: root.controller.discountVatAmount
             isMoney: true
             isMinus: root.controller.discountVatAmount > 0

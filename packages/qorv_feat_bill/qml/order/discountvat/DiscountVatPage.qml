@@ -48,7 +48,13 @@ QORVBottomSheet {
                     title: "order_discountVatTitile"
                     enabled: root.ctrl !== null && !root.ctrl.isLineTaxReduction
                     value: root.ctrl !== null && root.ctrl.haveDiscountVat
-                    onToggled: (on) => root.ctrl.changeSwitch(on)
+                    onToggled: (on) => {
+                        // The system keyboard hides, and the amount field lets go of the focus.
+                        if (amountField.editor)
+                            amountField.editor.focus = false
+                        Qt.inputMethod.hide()
+                        root.ctrl.changeSwitch(on)
+                    }
                 }
                 Flow {
                     objectName: "discountVat_rates"
@@ -73,15 +79,24 @@ QORVBottomSheet {
                     Layout.fillWidth: true
                     thickness: 1
                 }
+                // Phones edit the amount with the keypad only; the desktop takes typing, which the
+                // controller writes back.
                 QORVInputNumber {
+                    id: amountField
                     objectName: "discountVat_amount"
                     visible: root.ctrl !== null && root.ctrl.haveDiscountVat
                     Layout.fillWidth: true
-                    keypadHost: keypad
+                    keypadHost: InputFormatter.isDesktopPlatform ? null : keypad
                     model: QORVInputNumberModel {
                         label: Tr.t("order_discountVatTotal")
                         notifier: root.ctrl ? root.ctrl.vatAmountNotifier : null
-                        lastDecimal: root.ctrl ? root.ctrl.amountDecimals : 0
+                        lastDecimal: root.ctrl === null ? 0
+                                     : InputFormatter.isDesktopPlatform ? root.ctrl.typedDecimals
+                                     : root.ctrl.amountDecimals
+                    }
+                    onEdited: (text) => {
+                        if (InputFormatter.isDesktopPlatform)
+                            root.ctrl.typeAmount(text)
                     }
                 }
                 Text {

@@ -3,6 +3,7 @@
 #include "createorder/utils/rounding.h"
 #include "utils/orderutils.h"
 
+#include "appcollection/appcollection.h"
 #include "platform/tr/tr.h"
 #include "utils/currencyutils.h"
 
@@ -24,8 +25,8 @@ DiscountVatCtrl::DiscountVatCtrl(DiscountVatModel model, const Services &service
 QVariantList DiscountVatCtrl::rates()
 {
     QVariantList out;
-    for (const RateEntry &e : kRates)
-        out.append(QVariantMap{{QStringLiteral("key"), e.key}, {QStringLiteral("text"), QString::fromLatin1(e.text)}});
+    for (const AppCollection::Entry &e : AppCollection::listTaxDeduction())
+        out.append(QVariantMap{{QStringLiteral("key"), e.key}, {QStringLiteral("text"), e.text}});
     return out;
 }
 
@@ -49,11 +50,16 @@ double DiscountVatCtrl::reductionOf(double base, int rate, std::optional<int> ro
 
 int DiscountVatCtrl::keyOfRate(int rate)
 {
-    for (const RateEntry &e : kRates) {
+    for (const AppCollection::Entry &e : AppCollection::listTaxDeduction()) {
         if (e.key == rate)
             return e.key;
     }
     return 0;
+}
+
+int DiscountVatCtrl::firstRate()
+{
+    return AppCollection::listTaxDeduction().first().key;
 }
 
 void DiscountVatCtrl::setAmountText(const QString &text)

@@ -20,7 +20,7 @@ class DiscountVatCtrl : public BaseGetxController
     QML_UNCREATABLE("the tax-reduction page's holder makes its controller")
     /// The amount field's keypad logic (its text, grouped).
     Q_PROPERTY(qorv::NumericKeyboard *vatAmountNotifier READ vatAmountNotifier CONSTANT)
-    /// The rate chips: [{key, text}] in the table's order.
+    /// The rate chips: [{key, text}] of the store's deduction rates (1, 2, 3, 5 %), in order.
     Q_PROPERTY(QVariantList rates READ rates CONSTANT)
     Q_PROPERTY(bool haveDiscountVat READ haveDiscountVat NOTIFY discountChanged)
     /// The store reduces tax per line: the switch is fixed and no chips show.
@@ -32,18 +32,15 @@ class DiscountVatCtrl : public BaseGetxController
     Q_PROPERTY(int rate READ rate NOTIFY discountChanged)
     /// The decimals the amount field takes: the store's amount scale.
     Q_PROPERTY(int amountDecimals READ amountDecimals NOTIFY discountChanged)
+    /// The decimals typing on the desktop keeps.
+    Q_PROPERTY(int typedDecimals READ typedDecimals CONSTANT)
     /// "Đã giảm 10,000 đồng …": the note for the amount the field shows.
     Q_PROPERTY(QString resultText READ resultText NOTIFY amountChanged)
 
 public:
-    /// The rate table: key and text, in this order.
-    struct RateEntry
-    {
-        int key;
-        const char *text;
-    };
-    static constexpr RateEntry kRates[] = {{1, "1%"}, {2, "2%"}, {3, "3%"}, {5, "5%"}};
     static constexpr int kNoRate = -1;
+    /// Typed on the desktop: the field keeps at most this many decimals.
+    static constexpr int kTypedDecimals = 6;
 
     explicit DiscountVatCtrl(
         DiscountVatModel model, const Services &services = Services::process(), QObject *parent = nullptr);
@@ -58,6 +55,7 @@ public:
     [[nodiscard]] int rate() const { return m_rate; }
     [[nodiscard]] double base() const { return m_base; }
     [[nodiscard]] int amountDecimals() const { return m_amountDecimals; }
+    [[nodiscard]] static int typedDecimals() { return kTypedDecimals; }
     /// The number the amount field shows (0 for an empty or unreadable text).
     [[nodiscard]] double amount() const;
     [[nodiscard]] QString resultText() const;
@@ -67,6 +65,8 @@ public:
     [[nodiscard]] static double reductionOf(double base, int rate, std::optional<int> roundScaleAmount);
     /// The table key equal to `rate`; 0 when the table has none.
     [[nodiscard]] static int keyOfRate(int rate);
+    /// The first key of the table: chosen when the reduction is switched on without a rate.
+    [[nodiscard]] static int firstRate();
 
     /// The store's mode, the amount field's keypad, then the model's values (the page's start).
     virtual void getTaxReductionType() = 0;

@@ -6,11 +6,6 @@
 
 namespace qorv {
 
-namespace {
-/// Typed on the desktop: the field keeps at most this many decimals.
-constexpr int kTypedDecimals = 6;
-} // namespace
-
 DiscountVatCtrlImp::DiscountVatCtrlImp(DiscountVatModel model, const Services &services, QObject *parent)
     : DiscountVatCtrl(std::move(model), services, parent)
     , m_appInfor(*services.appInfor)
@@ -74,8 +69,8 @@ void DiscountVatCtrlImp::changeSwitch(bool on)
     m_haveDiscountVat = on;
     if (on && m_selectedRateKey == kNoRate) {
         // Opened without a rate: the first one of the table.
-        m_selectedRateKey = kRates[0].key;
-        m_rate = kRates[0].key;
+        m_selectedRateKey = firstRate();
+        m_rate = m_selectedRateKey;
         calDiscount(m_rate);
     }
     Q_EMIT discountChanged();
