@@ -15,6 +15,13 @@ QORVBottomSheet {
     property var model: null
     readonly property DiscountVatCtrl ctrl: holder.controller
     readonly property real sideMargin: AppConfig.isTabletDevice ? 20 : 12
+    // The switch and the amount field pad their own text by this much: the other rows follow it.
+    readonly property real rowPadding: 8
+
+    // The sheet is as tall as the page, at most the room the window gives it (the rows then
+    // scroll above the button).
+    isMiniSize: true
+    isFitContent: true
 
     DiscountVatHolder {
         id: holder
@@ -24,22 +31,24 @@ QORVBottomSheet {
     }
 
     ColumnLayout {
-        anchors.fill: parent
+        width: parent.width
+        height: Math.min(implicitHeight, root.geometry.maxHeight - root.box.chrome)
         spacing: 0
         visible: root.ctrl !== null
 
         Flickable {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredHeight: contentHeight
             contentHeight: column.implicitHeight + 24
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
             ColumnLayout {
                 id: column
-                x: root.sideMargin
+                x: root.sideMargin - root.rowPadding
                 y: 12
-                width: parent.width - 2 * root.sideMargin
+                width: parent.width - 2 * x
                 spacing: 12
 
                 QORVItemSwitch {
@@ -60,6 +69,8 @@ QORVBottomSheet {
                     objectName: "discountVat_rates"
                     visible: root.ctrl !== null && root.ctrl.haveDiscountVat && !root.ctrl.isLineTaxReduction
                     Layout.fillWidth: true
+                    Layout.leftMargin: root.rowPadding
+                    Layout.rightMargin: root.rowPadding
                     spacing: 8
                     Repeater {
                         model: root.ctrl ? root.ctrl.rates : []
@@ -77,6 +88,8 @@ QORVBottomSheet {
                 }
                 OrderDivider {
                     Layout.fillWidth: true
+                    Layout.leftMargin: root.rowPadding
+                    Layout.rightMargin: root.rowPadding
                     thickness: 1
                 }
                 // Phones edit the amount with the keypad only; the desktop takes typing, which the
@@ -103,6 +116,8 @@ QORVBottomSheet {
                     objectName: "discountVat_resultTitle"
                     visible: root.ctrl !== null && root.ctrl.haveDiscountVat
                     Layout.fillWidth: true
+                    Layout.leftMargin: root.rowPadding
+                    Layout.rightMargin: root.rowPadding
                     text: Tr.t("order_discountVatResult")
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
@@ -113,6 +128,8 @@ QORVBottomSheet {
                     objectName: "discountVat_result"
                     visible: root.ctrl !== null && root.ctrl.haveDiscountVat
                     Layout.fillWidth: true
+                    Layout.leftMargin: root.rowPadding
+                    Layout.rightMargin: root.rowPadding
                     text: root.ctrl ? root.ctrl.resultText : ""
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
@@ -122,6 +139,8 @@ QORVBottomSheet {
                 Text {
                     objectName: "discountVat_note"
                     Layout.fillWidth: true
+                    Layout.leftMargin: root.rowPadding
+                    Layout.rightMargin: root.rowPadding
                     text: Tr.t("order_discountVatNote")
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
