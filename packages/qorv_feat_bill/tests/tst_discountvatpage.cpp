@@ -103,12 +103,7 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { ui.reset(); }
 
-    void sizes_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("phone") << kPhone;
-        QTest::newRow("desktop") << kDesktop;
-    }
+    void sizes_data() { addPhoneAndDesktopRows(); }
     // GIVEN a cart of 1,000,000 before tax, WHEN the cashier opens the tax reduction, switches it
     // on and taps 5 %, THEN the amount shows 10,000 and the result names it; "Đồng ý" takes
     // 10,000 off the bill.
