@@ -93,6 +93,10 @@ private Q_SLOTS:
         // 123,457 × 5 % × 0.2 = 1,234.57: whole units at scale 0, two decimals at scale 2.
         QTest::newRow("rounded to whole units") << 123'457.0 << 5 << 0 << 1'235.0;
         QTest::newRow("rounded to 2 decimals") << 123'457.0 << 5 << 2 << 1'234.57;
+        // 12,350 × 5 % × 0.2 = 123.5: half a unit goes away from zero (the reduction is
+        // negative before it is made positive), 123.45 goes down.
+        QTest::newRow("half a unit rounds away") << 12'350.0 << 5 << 0 << 124.0;
+        QTest::newRow("below half a unit") << 12'345.0 << 5 << 0 << 123.0;
         QTest::newRow("no base") << 0.0 << 5 << 0 << 0.0;
         QTest::newRow("negative base stays positive") << -1'000'000.0 << 5 << 0 << 10'000.0;
     }
@@ -174,6 +178,36 @@ private Q_SLOTS:
         auto other = open(modelOf(1'000'000, 8'000, 4, true));
         QCOMPARE(other->selectedRateKey(), 0);
         QCOMPARE(resultOf(*other).value("discountVatRate").toInt(), 4);
+    }
+
+    void keypad_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("whole units: the point takes nothing") << 0 << "12.5"
+                                                              << "125";
+        QTest::newRow("two decimals: the third is refused") << 2 << "1234.567"
+                                                            << "1,234.56";
+        QTest::newRow("000 groups") << 0 << "5000"
+                                    << "5,000";
+    }
+    // The amount's keypad (phones): a decimal-point key, the store's amount decimals.
+    void keypad()
+    {
+        QFETCH(int, scale);
+        QFETCH(QString, keys);
+        QFETCH(QString, field);
+        QVERIFY(store.set(storeOf(1, 0, 0, scale)));
+        auto c = open(modelOf(1'000'000, 0, std::nullopt, true));
+        NumericKeyboard *keypad = c->vatAmountNotifier();
+        QVERIFY(keypad->isPercent());
+        QCOMPARE(keypad->lastDecimal(), scale);
+        for (const QChar key : keys)
+            keypad->insertText(QString(key));
+        QCOMPARE(keypad->text(), field);
+        QVERIFY(c->resultText().contains(field));
+        QCOMPARE(resultOf(*c).value("discountVatAmount").toDouble(), CurrencyUtils::formatNumberCurrency(field));
     }
 
     void typedAmountOverrides()

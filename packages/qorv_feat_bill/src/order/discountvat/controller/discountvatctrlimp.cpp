@@ -37,6 +37,8 @@ void DiscountVatCtrlImp::setUpNotifier()
     m_vatAmountNotifier->setLastDecimal(m_amountDecimals);
     m_vatAmountNotifier->setTypeFormatInput(m_amountDecimals == 0 ? 0 : NumericKeyboard::kNone);
     m_vatAmountNotifier->setVisibilityRecommend(false);
+    // The keypad shows its decimal-point key; the store's decimals bound what it takes.
+    m_vatAmountNotifier->setIsPercent(true);
     if (!m_notifierConnected) {
         m_notifierConnected = true;
         // Every key redraws the result.
