@@ -1,10 +1,14 @@
 #include "discountvatgallery.h"
 
+#include "createorder/controller/createorderctrlimp.h"
 #include "discountvat/controller/discountvatctrl.h"
+#include "discountvat/discountvatmodel.h"
 #include "utils/routepageorder.h"
 
 #include "platform/registry/registry.h"
 #include "platform/uibus/uibus.h"
+#include "session/appinfor/appinfor.h"
+#include "session/model/lastcompany.h"
 
 #include <QCoroTask>
 #include <QTimer>
@@ -40,4 +44,26 @@ void DiscountVatGallery::openChosen()
 void DiscountVatGallery::openOff()
 {
     open();
+}
+
+QObject *DiscountVatGallery::reduced(QObject *createOrder)
+{
+    auto *c = qobject_cast<CreateOrderCtrlImp *>(createOrder);
+    const std::shared_ptr<LastCompany> company = AppInfor::instance().lastCompany();
+    if (!c || !company)
+        return createOrder;
+    company->invoiceType = 0;
+    company->discountVat = 1;
+    company->taxReductionType = 0;
+    // The store's settings read again; the panel stays shown.
+    const bool picking = c->isSelectProduct();
+    c->getConfig();
+    c->setIsSelectProduct(picking);
+    c->changeDiscountVatOrder();
+    DiscountVatModel result;
+    result.discountVatRate = 5;
+    result.haveDiscountVat = true;
+    result.discountVatAmount = DiscountVatCtrl::reductionOf(c->totalPreTax(), 5, company->roundScaleAmount);
+    UiBus::instance().closeTopSheet(result.toVariant());
+    return c;
 }

@@ -18,4 +18,8 @@ public:
     Q_INVOKABLE static void openChosen();
     /// As the page opens on a bill without a reduction: only the switch and the note.
     Q_INVOKABLE static void openOff();
+    /// The create-order controller `createOrder` of a store that reduces tax on the whole bill
+    /// (invoice type 0), with 5 % of its pre-tax total taken off through the page: the footer's
+    /// line names the rate.
+    Q_INVOKABLE static QObject *reduced(QObject *createOrder);
 };

@@ -86,6 +86,7 @@ QQC2.ApplicationWindow {
         "GalleryExchangePointEntry.qml",
         "GalleryDiscountVat.qml",
         "GalleryDiscountVatOff.qml",
+        "GalleryCreateOrderTaxReduction.qml",
         "GalleryCancelKitchen.qml",
         "GalleryGiftPicker.qml",
         "GalleryGiftPickerChosen.qml",

@@ -108,6 +108,7 @@ Column {
             visible: root.controller.isTaxReduction && !root.emptyCart
             width: parent.width
             label: "order_discountVatDetail"
+            labelColor: Theme.appPrimaryColor
             labelDetail: UpdateDiscountVat.rateDetail(root.controller.discountVatRate,
                                                       root.controller.isLineTaxReduction)
             value: root.controller.discountVatAmount
