@@ -129,6 +129,9 @@ private Q_SLOTS:
         QCOMPARE(c->selectedRateKey(), key);
         QCOMPARE(c->rate(), key);
         QCOMPARE(c->vatAmountNotifier()->text(), field);
+        // The caret goes to the end of the amount.
+        QCOMPARE(c->vatAmountNotifier()->selectionStart(), int(field.size()));
+        QCOMPARE(c->vatAmountNotifier()->selectionEnd(), int(field.size()));
         QCOMPARE(c->resultText(),
             QStringLiteral("Đã giảm ") + field
                 + QStringLiteral(" đồng tương ứng 20% mức tỷ lệ % để tính thuế giá trị gia tăng theo Nghị quyết số "

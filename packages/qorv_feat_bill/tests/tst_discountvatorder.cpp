@@ -86,6 +86,19 @@ private Q_SLOTS:
         QVERIFY(closeSheet());
     }
 
+    // A store that reduces tax per line opens the page switched on, though the bill has none.
+    void aPerLineStoreOpensThePageSwitchedOn()
+    {
+        s->company->taxReductionType = 1;
+        CreateOrderCtrlImp *c = openedWithPage();
+        QVERIFY(c);
+        QVERIFY(c->isTaxReductionProduct());
+        QVERIFY(!c->haveDiscountVat());
+        QCOMPARE(pageModel().value(QStringLiteral("haveDiscountVat")).toBool(), true);
+        QVERIFY(closeSheet());
+        QVERIFY(!c->haveDiscountVat());
+    }
+
     void theChoiceAppliesAndIsSaved()
     {
         CreateOrderCtrlImp *c = openedWithPage();
