@@ -537,6 +537,8 @@ private Q_SLOTS:
         QTest::newRow("area, blank") << true << qint64(0) << "   ";
         QTest::newRow("table, same name") << false << qint64(1106) << "Bàn 6";
         QTest::newRow("table, blank") << false << qint64(0) << "";
+        // The "all" entry is no area: a new table needs a real one.
+        QTest::newRow("table, no area chosen") << false << qint64(-1) << "Bàn 7";
     }
     void anUnchangedOrBlankNameSendsNothing()
     {
@@ -545,7 +547,8 @@ private Q_SLOTS:
         QFETCH(QString, name);
         s->login(101);
         auto c = s->loaded();
-        c->chooseFormArea(1002);
+        c->chooseFormArea(target < 0 ? 0 : 1002);
+        target = qMax<qint64>(target, 0);
         UiBus::instance().clearHistory();
         server.clearRequests();
         finish(isArea ? c->funcCreateUpdateArea(target, name) : c->createUpdateTable(target, name));

@@ -45,7 +45,7 @@ template<class T> QString answerText(const BaseResponsePos<T> &answer)
     const QString text = answer.firstMessage();
     if (!text.isEmpty())
         return text;
-    return answer.status ? QStringLiteral("Thành công!") : QStringLiteral("error_errorSystem1");
+    return answer.status ? QStringLiteral("label_success") : QStringLiteral("error_errorSystem1");
 }
 } // namespace
 
@@ -331,6 +331,8 @@ void TableCtrlImp::deleteArea(qint64 areaId)
 QCoro::Task<> TableCtrlImp::deleteAreaConfirmed(qint64 areaId)
 {
     const QPointer<TableCtrlImp> self(this);
+    if (areaId == 0)
+        co_return; // the "all" entry is no area of the back-end
     if (!guarded(kCodeEdit))
         co_return;
     auto pending = m_tableRepository.deleteArea(areaBody(areaId, std::nullopt));
@@ -350,8 +352,8 @@ QCoro::Task<> TableCtrlImp::createUpdateTable(qint64 tableId, QString name)
     const bool changed = !table || name != table->name.value_or(QString());
     if (!changed || name.trimmed().isEmpty())
         co_return;
-    // A new table needs its area.
-    if (!table && !areaById(formAreaId()))
+    // A new table needs a real area: the "all" entry (id 0) is none.
+    if (!table && (formAreaId() == 0 || !areaById(formAreaId())))
         co_return;
     if (!guarded(kCodeCreateRename))
         co_return;
