@@ -1,4 +1,5 @@
 // tillora-backend [--port N]: serves the demo store on 127.0.0.1 until SIGTERM or SIGINT.
+#include "areaendpoints.h"
 #include "notificationendpoints.h"
 #include "signalquitter.h"
 #include "standinbackend.h"
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 
+using qorv::backend::AreaEndpoints;
 using qorv::backend::NotificationEndpoints;
 using qorv::backend::SignalQuitter;
 using qorv::backend::StandInBackend;
@@ -44,6 +46,8 @@ int main(int argc, char *argv[])
     }
     // The demo's notifications are as recent as the moment it starts.
     NotificationEndpoints::bringTimesTo(backend.store(), QDateTime::currentDateTime());
+    // The café opens with guests at some of its tables.
+    AreaEndpoints::seedOpenBills(backend.store(), QDateTime::currentDateTime());
     backend.setAccessLog(true);
     if (backend.start(quint16(port)) == 0) {
         std::fprintf(stderr, "tillora-backend: cannot listen on 127.0.0.1:%u\n", port);

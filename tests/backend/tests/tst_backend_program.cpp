@@ -3,6 +3,7 @@
 #include "backendclient.h"
 #include "testjson.h"
 
+#include <QJsonArray>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -65,6 +66,29 @@ private Q_SLOTS:
         QVERIFY2(log.contains("POST /api/client/common/authenticate -> 200"), log.constData());
         QVERIFY(!log.contains("GioBien@2024"));
         QVERIFY(!log.contains(a.json().value("data").toObject().value("id_token").toString().toUtf8()));
+    }
+
+    void theCafeOpensWithGuestsAtItsTables()
+    {
+        QProcess process;
+        const quint16 port = startProgram(process, {});
+        QVERIFY(port != 0);
+        BackendClient client(QStringLiteral("http://127.0.0.1:%1").arg(port));
+        const Answer login = client.post(QStringLiteral("/api/client/common/authenticate"),
+            J("{'username':'phucvu.giobien','password':'PhucVu@2024','companyId':'101'}"));
+        client.setToken(login.json().value("data").toObject().value("id_token").toString());
+        const Answer areas = client.get(QStringLiteral("/api/client/page/area/get-all-with-paging"),
+            QUrlQuery(QStringLiteral("areaSize=20&areaUnitSize=20&reservationId=")));
+        QCOMPARE(areas.status, 200);
+        // Open bills per table, area by area: Bàn 1 and 3 upstairs, Bàn 5 in the garden.
+        QList<int> open;
+        for (const QJsonValue &area : areas.json().value("data").toArray()) {
+            for (const QJsonValue &unit : area.toObject().value("units").toArray())
+                open << int(unit.toObject().value("usingBills").toArray().size());
+        }
+        QCOMPARE(open, (QList<int>{1, 0, 2, 0, 1, 0}));
+        process.terminate();
+        QVERIFY(process.waitForFinished(5000));
     }
 
     void givenPort()

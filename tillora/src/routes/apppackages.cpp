@@ -4,6 +4,7 @@
 #include "registration/coreregistration.h"
 #include "routepageaccount.h"
 #include "routepageapp.h"
+#include "routepagearea.h"
 #include "routepagebill.h"
 #include "routepagenotification.h"
 #include "routepagesetting.h"
@@ -34,6 +35,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerSetting(app);
     registerNotification(app);
     registerBill(app);
+    registerArea(app);
     registerPrintConfig(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).

@@ -1,6 +1,7 @@
 # The folders of the order package list their own files (createorder/, utils/, ...); this one the
 # records and list models the folders share.
 target_sources(qorv_feat_bill PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/billcontinuation.h ${CMAKE_CURRENT_LIST_DIR}/billcontinuation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/models/customerresponse.h
     ${CMAKE_CURRENT_LIST_DIR}/models/productrequestlist.h
     ${CMAKE_CURRENT_LIST_DIR}/models/vouchererrormodel.h

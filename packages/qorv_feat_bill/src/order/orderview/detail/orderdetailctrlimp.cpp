@@ -1,5 +1,7 @@
 #include "orderdetailctrlimp.h"
 
+#include "billcontinuation.h"
+
 #include "data/boxdatahiveimp.h"
 #include "detaillog.h"
 #include "models/billconversions.h"
@@ -588,10 +590,7 @@ QCoro::Task<> OrderDetailCtrlImp::addNewBillAsync()
 
 OrderModelMB OrderDetailCtrlImp::editCopy() const
 {
-    OrderModelMB copy = mapToOrderModelMB(m_order);
-    copy.products.removeIf(
-        [](const std::shared_ptr<OrderProductMB> &line) { return !line || isCarrierLine(line->feature); });
-    return copy;
+    return continuationOf(m_order);
 }
 
 void OrderDetailCtrlImp::editOrder()
