@@ -4,6 +4,7 @@ target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/utils/voucherutils.h ${CMAKE_CURRENT_LIST_DIR}/utils/voucherutils.cpp
     ${CMAKE_CURRENT_LIST_DIR}/utils/lineutils.h ${CMAKE_CURRENT_LIST_DIR}/utils/lineutils.cpp
     ${CMAKE_CURRENT_LIST_DIR}/utils/ordertotals.h ${CMAKE_CURRENT_LIST_DIR}/utils/ordertotals.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/utils/returnutils.h ${CMAKE_CURRENT_LIST_DIR}/utils/returnutils.cpp
     ${CMAKE_CURRENT_LIST_DIR}/repository/productvoucherrequest.h
     ${CMAKE_CURRENT_LIST_DIR}/repository/pagereader.h
     ${CMAKE_CURRENT_LIST_DIR}/repository/arearepository.h ${CMAKE_CURRENT_LIST_DIR}/repository/arearepository.cpp

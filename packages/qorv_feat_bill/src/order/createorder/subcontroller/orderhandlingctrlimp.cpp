@@ -2,6 +2,7 @@
 
 #include "createorder/controller/createorderctrlimp.h"
 #include "createorder/utils/ordertotals.h"
+#include "createorder/utils/returnutils.h"
 #include "createorder/utils/rounding.h"
 #include "createorderoffctrimp.h"
 #include "customerandcategoryhanlingctrl.h"
@@ -274,9 +275,9 @@ OrderModelBE OrderHandlingCtrlImp::initData(bool save, std::optional<PaymentBE> 
     lines.reserve(c.productHandlingCtrl().listRequestLines().size());
     for (const auto &line : c.productHandlingCtrl().listRequestLines())
         lines.append(mapToOrderProductRequest(*line));
-    // A return keeps only the vouchers it gives back; returns are not offered yet, so the bill's
-    // vouchers stand for them.
-    const QList<Voucher> &vouchers = s.listVoucher;
+    // A return sends only the promotions it takes back, without the percent discounts that still
+    // hold.
+    const QList<Voucher> vouchers = s.isReturn ? getVoucherReturns(s, true) : s.listVoucher;
     if (s.isReturn)
         handleListProductReturn(lines, vouchers);
     r.products = std::move(lines);

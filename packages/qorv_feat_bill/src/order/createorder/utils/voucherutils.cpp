@@ -81,7 +81,10 @@ double returnedTierDiscount(const CreateOrderState &s, const Voucher &v, double 
             return 0;
         for (const Voucher &old : s.orderModelOld->vouchers) {
             if (old.id == v.id)
-                return rounding(s.scales, old.voucherValue - tier->discountPercent / 100.0 * s.returnedAmount);
+                // What the bill recorded, less what earlier returns already took back; a record
+                // smaller than that gives nothing back rather than charging the customer.
+                return std::max(
+                    0.0, rounding(s.scales, old.voucherValue - tier->discountPercent / 100.0 * s.returnedAmount));
         }
         return 0;
     }
