@@ -8,6 +8,7 @@
 #include "createorder/subcontroller/producthandlingctrlimp.h"
 #include "createorder/subcontroller/promotionhanlingctrl.h"
 #include "createorder/subcontroller/removevoucherctrl.h"
+#include "createorder/subcontroller/returnhandlingctrl.h"
 #include "createorder/subcontroller/sellgascontroller.h"
 #include "createorder/utils/lineutils.h"
 #include "createorder/utils/ordertotals.h"
@@ -165,6 +166,7 @@ void CreateOrderCtrlImp::initControllers()
     m_cancelDishHanlingCtrl = std::make_unique<CancelDishHanlingCtrl>(*this);
     m_promotionHanlingCtrl = std::make_unique<PromotionHanlingCtrl>(*this);
     m_removeVoucherCtrl = std::make_unique<RemoveVoucherCtrl>(*this);
+    m_returnHandlingCtrl = std::make_unique<ReturnHandlingCtrl>(*this);
 }
 
 QCoro::Task<> CreateOrderCtrlImp::initFunctionOnline()

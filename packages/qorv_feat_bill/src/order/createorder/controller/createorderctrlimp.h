@@ -25,6 +25,7 @@ class OrderHandlingCtrlImp;
 class ProductHandlingCtrlImp;
 class PromotionHanlingCtrl;
 class RemoveVoucherCtrl;
+class ReturnHandlingCtrl;
 class SellGasController;
 
 /// The selling screen's controller. It starts the sub-controllers, runs the online start, reads
@@ -116,6 +117,7 @@ public:
     [[nodiscard]] CancelDishHanlingCtrl &cancelDishHanlingCtrl() const { return *m_cancelDishHanlingCtrl; }
     [[nodiscard]] PromotionHanlingCtrl &promotionHanlingCtrl() const { return *m_promotionHanlingCtrl; }
     [[nodiscard]] RemoveVoucherCtrl &removeVoucherCtrl() const { return *m_removeVoucherCtrl; }
+    [[nodiscard]] ReturnHandlingCtrl &returnHandlingCtrl() const { return *m_returnHandlingCtrl; }
     /// The exchange of the customer's card points, made when first used.
     [[nodiscard]] ExchangePoint &exchangePointFlow();
     [[nodiscard]] CreateOrderRepository &createOrderRepository() { return m_createOrderRepository; }
@@ -207,6 +209,7 @@ private:
     std::unique_ptr<CancelDishHanlingCtrl> m_cancelDishHanlingCtrl;
     std::unique_ptr<PromotionHanlingCtrl> m_promotionHanlingCtrl;
     std::unique_ptr<RemoveVoucherCtrl> m_removeVoucherCtrl;
+    std::unique_ptr<ReturnHandlingCtrl> m_returnHandlingCtrl;
     std::unique_ptr<ExchangePoint> m_exchangePoint;
 };
 
