@@ -22,6 +22,7 @@ target_sources(qorv_feat_bill PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/subcontroller/promotionhanlingctrl.h ${CMAKE_CURRENT_LIST_DIR}/subcontroller/promotionhanlingctrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/subcontroller/removevoucherctrl.h ${CMAKE_CURRENT_LIST_DIR}/subcontroller/removevoucherctrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/subcontroller/returnhandlingctrl.h ${CMAKE_CURRENT_LIST_DIR}/subcontroller/returnhandlingctrl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/subcontroller/returnproductcontroller.h ${CMAKE_CURRENT_LIST_DIR}/subcontroller/returnproductcontroller.cpp
 )
 # QML type registration includes the controllers by file name.
 target_include_directories(qorv_feat_bill PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controller)

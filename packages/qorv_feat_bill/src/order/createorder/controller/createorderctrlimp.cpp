@@ -918,11 +918,21 @@ void CreateOrderCtrlImp::changeDiscountOrder()
 
 void CreateOrderCtrlImp::save()
 {
+    // A return is never kept as a bill of its own.
+    if (m_state.isReturn) {
+        qCWarning(lcCreateOrder) << "a return is not saved";
+        return;
+    }
     m_orderHandlingCtrl->checkOrder(true);
 }
 
 void CreateOrderCtrlImp::pay()
 {
+    // In return mode the main button gives the goods back: it never makes a new bill of them.
+    if (m_state.isReturn) {
+        m_returnHandlingCtrl->confirmReturnOrder();
+        return;
+    }
     m_orderHandlingCtrl->checkOrder(false);
 }
 

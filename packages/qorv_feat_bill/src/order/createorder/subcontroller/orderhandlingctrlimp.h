@@ -34,6 +34,9 @@ public:
     QCoro::Task<> confirmPaymentMethod(bool save);
     /// What the payment sheet is opened with for the bill on screen.
     [[nodiscard]] PaymentArgument showPayment() const;
+    /// The payment sheet for `argument`, titled `title`, as a small sheet; the payment confirmed,
+    /// or none when it was closed otherwise.
+    QCoro::Task<std::optional<PaymentMB>> openPaymentSheet(PaymentArgument argument, QString title);
     /// Stores the bill: a save (`save`) or a payment with the sheet's `paymentMethod`; the
     /// kitchen-cancel flow passes `isCancelDish` and the cancelled `product`.
     QCoro::Task<> importOrder(bool save, std::optional<PaymentMB> paymentMethod = {}, bool isCancelDish = false,
@@ -106,9 +109,6 @@ public:
 
 private:
     class SavingScope;
-    /// The payment sheet for `argument`, titled `title`, as a small sheet; the payment confirmed,
-    /// or none when it was closed otherwise.
-    QCoro::Task<std::optional<PaymentMB>> openPaymentSheet(PaymentArgument argument, QString title);
     /// A save, payment, completion or cancel may start: none is in flight.
     [[nodiscard]] bool mayStore(const char *what) const;
     /// A hold on isSaving: the one of the request in flight, or a new one. The flag goes off when

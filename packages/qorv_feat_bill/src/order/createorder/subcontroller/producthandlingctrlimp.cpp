@@ -8,6 +8,7 @@
 #include "createorder/utils/voucherutils.h"
 #include "promotionhanlingctrl.h"
 #include "removevoucherctrl.h"
+#include "returnhandlingctrl.h"
 #include "sellgascontroller.h"
 #include "utils/checkoverstock.h"
 #include "utils/orderutils.h"
@@ -214,7 +215,11 @@ QCoro::Task<> ProductHandlingCtrlImp::setOverStock(
             field->setText(CurrencyUtils::formatCurrencyForeign(value, state().scales.roundScaleQuantity));
     };
     if (state().isReturn) {
-        co_await setItemFunc(isIncrement, product, quantity);
+        // No stock to check; what was bought and not given back yet is the most that comes back.
+        const double most = product->returnQuantity.value_or(0);
+        if (quantity > most || quantity < 0)
+            assignData(std::clamp(quantity, 0.0, most));
+        co_await setItemFunc(isIncrement, product, std::clamp(quantity, 0.0, most));
         co_return;
     }
     switch (checkStock(*product, quantity)) {
@@ -247,7 +252,9 @@ QCoro::Task<> ProductHandlingCtrlImp::setItemFunc(bool isIncrement, Line line, d
     c.removeVoucherCtrl().removeListPromotionType200(*line);
     updateQuantityVoucherProd(
         state(), *line, [this](const OrderProductMB &gift, double q) { return checkStock(gift, q); });
+    c.returnHandlingCtrl().giftsFollow(*line);
     updateAmountProduct(line);
+    c.returnHandlingCtrl().billGiftsFollow();
     c.removeVoucherCtrl().removeType102WithCondition();
     getListAfterApplyFilter(state());
     c.orderChanged();
@@ -560,10 +567,14 @@ QCoro::Task<> ProductHandlingCtrlImp::productDetail(Line line)
             s.listProductOrder[i] = edited;
     }
     getListAfterApplyFilter(s);
+    c.returnHandlingCtrl().giftsFollow(*edited);
     updateAmountProduct(edited);
+    // The editor changes the quantity given back as the cart's field does.
+    c.returnHandlingCtrl().billGiftsFollow();
     if (s.isTaxReductionProduct)
         s.orderModel.discountVatAmount = getDiscountVatAmount(s);
-    if (edited->quantity <= 0)
+    // A bill line of a return stays at 0: the cashier may still give some of it back.
+    if (edited->quantity <= 0 && edited->returnQuantity.value_or(0) == 0)
         removeProd(edited);
     c.orderChanged();
 }
@@ -633,10 +644,13 @@ void ProductHandlingCtrlImp::convertListProductRequest()
         }
         m_listRequestLines.append(line);
         if (s.isReturn) {
-            // A gift given back travels as a line of its own.
+            // A gift given back travels as a line of its own, naming its line: the back-end
+            // records it against that line's gifts, not as one more unit of the product.
             for (const Line &gift : std::as_const(line->voucherProducts)) {
-                if (gift->quantity > 0)
-                    m_listRequestLines.append(gift);
+                if (gift->quantity <= 0)
+                    continue;
+                gift->parentProductId = line->productProductUnitId;
+                m_listRequestLines.append(gift);
             }
         }
         position = next;
@@ -689,6 +703,10 @@ void ProductHandlingCtrlImp::getListProductCreateOrder(const OrderModelMB &order
         updateProductTopping(s, *line, s.isTaxReductionProduct);
         updateProductArg(line);
         updateProductVoucherArg(line, order.customerId, order.amount);
+        // A return starts every line at 0 with what may still be given back.
+        updateProdReturn(s, *line);
+        if (s.isReturn && line->returnQuantity.value_or(0) != 0)
+            updateProdVoucherReturn(s, *line);
         s.listProductOrder.append(line);
     }
     updateDiscountOrder(s);

@@ -1,6 +1,7 @@
 #include "returnhandlingctrl.h"
 
 #include "createorder/controller/createorderctrlimp.h"
+#include "createorder/utils/ordertotals.h"
 #include "models/billconversions.h"
 #include "orderhandlingctrlimp.h"
 #include "platform/router/router.h"
@@ -19,13 +20,14 @@ ReturnHandlingCtrl::ReturnHandlingCtrl(CreateOrderCtrlImp &createOrderCtrl)
 {
 }
 
-void ReturnHandlingCtrl::quantityChanged(OrderProductMB &line)
+void ReturnHandlingCtrl::giftsFollow(OrderProductMB &line)
 {
-    CreateOrderState &s = m_createOrderCtrl.state();
-    if (!s.isReturn)
-        return;
-    updateVoucherProdReturn(s, line, &m_floors);
-    updateReturnQuantityProdType102(s);
+    updateVoucherProdReturn(m_createOrderCtrl.state(), line, &m_floors);
+}
+
+void ReturnHandlingCtrl::billGiftsFollow()
+{
+    updateReturnQuantityProdType102(m_createOrderCtrl.state());
 }
 
 double ReturnHandlingCtrl::minReturnQuantity(const OrderProductMB &gift) const
@@ -38,11 +40,46 @@ QList<Voucher> ReturnHandlingCtrl::voucherReturns() const
     return getVoucherReturns(m_createOrderCtrl.state());
 }
 
+double ReturnHandlingCtrl::getValue(double value) const
+{
+    return m_createOrderCtrl.state().isReturn ? 0.0 : value;
+}
+
+ReturnProductController ReturnHandlingCtrl::returnVoucherProd(const OrderProductMB &line) const
+{
+    return ReturnProductController(
+        m_createOrderCtrl.state(), line, [this](const OrderProductMB &gift) { return minReturnQuantity(gift); });
+}
+
+void ReturnHandlingCtrl::returnVoucherProdClosed()
+{
+    updateDiscountOrder(m_createOrderCtrl.state());
+    m_createOrderCtrl.orderChanged();
+}
+
+QCoro::Task<bool> ReturnHandlingCtrl::confirmReturnOrder()
+{
+    CreateOrderCtrlImp &c = m_createOrderCtrl;
+    if (!c.state().isReturn || m_sending)
+        co_return false;
+    const QPointer<CreateOrderCtrlImp> owner(&c);
+    // Named before the wait: GCC 12 cannot keep a string literal's array across a coroutine's await.
+    const QString title = QStringLiteral("bills_confirmGiveBackProduct");
+    const auto payment = co_await c.orderHandlingCtrl().openPaymentSheet(c.orderHandlingCtrl().showPayment(), title);
+    if (!owner || !payment)
+        co_return false; // closed without confirming: nothing is sent
+    co_return co_await returnOrder(*payment);
+}
+
 QCoro::Task<bool> ReturnHandlingCtrl::returnOrder(PaymentMB payment)
 {
     CreateOrderCtrlImp &c = m_createOrderCtrl;
     if (!c.state().isReturn)
         co_return false;
+    if (m_sending) {
+        qCWarning(lcReturn) << "a return is on its way: this one is not sent";
+        co_return false;
+    }
     const QString refusal = returnRefusal(c.state());
     if (!refusal.isEmpty()) {
         qCWarning(lcReturn) << "the return is not sent:" << refusal;
@@ -56,9 +93,11 @@ QCoro::Task<bool> ReturnHandlingCtrl::returnOrder(PaymentMB payment)
         toppings.append(t);
 
     const QPointer<CreateOrderCtrlImp> owner(&c);
+    m_sending = true;
     const auto answer = co_await c.createOrderRepository().returnOrder(request, std::move(toppings));
     if (!owner)
         co_return false;
+    m_sending = false;
     if (!answer) {
         // The request service said what went wrong; the cashier's quantities stay.
         qCWarning(lcReturn) << "the return got no answer";
