@@ -425,6 +425,31 @@ private Q_SLOTS:
         QCOMPARE(selling->returnHandlingCtrl().getValue(12000), 12000.0);
     }
 
+    void aReturnWhoseAnswerWasLostIsStoredOnce()
+    {
+        const QJsonObject stored = storedPlain({});
+        CreateOrderCtrlImp *c = returningStored(stored.value("id").toInteger());
+        QVERIFY(c);
+        giveBack(c, cartLine(c, 61), 1);
+        // The stand-in takes the return, then the connection closes before the answer.
+        server.addScript(Script::on("PUT", kReturn).fault(Fault::HandleThenDrop));
+        const int dialogsBefore = int(dialogs().size());
+        QVERIFY(!finish(c->returnHandlingCtrl().returnOrder(PaymentMB())));
+        QCOMPARE(int(dialogs().size()), dialogsBefore + 1);
+        while (UiBus::instance().topDialog())
+            QVERIFY(pressDialogButton(QStringLiteral("confirm")));
+        QVERIFY(!closedWith->has_value());
+        QCOMPARE(cartLine(c, 61)->quantity, 1.0);
+        QCOMPARE(storedBill101().value("productReturns").toArray().size(), 1);
+
+        // The cashier confirms again: the back-end knows it, the bill keeps one return.
+        QVERIFY(finish(c->returnHandlingCtrl().returnOrder(PaymentMB())));
+        QCOMPARE(server.requestsTo(kReturn).size(), 2);
+        QCOMPARE(storedBill101().value("productReturns").toArray().size(), 1);
+        QTRY_VERIFY(closedWith->has_value());
+        QCOMPARE(closedWith->value().toLongLong(), stored.value("id").toInteger());
+    }
+
     void aStoredBillLoadsForAReturn()
     {
         CreateOrderCtrlImp *c = returningStored(storedBuyGetBill().value(QLatin1String("id")).toInteger());

@@ -363,12 +363,76 @@ bool readDate(const RecordedRequest &request, const QString &key, std::optional<
     *out = t;
     return true;
 }
+const QString lastReturnCollection = QStringLiteral("billLastReturn");
+const QString kLines = QStringLiteral("lines");
+const QString kSeen = QStringLiteral("seen");
+
+// The lines of each bill's last return, and whether the bill was read since.
+Collection &lastReturns(DemoStore &store)
+{
+    return *store.collection(lastReturnCollection);
+}
+
+// What was bought of a returned line: a goods or promotion line by its product unit, a gift by
+// its line's unit and its own; none for a topping, whose quantity is its line's business.
+std::optional<double> bought(const QJsonObject &bill, const QJsonObject &back)
+{
+    const qint64 unit = back.value(QLatin1String("productProductUnitId")).toInteger();
+    const QJsonValue parent = back.value(QLatin1String("parentProductId"));
+    double total = 0;
+    bool found = false;
+    for (const QJsonValue &v : bill.value(kProducts).toArray()) {
+        const QJsonObject line = v.toObject();
+        const qint64 lineUnit = line.value(QLatin1String("productProductUnitId")).toInteger();
+        if (parent.isNull()) {
+            if (lineUnit == unit) {
+                total += line.value(kQuantity).toDouble();
+                found = true;
+            }
+            continue;
+        }
+        if (lineUnit != parent.toInteger())
+            continue;
+        for (const QJsonValue &g : line.value(QLatin1String("voucherProducts")).toArray()) {
+            if (g.toObject().value(QLatin1String("productProductUnitId")).toInteger() == unit) {
+                total += g.toObject().value(kQuantity).toDouble();
+                found = true;
+            }
+        }
+    }
+    if (!found && !parent.isNull())
+        return std::nullopt;
+    return total;
+}
+
+// No line comes back more often than it was bought, counting every return of the bill.
+bool withinBought(const QJsonObject &bill, const QJsonArray &returns)
+{
+    for (const QJsonValue &v : returns) {
+        const QJsonObject back = v.toObject();
+        const std::optional<double> most = bought(bill, back);
+        if (!most)
+            continue;
+        double all = 0;
+        for (const QJsonValue &w : returns) {
+            const QJsonObject other = w.toObject();
+            if (other.value(QLatin1String("productProductUnitId")) == back.value(QLatin1String("productProductUnitId"))
+                && other.value(QLatin1String("parentProductId")) == back.value(QLatin1String("parentProductId")))
+                all += other.value(kQuantity).toDouble();
+        }
+        if (all > *most + 1e-9)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void BillEndpoints::add(RouteTable &routes, DemoStore &store)
 {
     store.addStateCollection(
         billCollection, QString(), {QStringLiteral("code"), QStringLiteral("code2"), QStringLiteral("customerName")});
+    store.addStateCollection(lastReturnCollection, QString(), {});
 
     const QString base = QStringLiteral("/api/client/page/bill");
     routes.add("POST", base + QStringLiteral("/create"), [&store](const Call &call) { return create(store, call); });
@@ -456,6 +520,11 @@ Reply BillEndpoints::update(DemoStore &store, const Call &call)
 Reply BillEndpoints::byId(DemoStore &store, const Call &call)
 {
     const std::optional<QJsonObject> bill = bills(store).get(call.session->companyId, call.argId());
+    // A client that reads the bill knows of its returns: the same lines after this are a new return.
+    if (std::optional<QJsonObject> last = lastReturns(store).get(call.session->companyId, call.argId())) {
+        last->insert(kSeen, true);
+        lastReturns(store).insert(*last);
+    }
     return bill ? billAnswer(Envelope::ok(*bill)) : notFound();
 }
 
@@ -643,6 +712,7 @@ Reply BillEndpoints::returnLines(DemoStore &store, const Call &call)
     // Every line given back (quantity above 0) is one return record; a topping or gift names
     // the product unit of its line.
     QJsonArray returns = bill->value(kProductReturns).toArray();
+    const qsizetype before = returns.size();
     bool any = false;
     for (const QJsonValue &value : body->object().value(kProducts).toArray()) {
         const QJsonObject line = value.toObject();
@@ -668,6 +738,18 @@ Reply BillEndpoints::returnLines(DemoStore &store, const Call &call)
     if (!any)
         return refused(
             QStringLiteral("Vui lòng chọn ít nhất một sản phẩm để trả hàng"), QStringLiteral("PRODUCT_LIST_EMPTY"));
+    const QJsonArray given = QJsonArray::fromVariantList(returns.toVariantList().mid(before));
+    const qint64 comId = call.session->companyId;
+    const qint64 billId = bill->value(kId).toInteger();
+    // The same lines again, and the bill not read since the return they made: the client did not
+    // hear the answer and sent it again. It is answered as taken, and stored once.
+    const std::optional<QJsonObject> last = lastReturns(store).get(comId, billId);
+    if (last && !last->value(kSeen).toBool() && last->value(kLines).toArray() == given)
+        return Reply::json(Envelope::done(QJsonValue(QJsonValue::Undefined), QStringLiteral("Trả hàng thành công")));
+    if (!withinBought(*bill, returns))
+        return refused(
+            QStringLiteral("Số lượng trả vượt quá số lượng còn lại"), QStringLiteral("RETURN_QUANTITY_INVALID"));
+    lastReturns(store).insert(QJsonObject{{"id", billId}, {"comId", comId}, {kLines, given}, {kSeen, false}});
     bill->insert(kProductReturns, returns);
 
     // Given back whole when no goods line keeps a quantity.

@@ -28,6 +28,10 @@ namespace qorv::backend {
 /// processing area counts its quantity as told to the kitchen at every save. A create whose
 /// taxAuthorityCode, status, total and lines equal a stored bill's is a resent request: it answers
 /// the stored bill (the all-zero code of a store without a real one never matches).
+/// A return records each line given back in the bill's productReturns; it is refused when a line
+/// would come back more often than it was bought (over every return of the bill). The same lines
+/// as the bill's last return, with the bill not read (by-id) since, are a resent return: answered
+/// as taken, stored once.
 class BillEndpoints
 {
 public:

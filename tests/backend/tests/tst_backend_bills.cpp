@@ -792,6 +792,71 @@ private Q_SLOTS:
         QCOMPARE(m_backend.bills().first(), bill);
     }
 
+    void aReturnOfMoreThanIsLeftIsRefused_data()
+    {
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("then");
+        QTest::addColumn<bool>("taken");
+        // 2 coffees bought.
+        QTest::newRow("all at once") << 0.0 << 2.0 << true;
+        QTest::newRow("more than was bought") << 0.0 << 3.0 << false;
+        QTest::newRow("the rest after one") << 1.0 << 1.0 << true;
+        QTest::newRow("more than is left after one") << 1.0 << 2.0 << false;
+    }
+    void aReturnOfMoreThanIsLeftIsRefused()
+    {
+        QFETCH(double, first);
+        QFETCH(double, then);
+        QFETCH(bool, taken);
+        const QJsonObject bill
+            = m_backend.seedBill(kCafe, QJsonObject{{"status", 1}, {"products", QJsonArray{cafeLine(21, 2, 1)}}});
+        const auto giveBack = [&](double quantity) {
+            QJsonObject line = lineOf(bill, 21);
+            line.insert("quantity", quantity);
+            return client()
+                ->put(kReturn, compact(QJsonObject{{"billId", bill.value("id")}, {"products", QJsonArray{line}}}))
+                .json();
+        };
+        if (first > 0) {
+            QVERIFY(giveBack(first).value("status").toBool());
+            // The cashier opens the bill again before the next return.
+            QVERIFY(
+                client()->get(kById + QString::number(bill.value("id").toInteger())).json().value("status").toBool());
+        }
+        const QJsonArray before = m_backend.bill(bill.value("id").toInteger())->value("productReturns").toArray();
+        const QJsonObject o = giveBack(then);
+        QCOMPARE(o.value("status").toBool(), taken);
+        const QJsonArray after = m_backend.bill(bill.value("id").toInteger())->value("productReturns").toArray();
+        QCOMPARE(after.size(), before.size() + (taken ? 1 : 0));
+        if (!taken)
+            QCOMPARE(o.value("reason").toString(), QStringLiteral("Số lượng trả vượt quá số lượng còn lại"));
+    }
+
+    void aResentReturnIsStoredOnce()
+    {
+        // GIVEN a paid bill of 4 coffees, 1 given back and the answer lost
+        const QJsonObject bill
+            = m_backend.seedBill(kCafe, QJsonObject{{"status", 1}, {"products", QJsonArray{cafeLine(21, 4, 1)}}});
+        const qint64 id = bill.value("id").toInteger();
+        QJsonObject line = lineOf(bill, 21);
+        line.insert("quantity", 1.0);
+        const QByteArray body = compact(QJsonObject{{"billId", id}, {"products", QJsonArray{line}}});
+        m_backend.addScript(Script::on("PUT", kReturn).fault(Fault::HandleThenDrop));
+
+        // WHEN it comes again (the network layer resends a buffered PUT whose connection closed)
+        const QJsonObject again = client()->put(kReturn, body).json();
+
+        // THEN it is answered as taken and stored once
+        QCOMPARE(m_backend.requestsTo(kReturn).size(), 2);
+        QVERIFY(again.value("status").toBool());
+        QCOMPARE(m_backend.bill(id)->value("productReturns").toArray().size(), 1);
+
+        // AND once the bill was read, the same lines are a new return
+        QVERIFY(client()->get(kById + QString::number(id)).json().value("status").toBool());
+        QVERIFY(client()->put(kReturn, body).json().value("status").toBool());
+        QCOMPARE(m_backend.bill(id)->value("productReturns").toArray().size(), 2);
+    }
+
     void theInvoiceStateOfABill()
     {
         const qint64 id = createdBill().value("id").toInteger();
