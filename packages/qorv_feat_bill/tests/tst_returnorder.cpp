@@ -450,6 +450,97 @@ private Q_SLOTS:
         QCOMPARE(closedWith->value().toLongLong(), stored.value("id").toInteger());
     }
 
+    void theLineEditorGivesBackToo_data()
+    {
+        QTest::addColumn<double>("back");
+        QTest::addColumn<double>("gifts");
+        QTest::newRow("3 back: both gifts") << 3.0 << 2.0;
+        QTest::newRow("1 back: one gift") << 1.0 << 1.0;
+        QTest::newRow("0: the line stays to be given back later") << 0.0 << 0.0;
+    }
+    void theLineEditorGivesBackToo()
+    {
+        QFETCH(double, back);
+        QFETCH(double, gifts);
+        CreateOrderCtrlImp *c = returningStored(storedBuyGetBill().value("id").toInteger());
+        QVERIFY(c);
+        const Line espresso = cartLine(c, 61);
+        giveBack(c, espresso, 2);
+        c->productDetail(c->listProductOrderModel()->rowOf(espresso.get()));
+        QVERIFY(sheets().last().contains(QStringLiteral("QuickCreateProductOrder")));
+        auto edited = std::make_shared<OrderProductMB>(rec::copyOf(*espresso));
+        edited->quantity = back;
+        QVERIFY(closeSheet(QVariant::fromValue(edited)));
+        const Line now = cartLine(c, 61);
+        QVERIFY(now);
+        QCOMPARE(now->quantity, back);
+        QCOMPARE(now->returnQuantity.value_or(-1), 4.0);
+        QCOMPARE(now->voucherProducts.first()->quantity, gifts);
+        QCOMPARE(c->returnHandlingCtrl().minReturnQuantity(*now->voucherProducts.first()), gifts);
+        QCOMPARE(c->state().amountSum, back * 25000);
+        QCOMPARE(c->filteredListProduct().size(), 2);
+    }
+
+    void theBillGiftIsJudgedOnWhatIsLeft_data()
+    {
+        QTest::addColumn<bool>("earlier");
+        QTest::addColumn<double>("back");
+        QTest::addColumn<double>("gift");
+        // 12 teas at 50,000 (600,000) earned a gift from 500,000.
+        QTest::newRow("100,000 back: the gift stays") << false << 2.0 << 0.0;
+        QTest::newRow("150,000 back: the gift comes back") << false << 3.0 << 1.0;
+        QTest::newRow("after 50,000 earlier, 100,000 back: the gift comes back") << true << 2.0 << 1.0;
+        QTest::newRow("after 50,000 earlier, 50,000 back: the gift stays") << true << 1.0 << 0.0;
+    }
+    void theBillGiftIsJudgedOnWhatIsLeft()
+    {
+        QFETCH(bool, earlier);
+        QFETCH(double, back);
+        QFETCH(double, gift);
+        QJsonObject present = backend::BillEndpoints::blankLine(81, 1, 30000);
+        present.insert(QStringLiteral("feature"), 2);
+        present.insert(QStringLiteral("position"), 2);
+        present.insert(QStringLiteral("discountAmount"), 30000);
+        present.insert(QStringLiteral("totalPreTax"), 0);
+        present.insert(QStringLiteral("totalAmount"), 0);
+        const QJsonArray lines{backend::BillEndpoints::blankLine(61, 12, 50000), present};
+        const qint64 id = server
+                              .seedBill(101,
+                                  {{"status", 1}, {"quantity", 12}, {"amount", 600000}, {"totalPreTax", 600000},
+                                      {"totalAmount", 600000}, {"products", lines},
+                                      {"vouchers", QJsonArray{promotion(31, 102, {{"minValue", 500000}})}}})
+                              .value("id")
+                              .toInteger();
+        CreateOrderCtrlImp *c = returningStored(id);
+        QVERIFY(c);
+        if (earlier) {
+            giveBack(c, cartLine(c, 61), 1);
+            QVERIFY(finish(c->returnHandlingCtrl().returnOrder(PaymentMB())));
+            QTRY_VERIFY(closedWith->has_value());
+            c = returningStored(id);
+            QVERIFY(c);
+            QCOMPARE(c->state().amountRemain, 550000.0);
+        }
+        QCOMPARE(c->state().amountOld, 600000.0);
+        Line present102;
+        for (const Line &l : std::as_const(c->state().listProductOrder)) {
+            if (l->isPromotion)
+                present102 = l;
+        }
+        QVERIFY(present102);
+        QCOMPARE(present102->returnQuantity.value_or(-1), 1.0);
+        giveBack(c, cartLine(c, 61), back);
+        QCOMPARE(present102->quantity, gift);
+        QCOMPARE(present102->totalAmountMax, gift * 30000);
+        if (gift > 0)
+            QCOMPARE(present102->amount, 30000.0);
+        // The promotion goes back with its gift.
+        const QList<Voucher> taken = c->returnHandlingCtrl().voucherReturns();
+        QCOMPARE(taken.size(), gift > 0 ? 1 : 0);
+        if (gift > 0)
+            QCOMPARE(taken.first().id, qint64(31));
+    }
+
     void aStoredBillLoadsForAReturn()
     {
         CreateOrderCtrlImp *c = returningStored(storedBuyGetBill().value(QLatin1String("id")).toInteger());
