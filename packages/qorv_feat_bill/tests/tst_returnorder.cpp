@@ -74,11 +74,7 @@ class TestReturnOrder : public QObject, public SaveFixture
     QJsonObject storedBuyGetBill()
     {
         QJsonObject espresso = backend::BillEndpoints::blankLine(61, 4, 25000);
-        QJsonObject free = backend::BillEndpoints::blankLine(61, 2, 25000);
-        free.insert(QStringLiteral("feature"), 2);
-        free.insert(QStringLiteral("discountAmount"), 50000);
-        free.insert(QStringLiteral("totalPreTax"), 0);
-        free.insert(QStringLiteral("totalAmount"), 0);
+        QJsonObject free = freeLine(61, 2, 25000);
         free.insert(QStringLiteral("voucherId"), 11);
         espresso.insert(QStringLiteral("voucherProducts"), QJsonArray{free});
         QJsonObject croissant = backend::BillEndpoints::blankLine(71, 1, 30000);
@@ -88,12 +84,25 @@ class TestReturnOrder : public QObject, public SaveFixture
         return storedPaid(QJsonArray{espresso, croissant}, QJsonArray{promotion(11, 200, tier)});
     }
 
-    /// A paid bill of `lines` (130,000) with `vouchers`, stored at the stand-in.
-    QJsonObject storedPaid(const QJsonArray &lines, const QJsonArray &vouchers)
+    /// A gift line as a bill keeps it: a promotion line, free.
+    static QJsonObject freeLine(qint64 unitId, double quantity, double price)
+    {
+        QJsonObject free = backend::BillEndpoints::blankLine(unitId, quantity, price);
+        free.insert(QStringLiteral("feature"), 2);
+        free.insert(QStringLiteral("discountAmount"), quantity * price);
+        free.insert(QStringLiteral("totalPreTax"), 0);
+        free.insert(QStringLiteral("totalAmount"), 0);
+        return free;
+    }
+
+    /// A paid bill of `lines` (`quantity` goods worth `amount`) with `vouchers`, stored at the
+    /// stand-in.
+    QJsonObject storedPaid(
+        const QJsonArray &lines, const QJsonArray &vouchers, double amount = 130000, double quantity = 5)
     {
         return server.seedBill(101,
-            {{"status", 1}, {"quantity", 5}, {"amount", 130000}, {"totalPreTax", 130000}, {"totalAmount", 130000},
-                {"products", lines}, {"vouchers", vouchers}});
+            {{"status", 1}, {"quantity", quantity}, {"amount", amount}, {"totalPreTax", amount},
+                {"totalAmount", amount}, {"products", lines}, {"vouchers", vouchers}});
     }
     static QJsonObject promotion(qint64 id, int type, const QJsonObject &tier)
     {
@@ -497,18 +506,10 @@ private Q_SLOTS:
         QFETCH(bool, earlier);
         QFETCH(double, back);
         QFETCH(double, gift);
-        QJsonObject present = backend::BillEndpoints::blankLine(81, 1, 30000);
-        present.insert(QStringLiteral("feature"), 2);
+        QJsonObject present = freeLine(81, 1, 30000);
         present.insert(QStringLiteral("position"), 2);
-        present.insert(QStringLiteral("discountAmount"), 30000);
-        present.insert(QStringLiteral("totalPreTax"), 0);
-        present.insert(QStringLiteral("totalAmount"), 0);
-        const QJsonArray lines{backend::BillEndpoints::blankLine(61, 12, 50000), present};
-        const qint64 id = server
-                              .seedBill(101,
-                                  {{"status", 1}, {"quantity", 12}, {"amount", 600000}, {"totalPreTax", 600000},
-                                      {"totalAmount", 600000}, {"products", lines},
-                                      {"vouchers", QJsonArray{promotion(31, 102, {{"minValue", 500000}})}}})
+        const qint64 id = storedPaid(QJsonArray{backend::BillEndpoints::blankLine(61, 12, 50000), present},
+            QJsonArray{promotion(31, 102, {{"minValue", 500000}})}, 600000, 12)
                               .value("id")
                               .toInteger();
         CreateOrderCtrlImp *c = returningStored(id);
