@@ -237,6 +237,7 @@ private Q_SLOTS:
         } else {
             // The request service tells the cashier, once.
             QCOMPARE(int(dialogs().size()), dialogsBefore + 1);
+            QVERIFY(tr_(dialogs().last()).startsWith(QStringLiteral("Không thể kết nối tới máy chủ")));
             while (UiBus::instance().topDialog())
                 QVERIFY(pressDialogButton(QStringLiteral("confirm")));
         }
@@ -445,6 +446,7 @@ private Q_SLOTS:
         const int dialogsBefore = int(dialogs().size());
         QVERIFY(!finish(c->returnHandlingCtrl().returnOrder(PaymentMB())));
         QCOMPARE(int(dialogs().size()), dialogsBefore + 1);
+        QVERIFY(tr_(dialogs().last()).startsWith(QStringLiteral("Không thể kết nối tới máy chủ")));
         while (UiBus::instance().topDialog())
             QVERIFY(pressDialogButton(QStringLiteral("confirm")));
         QVERIFY(!closedWith->has_value());
