@@ -366,16 +366,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("within");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("the logo") << ""
-                                  << "loginLogoImage";
-        QTest::newRow("the mobile application's QR code") << ""
-                                                          << "loginQrCode";
-        QTest::newRow("the illustration beside the panel") << ""
-                                                           << "backgroundIllustration";
-        QTest::newRow("the user name field's icon") << "loginUserName"
-                                                    << "inputTextPrefixIcon";
-        QTest::newRow("the password field's icon") << "loginPassword"
-                                                   << "inputTextPrefixIcon";
+        QTest::newRow("the logo") << QString() << "loginLogoImage";
+        QTest::newRow("the mobile application's QR code") << QString() << "loginQrCode";
+        QTest::newRow("the illustration beside the panel") << QString() << "backgroundIllustration";
+        QTest::newRow("the user name field's icon") << QStringLiteral("loginUserName") << "inputTextPrefixIcon";
+        QTest::newRow("the password field's icon") << QStringLiteral("loginPassword") << "inputTextPrefixIcon";
     }
     void theLoginPagePicturesAreDecodedOffTheGuiThread()
     {
