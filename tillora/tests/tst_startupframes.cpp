@@ -2,8 +2,8 @@
 // window is on the screen), the work put off by start-up runs once the login page is on the
 // screen and never before, a first start opens on the login page, the platform's warm-up warns of
 // nothing, the window is made from types compiled ahead, the GUI thread loads the fonts the login
-// page draws in before the window is made, the login page's pictures do not hold its first frame,
-// and the start-up benchmark's marker reports a frame of its route only.
+// page draws in before the window is made, the login page's pictures (its fields' icons too) do not
+// hold its first frame, and the start-up benchmark's marker reports a frame of its route only.
 
 #include "platform/connectivity/configtillora.h"
 #include "platform/registry/registry.h"
@@ -364,13 +364,17 @@ private Q_SLOTS:
 
     void theLoginPagePicturesAreDecodedOffTheGuiThread_data()
     {
+        QTest::addColumn<QString>("within");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("the logo") << "loginLogoImage";
-        QTest::newRow("the mobile application's QR code") << "loginQrCode";
-        QTest::newRow("the illustration beside the panel") << "backgroundIllustration";
+        QTest::newRow("the logo") << QString() << "loginLogoImage";
+        QTest::newRow("the mobile application's QR code") << QString() << "loginQrCode";
+        QTest::newRow("the illustration beside the panel") << QString() << "backgroundIllustration";
+        QTest::newRow("the user name field's icon") << QStringLiteral("loginUserName") << "inputTextPrefixIcon";
+        QTest::newRow("the password field's icon") << QStringLiteral("loginPassword") << "inputTextPrefixIcon";
     }
     void theLoginPagePicturesAreDecodedOffTheGuiThread()
     {
+        QFETCH(QString, within);
         QFETCH(QString, picture);
         if (!window)
             openWindow();
@@ -386,7 +390,9 @@ private Q_SLOTS:
         QVERIFY(page);
 
         // THEN the picture does not hold the page's first frame, and it does come
-        QQuickItem *image = test::RouteWindow::find(page, picture);
+        QQuickItem *holder = within.isEmpty() ? page : test::RouteWindow::find(page, within);
+        QVERIFY(holder);
+        QQuickItem *image = test::RouteWindow::find(holder, picture);
         QVERIFY(image);
         QVERIFY(image->isVisible());
         QVERIFY(image->property("asynchronous").toBool());

@@ -175,10 +175,14 @@ ShiftRightFixer {
                 color: root.lineColor
             }
 
+            // Decoded off the GUI thread at its drawn size: a form's first frame does not wait
+            // for its icons.
             QQC2Impl.IconImage {
                 id: prefix
+                objectName: "inputTextPrefixIcon"
                 visible: root.model.prefixIcon.toString() !== ""
                 source: root.model.prefixIcon
+                asynchronous: true
                 color: root.model.prefixIconColor
                 sourceSize: Qt.size(20, 20)
                 width: visible ? 20 : 0
@@ -235,7 +239,7 @@ ShiftRightFixer {
                     width: 32
                     height: 32
                     padding: 4
-                    icon.source: root.obscured ? "icons/visibility_off.svg" : "icons/visibility.svg"
+                    icon.source: !eye.visible ? "" : root.obscured ? "icons/visibility_off.svg" : "icons/visibility.svg"
                     icon.color: Theme.textHint
                     icon.width: 20
                     icon.height: 20
@@ -251,7 +255,7 @@ ShiftRightFixer {
                     width: 32
                     height: 32
                     padding: 4
-                    icon.source: "icons/clear.svg"
+                    icon.source: clearButton.visible ? "icons/clear.svg" : ""
                     icon.color: Theme.textHint
                     icon.width: 18
                     icon.height: 18

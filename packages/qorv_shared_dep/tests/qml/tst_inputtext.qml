@@ -197,6 +197,33 @@ TestCase {
         verify(!findChild(input, "trailingMark").visible)
     }
 
+    // The field's icons do not hold a form's first frame: the prefix is decoded off the GUI
+    // thread, and the clear and show-password buttons read theirs only once they show.
+    function test_iconsComeOffTheFirstFrame() {
+        const input = createTemporaryObject(plain, testCase, {
+            "model.isPassword": true,
+            "model.prefixIcon": "qrc:/Qorv/Shared/qml/inputs/icons/check.svg"
+        })
+        const prefix = findChild(input, "inputTextPrefixIcon")
+        verify(prefix.visible)
+        verify(prefix.asynchronous)
+        tryCompare(prefix, "status", Image.Ready)
+        compare(prefix.sourceSize, Qt.size(20, 20))
+        const eye = findChild(input, "inputTextEye")
+        const clear = findChild(input, "inputTextClear")
+        verify(!eye.visible)
+        verify(!clear.visible)
+        compare(eye.icon.source.toString(), "")
+        compare(clear.icon.source.toString(), "")
+        typeText(input, "a")
+        verify(eye.visible)
+        verify(clear.visible)
+        verify(eye.icon.source.toString().endsWith("icons/visibility_off.svg"))
+        verify(clear.icon.source.toString().endsWith("icons/clear.svg"))
+        mouseClick(eye)
+        verify(eye.icon.source.toString().endsWith("icons/visibility.svg"))
+    }
+
     function test_password() {
         const input = createTemporaryObject(plain, testCase, { "model.isPassword": true })
         verify(input.obscured)
