@@ -1,0 +1,5 @@
+# The barcode selling sheet.
+qt_target_qml_sources(qorv_feat_bill
+    QML_FILES
+        qml/order/barcode/CreateOrderWithBarcodePage.qml
+)
