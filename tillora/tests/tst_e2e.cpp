@@ -808,6 +808,59 @@ private Q_SLOTS:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
+    // A café cashier opens the barcode sheet from the selling screen and a hand scanner types
+    // three products' codes into its field, each with Enter (one twice); "Tiếp tục" puts them in
+    // the cart, and the bill stored by "Thông báo" carries them.
+    void cashierScansThreeProducts()
+    {
+        const qsizetype billsBefore = server.bills(101).size();
+        CreateOrderCtrl *sale = openCreateOrder();
+        QVERIFY(sale);
+        QTRY_VERIFY_WITH_TIMEOUT(!sale->isLoading(), 10000);
+        QString barcodeButton = QStringLiteral("createOrder_barcodeWide_tap");
+        if (!item(barcodeButton))
+            barcodeButton = QStringLiteral("createOrder_barcode_tap");
+        QTRY_VERIFY_WITH_TIMEOUT(item(barcodeButton), 5000);
+        QVERIFY(click(barcodeButton));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("barcodePage_code")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("barcodePage_code"))->hasActiveFocus(), 5000);
+        const QStringList codes{
+            QStringLiteral("8935049500308"), QStringLiteral("8938505970021"), QStringLiteral("8938505970137")};
+        int lines = 0;
+        for (const QString &code : codes + QStringList{codes.first()}) {
+            for (const QChar c : code)
+                QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::keyClick(window, Qt::Key_Return);
+            lines = std::min<int>(lines + 1, 3);
+            QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("barcodePage_line_%1").arg(lines - 1)), 5000);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("barcodePage_line_0_quantity"))->property("text").toString(),
+            QStringLiteral("2"), 5000);
+        QVERIFY(click(QStringLiteral("barcodePage_continue")));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), 3, 5000);
+        QStringList names;
+        for (int l = 0; l < 3; ++l)
+            names << sale->listProductOrderModel()->lineAt(l)->productName;
+        QCOMPARE(names, (QStringList{"Coca-Cola lon", "Cà phê sữa đá", "Trà đào cam sả"}));
+        QCOMPARE(sale->listProductOrderModel()->lineAt(0)->quantity, 2.0);
+
+        // "Thông báo": the bill is stored with the scanned lines.
+        QVERIFY(click(QStringLiteral("multiButton_main_button")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
+        if (shownPreview())
+            QVERIFY(closePreview());
+        const OrderModelMB stored = mapToOrderModelMB(*rec::fromJson<OrderModelBE>(server.bills(101).last()));
+        QCOMPARE(stored.products.size(), 3);
+        QCOMPARE(stored.products.at(0)->productProductUnitId, 321);
+        QCOMPARE(stored.products.at(0)->quantity, 2.0);
+        QCOMPARE(stored.products.at(1)->productProductUnitId, 22);
+        QCOMPARE(stored.products.at(2)->productProductUnitId, 132);
+        QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
+        QVERIFY(click(QStringLiteral("createOrder_home")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
     // The cashier saves a bill: its drinks go to the bar. Opened again from its table, one
     // quantity is raised and sent: the bar gets a second ticket. Opened once more, the bill is
     // completed, paid by bank transfer.
