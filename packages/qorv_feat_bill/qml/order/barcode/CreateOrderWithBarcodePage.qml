@@ -46,7 +46,10 @@ QORVBottomSheet {
 
             Text {
                 objectName: "barcodePage_noCamera"
+                Layout.fillWidth: true
                 Layout.leftMargin: 8
+                Layout.rightMargin: 8
+                wrapMode: Text.WordWrap
                 visible: !root.ctrl.cameraAvailable
                 text: Tr.t("order_cameraUnavailable")
                 color: Theme.neutral
@@ -91,7 +94,7 @@ QORVBottomSheet {
                         }
                         Text {
                             objectName: row.objectName + "_amount"
-                            text: Number(row.modelData.amount).toLocaleString(Qt.locale("vi_VN"), "f", 0) + Tr.t("order_vnd")
+                            text: Currency.foreign(row.modelData.amount) + Tr.t("order_vnd")
                             color: Theme.appPrimaryColor
                             font.family: Theme.fontFamily
                             font.pixelSize: 14
@@ -100,7 +103,9 @@ QORVBottomSheet {
                 }
                 Text {
                     objectName: "barcodePage_empty"
-                    anchors.centerIn: parent
+                    // In the list's content item: placed by the list's own size.
+                    x: (list.width - width) / 2
+                    y: (list.height - height) / 2
                     visible: list.count === 0
                     text: Tr.t("order_scanProductEmpty")
                     color: Theme.neutral
@@ -116,7 +121,7 @@ QORVBottomSheet {
                 Layout.preferredHeight: 48
                 visible: root.ctrl.countProductScan !== 0
                 text: (root.ctrl.countProductScan >= 100 ? "99+" : String(root.ctrl.countProductScan)) + " · "
-                      + Number(root.ctrl.totalAmountScan).toLocaleString(Qt.locale("vi_VN"), "f", 0)
+                      + Currency.foreign(root.ctrl.totalAmountScan)
                       + Tr.t("order_vnd") + " · " + Tr.t("order_configContinue")
                 color: Theme.appPrimaryColor
                 onPressed: root.ctrl.continues()
