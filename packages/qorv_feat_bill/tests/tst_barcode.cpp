@@ -24,6 +24,7 @@ using namespace qorv::test;
 using backend::Script;
 
 namespace {
+using Quantities = QMap<qint64, double>; // product unit → quantity
 constexpr qint64 kCafe = 101;
 const QString kFindPrefix = QStringLiteral("/api/client/page/product/bill/find-by-barcode/");
 const QString kCola = QStringLiteral("8935049500308");
@@ -177,6 +178,141 @@ private Q_SLOTS:
         QCOMPARE(second.value("productProductUnitId").toLongLong(), 22);
         QCOMPARE(second.value("quantity").toDouble(), 1.0);
         QCOMPARE(second.value("isSelected").toBool(), true);
+    }
+
+    // The selling screen hands its sold lines to the sheet and takes back what the sheet closes
+    // with: a line grown on the sheet grows in the cart, a line set to 0 leaves it, a new product
+    // joins it, and a sheet closed with nothing changes nothing.
+    void handBackIntoTheCart_data()
+    {
+        QTest::addColumn<QString>("coffeeQuantity"); // typed on the sheet for the cart's coffee; "" none
+        QTest::addColumn<int>("colaScans");
+        QTest::addColumn<bool>("closedWithLines");
+        QTest::addColumn<Quantities>("cart");
+        QTest::newRow("a scan joins") << QString() << 1 << true << Quantities{{11, 2.0}, {321, 1.0}};
+        QTest::newRow("a cart line grown") << QStringLiteral("3") << 2 << true << Quantities{{11, 3.0}, {321, 2.0}};
+        QTest::newRow("a line set to 0 leaves") << QStringLiteral("0") << 1 << true << Quantities{{321, 1.0}};
+        QTest::newRow("every line taken off") << QStringLiteral("0") << 0 << true << Quantities{};
+        QTest::newRow("closed with nothing") << QStringLiteral("0") << 1 << false << Quantities{{11, 2.0}};
+    }
+    void handBackIntoTheCart()
+    {
+        QFETCH(QString, coffeeQuantity);
+        QFETCH(int, colaScans);
+        QFETCH(bool, closedWithLines);
+        QFETCH(Quantities, cart);
+        auto c = s->controller();
+        const auto coffee = product(11, QStringLiteral("Cà phê sữa đá"), 29000);
+        const auto tea = product(12, QStringLiteral("Trà đào"), 35000);
+        showProducts(*c, {coffee, tea});
+        c->selectProduct(gridRow(*c, coffee));
+        c->selectProduct(gridRow(*c, coffee));
+        QCOMPARE(c->state().listProductOrder.size(), 1);
+        const qint64 coffeeId = c->state().listProductOrder.first()->id.value_or(0);
+
+        c->createOrderWithBarcode();
+        QTRY_COMPARE(UiBus::instance().openSheetCount(), 1);
+        const QVariantMap shown = UiBus::instance().sheets().last().toMap();
+        QCOMPARE(shown.value("title").toString(), QStringLiteral("Bán hàng"));
+        QCOMPARE(shown.value("dismissible").toBool(), false); // a tap beside it keeps the scans
+        BarcodeCtrl sheet(shown.value("properties").toMap().value("lines").toList(), c->state().scales);
+        QCOMPARE(sheet.countProductScan(), 1);
+        if (!coffeeQuantity.isEmpty())
+            sheet.setQuantityBarcode(coffeeQuantity, 0);
+        for (int i = 0; i < colaScans; ++i)
+            finish(sheet.scanCode(kCola));
+        QSignalSpy closed(&sheet, &BarcodeCtrl::closeRequested);
+        sheet.continues();
+        QCOMPARE(closed.size(), 1);
+        QVERIFY(closeSheet(closedWithLines ? closed.first().first() : QVariant()));
+
+        QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
+        Quantities inCart;
+        for (const auto &l : c->state().listProductOrder)
+            inCart.insert(l->productProductUnitId, l->quantity);
+        QCOMPARE(inCart, cart);
+        QCOMPARE(c->listProductOrderModel()->count(), int(cart.size()));
+        double goods = 0;
+        for (const auto &l : c->state().listProductOrder)
+            goods += l->salePrice * l->quantity;
+        QCOMPARE(c->amountSum(), goods);
+        if (cart.contains(11)) {
+            const auto line = c->state().listProductOrder.first();
+            QCOMPARE(line->productProductUnitId, 11);
+            QCOMPARE(line->id.value_or(0), coffeeId); // the same cart line, grown in place
+        } else {
+            // The coffee left the cart: its grid entry is not picked any more.
+            const auto entry = c->listProductModel()->lineAt(gridRow(*c, coffee));
+            QVERIFY(entry);
+            QVERIFY(!entry->isSelected);
+        }
+    }
+
+    // A gift line follows its promotion: it is not handed to the sheet and stays in the cart.
+    void giftLinesStayOffTheSheet()
+    {
+        auto c = s->controller();
+        const auto coffee = product(11, QStringLiteral("Cà phê sữa đá"), 29000);
+        showProducts(*c, {coffee});
+        c->selectProduct(gridRow(*c, coffee));
+        auto gift = product(11, QStringLiteral("Cà phê sữa đá"), 29000);
+        gift->isPromotion = true;
+        gift->quantity = 1;
+        c->state().listProductOrder.append(gift);
+        c->createOrderWithBarcode();
+        QTRY_COMPARE(UiBus::instance().openSheetCount(), 1);
+        const QVariantList handed
+            = UiBus::instance().sheets().last().toMap().value("properties").toMap().value("lines").toList();
+        QCOMPARE(handed.size(), 1);
+        QCOMPARE(handed.first().toMap().value("isPromotion").toBool(), false);
+        QVERIFY(closeSheet(QVariantList{}));
+        QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
+        QVERIFY(c->state().listProductOrder.contains(gift));
+    }
+
+    // The badge of the continue bar: the number of lines, "99+" from 100 up.
+    void badgeText_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1") << 1 << QStringLiteral("1");
+        QTest::newRow("99") << 99 << QStringLiteral("99");
+        QTest::newRow("100") << 100 << QStringLiteral("99+");
+        QTest::newRow("120") << 120 << QStringLiteral("99+");
+    }
+    void badgeText()
+    {
+        QFETCH(int, lines);
+        QFETCH(QString, text);
+        QVariantList cart;
+        for (int i = 0; i < lines; ++i)
+            cart.append(cartLine(1000 + i, QStringLiteral("Sản phẩm %1").arg(i), 10000.5, 1));
+        BarcodeCtrl *c = open(cart);
+        QCOMPARE(c->countProductScan(), lines);
+        QCOMPARE(c->countText(), text);
+        QCOMPARE(c->lineModel()->count(), lines);
+        QCOMPARE(c->totalAmountScan(), qint64(lines) * 10000); // whole parts only
+    }
+
+    // A box half typed keeps the line; the store's number text is read ("1,000" is a thousand).
+    void typedQuantity_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("quantity");
+        QTest::newRow("still typing a fraction") << QStringLiteral("2.") << 2.0;
+        QTest::newRow("a minus alone") << QStringLiteral("-") << 2.0;
+        QTest::newRow("empty") << QString() << 2.0;
+        QTest::newRow("grouped thousands") << QStringLiteral("1,000") << 1000.0;
+        QTest::newRow("a fraction") << QStringLiteral("2.5") << 2.5;
+    }
+    void typedQuantity()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, quantity);
+        BarcodeCtrl *c = open({cartLine(321, QStringLiteral("Coca-Cola lon"), 18000, 2)});
+        c->setQuantityBarcode(text, 0);
+        QCOMPARE(c->lines().first()->quantity, quantity);
+        QCOMPARE(c->lineModel()->data(c->lineModel()->index(0), OrderLineListModel::QuantityRole).toDouble(), quantity);
     }
 
     // An empty code or one with control characters is refused with a message and sends nothing.

@@ -130,6 +130,49 @@ private Q_SLOTS:
         QCOMPARE(c->state().listProductOrder.at(1)->quantity, 1.0);
         noWarnings();
     }
+
+    void backHandsTheLinesBack_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape") << QStringLiteral("escape");
+        QTest::newRow("close button") << QStringLiteral("close");
+    }
+    // GIVEN two scanned products, the second's box set to 0 with its minus, WHEN the sheet is left
+    // by the back key or its close button, THEN the cart holds what the sheet showed.
+    void backHandsTheLinesBack()
+    {
+        QFETCH(QString, how);
+        QVERIFY(showWindow(kDesktop));
+        auto c = s->controller();
+        c->setPageCheck({});
+        c->createOrderWithBarcode();
+        QTRY_VERIFY(ui->isShown(QStringLiteral("barcodePage_code")));
+        QTRY_VERIFY(ui->item(QStringLiteral("barcodePage_code"))->hasActiveFocus());
+        scanWithKeys(QStringLiteral("8935049500308"));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("barcodePage_line_0")));
+        scanWithKeys(QStringLiteral("8938505970021"));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("barcodePage_line_1")));
+        QTRY_COMPARE(textOf(ui->item(QStringLiteral("barcodePage_continue_count"))), QStringLiteral("2"));
+        QCOMPARE(textOf(ui->item(QStringLiteral("barcodePage_line_1_amount"))), QStringLiteral("79,000 ₫"));
+        QVERIFY(ui->isShown(QStringLiteral("barcodePage_line_1_image")));
+        QVERIFY(ui->click(PageHarness::inside(
+            ui->item(QStringLiteral("barcodePage_line_1_quantity")), QStringLiteral("quantityMinus"))));
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("barcodePage_line_1")));
+        QTRY_COMPARE(textOf(ui->item(QStringLiteral("barcodePage_continue_count"))), QStringLiteral("1"));
+        QCOMPARE(textOf(ui->item(QStringLiteral("barcodePage_continue_money"))), QStringLiteral("18,000 ₫"));
+
+        if (how == QLatin1String("escape")) {
+            ui->item(QStringLiteral("barcodePage_code"))->forceActiveFocus();
+            QTest::keyClick(ui->window, Qt::Key_Escape);
+        } else {
+            QVERIFY(ui->click(QStringLiteral("bottomSheet_close")));
+        }
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("barcodePage")));
+        QTRY_COMPARE(c->state().listProductOrder.size(), 1);
+        QCOMPARE(c->state().listProductOrder.at(0)->productProductUnitId, 321);
+        QCOMPARE(c->state().listProductOrder.at(0)->quantity, 1.0);
+        noWarnings();
+    }
 };
 
 QTEST_MAIN(TestBarcodePage)

@@ -7,18 +7,50 @@ import Qorv.Bill
 
 // The barcode selling sheet. On the desktop a hand scanner types the code into the field and
 // presses Enter; the camera scanner is for phones and is not available here. Each line shows its
-// name, a quantity field and its amount; "Tiếp tục" hands the lines back to the cart.
+// picture, name, quantity box and amount; "Tiếp tục", the close button and the back key hand the
+// lines back to the cart.
 QORVBottomSheet {
     id: root
     objectName: "barcodePage"
     property var lines: []
     readonly property BarcodeCtrl ctrl: holder.controller
 
+    closeButton: handBackClose
+    Keys.onEscapePressed: (event) => {
+        event.accepted = true
+        if (root.ctrl)
+            root.ctrl.continues()
+    }
+    Keys.onBackPressed: (event) => {
+        event.accepted = true
+        if (root.ctrl)
+            root.ctrl.continues()
+    }
+
     BarcodeHolder {
         id: holder
         sheetId: root.sheetId
         lines: root.lines
         onCloseRequested: (result) => root.close(result)
+    }
+
+    Component {
+        id: handBackClose
+        Item {
+            objectName: "bottomSheet_close"
+            implicitWidth: 32
+            implicitHeight: 32
+            QORVIcon {
+                anchors.centerIn: parent
+                glyph: "close"
+                color: Theme.appPrimaryColor
+                size: 24
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: if (root.ctrl) root.ctrl.continues()
+            }
+        }
     }
 
     Loader {
@@ -28,13 +60,34 @@ QORVBottomSheet {
         sourceComponent: ColumnLayout {
             spacing: 8
 
+            Label {
+                objectName: "barcodePage_codeLabel"
+                Layout.leftMargin: 8
+                Layout.topMargin: 8
+                text: Tr.t("order_scanBarcode")
+                color: Theme.textSecondary
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.bold: true
+            }
             TextField {
                 id: codeField
                 objectName: "barcodePage_code"
+                // A fifth of the window, wide enough for a code on a phone.
                 Layout.preferredWidth: Math.max(200, root.width / 5)
-                Layout.margins: 8
+                Layout.leftMargin: 8
                 placeholderText: Tr.t("order_scanBarcode")
+                font.family: Theme.fontFamily
                 focus: true
+                background: Rectangle {
+                    implicitHeight: 40
+                    radius: 4
+                    color: "white"
+                    border.width: codeField.activeFocus ? 2 : 1
+                    border.color: Theme.appPrimaryColor
+                }
+                leftPadding: 10
+                rightPadding: 10
                 Component.onCompleted: forceActiveFocus()
                 onAccepted: {
                     const code = text
@@ -63,68 +116,30 @@ QORVBottomSheet {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                model: root.ctrl.shownLines
-                delegate: Item {
-                    id: row
-                    required property int index
-                    required property var modelData
-                    objectName: "barcodePage_line_" + row.index
+                model: root.ctrl.lineModel
+                delegate: BarcodeLineRow {
                     width: list.width
-                    height: 56
-                    RowLayout {
-                        anchors.fill: parent
-                        anchors.leftMargin: 8
-                        anchors.rightMargin: 8
-                        spacing: 8
-                        Text {
-                            objectName: row.objectName + "_name"
-                            Layout.fillWidth: true
-                            text: row.modelData.name
-                            elide: Text.ElideRight
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 14
-                            font.bold: true
-                        }
-                        TextField {
-                            objectName: row.objectName + "_quantity"
-                            Layout.preferredWidth: 80
-                            text: String(row.modelData.quantity)
-                            inputMethodHints: Qt.ImhFormattedNumbersOnly
-                            onEditingFinished: root.ctrl.setQuantity(row.index, text)
-                        }
-                        Text {
-                            objectName: row.objectName + "_amount"
-                            text: Currency.foreign(row.modelData.amount) + Tr.t("order_vnd")
-                            color: Theme.appPrimaryColor
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 14
-                        }
-                    }
+                    isGas: root.ctrl.isGas
+                    onQuantityEdited: (row, text) => root.ctrl.setQuantity(row, text)
                 }
-                Text {
+                QORVListEmpty {
                     objectName: "barcodePage_empty"
                     // In the list's content item: placed by the list's own size.
-                    x: (list.width - width) / 2
+                    width: list.width
                     y: (list.height - height) / 2
                     visible: list.count === 0
-                    text: Tr.t("order_scanProductEmpty")
-                    color: Theme.neutral
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    message: "order_scanProductEmpty"
                 }
             }
 
-            QORVElevatedButton {
+            BarcodeContinueBar {
                 objectName: "barcodePage_continue"
                 Layout.fillWidth: true
-                Layout.margins: 8
-                Layout.preferredHeight: 48
                 visible: root.ctrl.countProductScan !== 0
-                text: (root.ctrl.countProductScan >= 100 ? "99+" : String(root.ctrl.countProductScan)) + " · "
-                      + Currency.foreign(root.ctrl.totalAmountScan)
-                      + Tr.t("order_vnd") + " · " + Tr.t("order_configContinue")
-                color: Theme.appPrimaryColor
-                onPressed: root.ctrl.continues()
+                countText: root.ctrl.countText
+                count: root.ctrl.countProductScan
+                amount: root.ctrl.totalAmountScan
+                onTapped: root.ctrl.continues()
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "data/offlinemapping.h"
 
 #include "utils/appconfig.h"
+#include "utils/currencyutils.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -18,12 +19,17 @@ namespace {
 Q_LOGGING_CATEGORY(lcBarcode, "qorv.order.barcode")
 } // namespace
 
-BarcodeCtrl::BarcodeCtrl(const QVariantList &cart, StoreScales scales, const Services &services, QObject *parent)
+BarcodeCtrl::BarcodeCtrl(
+    const QVariantList &cart, StoreScales scales, const Services &services, QObject *parent, bool isGas)
     : BaseGetxController(services, parent)
     , m_offlineRepository(BoxDataHiveImp::registered(services))
     , m_appConfig(*services.appConfig)
     , m_scales(scales)
+    , m_isGas(isGas)
 {
+    OrderLineView view;
+    view.scales = scales;
+    m_lineModel.setView(view);
     // The sheet starts from the cart's lines, so a scan of one counts on from its quantity.
     for (const QVariant &v : cart) {
         if (const Line l = ProductHandlingCtrlImp::lineFromResult(v))
@@ -116,10 +122,12 @@ void BarcodeCtrl::setQuantityBarcode(const QString &text, int row)
     const QList<Line> shown = listScanBarcodeProduct();
     if (row < 0 || row >= shown.size())
         return;
-    bool ok = false;
-    const double quantity = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(quantity))
-        return; // a half-typed box keeps the line as it is
+    const QString typed = text.trimmed();
+    if (typed.isEmpty() || !typed.back().isDigit())
+        return; // "1.", "-": the cashier is still typing
+    const double quantity = CurrencyUtils::formatNumberCurrency(typed);
+    if (!std::isfinite(quantity))
+        return;
     const Line line = shown.at(row);
     line->quantity = rounding(m_scales, quantity, true);
     if (line->quantity <= 0) {
@@ -151,7 +159,13 @@ void BarcodeCtrl::totalProductScan()
             total += qint64(std::trunc(finiteMoney(l->totalPreTax)));
     }
     m_totalAmountScan = total;
+    m_lineModel.sync(shown);
     Q_EMIT linesChanged();
+}
+
+QString BarcodeCtrl::countText() const
+{
+    return m_countProductScan >= 100 ? QStringLiteral("99+") : QString::number(m_countProductScan);
 }
 
 QList<BarcodeCtrl::Line> BarcodeCtrl::listScanBarcodeProduct() const

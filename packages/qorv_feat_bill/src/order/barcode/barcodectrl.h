@@ -3,6 +3,7 @@
 #include "createorder/repository/createorderrepository.h"
 #include "createorder/utils/createorderstate.h"
 #include "data/offlinerepository.h"
+#include "models/orderlinelistmodel.h"
 
 #include "controller/basegetxcontroller.h"
 
@@ -24,7 +25,13 @@ class BarcodeCtrl : public BaseGetxController
     QML_UNCREATABLE("the barcode page makes its controller")
     /// The shown lines: {name, quantity, amount} each, in sheet order.
     Q_PROPERTY(QVariantList shownLines READ shownLines NOTIFY linesChanged)
+    /// The shown lines as rows (picture, name, quantity, amount); a quantity change redraws its row.
+    Q_PROPERTY(qorv::OrderLineListModel *lineModel READ lineModel CONSTANT)
     Q_PROPERTY(int countProductScan READ countProductScan NOTIFY linesChanged)
+    /// The continue bar's badge: "99+" from 100 up.
+    Q_PROPERTY(QString countText READ countText NOTIFY linesChanged)
+    /// A gas store shows the gas cylinder for a product without a picture.
+    Q_PROPERTY(bool isGas READ isGas CONSTANT)
     Q_PROPERTY(qint64 totalAmountScan READ totalAmountScan NOTIFY linesChanged)
     /// The camera scanner is for phones; here codes come from the text field.
     Q_PROPERTY(bool cameraAvailable READ cameraAvailable CONSTANT)
@@ -32,9 +39,9 @@ class BarcodeCtrl : public BaseGetxController
 public:
     using Line = CreateOrderState::Line;
 
-    /// `cart`: the cart's lines as maps; `scales`: the store's rounding.
+    /// `cart`: the cart's lines as maps; `scales`: the store's rounding; `isGas`: a gas store.
     BarcodeCtrl(const QVariantList &cart, StoreScales scales, const Services &services = Services::process(),
-        QObject *parent = nullptr);
+        QObject *parent = nullptr, bool isGas = false);
 
     [[nodiscard]] const QList<Line> &lines() const { return m_lines; }
     /// The lines whose quantity is above 0, in sheet order.
@@ -42,6 +49,9 @@ public:
     [[nodiscard]] QVariantList shownLines() const;
     [[nodiscard]] int countProductScan() const { return m_countProductScan; }
     [[nodiscard]] qint64 totalAmountScan() const { return m_totalAmountScan; }
+    [[nodiscard]] QString countText() const;
+    [[nodiscard]] OrderLineListModel *lineModel() { return &m_lineModel; }
+    [[nodiscard]] bool isGas() const { return m_isGas; }
     [[nodiscard]] bool cameraAvailable() const { return false; }
 
     /// A code may be looked up: not blank and free of control characters (a path segment must
@@ -59,6 +69,7 @@ public:
 
     Q_INVOKABLE void scan(const QString &code) { scanCode(code); }
     Q_INVOKABLE void setQuantity(int row, const QString &text) { setQuantityBarcode(text, row); }
+    /// "Tiếp tục", the sheet's close button and the back key: the sheet closes with the shown lines.
     Q_INVOKABLE void continues();
 
 Q_SIGNALS:
@@ -75,6 +86,8 @@ private:
     OfflineRepository m_offlineRepository;
     AppConfig &m_appConfig;
     StoreScales m_scales;
+    bool m_isGas = false;
+    OrderLineListModel m_lineModel{OrderLineListModel::Kind::Cart};
     QList<Line> m_lines;
     int m_countProductScan = 0;
     qint64 m_totalAmountScan = 0;

@@ -19,9 +19,12 @@ void BarcodeHolder::build()
 {
     // The store's rounding is the selling screen's, when it is there.
     StoreScales scales;
-    if (CreateOrderCtrl *selling = m_services.registry->find<CreateOrderCtrl>())
+    bool isGas = false;
+    if (CreateOrderCtrl *selling = m_services.registry->find<CreateOrderCtrl>()) {
         scales = selling->state().scales;
-    m_controller = keep(makeShared<BarcodeCtrl>(m_lines, scales, m_services));
+        isGas = selling->isGas();
+    }
+    m_controller = keep(makeShared<BarcodeCtrl>(m_lines, scales, m_services, nullptr, isGas));
     connect(m_controller, &BarcodeCtrl::closeRequested, this, &BarcodeHolder::close);
 }
 
