@@ -810,9 +810,10 @@ private Q_SLOTS:
 
     // A café cashier opens the barcode sheet from the selling screen and a hand scanner types
     // three products' codes into its field, each with Enter (one twice); "Tiếp tục" puts them in
-    // the cart.
+    // the cart, and the bill stored by "Thông báo" carries them.
     void cashierScansThreeProducts()
     {
+        const qsizetype billsBefore = server.bills(101).size();
         CreateOrderCtrl *sale = openCreateOrder();
         QVERIFY(sale);
         QTRY_VERIFY_WITH_TIMEOUT(!sale->isLoading(), 10000);
@@ -846,13 +847,21 @@ private Q_SLOTS:
         const QMap<qint64, double> scanned{{321, 2.0}, {22, 1.0}, {132, 1.0}};
         QCOMPARE(inCart, scanned);
 
-        // Leaving with products picked asks first; confirmed, the home screen is back.
+        // "Thông báo": the bill is stored with the scanned lines.
         auto &bus = UiBus::instance();
         QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 5000);
+        QVERIFY(click(QStringLiteral("multiButton_main_button")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
+        if (shownPreview())
+            QVERIFY(closePreview());
+        const OrderModelMB stored = mapToOrderModelMB(*rec::fromJson<OrderModelBE>(server.bills(101).last()));
+        QMap<qint64, double> inBill;
+        for (const auto &line : stored.products)
+            inBill.insert(line->productProductUnitId, line->quantity);
+        QCOMPARE(inBill, scanned);
+        QCOMPARE(stored.products.size(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
         QVERIFY(click(QStringLiteral("createOrder_home")));
-        QTRY_VERIFY_WITH_TIMEOUT(route() == QLatin1String("/page_builder") || bus.topDialog(), 5000);
-        if (bus.topDialog())
-            bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
@@ -864,6 +873,7 @@ private Q_SLOTS:
     {
         auto &bus = UiBus::instance();
         const qsizetype billsBefore = server.bills(101).size();
+        const qsizetype createsBefore = server.requestsTo(QStringLiteral("/api/client/page/bill/create")).size();
         CreateOrderCtrl *sale = openCreateOrder();
         QVERIFY(sale);
         QVERIFY(sale->isKitchen());
@@ -955,7 +965,8 @@ private Q_SLOTS:
         QCOMPARE(done.value(QStringLiteral("amount")).toDouble(), total);
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         QCOMPARE(server.bills(101).last().value(QStringLiteral("status")).toInt(), 1);
-        QCOMPARE(server.requestsTo(QStringLiteral("/api/client/page/bill/create")).size(), 1);
+        // This road stored its bill once.
+        QCOMPARE(server.requestsTo(QStringLiteral("/api/client/page/bill/create")).size(), createsBefore + 1);
         QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 5000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
@@ -1967,8 +1978,13 @@ private Q_SLOTS:
         }
         sent.sort();
         QCOMPARE(sent, (QStringList{"DH1", "DH2", "DH3"}));
-        for (const QVariant &v : reopened->orderBox()->values())
-            QTRY_COMPARE_WITH_TIMEOUT(v.value<std::shared_ptr<OrderModelOffline>>()->active, qint64(0), 5000);
+        // The box is read again each time: a state change replaces its record with a new one.
+        const auto allSent = [&] {
+            const QVariantList values = reopened->orderBox()->values();
+            return std::all_of(values.cbegin(), values.cend(),
+                [](const QVariant &v) { return v.value<std::shared_ptr<OrderModelOffline>>()->active == 0; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allSent(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("orderOfflineBanner_title"))
                 || !item(QStringLiteral("orderOfflineBanner_title"))->isVisible(),
             10000);
