@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 #include "createordertesthelpers.h"
 
@@ -358,6 +359,7 @@ private Q_SLOTS:
         QCOMPARE(finds(), 1);
         const auto request = server.requests().last();
         QCOMPARE(request.path, kFindPrefix + code);
+        QCOMPARE(request.encodedPath, kFindPrefix + QString::fromLatin1(QUrl::toPercentEncoding(code)));
         QVERIFY(request.query.isEmpty());
         QCOMPARE(c->lines().size(), 0);
     }
