@@ -808,6 +808,64 @@ private Q_SLOTS:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
+    // A café cashier opens the barcode sheet from the selling screen and a hand scanner types
+    // three products' codes into its field, each with Enter (one twice); "Tiếp tục" puts them in
+    // the cart, and the bill stored by "Thông báo" carries them.
+    void cashierScansThreeProducts()
+    {
+        const qsizetype billsBefore = server.bills(101).size();
+        CreateOrderCtrl *sale = openCreateOrder();
+        QVERIFY(sale);
+        QTRY_VERIFY_WITH_TIMEOUT(!sale->isLoading(), 10000);
+        QString barcodeButton = QStringLiteral("createOrder_barcodeWide_tap");
+        if (!item(barcodeButton))
+            barcodeButton = QStringLiteral("createOrder_barcode_tap");
+        QTRY_VERIFY_WITH_TIMEOUT(item(barcodeButton), 5000);
+        QVERIFY(click(barcodeButton));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("barcodePage_code")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("barcodePage_code"))->hasActiveFocus(), 5000);
+        const QStringList codes{
+            QStringLiteral("8935049500308"), QStringLiteral("8938505970021"), QStringLiteral("8938505970137")};
+        int lines = 0;
+        for (const QString &code : codes + QStringList{codes.first()}) {
+            for (const QChar c : code)
+                QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::keyClick(window, Qt::Key_Return);
+            lines = std::min<int>(lines + 1, 3);
+            QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("barcodePage_line_%1").arg(lines - 1)), 5000);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("barcodePage_line_0_quantity"))->property("text").toString(),
+            QStringLiteral("2"), 5000);
+        QVERIFY(click(QStringLiteral("barcodePage_continue")));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), 3, 5000);
+        // The cart keeps the grid's order; each scanned product is there once, the cola twice.
+        QMap<qint64, double> inCart;
+        for (int l = 0; l < 3; ++l) {
+            const auto line = sale->listProductOrderModel()->lineAt(l);
+            inCart.insert(line->productProductUnitId, line->quantity);
+        }
+        const QMap<qint64, double> scanned{{321, 2.0}, {22, 1.0}, {132, 1.0}};
+        QCOMPARE(inCart, scanned);
+
+        // "Thông báo": the bill is stored with the scanned lines.
+        auto &bus = UiBus::instance();
+        QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 5000);
+        QVERIFY(click(QStringLiteral("multiButton_main_button")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
+        if (shownPreview())
+            QVERIFY(closePreview());
+        const OrderModelMB stored = mapToOrderModelMB(*rec::fromJson<OrderModelBE>(server.bills(101).last()));
+        QMap<qint64, double> inBill;
+        for (const auto &line : stored.products)
+            inBill.insert(line->productProductUnitId, line->quantity);
+        QCOMPARE(inBill, scanned);
+        QCOMPARE(stored.products.size(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
+        QVERIFY(click(QStringLiteral("createOrder_home")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
     // The cashier saves a bill: its drinks go to the bar. Opened again from its table, one
     // quantity is raised and sent: the bar gets a second ticket. Opened once more, the bill is
     // completed, paid by bank transfer.
@@ -815,6 +873,7 @@ private Q_SLOTS:
     {
         auto &bus = UiBus::instance();
         const qsizetype billsBefore = server.bills(101).size();
+        const qsizetype createsBefore = server.requestsTo(QStringLiteral("/api/client/page/bill/create")).size();
         CreateOrderCtrl *sale = openCreateOrder();
         QVERIFY(sale);
         QVERIFY(sale->isKitchen());
@@ -906,7 +965,8 @@ private Q_SLOTS:
         QCOMPARE(done.value(QStringLiteral("amount")).toDouble(), total);
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         QCOMPARE(server.bills(101).last().value(QStringLiteral("status")).toInt(), 1);
-        QCOMPARE(server.requestsTo(QStringLiteral("/api/client/page/bill/create")).size(), 1);
+        // This road stored its bill once.
+        QCOMPARE(server.requestsTo(QStringLiteral("/api/client/page/bill/create")).size(), createsBefore + 1);
         QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 5000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
@@ -1918,8 +1978,13 @@ private Q_SLOTS:
         }
         sent.sort();
         QCOMPARE(sent, (QStringList{"DH1", "DH2", "DH3"}));
-        for (const QVariant &v : reopened->orderBox()->values())
-            QTRY_COMPARE_WITH_TIMEOUT(v.value<std::shared_ptr<OrderModelOffline>>()->active, qint64(0), 5000);
+        // The box is read again each time: a state change replaces its record with a new one.
+        const auto allSent = [&] {
+            const QVariantList values = reopened->orderBox()->values();
+            return std::all_of(values.cbegin(), values.cend(),
+                [](const QVariant &v) { return v.value<std::shared_ptr<OrderModelOffline>>()->active == 0; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allSent(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("orderOfflineBanner_title"))
                 || !item(QStringLiteral("orderOfflineBanner_title"))->isVisible(),
             10000);

@@ -902,9 +902,10 @@ private Q_SLOTS:
         // nothing and change nothing.
         auto c = std::make_unique<CreateOrderCtrlImp>();
         c->initControllers();
-        // The tax-reduction page is built now: counted as not built here.
+        // The tax-reduction and barcode pages are built now: counted as not built here.
         c->setPageCheck([](const QUrl &view) {
-            return view != OrderSheets::discountVat() && QFile::exists(QLatin1Char(':') + view.path());
+            return view != OrderSheets::discountVat() && view != OrderSheets::barcode()
+                && QFile::exists(QLatin1Char(':') + view.path());
         });
         c->createOrderWithBarcode();
         c->changeDiscountVatOrder();

@@ -4,6 +4,7 @@
 #include "requestbody.h"
 
 #include <QJsonArray>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -111,6 +112,23 @@ void ProductEndpoints::add(RouteTable &routes, DemoStore &store)
         [&store](const Call &call) { return productUnitsByIds(store, call); });
     routes.add("POST", QStringLiteral("/api/client/page/product-group/get-by-ids"),
         [&store](const Call &call) { return groupsByIds(store, call); });
+    routes.add("GET", QStringLiteral("/api/client/page/product/bill/find-by-barcode/{code}"),
+        [&store](const Call &call) { return productByBarcode(store, call); });
+}
+
+Reply ProductEndpoints::productByBarcode(DemoStore &store, const Call &call)
+{
+    // The code is one percent-encoded segment; only an exact barcode finds a product.
+    const QString code = QUrl::fromPercentEncoding(call.args.value(0).toUtf8());
+    const QList<QJsonObject> units = store.collection(productCollection)->records(call.session->companyId);
+    for (const QJsonObject &r : units) {
+        if (isDefaultProduct(r) || code.isEmpty())
+            continue;
+        if (r.value(QLatin1String("barcode")).toString() == code)
+            return Reply::json(Envelope::ok(sellingLine(store, r)));
+    }
+    return Reply::json(
+        Envelope::refused(QStringLiteral("Không tìm thấy sản phẩm"), QStringLiteral("product_not_found")));
 }
 
 QJsonObject ProductEndpoints::sellingLine(DemoStore &store, const QJsonObject &record)

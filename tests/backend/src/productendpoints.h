@@ -34,6 +34,7 @@ public:
 private:
     static Reply productPage(DemoStore &store, const Call &call);
     static Reply productToppings(DemoStore &store, const Call &call);
+    static Reply productByBarcode(DemoStore &store, const Call &call);
     static Reply productUnitsByIds(DemoStore &store, const Call &call);
     static Reply groupsByIds(DemoStore &store, const Call &call);
 };

@@ -19,6 +19,8 @@ struct RecordedRequest
     QUrlQuery query;   ///< the query as sent; read values through queryValue()
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
+    /// The path as sent, percent-encoded: tells "%2F" inside a segment from a "/".
+    QString encodedPath;
 
     /// The value of a header, looked up without regard to case; empty when absent.
     [[nodiscard]] QByteArray header(const QByteArray &name) const;

@@ -244,6 +244,7 @@ RecordedRequest StandInBackend::record(const QHttpServerRequest &request)
     RecordedRequest r;
     r.method = methodName(request.method());
     r.path = request.url().path();
+    r.encodedPath = request.url().path(QUrl::FullyEncoded);
     r.query = request.query();
     r.headers = request.headers();
     r.body = request.body();

@@ -77,6 +77,8 @@ QQC2.ApplicationWindow {
         "GalleryCreateOrderFuel.qml",
         "GalleryCreateOrderFuelFull.qml",
         "GalleryCategoryPage.qml",
+        "GalleryBarcodePage.qml",
+        "GalleryBarcodePageLines.qml",
         "GallerySelectCustomer.qml",
         "GalleryPayment.qml",
         "GalleryPaymentCard.qml",

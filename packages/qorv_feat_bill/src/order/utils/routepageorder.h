@@ -39,7 +39,7 @@ struct OrderSheets
     /// The customer picker; result: the customer chosen (its JSON keys).
     static QUrl selectCustomer() { return page("picker/SelectCustomerPage.qml"); }
     /// The barcode page: "lines" (the cart); result: the lines scanned.
-    static QUrl barcode() { return page("createorder/CreateOrderWithBarcodePage.qml"); }
+    static QUrl barcode() { return page("barcode/CreateOrderWithBarcodePage.qml"); }
     /// The payment sheet: "argument" (a PaymentArgument's keys, plus "isReturn" and "isRefund");
     /// result: the PaymentMB confirmed (its JSON keys).
     static QUrl payment() { return page("component/PayBottomSheet.qml"); }

@@ -667,13 +667,20 @@ void CreateOrderCtrlImp::exchangePoint()
 QCoro::Task<> CreateOrderCtrlImp::createOrderWithBarcodeAsync()
 {
     const QPointer<CreateOrderCtrlImp> self(this);
+    // The sold lines go to the sheet; gift lines follow the promotions, not the scanner.
+    QList<Line> handed;
     QVariantList cart;
-    for (const Line &l : std::as_const(m_state.listProductOrder))
+    for (const Line &l : std::as_const(m_state.listProductOrder)) {
+        if (l->isPromotion)
+            continue;
+        handed.append(l);
         cart.append(rec::toVariantMap(*l));
+    }
     SheetRequest request;
     request.component = OrderSheets::barcode();
     request.title = QStringLiteral("order_sell");
     request.properties = {{QStringLiteral("lines"), cart}};
+    request.dismissible = false; // a stray tap beside the sheet would drop every scan
     const QVariant result = co_await openSheet(std::move(request));
     if (!self || result.metaType() != QMetaType::fromType<QVariantList>())
         co_return;
@@ -682,17 +689,26 @@ QCoro::Task<> CreateOrderCtrlImp::createOrderWithBarcodeAsync()
         if (const Line l = ProductHandlingCtrlImp::lineFromResult(v))
             lines.append(l);
     }
-    if (lines.isEmpty())
-        co_return;
-    for (const Line &l : lines)
-        l->isSelected = true;
-    m_productHandlingCtrl->updateListSelected(lines, true);
-    m_productHandlingCtrl->updateListProductCreateOrder();
-    setSelectProduct(false);
-    getListAfterApplyFilter(m_state);
-    for (const Line &l : lines)
-        m_productHandlingCtrl->updateAmountProduct(l);
-    orderChanged();
+    if (!lines.isEmpty()) {
+        for (const Line &l : lines)
+            l->isSelected = true;
+        m_productHandlingCtrl->updateListSelected(lines, true);
+        m_productHandlingCtrl->updateListProductCreateOrder();
+        setSelectProduct(false);
+        getListAfterApplyFilter(m_state);
+        for (const Line &l : lines)
+            m_productHandlingCtrl->updateAmountProduct(l);
+        orderChanged();
+    }
+    // A cart line set to 0 on the sheet comes back no more: it leaves the cart as its remove
+    // icon would take it (a dish the kitchen knows of goes to dish cancellation).
+    for (const Line &l : std::as_const(handed)) {
+        if (getIndex(lines, *l, !l->toppings.isEmpty()) >= 0 || !m_state.listProductOrder.contains(l))
+            continue;
+        co_await m_productHandlingCtrl->actionRemove(l);
+        if (!self)
+            co_return;
+    }
 }
 
 // ---- back ----
