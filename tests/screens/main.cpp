@@ -77,6 +77,7 @@ int main(int argc, char **argv)
     QDir().mkpath(out);
 
     qorv::Theme::installFontSubstitutions();
+    qorv::Theme::installTextRendering();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     qorv::Assets::loadTranslations();
     // The feature pages load their data from the stand-in back-end, logged in as the demo owner.

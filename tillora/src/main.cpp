@@ -20,6 +20,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Tillora"));
     QLocale::setDefault(QLocale(QLocale::Vietnamese, QLocale::Vietnam));
     qorv::Theme::installFontSubstitutions();
+    qorv::Theme::installTextRendering();
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     QQmlApplicationEngine engine;

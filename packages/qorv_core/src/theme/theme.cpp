@@ -3,6 +3,7 @@
 #include "appcolors.h"
 
 #include <QFont>
+#include <QQuickWindow>
 
 namespace qorv {
 
@@ -20,6 +21,11 @@ const Theme &Theme::getThemeByAppTheme()
 void Theme::installFontSubstitutions()
 {
     QFont::insertSubstitutions(kFontFamily, kFontStandIns);
+}
+
+void Theme::installTextRendering()
+{
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 }
 
 QColor Theme::appPrimaryColor() const

@@ -144,6 +144,10 @@ public:
     static const Theme &getThemeByAppTheme();
     /// Makes kFontFamily resolve to the stand-in fonts; the application frame calls it once.
     static void installFontSubstitutions();
+    /// Draws text from rasterised glyphs rather than distance fields: sharp at the fixed sizes of
+    /// a desktop window, and the first frame of a page does not wait for a distance-field glyph
+    /// cache (about a tenth of the login page's start on a software renderer). Before any window.
+    static void installTextRendering();
 
     [[nodiscard]] bool light() const { return true; }
     [[nodiscard]] QString fontFamily() const { return kFontFamily; }
