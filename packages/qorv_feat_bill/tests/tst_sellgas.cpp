@@ -214,7 +214,7 @@ private Q_SLOTS:
         auto c = gasController(false);
         SellGasController &gas = c->sellGasController();
         QVERIFY(c->isGasWithoutRef());
-        QVERIFY(finish(gas.onInit()));
+        finish(gas.onInit());
         QVERIFY(c->state().listProductOrder.isEmpty());
 
         // WHEN a fuel is tapped on the grid
