@@ -219,6 +219,7 @@ private Q_SLOTS:
 
         // WHEN a fuel is tapped on the grid
         gas.getDataNoArea(product(631, QStringLiteral("Xăng E5 RON 92"), 22000));
+        gas.getDataTable(c->table());
 
         // THEN it is the one line, sold for 50,000, captioned by its name alone
         QVERIFY(!c->isSelectProduct());
@@ -261,6 +262,8 @@ private Q_SLOTS:
         QCOMPARE(gas.sellType(), 0);
         QCOMPARE(gas.sellValue(), 50000.0);
         QCOMPARE(c->table().areaUnitId, std::optional<qint64>(9101));
+        QVERIFY(c->state().listProductOrder.isEmpty());
+        gas.getDataTable(c->table());
         QCOMPARE(c->state().listProductOrder.size(), 1);
         QCOMPARE(c->state().orderModel.totalAmount, 50000.0);
     }

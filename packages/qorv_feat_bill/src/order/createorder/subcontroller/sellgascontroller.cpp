@@ -146,26 +146,25 @@ void SellGasController::switchFaucet(const AreaTableModel &hose)
 
 void SellGasController::getDataNoArea(const std::shared_ptr<OrderProductMB> &line)
 {
+    // The fuel becomes the hose's product; the fuel panel builds the line from it.
     CreateOrderCtrlImp &c = m_createOrderCtrl;
     c.setSelectProduct(false);
     c.state().listProductOrder.clear();
-    if (!line)
-        return;
-    updateSelectedProd(*line);
     AreaTableModel table = c.table();
     table.product = line;
-    table.productProductUnitId = line->productProductUnitId;
     c.setTable(table);
-    getDataTable(table);
+    c.recompute();
 }
 
 void SellGasController::resetWithTypeGas()
 {
     CreateOrderCtrlImp &c = m_createOrderCtrl;
     if (c.isGas()) {
+        // The next sale's line is built when the fuel panel asks (the cart stays empty until then).
         c.setPayment(PaymentBE());
-        switchSellType(SellByMoney);
-        getDataTable(c.table());
+        m_sellType = SellByMoney;
+        m_sellValue = listMoney().at(1);
+        showValue();
         return;
     }
     c.setTable(AreaTableModel());

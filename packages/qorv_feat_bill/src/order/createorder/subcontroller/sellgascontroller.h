@@ -37,7 +37,7 @@ public:
     void switchFaucet(const AreaTableModel &hose);
     /// A fuel tapped on the grid: the cart is emptied and the fuel becomes the hose's product.
     void getDataNoArea(const std::shared_ptr<OrderProductMB> &line);
-    /// After a save: a gas store gets a new payment and sells 50,000 by money on the same hose;
+    /// After a save: a gas store gets a new payment and sells 50,000 by money on the same hose
     /// any other store forgets its table.
     void resetWithTypeGas();
 
