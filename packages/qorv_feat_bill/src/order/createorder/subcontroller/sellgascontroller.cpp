@@ -1,5 +1,6 @@
 #include "sellgascontroller.h"
 
+#include "component/ordercomponent.h"
 #include "createorder/controller/createorderctrlimp.h"
 #include "createorder/repository/arearepository.h"
 #include "createorder/utils/lineutils.h"
@@ -12,6 +13,7 @@
 #include "session/appbox/appbox.h"
 #include "session/appbox/sessionkeys.h"
 #include "session/model/lastcompany.h"
+#include "utils/appconfig.h"
 #include "utils/currencyutils.h"
 
 #include <QLoggingCategory>
@@ -29,6 +31,12 @@ constexpr double kDefaultMoney = 50000;
 SellGasController::SellGasController(CreateOrderCtrlImp &createOrderCtrl)
     : m_createOrderCtrl(createOrderCtrl)
 {
+    connect(&createOrderCtrl, &CreateOrderCtrl::paymentChanged, this, &SellGasController::paymentChanged);
+}
+
+QUrl SellGasController::switchFaucetSheet()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Bill/qml/order/gas/SwitchFaucet.qml"));
 }
 
 const QList<double> &SellGasController::listLiter()
@@ -135,8 +143,10 @@ void SellGasController::getDataTable(const AreaTableModel &hose)
     getOrderProduct(current.product);
 }
 
-void SellGasController::switchFaucet(const AreaTableModel &hose)
+void SellGasController::switchFaucet(const AreaTableModel &picked)
 {
+    // A copy: the hose may be a row of the list that chooseArea replaces.
+    const AreaTableModel hose = picked;
     CreateOrderCtrlImp &c = m_createOrderCtrl;
     c.state().listProductOrder.clear();
     c.setTable(hose);
@@ -153,6 +163,7 @@ void SellGasController::getDataNoArea(const std::shared_ptr<OrderProductMB> &lin
     AreaTableModel table = c.table();
     table.product = line;
     c.setTable(table);
+    takeProduct(line);
     c.recompute();
 }
 
@@ -164,6 +175,8 @@ void SellGasController::resetWithTypeGas()
         c.setPayment(PaymentBE());
         m_sellType = SellByMoney;
         m_sellValue = listMoney().at(1);
+        // A fresh copy: the saved bill keeps the line it was sent with.
+        takeProduct(c.table().product);
         showValue();
         return;
     }
@@ -208,6 +221,91 @@ void SellGasController::switchSellType(int type)
 void SellGasController::showValue()
 {
     m_valueText = CurrencyUtils::formatCurrencyForeign(m_sellValue);
+    Q_EMIT changed();
+}
+
+QString SellGasController::typeValue(const QString &text)
+{
+    const int decimals = m_sellType == SellByLiter ? m_createOrderCtrl.roundScaleQuantity() : 0;
+    QString shown = text.trimmed().isEmpty() ? QString() : CurrencyUtils::formatCurrencyForeign(text, decimals);
+    // A point just typed stays, so the next digit lands after it.
+    if (decimals > 0 && text.endsWith(QLatin1Char('.')) && !shown.contains(QLatin1Char('.')))
+        shown += QLatin1Char('.');
+    selectMoney(CurrencyUtils::formatNumberCurrency(shown));
+    m_valueText = shown;
+    Q_EMIT changed();
+    return shown;
+}
+
+QVariantList SellGasController::recommendations() const
+{
+    QVariantList out;
+    for (const double v : listRecommend())
+        out.append(v);
+    return out;
+}
+
+int SellGasController::paymentMethodIndex() const
+{
+    return m_createOrderCtrl.paymentRecord().methodIndex;
+}
+
+bool SellGasController::isDebt() const
+{
+    return m_createOrderCtrl.paymentRecord().isDebt;
+}
+
+void SellGasController::selectPaymentMethod(int index)
+{
+    if (index != 0 && index != 1)
+        return;
+    PaymentBE payment = m_createOrderCtrl.paymentRecord();
+    payment.methodIndex = index;
+    payment.paymentMethod = index == 1 ? QStringLiteral("bills_banking") : QStringLiteral("bills_money");
+    m_createOrderCtrl.setPayment(payment);
+}
+
+void SellGasController::setDebt(bool on)
+{
+    PaymentBE payment = m_createOrderCtrl.paymentRecord();
+    payment.isDebt = on;
+    m_createOrderCtrl.setPayment(payment);
+}
+
+void SellGasController::switchFaucetAt(int row)
+{
+    const auto &hoses = static_cast<RecordListModel<AreaTableModel> *>(m_createOrderCtrl.listTableModel())->items();
+    if (row < 0 || row >= hoses.size()) {
+        qCWarning(lcGas) << "no hose at row" << row;
+        return;
+    }
+    switchFaucet(hoses.at(row));
+}
+
+void SellGasController::openFaucetPicker()
+{
+    openFaucetPickerAsync();
+}
+
+QCoro::Task<> SellGasController::openFaucetPickerAsync()
+{
+    CreateOrderCtrlImp &c = m_createOrderCtrl;
+    if (c.listTableModel()->rowCount() == 0)
+        co_return; // nothing to pick from: a single hose or a store waiting for a fuel tap
+    const QPointer<SellGasController> self(this);
+    const QString title = QStringLiteral("gas_selectFaucet");
+    OrderSheetOptions options;
+    // As high as its rows (about 70 each under the title), at most half the window.
+    const int rows = c.listTableModel()->rowCount();
+    options.miniSizeHeight = std::min(c.appConfig().viewSize().height() / 2.0, 120.0 + 70.0 * rows);
+    const QVariant picked = co_await OrderComponent::openbottomSheet(
+        c.ui(), c.appConfig(), switchFaucetSheet(), {}, title, options, QPointer<QObject>(&c));
+    if (!self || !picked.isValid())
+        co_return; // closed without a choice
+    bool ok = false;
+    const int row = picked.toInt(&ok);
+    if (ok)
+        switchFaucetAt(row);
 }
 
 void SellGasController::getOrderProduct(const std::shared_ptr<OrderProductMB> &line)
@@ -215,9 +313,16 @@ void SellGasController::getOrderProduct(const std::shared_ptr<OrderProductMB> &l
     if (!line)
         return; // a hose without a product leaves the line as it is
     // A copy: the hose and a stored bill keep their own line.
+    takeProduct(line);
+    updateProd();
+}
+
+void SellGasController::takeProduct(const std::shared_ptr<OrderProductMB> &line)
+{
+    if (!line)
+        return;
     m_productGas = std::make_shared<OrderProductMB>(rec::copyOf(*line));
     updateSelectedProd(*line);
-    updateProd();
 }
 
 void SellGasController::updateSelectedProd(const OrderProductMB &line)
@@ -247,6 +352,7 @@ void SellGasController::updateProd()
     updateOrderModel(x);
     getNameArea();
     c.orderChanged();
+    Q_EMIT changed();
 }
 
 void SellGasController::updateItemProd(double x, double price)
