@@ -267,6 +267,48 @@ private Q_SLOTS:
         QCOMPARE(c->state().listProductOrder.size(), 1);
         QCOMPARE(c->state().orderModel.totalAmount, 50000.0);
     }
+
+    void aStoredBillEditedAgainStartsFromItsAmount_data()
+    {
+        QTest::addColumn<qint64>("hoseFuel");
+        QTest::addColumn<qint64>("soldFuel");
+        QTest::newRow("the bill's hose") << qint64(611) << qint64(611);
+        QTest::newRow("a hose of another fuel") << qint64(621) << qint64(621);
+    }
+    void aStoredBillEditedAgainStartsFromItsAmount()
+    {
+        QFETCH(qint64, hoseFuel);
+        // GIVEN a stored bill of 120,000 of fuel 611 opened for editing
+        auto c = gasController();
+        SellGasController &gas = c->sellGasController();
+        CreateOrderState &st = c->state();
+        st.isUpdate = true;
+        st.amountOld = 120000;
+        const auto billLine = product(611, QStringLiteral("Xăng RON 95"), 23000);
+        st.orderModel.products = {billLine};
+        st.listProductOrder = {billLine};
+
+        // WHEN its hose is loaded
+        gas.getDataTable(hose(9101, QStringLiteral("Cột bơm 1"),
+            product(hoseFuel, hoseFuel == 611 ? QStringLiteral("Xăng RON 95") : QStringLiteral("Dầu DO"), 23000)));
+
+        // THEN the panel starts from the bill's amount and sells the hose's fuel
+        QCOMPARE(gas.sellType(), 0);
+        QCOMPARE(gas.sellValue(), 120000.0);
+        QCOMPARE(gas.valueText(), QStringLiteral("120,000"));
+        QCOMPARE(st.listProductOrder.size(), 1);
+        QTEST(st.listProductOrder.first()->productProductUnitId, "soldFuel");
+        QCOMPARE(st.orderModel.totalAmount, 120000.0);
+        // AND the bill's lines follow the cart; a later rebuild starts from 50,000
+        QCOMPARE(st.orderModel.products.size(), 1);
+        QCOMPARE(st.amountOld, 50000.0);
+        // the stored line itself is not changed
+        QCOMPARE(billLine->totalAmount, product(611, QStringLiteral("Xăng RON 95"), 23000)->totalAmount);
+
+        // AND a new value sells it
+        gas.selectMoney(200000);
+        QCOMPARE(st.orderModel.totalAmount, 200000.0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSellGas)

@@ -344,11 +344,8 @@ void SellGasController::updateProd()
     const double price = s.isUpdate ? m_productGas->salePrice : m_productGas->unitPrice.value_or(0);
     const double x = m_sellType == SellByLiter ? rounding(s.scales, price * m_sellValue) : m_sellValue;
     updateItemProd(x, price);
-    const qsizetype at = getIndex(s.listProductOrder, *m_productGas);
-    if (at >= 0)
-        s.listProductOrder[at] = m_productGas;
-    else
-        s.listProductOrder.append(m_productGas);
+    // A fuel sale is the one line: a bill edited on a hose of another fuel keeps no stale line.
+    s.listProductOrder = {m_productGas};
     updateOrderModel(x);
     getNameArea();
     c.orderChanged();
