@@ -192,6 +192,45 @@ private Q_SLOTS:
         QCOMPARE(c->state().listProductOrder.first()->productProductUnitId, 611);
     }
 
+    void aSaveSellsTheShownValue()
+    {
+        // GIVEN a sale stored: the panel shows 50,000 by money and the cart is empty
+        CreateOrderCtrlImp *c = openedAtPump();
+        QTRY_COMPARE(c->state().listProductOrder.size(), 1);
+        c->save();
+        QTRY_VERIFY(creates().size() == 1 && !c->isSaving());
+        QTRY_VERIFY(c->state().listProductOrder.isEmpty());
+        QCOMPARE(c->gas()->valueText(), QStringLiteral("50,000"));
+
+        // WHEN the cashier pays again without tapping a value
+        c->pay();
+        QTRY_VERIFY(creates().size() == 2 && !c->isSaving());
+
+        // THEN the shown 50,000 of the hose's fuel is what the bill sells
+        const QJsonObject bill = lastCreate();
+        QCOMPARE(bill.value(QStringLiteral("totalAmount")).toDouble(), 50000.0);
+        const QJsonArray lines = bill.value(QStringLiteral("products")).toArray();
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().toObject().value(QStringLiteral("productProductUnitId")).toInteger(), 611);
+    }
+
+    void noFuelChosenIsNotStored()
+    {
+        // GIVEN a cashier without a pump who tapped no fuel
+        CreateOrderCtrlImp *c = openedAtPump(false);
+        QVERIFY(c->state().listProductOrder.isEmpty());
+
+        // WHEN "Thanh toán" is tapped
+        c->pay();
+        QTest::qWait(50);
+
+        // THEN nothing is sent and the cashier is told the bill is empty
+        QVERIFY(creates().isEmpty());
+        QVERIFY(!snackBars().isEmpty());
+        QCOMPARE(snackBars().last().first, QStringLiteral("order_noteListProd"));
+        QCOMPARE(snackBars().last().second, QVariant(false));
+    }
+
     void anotherHoseFromThePicker()
     {
         // GIVEN the pump's first hose chosen

@@ -111,10 +111,10 @@ QCoro::Task<> SellGasController::getAreaDetail()
 void SellGasController::chooseArea(const AreaTableModel &hose)
 {
     CreateOrderCtrlImp &c = m_createOrderCtrl;
-    QList<AreaTableModel> hoses = static_cast<RecordListModel<AreaTableModel> *>(c.listTableModel())->items();
-    for (AreaTableModel &h : hoses)
+    QList<AreaTableModel> marked = hoses();
+    for (AreaTableModel &h : marked)
         h.isSelected = h.areaUnitId == hose.areaUnitId;
-    c.setListTable(hoses);
+    c.setListTable(marked);
 }
 
 void SellGasController::getDataTable(const AreaTableModel &hose)
@@ -181,6 +181,18 @@ void SellGasController::resetWithTypeGas()
         return;
     }
     c.setTable(AreaTableModel());
+}
+
+const QList<AreaTableModel> &SellGasController::hoses() const
+{
+    return static_cast<RecordListModel<AreaTableModel> *>(m_createOrderCtrl.listTableModel())->items();
+}
+
+bool SellGasController::sellShownValue()
+{
+    if (m_createOrderCtrl.state().listProductOrder.isEmpty())
+        updateProd();
+    return !m_createOrderCtrl.state().listProductOrder.isEmpty();
 }
 
 void SellGasController::initData()
@@ -274,12 +286,11 @@ void SellGasController::setDebt(bool on)
 
 void SellGasController::switchFaucetAt(int row)
 {
-    const auto &hoses = static_cast<RecordListModel<AreaTableModel> *>(m_createOrderCtrl.listTableModel())->items();
-    if (row < 0 || row >= hoses.size()) {
+    if (row < 0 || row >= hoses().size()) {
         qCWarning(lcGas) << "no hose at row" << row;
         return;
     }
-    switchFaucet(hoses.at(row));
+    switchFaucet(hoses().at(row));
 }
 
 void SellGasController::openFaucetPicker()

@@ -62,6 +62,10 @@ public:
     /// any other store forgets its table.
     void resetWithTypeGas();
 
+    /// Before a save: an empty cart sells the shown value of the chosen fuel. False when no fuel
+    /// is chosen (nothing to sell).
+    [[nodiscard]] bool sellShownValue();
+
     /// Mode and its default (the second suggestion: 50,000 or 5 litres).
     Q_INVOKABLE void switchSellType(int type);
     /// A tapped suggestion or a typed value.
@@ -106,6 +110,8 @@ private:
     void getOrderProduct(const std::shared_ptr<OrderProductMB> &line);
     /// The sold line becomes a copy of the fuel (marked on the grid); the cart is not touched.
     void takeProduct(const std::shared_ptr<OrderProductMB> &line);
+    /// The pump's hoses as listed.
+    [[nodiscard]] const QList<AreaTableModel> &hoses() const;
     void updateSelectedProd(const OrderProductMB &line);
     void updateProd();
     void updateItemProd(double x, double price);
