@@ -1573,9 +1573,8 @@ private Q_SLOTS:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
-    // The fuel cashier sells fuel by money: the pump's fuel tapped, the panel's 200 000 (the money
-    // panel is a later feature: its line is put in as the panel makes it), then "Thanh toán" stores
-    // the bill at once, paid in cash, without a payment sheet.
+    // The fuel cashier sells fuel by money: the pump's fuel tapped, the fuel panel's 200 000, then
+    // "Thanh toán" stores the bill at once, paid in cash, without a payment sheet.
     void fuelCashierSellsByMoney()
     {
         server.clearRequests();
@@ -1589,11 +1588,9 @@ private Q_SLOTS:
         QVERIFY(click(QStringLiteral("createOrder_tile_1_tap")));
         auto *ctrl = static_cast<CreateOrderCtrlImp *>(sale);
         QTRY_VERIFY_WITH_TIMEOUT(ctrl->table().product, 5000);
-        auto fuel = std::make_shared<OrderProductMB>(rec::copyOf(*ctrl->table().product));
-        fuel->isSelected = true;
-        fuel->quantity = 200000 / fuel->salePrice;
-        ctrl->state().listProductOrder = {fuel};
-        ctrl->productHandlingCtrl().updateAmountProduct(fuel);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("sellTypeGas_suggestion_4")), 5000);
+        QVERIFY(click(QStringLiteral("sellTypeGas_suggestion_4")));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->totalAmount(), 200000.0, 5000);
         const double total = sale->totalAmount();
         QVERIFY(total > 0);
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("multiButton_main_button")), 5000);
@@ -1609,6 +1606,66 @@ private Q_SLOTS:
         QCOMPARE(UiBus::instance().openSheetCount(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
         QCOMPARE(server.bills(102).last().value(QStringLiteral("totalAmount")).toDouble(), total);
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // The fuel cashier of pump 9002 picks the second hose, sells 10 litres, then 100 000 by money
+    // paid by transfer; the stand-in keeps each bill with the fuel panel's figures.
+    void fuelCashierSellsByLitreAndByMoneyOnAHose()
+    {
+        server.clearRequests();
+        while (UiBus::instance().openSheetCount() > 0)
+            UiBus::instance().closeTopSheet();
+        CreateOrderCtrl *sale = openCreateOrder();
+        QVERIFY(sale);
+        QTRY_COMPARE_WITH_TIMEOUT(sale->listTableModel()->rowCount(), 4, 5000);
+        // The hose picker from the pump line: the second hose.
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_pump")), 5000);
+        QVERIFY(click(QStringLiteral("createOrder_pump")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("switchFaucet_row_1")), 5000);
+        QVERIFY(click(QStringLiteral("switchFaucet_row_1")));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->tableMap().value(QStringLiteral("id")).toLongLong(), 9102, 5000);
+        const int billsBefore = int(server.bills(102).size());
+
+        // 10 litres of the hose's 22 380 fuel: 223 800 before tax, 22 380 VAT, 246 180.
+        QVERIFY(click(QStringLiteral("sellTypeGas_mode_1")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("sellTypeGas_suggestion_2")), 5000);
+        QVERIFY(click(QStringLiteral("sellTypeGas_suggestion_2")));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->totalAmount(), 246180.0, 5000);
+        QVERIFY(click(QStringLiteral("multiButton_main_button")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.bills(102).size(), billsBefore + 1, 10000);
+        const QJsonObject byLitre = server.bills(102).last();
+        QCOMPARE(byLitre.value(QStringLiteral("totalAmount")).toDouble(), 246180.0);
+        QCOMPARE(byLitre.value(QStringLiteral("totalPreTax")).toDouble(), 223800.0);
+        QCOMPARE(byLitre.value(QStringLiteral("vatAmount")).toDouble(), 22380.0);
+        const QJsonObject litreLine = byLitre.value(QStringLiteral("products")).toArray().first().toObject();
+        QCOMPARE(litreLine.value(QStringLiteral("productProductUnitId")).toInteger(), 621);
+        QCOMPARE(litreLine.value(QStringLiteral("quantity")).toDouble(), 10.0);
+        QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
+
+        // 100 000 by money on the same hose, paid by transfer: 90 909 before tax, 9 091 VAT.
+        QVERIFY(click(QStringLiteral("sellTypeGas_mode_0")));
+        QVERIFY(click(QStringLiteral("sellTypeGas_suggestion_2")));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->totalAmount(), 100000.0, 5000);
+        QVERIFY(click(QStringLiteral("gasPayment_method_1")));
+        QVERIFY(click(QStringLiteral("multiButton_main_button")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.bills(102).size(), billsBefore + 2, 10000);
+        const QJsonObject byMoney = server.bills(102).last();
+        QCOMPARE(byMoney.value(QStringLiteral("totalAmount")).toDouble(), 100000.0);
+        QCOMPARE(byMoney.value(QStringLiteral("totalPreTax")).toDouble(), 90909.0);
+        QCOMPARE(byMoney.value(QStringLiteral("vatAmount")).toDouble(), 9091.0);
+        const QJsonObject moneyLine = byMoney.value(QStringLiteral("products")).toArray().first().toObject();
+        QCOMPARE(moneyLine.value(QStringLiteral("productProductUnitId")).toInteger(), 621);
+        const QJsonObject paid = server.requestsTo(QStringLiteral("/api/client/page/bill/create"))
+                                     .last()
+                                     .jsonObject()
+                                     .value(QStringLiteral("payment"))
+                                     .toObject();
+        QCOMPARE(paid.value(QStringLiteral("paymentMethod")).toString(), QStringLiteral("Chuyển khoản"));
+        QCOMPARE(paid.value(QStringLiteral("amount")).toDouble(), 100000.0);
+        QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
         Router::instance().backUntil(QStringLiteral("/page_builder"));
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));

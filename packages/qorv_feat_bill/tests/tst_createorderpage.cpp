@@ -630,6 +630,82 @@ private Q_SLOTS:
         QVERIFY(!ui->isShown(QStringLiteral("createOrder_tile_1_stepper")));
         noWarnings();
     }
+
+    void theFuelPanelSellsByLitreAndByMoney_data() { sizes_data(); }
+    // The fuel panel of pump 9002: litres chosen show 5 and mark its button, a typed 12.345 is
+    // cut at the store's quantity decimals, a suggestion sells its value, money again shows
+    // 50,000; the payment buttons and the debt switch write the bill's payment.
+    void theFuelPanelSellsByLitreAndByMoney()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(open(fuelCashier(), size));
+        SellGasController *gas = controller()->gas();
+        QVERIFY(gas);
+        QTRY_COMPARE(controller()->listTableModel()->rowCount(), 4);
+        QTRY_COMPARE(text(QStringLiteral("sellTypeGas_value_field")), QStringLiteral("50,000"));
+        QCOMPARE(ui->item(QStringLiteral("sellTypeGas_suggestion_1"))->property("chosen").toBool(), true);
+
+        QVERIFY(ui->click(QStringLiteral("sellTypeGas_mode_1")));
+        QTRY_COMPARE(gas->sellType(), 1);
+        QCOMPARE(text(QStringLiteral("sellTypeGas_value_field")), QStringLiteral("5"));
+        QCOMPARE(text(QStringLiteral("sellTypeGas_unit")), QStringLiteral("Lít"));
+        QCOMPARE(ui->item(QStringLiteral("sellTypeGas_suggestion_1"))->property("chosen").toBool(), true);
+        QCOMPARE(ui->item(QStringLiteral("sellTypeGas_suggestion_0"))->property("chosen").toBool(), false);
+
+        // Typed after the 5: 512.345 litres, written back cut at the quantity decimals.
+        QVERIFY(ui->type(QStringLiteral("sellTypeGas_value"), QStringLiteral("12.345")));
+        const int scale = controller()->roundScaleQuantity();
+        QTRY_COMPARE(text(QStringLiteral("sellTypeGas_value_field")),
+            CurrencyUtils::formatCurrencyForeign(QStringLiteral("512.345"), scale));
+        QCOMPARE(gas->sellValue(), CurrencyUtils::formatNumberCurrency(gas->valueText()));
+
+        QVERIFY(ui->click(QStringLiteral("sellTypeGas_suggestion_3")));
+        QTRY_COMPARE(gas->sellValue(), 15.0);
+        QCOMPARE(text(QStringLiteral("sellTypeGas_value_field")), QStringLiteral("15"));
+        QCOMPARE(ui->item(QStringLiteral("sellTypeGas_suggestion_3"))->property("chosen").toBool(), true);
+        QCOMPARE(controller()->totalAmount(), 386925.0); // 15 × 23,450 = 351,750 and 10 % VAT
+
+        QVERIFY(ui->click(QStringLiteral("sellTypeGas_mode_0")));
+        QTRY_COMPARE(text(QStringLiteral("sellTypeGas_value_field")), QStringLiteral("50,000"));
+        QCOMPARE(text(QStringLiteral("sellTypeGas_unit")), Tr::instance().t(QStringLiteral("bills_vnd")));
+        QCOMPARE(controller()->totalAmount(), 50000.0);
+
+        QCOMPARE(ui->item(QStringLiteral("gasPayment_method_0"))->property("chosen").toBool(), true);
+        QVERIFY(ui->click(QStringLiteral("gasPayment_method_1")));
+        QTRY_COMPARE(gas->paymentMethodIndex(), 1);
+        QCOMPARE(ui->item(QStringLiteral("gasPayment_method_1"))->property("chosen").toBool(), true);
+        QVERIFY(ui->click(QStringLiteral("gasPayment_debt_toggle")));
+        QTRY_VERIFY(gas->isDebt());
+        noWarnings();
+    }
+
+    void theHosePickerSwitchesTheHose_data() { sizes_data(); }
+    // A tap on the pump line opens the hose picker titled "Chọn vòi bơm"; closed with the second
+    // hose's row it sells that hose's fuel; closed without a choice it changes nothing.
+    void theHosePickerSwitchesTheHose()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(open(fuelCashier(), size));
+        QTRY_COMPARE(controller()->listTableModel()->rowCount(), 4);
+        UiBus::instance().clearHistory();
+        QVERIFY(ui->click(QStringLiteral("createOrder_pump")));
+        QTRY_VERIFY(!sheets().isEmpty());
+        QCOMPARE(sheets().last(), QStringLiteral("SwitchFaucet.qml"));
+        QCOMPARE(lastShown(QStringLiteral("sheet"))->text, QStringLiteral("gas_selectFaucet"));
+        UiBus::instance().closeTopSheet();
+        QTest::qWait(50);
+        QCOMPARE(controller()->tableMap().value(QStringLiteral("id")).toLongLong(), 9101);
+
+        TapGuard::shared().reset();
+        QVERIFY(ui->click(QStringLiteral("createOrder_pump")));
+        QTRY_COMPARE(UiBus::instance().openSheetCount(), 1);
+        UiBus::instance().closeTopSheet(1);
+        QTRY_COMPARE(controller()->tableMap().value(QStringLiteral("id")).toLongLong(), 9102);
+        QCOMPARE(cart()->count(), 1);
+        QCOMPARE(cart()->lineAt(0)->productProductUnitId, 621);
+        QTRY_VERIFY(text(QStringLiteral("createOrder_pump_text")).contains(QStringLiteral("Cột bơm 2")));
+        noWarnings();
+    }
 };
 
 QTEST_MAIN(TestCreateOrderPage)

@@ -197,16 +197,11 @@ private Q_SLOTS:
         CreateOrderCtrlImp *c = opened(102);
         QVERIFY(c->isGas());
         c->selectProduct(1);
-        const Line fuel = std::make_shared<OrderProductMB>(rec::copyOf(*c->table().product));
-        fuel->isSelected = true;
-        fuel->quantity = 200000 / fuel->salePrice;
-        c->state().listProductOrder = {fuel};
-        c->productHandlingCtrl().updateAmountProduct(fuel);
-        PaymentBE panel;
-        panel.isDebt = owed;
-        c->setPayment(panel);
+        c->gas()->selectMoney(200000);
+        c->gas()->setDebt(owed);
         const double total = c->totalAmount();
         QVERIFY(total > 0);
+        QCOMPARE(total, 200000.0);
         const int pagesBefore
             = int(server.requestsTo(QStringLiteral("/api/client/page/product/get-with-paging")).size());
 

@@ -76,6 +76,8 @@ QQC2.ApplicationWindow {
         "GalleryCreateOrderCafeVoucher.qml",
         "GalleryCreateOrderFuel.qml",
         "GalleryCreateOrderFuelFull.qml",
+        "GalleryFuelPanel.qml",
+        "GalleryHosePicker.qml",
         "GalleryCategoryPage.qml",
         "GalleryBarcodePage.qml",
         "GalleryBarcodePageLines.qml",

@@ -283,7 +283,11 @@ Column {
                 Text {
                     objectName: "createOrder_pump_text"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: root.controller.tableText
+                    width: Math.min(implicitWidth, root.width - 60)
+                    elide: Text.ElideRight
+                    // The fuel selling's caption (pump, hose, fuel) once a fuel is sold.
+                    text: root.controller.gas && root.controller.gas.nameArea.length > 0
+                          ? root.controller.gas.nameArea : root.controller.tableText
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                     font.weight: Font.DemiBold
@@ -298,6 +302,30 @@ Column {
                     size: 16
                 }
             }
+            MouseArea {
+                objectName: "createOrder_pump_tap"
+                anchors.fill: parent
+                enabled: root.controller.listFaucet.count > 0
+                onClicked: {
+                    if (TapGuard.accept(parent))
+                        root.controller.gas.openFaucetPicker()
+                }
+            }
+        }
+    }
+    // ---- gas: the fuel panel and its payment ----
+    Column {
+        visible: root.controller.isGas
+        width: parent.width
+        SellTypeGas {
+            controller: root.controller
+            wide: !root.phone
+        }
+        QORVDivider {
+            width: parent.width
+        }
+        GasPaymentPanel {
+            controller: root.controller
         }
     }
 

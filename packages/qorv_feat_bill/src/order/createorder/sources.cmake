@@ -26,3 +26,4 @@ target_sources(qorv_feat_bill PRIVATE
 )
 # QML type registration includes the controllers by file name.
 target_include_directories(qorv_feat_bill PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controller)
+target_include_directories(qorv_feat_bill PRIVATE ${CMAKE_CURRENT_LIST_DIR}/subcontroller)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "createorder/subcontroller/sellgascontroller.h"
 #include "createorder/utils/createorderstate.h"
 #include "models/customerresponse.h"
 #include "models/orderlinelistmodel.h"
@@ -74,6 +75,8 @@ class CreateOrderCtrl : public BaseSearchAppbarController
     Q_PROPERTY(qorv::RecordListModelBase *listFaucet READ listTableModel CONSTANT)
     /// Gas: the payment the gas payment block edits, by its JSON keys.
     Q_PROPERTY(QVariantMap payment READ paymentMap NOTIFY paymentChanged)
+    /// Gas: the fuel selling the fuel panel, the hose picker and the fuel payment bind to.
+    Q_PROPERTY(qorv::SellGasController *gas READ gas NOTIFY configChanged)
     /// The footer's order-discount and VAT-rate lines as their shared views draw them:
     /// {shown, detail, value}.
     Q_PROPERTY(QVariantMap discountOrderLine READ discountOrderLine NOTIFY orderModelChanged)
@@ -215,6 +218,7 @@ public:
     [[nodiscard]] bool hasTable() const { return m_table.areaUnitId.has_value(); }
     [[nodiscard]] QString tableText() const;
     [[nodiscard]] RecordListModelBase *listTableModel() { return &m_listTable; }
+    [[nodiscard]] virtual SellGasController *gas() const { return nullptr; }
     [[nodiscard]] QVariantMap paymentMap() const;
     [[nodiscard]] QVariantMap discountOrderLine() const;
     [[nodiscard]] QVariantMap vatRateLine() const;

@@ -197,6 +197,12 @@ QCoro::Task<> CreateOrderCtrlImp::initFunctionOnline()
         if (!self)
             co_return;
     }
+    if (m_state.isGas) {
+        // The pump's hoses (or the one hose) and the fuel line the panel starts from.
+        co_await m_sellGasController->onInit();
+        if (!self)
+            co_return;
+    }
     initVatRateOrder(m_state);
     orderChanged();
 }

@@ -110,6 +110,7 @@ public:
     [[nodiscard]] OrderHandlingCtrlImp &orderHandlingCtrl() const { return *m_orderHandlingCtrl; }
     [[nodiscard]] CreateOrderOffCtrImp &createOrderOffCtrl() const { return *m_createOrderOffCtrl; }
     [[nodiscard]] SellGasController &sellGasController() const { return *m_sellGasController; }
+    [[nodiscard]] SellGasController *gas() const override { return m_sellGasController.get(); }
     [[nodiscard]] CustomerAndCategoryHanlingCtrl &customerAndCategoryHanlingCtrl() const
     {
         return *m_customerAndCategoryHanlingCtrl;

@@ -107,6 +107,11 @@ QCoro::Task<> OrderHandlingCtrlImp::checkOrder(bool save)
     if (!mayStore("a save or payment"))
         co_return;
     if (c.isGas()) {
+        // The panel's shown value is what is sold, also when no choice was tapped since the reset.
+        if (!c.sellGasController().sellShownValue()) {
+            c.showSnackBar(QStringLiteral("order_noteListProd"), 2000, false);
+            co_return;
+        }
         ++m_confirmed;
         co_await importOrder(save);
         co_return;
