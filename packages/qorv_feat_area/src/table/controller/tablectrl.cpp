@@ -1,5 +1,6 @@
 #include "tablectrl.h"
 
+#include "areaform/areaformsheets.h"
 #include "utils/tableutils.h"
 
 #include "platform/tr/tr.h"
@@ -157,6 +158,21 @@ void TableCtrl::selectArea(qint64 areaId)
 {
     setSelectedAreaId(areaId);
     setFilterAreaId(areaId);
+}
+
+void TableCtrl::openAreaForm(qint64 areaId)
+{
+    AreaFormSheets::openAreaForm(m_ui, *this, areaId);
+}
+
+void TableCtrl::openTableForm(qint64 areaId, qint64 tableId)
+{
+    AreaFormSheets::openTableForm(m_ui, *this, areaId, tableId);
+}
+
+void TableCtrl::pickFormArea()
+{
+    AreaFormSheets::pickFormArea(m_ui, *this);
 }
 
 QString TableCtrl::areaFreeText(qint64 areaId) const

@@ -127,6 +127,11 @@ public:
     Q_INVOKABLE virtual void deleteTable(qint64 tableId) = 0;
     /// The new-table form's area, chosen in the area picker.
     Q_INVOKABLE void chooseFormArea(qint64 areaId) { setFormAreaId(areaId); }
+    /// The forms' sheets: the area form (0: a new area), the table form (0: a new table of
+    /// `areaId`) and the new-table form's area picker, whose choice becomes `formAreaId`.
+    Q_INVOKABLE void openAreaForm(qint64 areaId = 0);
+    Q_INVOKABLE void openTableForm(qint64 areaId, qint64 tableId = 0);
+    Q_INVOKABLE void pickFormArea();
     /// A busy tile's lines: {busy, billCount, age, sum}; a free table's {busy: false}.
     Q_INVOKABLE virtual QVariantMap tableTile(qint64 tableId) const = 0;
     /// The area title's free count, "Còn trống: 07".

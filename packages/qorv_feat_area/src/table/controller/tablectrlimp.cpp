@@ -174,8 +174,8 @@ TableCtrl::TapResult TableCtrlImp::funcOnTapTable(bool isBusy, qint64 areaId, co
             ShowPopup::showDialogNotification(m_ui, m_tr.t(QStringLiteral("table_notChangeTableMsg")));
             return TapResult::EditRefused;
         }
-        setFormAreaId(areaId);
-        Q_UNUSED(table)
+        if (table.id)
+            openTableForm(areaId, *table.id);
         return TapResult::EditForm;
     }
     // 1. The create-order screen asked for a table: it goes back with it, busy or free.
