@@ -122,6 +122,9 @@ QQC2.ApplicationWindow {
         "GalleryReceipt.qml",
         "GalleryPreviewBill.qml",
         "GalleryPreviewAreas.qml",
+        "GalleryAreaForm.qml",
+        "GalleryTableForm.qml",
+        "GalleryAreaPicker.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -60,6 +60,10 @@ QORVBottomSheet {
                 fontSize: 18
                 fontWeight: Font.DemiBold
             }
+            // As wide as the back button, so the title stays centred.
+            Item {
+                Layout.preferredWidth: 40
+            }
         }
 
         GridLayout {
