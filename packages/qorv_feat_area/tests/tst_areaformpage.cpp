@@ -339,6 +339,12 @@ private Q_SLOTS:
             ui->fieldError(QStringLiteral("areaForm_name")), QStringLiteral("Tên khu vực không được để trống!"));
         QTest::qWait(50);
         QVERIFY(server.requestsTo(kCreateArea).isEmpty());
+        // A blank name is no name: the controller sends nothing either.
+        QVERIFY(retype(QStringLiteral("areaForm_name"), QStringLiteral("   ")));
+        QVERIFY(press(QStringLiteral("areaForm_submit")));
+        QTest::qWait(50);
+        QVERIFY(server.requestsTo(kCreateArea).isEmpty());
+        QVERIFY(snackBars().isEmpty());
 
         QVERIFY(retype(QStringLiteral("areaForm_name"), QString(60, QLatin1Char('x'))));
         QCOMPARE(ui->fieldText(QStringLiteral("areaForm_name")), QString(50, QLatin1Char('x')));

@@ -447,6 +447,8 @@ private Q_SLOTS:
         QCOMPARE(dialogs(), QStringList{QStringLiteral("Bàn đang phục vụ, không thể chỉnh sửa")});
         QCOMPARE(c->funcOnTapTable(false, 1001, table(1102)), Tap::EditForm);
         QCOMPARE(c->formAreaId(), 1001);
+        // The free table's form opens over the page.
+        QCOMPARE(sheets(), QStringList{QStringLiteral("TableForm.qml")});
         QCOMPARE(SessionFixture::route(), QStringLiteral("/splash_app"));
     }
 

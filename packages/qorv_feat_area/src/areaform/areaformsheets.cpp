@@ -12,22 +12,9 @@ Q_LOGGING_CATEGORY(lcAreaForm, "qorv.area.form")
 
 std::optional<AreaResponse> areaOf(const TableCtrl &ctrl, qint64 areaId)
 {
-    for (const AreaResponse &area : ctrl.areas()) {
-        if (area.id == areaId)
-            return area;
-    }
-    return std::nullopt;
-}
-
-std::optional<TableResponse> tableOf(const TableCtrl &ctrl, qint64 tableId)
-{
-    for (const AreaResponse &area : ctrl.areas()) {
-        for (const TableResponse &table : area.units) {
-            if (table.id == tableId)
-                return table;
-        }
-    }
-    return std::nullopt;
+    // Entry 0 is the all entry (id 0): a listed area sits further on.
+    const int position = areaId != 0 ? ctrl.getIndexOfAreaById(areaId) : 0;
+    return position != 0 ? std::optional<AreaResponse>(ctrl.areas().at(position)) : std::nullopt;
 }
 
 SheetRequest formSheet(TableCtrl &ctrl, const QUrl &page, QString title, QVariantMap properties)
@@ -83,7 +70,7 @@ std::optional<SheetRequest> AreaFormSheets::tableForm(TableCtrl &ctrl, qint64 ar
     QString title = gas ? QStringLiteral("table_addHose") : QStringLiteral("table_addTable");
     QVariantMap properties{{QStringLiteral("tableId"), 0}, {QStringLiteral("name"), QString()}};
     if (tableId != 0) {
-        const std::optional<TableResponse> table = tableOf(ctrl, tableId);
+        const std::optional<TableResponse> table = ctrl.tableById(tableId);
         if (!table) {
             qCWarning(lcAreaForm) << "table" << tableId << "is not listed: its form does not open";
             return std::nullopt;

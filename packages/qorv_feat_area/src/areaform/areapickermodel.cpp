@@ -8,20 +8,11 @@ void AreaPickerModel::setController(TableCtrl *controller)
 {
     if (m_controller == controller)
         return;
-    if (m_controller) {
+    if (m_controller)
         disconnect(m_controller, nullptr, this, nullptr);
-        disconnect(m_controller->areasModel(), nullptr, this, nullptr);
-    }
     m_controller = controller;
-    if (m_controller) {
-        RecordListModelBase *list = m_controller->areasModel();
-        connect(list, &QAbstractItemModel::modelReset, this, &AreaPickerModel::onAreasReloaded);
-        connect(list, &QAbstractItemModel::rowsInserted, this, &AreaPickerModel::onAreasReloaded);
-        connect(list, &QAbstractItemModel::rowsRemoved, this, &AreaPickerModel::onAreasReloaded);
-        connect(list, &QAbstractItemModel::dataChanged, this, &AreaPickerModel::onAreasReloaded);
-        // Counted after every answer that replaced the list, also an empty one.
+    if (m_controller)
         connect(m_controller, &TableCtrl::countsChanged, this, &AreaPickerModel::onLoadCounted);
-    }
     setHighlightedId(isListed(m_startAreaId) ? m_startAreaId : 0);
     Q_EMIT areasChanged();
 }
@@ -55,13 +46,8 @@ void AreaPickerModel::highlight(qint64 areaId)
 
 bool AreaPickerModel::isListed(qint64 areaId) const
 {
-    if (!m_controller || areaId == 0)
-        return false;
-    for (const AreaResponse &area : m_controller->areas()) {
-        if (area.id == areaId)
-            return true;
-    }
-    return false;
+    // Entry 0 is the all entry (id 0): a listed area sits further on.
+    return m_controller && areaId != 0 && m_controller->getIndexOfAreaById(areaId) != 0;
 }
 
 void AreaPickerModel::setHighlightedId(qint64 id)
@@ -72,14 +58,11 @@ void AreaPickerModel::setHighlightedId(qint64 id)
     Q_EMIT highlightedIdChanged();
 }
 
-void AreaPickerModel::onAreasReloaded()
-{
-    Q_EMIT areasChanged();
-}
-
 void AreaPickerModel::onLoadCounted()
 {
-    // Only a whole answer tells that the highlighted area went: a reload clears the list first.
+    // Counted after every answer that replaced the list (a reload clears it first, so only a
+    // whole answer tells that the highlighted area went).
+    Q_EMIT areasChanged();
     if (m_highlightedId == 0 || isListed(m_highlightedId))
         return;
     setHighlightedId(0);

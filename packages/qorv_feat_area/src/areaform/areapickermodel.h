@@ -49,7 +49,6 @@ Q_SIGNALS:
 private:
     [[nodiscard]] bool isListed(qint64 areaId) const;
     void setHighlightedId(qint64 id);
-    void onAreasReloaded();
     void onLoadCounted();
 
     QPointer<TableCtrl> m_controller;

@@ -8,18 +8,13 @@ void NameFormModel::setController(TableCtrl *controller)
 {
     if (m_controller == controller)
         return;
-    if (m_controller) {
+    if (m_controller)
         disconnect(m_controller, nullptr, this, nullptr);
-        disconnect(m_controller->areasModel(), nullptr, this, nullptr);
-    }
     m_controller = controller;
     if (m_controller) {
         connect(m_controller, &TableCtrl::formAreaIdChanged, this, &NameFormModel::areaNameChanged);
-        // A reload may rename the area.
-        RecordListModelBase *areas = m_controller->areasModel();
-        connect(areas, &QAbstractItemModel::modelReset, this, &NameFormModel::areaNameChanged);
-        connect(areas, &QAbstractItemModel::rowsInserted, this, &NameFormModel::areaNameChanged);
-        connect(areas, &QAbstractItemModel::dataChanged, this, &NameFormModel::areaNameChanged);
+        // Counted after every answer that replaced the list: a reload may rename the area.
+        connect(m_controller, &TableCtrl::countsChanged, this, &NameFormModel::areaNameChanged);
     }
     Q_EMIT controllerChanged();
     Q_EMIT areaNameChanged();

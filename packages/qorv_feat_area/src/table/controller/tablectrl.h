@@ -82,6 +82,8 @@ public:
     /// The query of the last load.
     [[nodiscard]] const AreaPagingRequest &request() const { return m_request; }
 
+    /// A table of the last answer by id.
+    [[nodiscard]] std::optional<TableResponse> tableById(qint64 tableId) const;
     /// The first position in `areas` of the area `areaId`; 0 (the all entry) when there is none.
     [[nodiscard]] int getIndexOfAreaById(qint64 areaId) const;
 
@@ -157,8 +159,6 @@ protected:
     void clearData();
     /// The counts of each area of the answer, then the totals.
     void countStatNumber();
-    /// A table of the last answer by id.
-    [[nodiscard]] std::optional<TableResponse> tableById(qint64 tableId) const;
 
     RecordListModel<AreaResponse> m_areas;
     QList<int> m_usingCountByArea = QList<int>(50, 0);
