@@ -60,9 +60,9 @@ const Expected kTable[] = {
     {"/product_unit", "Đơn vị tính"},
     {"/product_topping", "Nhóm topping"},
     {"/product_topping_detail", "Chi tiết nhóm topping"},
+    {"/reservation", nullptr},
+    {"/create_reservation", nullptr},
     {"/table", "Phòng bàn"},
-    {"/reservation", "Đặt bàn"},
-    {"/create_reservation", "Tạo đặt bàn"},
     {"/configAccount", nullptr},
     {"/changePassword", nullptr},
     {"/storeConfig", nullptr},
@@ -216,8 +216,8 @@ private Q_SLOTS:
         QTest::newRow("a package without a place comes last")
             << "bill" << QStringList{"/bill"} << none + QStringList{"/bill"};
         QTest::newRow("a screen of another place goes with its package")
-            << "bill" << QStringList{"/reservation"}
-            << replaced(none, "/reservation", {}) + QStringList{"/reservation"};
+            << "bill" << QStringList{"/kitchen_processing"}
+            << replaced(none, "/kitchen_processing", {}) + QStringList{"/kitchen_processing"};
     }
     void aPackageTakesItsPlace()
     {

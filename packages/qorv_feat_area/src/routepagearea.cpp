@@ -1,12 +1,21 @@
 #include "routepagearea.h"
 
+#include "controller/reservationctrlimp.h"
 #include "platform/router/appregistration.h"
 
 namespace qorv {
 
 QList<RouteDef> RoutePageArea::route()
 {
-    return {};
+    return {
+        // The reservation list registers its controller for the page's life; the phone's form
+        // page serves the same one (opened alone, it registers one for its own life).
+        {ReservationCtrlImp::kListRoute, QUrl(QStringLiteral("qrc:/Qorv/Area/qml/reservation/ReservationPage.qml")),
+            [](const QVariant &) -> QObject * { return ReservationCtrlImp::findOrRegister(); }},
+        {ReservationCtrlImp::kFormRoute,
+            QUrl(QStringLiteral("qrc:/Qorv/Area/qml/reservation/CreateReservationPage.qml")),
+            [](const QVariant &) -> QObject * { return ReservationCtrlImp::findOrRegister(); }},
+    };
 }
 
 void registerArea(AppRegistration &app)

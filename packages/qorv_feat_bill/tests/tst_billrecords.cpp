@@ -232,7 +232,7 @@ private Q_SLOTS:
               "'voucherIds':[],'parentProductId':1201}"));
     }
 
-    // The reservation update: store and status as numbers, the rest null when not set.
+    // The reservation update: every key written, null when not set.
     void reservationText_data()
     {
         QTest::addColumn<ReservationRequest>("request");
@@ -246,8 +246,8 @@ private Q_SLOTS:
                                           "'orderDate':null,'orderTime':null,'status':2,'arrivalTime':null,"
                                           "'peopleCount':null,'note':null}");
         QTest::newRow("nothing set") << ReservationRequest{}
-                                     << J("{'id':null,'comId':0,'customerName':null,'customerPhone':null,"
-                                          "'orderDate':null,'orderTime':null,'status':0,'arrivalTime':null,"
+                                     << J("{'id':null,'comId':null,'customerName':null,'customerPhone':null,"
+                                          "'orderDate':null,'orderTime':null,'status':null,'arrivalTime':null,"
                                           "'peopleCount':null,'note':null}");
         ReservationRequest all = taken;
         all.customerName = QStringLiteral("Chị Lan");

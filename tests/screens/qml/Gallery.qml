@@ -125,6 +125,8 @@ QQC2.ApplicationWindow {
         "GalleryAreaForm.qml",
         "GalleryTableForm.qml",
         "GalleryAreaPicker.qml",
+        "GalleryReservationList.qml",
+        "GalleryReservationForm.qml",
     ]
     // -------------------------------------------------------------------------------
 

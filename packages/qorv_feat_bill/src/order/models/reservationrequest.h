@@ -4,17 +4,18 @@
 
 namespace qorv {
 
-/// The body of a reservation update. Store and status are 0 when not set; every other field not
-/// set is written as null, so the back-end leaves it as it is.
+/// The body of a reservation's create, edit and status change (and of the status a saved bill
+/// sets). All ten keys are always written in this order; a field not set is written as null, so
+/// the back-end leaves it as it is.
 struct ReservationRequest
 {
     std::optional<qint64> id;
-    qint64 comId = 0;
+    std::optional<qint64> comId;
     std::optional<QString> customerName;
     std::optional<QString> customerPhone;
     std::optional<QString> orderDate;
     std::optional<QString> orderTime;
-    int status = 0; ///< 2: the table has been taken
+    std::optional<int> status; ///< none on a create or an edit; 2: the table has been taken
     std::optional<QString> arrivalTime;
     std::optional<int> peopleCount;
     std::optional<QString> note;

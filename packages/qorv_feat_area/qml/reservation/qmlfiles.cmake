@@ -1,0 +1,13 @@
+qt_target_qml_sources(qorv_feat_area
+    QML_FILES
+        qml/reservation/CreateReservationPage.qml
+        qml/reservation/ReservationAddButton.qml
+        qml/reservation/ReservationCard.qml
+        qml/reservation/ReservationForm.qml
+        qml/reservation/ReservationList.qml
+        qml/reservation/ReservationPage.qml
+        qml/reservation/ReservationPageM.qml
+        qml/reservation/ReservationPageW.qml
+        qml/reservation/ReservationStatusTag.qml
+        qml/reservation/ReservationTimePicker.qml
+)

@@ -1,0 +1,220 @@
+// The reservation screens as the cashier uses them, over the café's reservations on the stand-in,
+// at phone and desktop sizes: the status tabs (a strip on the phone, a filter column on the
+// desktop), the cards with the actions of their status, a card opening the form (its own page on
+// the phone, the side pane on the desktop), the form's checks and its save, and a reservation no
+// longer waiting shown read-only. No QML warning is allowed.
+#include "controller/reservationctrlimp.h"
+#include "utils/appconfig.h"
+#include "utils/tapguard.h"
+
+#include <QQuickStyle>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "areatesthelpers.h"
+#include "pageharness.h"
+
+Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_AreaPlugin)
+
+using namespace qorv;
+using namespace qorv::test;
+
+namespace {
+const QString kPage = QStringLiteral("/api/client/page/reservation/get-with-paging");
+const QString kCreate = QStringLiteral("/api/client/page/reservation/create");
+const QString kListPage = QStringLiteral("qrc:/Qorv/Area/qml/reservation/ReservationPage.qml");
+const QString kFormPage = QStringLiteral("qrc:/Qorv/Area/qml/reservation/CreateReservationPage.qml");
+const QStringList kCodes{QStringLiteral("1601"), QStringLiteral("1605"), QStringLiteral("1502")};
+} // namespace
+
+class TestReservationPage : public QObject
+{
+    Q_OBJECT
+
+    backend::StandInBackend server;
+    std::unique_ptr<TableSession> s;
+    std::unique_ptr<PageHarness> ui;
+
+    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
+
+    /// The list page at `size` over the registered controller, its first page shown.
+    ReservationCtrl *openList(QSize size)
+    {
+        AppConfig::instance().setViewSize(size);
+        auto *c = ReservationCtrlImp::findOrRegister();
+        if (!ui->open(kListPage, {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(c)}}, size))
+            return nullptr;
+        if (!QTest::qWaitFor([c] { return c->reservations().size() == 6; }, 5000))
+            return nullptr;
+        QTest::qWait(50);
+        return c;
+    }
+    [[nodiscard]] bool shown(const QString &name) const { return ui->isShown(name); }
+    [[nodiscard]] QString text(const QString &name) const
+    {
+        QQuickItem *i = ui->item(name);
+        return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
+    }
+    [[nodiscard]] int rowOf(const ReservationCtrl &c, qint64 id) const
+    {
+        for (int r = 0; r < c.reservations().size(); ++r) {
+            if (c.reservations().at(r).id == id)
+                return r;
+        }
+        return -1;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        QVERIFY(TableSession::startCase(server));
+        ui = std::make_unique<PageHarness>();
+        QVERIFY(ui->window);
+    }
+    void init()
+    {
+        s = std::make_unique<TableSession>(server);
+        server.setTimeSource([this] { return s->clock.now(); });
+        Router::instance().addRoutes(
+            {{ReservationCtrlImp::kFormRoute, {}, {}}, {ReservationCtrlImp::kTableRoute, {}, {}}});
+        s->login(101, kCodes);
+        UiBus::instance().reset();
+        TapGuard::shared().reset();
+        ui->warnings.clear();
+    }
+    void cleanup()
+    {
+        UiBus::instance().reset();
+        ui->close();
+        QTest::qWait(30);
+        s.reset();
+    }
+    void cleanupTestCase() { ui.reset(); }
+
+    void theTabsListTheirStatus_data() { addPhoneAndDesktopRows(); }
+    void theTabsListTheirStatus()
+    {
+        QFETCH(QSize, size);
+        ReservationCtrl *c = openList(size);
+        QVERIFY(c);
+        const QString tab
+            = size == kPhone ? QStringLiteral("reservationTab_%1") : QStringLiteral("reservationFilter_%1");
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(shown(tab.arg(i)), qPrintable(tab.arg(i)));
+        QCOMPARE(text(tab.arg(2)), QStringLiteral("Khách đã đến"));
+        QCOMPARE(shown(QStringLiteral("reservationPageM_tabs")), size == kPhone);
+        QCOMPARE(shown(QStringLiteral("reservationPageW_filter")), size != kPhone);
+        QCOMPARE(shown(QStringLiteral("reservationForm")), size != kPhone);
+        QVERIFY(ui->item(tab.arg(0))->property("isSelected").toBool());
+        const auto before = server.requestsTo(kPage).size();
+        QVERIFY(ui->click(tab.arg(2)));
+        QTRY_COMPARE(c->indexStatus(), 2);
+        QTRY_VERIFY(server.requestsTo(kPage).size() > before);
+        QCOMPARE(server.requestsTo(kPage).last().queryValue(QStringLiteral("status")), QStringLiteral("1"));
+        QTRY_COMPARE(c->reservations().size(), 2);
+        QTRY_VERIFY(ui->item(tab.arg(2))->property("isSelected").toBool());
+        noWarnings();
+    }
+
+    void eachCardShowsTheActionsOfItsStatus_data() { addPhoneAndDesktopRows(); }
+    void eachCardShowsTheActionsOfItsStatus()
+    {
+        QFETCH(QSize, size);
+        ReservationCtrl *c = openList(size);
+        QVERIFY(c);
+        struct Expect
+        {
+            qint64 id;
+            bool cancelAndCame;
+            bool chooseTable;
+            bool remove;
+            const char *tag;
+        };
+        const QList<Expect> cards{{33, true, false, false, "Chờ xử lý"}, {31, false, true, false, "Khách đã đến"},
+            {35, false, false, false, "Đã chọn chỗ"}, {36, false, false, true, "Huỷ đặt chỗ"}};
+        for (const Expect &e : cards) {
+            const QString card = QStringLiteral("reservationCard_%1").arg(rowOf(*c, e.id));
+            QTRY_VERIFY2(shown(card), qPrintable(card));
+            QCOMPARE(shown(card + "_cancel"), e.cancelAndCame);
+            QCOMPARE(shown(card + "_came"), e.cancelAndCame);
+            QCOMPARE(shown(card + "_chooseTable"), e.chooseTable);
+            QCOMPARE(shown(card + "_delete"), e.remove);
+            QCOMPARE(PageHarness::inside(ui->item(card), QStringLiteral("reservationStatusTag_text"))
+                         ->property("text")
+                         .toString(),
+                QString::fromUtf8(e.tag));
+        }
+        // No name: the walk-in customer.
+        QCOMPARE(text(QStringLiteral("reservationCard_%1_name").arg(rowOf(*c, 34))), QStringLiteral("Khách lẻ"));
+        noWarnings();
+    }
+
+    void aCardOpensTheForm_data() { addPhoneAndDesktopRows(); }
+    void aCardOpensTheForm()
+    {
+        QFETCH(QSize, size);
+        ReservationCtrl *c = openList(size);
+        QVERIFY(c);
+        // The seated ones: the card comes first.
+        c->selectTab(3);
+        QTRY_COMPARE(c->reservations().size(), 1);
+        QTest::qWait(50);
+        QVERIFY(ui->click(QStringLiteral("reservationCard_0_open")));
+        QTRY_VERIFY(c->isUpdate());
+        QCOMPARE(c->idUpdate(), 35);
+        if (size == kPhone) {
+            QCOMPARE(SessionFixture::route(), ReservationCtrlImp::kFormRoute);
+            ui->close();
+            QVERIFY(ui->open(kFormPage, {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(c)}}, size));
+        }
+        // Seated: read-only, no confirm button.
+        QTRY_COMPARE(text(QStringLiteral("reservationForm_name")), QStringLiteral("Lê Thu Hà"));
+        QVERIFY(!shown(QStringLiteral("reservationForm_confirm")));
+        QCOMPARE(text(QStringLiteral("reservationForm_timeText")), QStringLiteral("12:00 - 04/05/2024"));
+        noWarnings();
+    }
+
+    void theFormChecksThenSaves_data() { addPhoneAndDesktopRows(); }
+    void theFormChecksThenSaves()
+    {
+        QFETCH(QSize, size);
+        ReservationCtrl *c = openList(size);
+        QVERIFY(c);
+        c->resetData();
+        if (size == kPhone) {
+            ui->close();
+            QVERIFY(ui->open(kFormPage, {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(c)}}, size));
+        }
+        QTRY_VERIFY(shown(QStringLiteral("reservationForm_confirm")));
+        // An empty form stops at its checks.
+        QVERIFY(ui->click(QStringLiteral("reservationForm_confirm")));
+        QTRY_VERIFY(shown(QStringLiteral("reservationForm_nameError")));
+        QCOMPARE(
+            text(QStringLiteral("reservationForm_nameError")), QStringLiteral("Tên khách hàng không được để trống!"));
+        QVERIFY(server.requestsTo(kCreate).isEmpty());
+        QVERIFY(ui->type(QStringLiteral("reservationForm_name_field"), QStringLiteral("Chị Mai")));
+        QVERIFY(ui->type(QStringLiteral("reservationForm_phone_field"), QStringLiteral("0901234567")));
+        QVERIFY(ui->type(QStringLiteral("reservationForm_people_field"), QStringLiteral("0")));
+        QTRY_VERIFY(shown(QStringLiteral("reservationForm_peopleError")));
+        c->setPeopleCount(QStringLiteral("3"));
+        QTRY_VERIFY(!shown(QStringLiteral("reservationForm_nameError")));
+        QCOMPARE(c->customerName(), QStringLiteral("Chị Mai"));
+        QCOMPARE(c->customerPhone(), QStringLiteral("0901234567"));
+        QCOMPARE(c->peopleError(), QString());
+        // A second tap on the same button, as the clock stands still: the tap guard lets it through.
+        TapGuard::shared().reset();
+        QVERIFY(ui->click(QStringLiteral("reservationForm_confirm")));
+        QTRY_VERIFY(!server.requestsTo(kCreate).isEmpty());
+        const QJsonObject body = server.requestsTo(kCreate).last().jsonObject();
+        QCOMPARE(body.value("customerName").toString(), QStringLiteral("Chị Mai"));
+        QCOMPARE(body.value("customerPhone").toString(), QStringLiteral("0901234567"));
+        QCOMPARE(body.value("peopleCount").toInt(), 3);
+        QTRY_VERIFY(c->customerName().isEmpty());
+        noWarnings();
+    }
+};
+
+QTEST_MAIN(TestReservationPage)
+#include "tst_reservationpage.moc"
