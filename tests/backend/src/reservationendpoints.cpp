@@ -8,9 +8,6 @@
 namespace qorv::backend {
 
 namespace {
-const QStringList kDetailKeys{QStringLiteral("customerName"), QStringLiteral("customerPhone"),
-    QStringLiteral("orderDate"), QStringLiteral("orderTime"), QStringLiteral("peopleCount"), QStringLiteral("note")};
-
 Reply refused(const QString &message, const QString &code)
 {
     return Reply::json(Envelope::refused(message, code));
@@ -157,11 +154,6 @@ Reply ReservationEndpoints::update(DemoStore &store, const Call &call)
         if (status < 0 || status > 3)
             return refused(QStringLiteral("Trạng thái không hợp lệ"), QStringLiteral("STATUS_INVALID"));
     }
-    const bool editsDetails = std::any_of(
-        kDetailKeys.begin(), kDetailKeys.end(), [&changes](const QString &key) { return changes.contains(key); });
-    if (editsDetails && found->value(QLatin1String("status")).toInteger() != 0)
-        return refused(
-            QStringLiteral("Chỉ sửa được lịch hẹn đang chờ xử lý"), QStringLiteral("RESERVATION_NOT_EDITABLE"));
     if (changes.contains(QLatin1String("customerName"))
         && changes.value(QLatin1String("customerName")).toString().trimmed().isEmpty())
         return refused(QStringLiteral("Tên khách hàng không được để trống"), QStringLiteral("NAME_REQUIRED"));

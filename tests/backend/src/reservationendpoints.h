@@ -14,8 +14,7 @@ namespace qorv::backend {
 ///       people count below 1 or another store's comId is refused;
 ///   PUT "/api/client/page/reservation/update" (the same body): changes the reservation's fields
 ///       that are sent with a value (a status change sends only the status; a save sends 2: its
-///       place taken by a bill). Only a waiting reservation takes new details; a status outside
-///       0 to 3 is refused;
+///       place taken by a bill). A blank name or a status outside 0 to 3 is refused;
 ///   POST "/api/client/page/reservation/delete" with id, comId, areaId and name as the query, no
 ///       body: removes the reservation.
 /// A comId of 0 or null means the token's store. The reservations are the collection

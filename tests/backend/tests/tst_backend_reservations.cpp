@@ -1,7 +1,6 @@
 // The stand-in's reservations: the store's pages by status, newest first; a create, an edit and
 // a status change stored as sent; the delete read from its query; and the refusals a real server
-// makes (a past time, blank details, another store, an edit of a reservation no longer waiting,
-// an unknown status or reservation).
+// makes (a past time, blank details, another store, an unknown status or reservation).
 #include "backendclient.h"
 #include "standinbackend.h"
 #include "testjson.h"
@@ -159,8 +158,8 @@ private Q_SLOTS:
             "{'id':33,'comId':101,'customerName':null,'customerPhone':null,'orderDate':null,'orderTime':null,"
             "'status':1,'arrivalTime':null,'peopleCount':null,'note':null}")
                                          << true << "Cập nhật đặt bàn thành công";
-        QTest::newRow("an edit of an arrived one") << J("{'id':31,'comId':101,'customerName':'Lan','status':null}")
-                                                   << false << "Chỉ sửa được lịch hẹn đang chờ xử lý";
+        QTest::newRow("a blank name") << J("{'id':33,'comId':101,'customerName':' ','status':null}") << false
+                                      << "Tên khách hàng không được để trống";
         QTest::newRow("an unknown status")
             << J("{'id':33,'comId':101,'status':7}") << false << "Trạng thái không hợp lệ";
         QTest::newRow("an unknown reservation")
