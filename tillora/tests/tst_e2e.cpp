@@ -15,6 +15,7 @@
 #include "data/offlineorderrecords.h"
 #include "democompany.h"
 #include "demostore.h"
+#include "discountvat/controller/discountvatctrl.h"
 #include "env/envswitcher.h"
 #include "escposdecoder.h"
 #include "escpospeer.h"
@@ -41,6 +42,7 @@
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
 #include "previewtesthelpers.h"
+#include "repository/storeconfig/storeconfigrepository.h"
 #include "routes/routepagediolog.h"
 #include "script.h"
 #include "selectcompany/controller/selectcompanyctrl.h"
@@ -324,6 +326,50 @@ class TestEndToEnd : public QObject
             UiBus::instance().pressDialogButton(UiBus::instance().topDialogId(), QStringLiteral("confirm"));
         }
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("loginUserName")), 5000);
+    }
+
+    /// The settings tab's store configuration, in the pane beside the list, once the store's record
+    /// has arrived (the page saves nothing before it has).
+    ConfigCtl *openStoreConfiguration()
+    {
+        if (!QTest::qWaitFor([&] { return item(QStringLiteral("frameTab_settings")) != nullptr; }, 10000)
+            || !click(QStringLiteral("frameTab_settings")))
+            return nullptr;
+        if (!QTest::qWaitFor([&] { return item(QStringLiteral("settingRow_storeConfig")) != nullptr; }, 10000)
+            || !click(QStringLiteral("settingRow_storeConfig")))
+            return nullptr;
+        ConfigCtl *config = nullptr;
+        const bool loaded = QTest::qWaitFor(
+            [&] {
+                config = Registry::instance().find<ConfigCtl>();
+                return config && item(QStringLiteral("configSave")) && !config->property("isLoading").toBool()
+                    && config->property("config").toMap().value(QStringLiteral("comId")).toLongLong() == 101;
+            },
+            10000);
+        // The pane slides in: its rows take taps once it stands still.
+        return loaded && settles(item(QStringLiteral("configSave"))) ? config : nullptr;
+    }
+
+    /// Taps the row `row` of the store configuration and, in the sheet it opens once the sheet has
+    /// slid in, the entry `entry`; true once the sheet is gone.
+    bool chooseInConfigSheet(const QString &row, const QString &entry)
+    {
+        // The section above may have just unfolded: the row is tapped where it comes to rest.
+        if (!QTest::qWaitFor([&] { return item(row) != nullptr; }, 5000) || !settles(item(row)))
+            return false;
+        // A tap the busy machine did not take is tapped again, as the owner would.
+        bool opened = false;
+        for (int tap = 0; tap < 3 && !opened; ++tap) {
+            TapGuard::shared().reset();
+            if (!click(row))
+                return false;
+            opened = QTest::qWaitFor([&] { return item(entry) != nullptr; }, 3000);
+        }
+        if (!opened || !settles(item(entry)))
+            return false;
+        TapGuard::shared().reset();
+        const int sheets = UiBus::instance().openSheetCount();
+        return click(entry) && QTest::qWaitFor([&] { return UiBus::instance().openSheetCount() < sheets; }, 5000);
     }
 
 private Q_SLOTS:
@@ -2070,6 +2116,252 @@ private Q_SLOTS:
             QTRY_VERIFY2_WITH_TIMEOUT(listedAsSent(), qPrintable(code + QStringLiteral(" in ") + codesListed()), 10000);
         }
         QVERIFY(server.requestsTo(syncPath).size() == 1);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+    // GIVEN the café's owner, whose store sells with VAT invoices
+    // WHEN the store configuration is switched to the sales invoice (its sales-invoice pattern)
+    // with the tax reduction and saved, then four Americanos (4 × 35,000 ₫) are sold, the footer's
+    // tax-reduction line is tapped, 5 % is chosen and accepted, and the bill is paid in cash
+    // THEN the footer reads "Giảm trừ thuế (5%)" and 1,400 ₫ off (20 % of 5 % of 140,000 ₫), the
+    // total is 138,600 ₫, and the stand-in's bill carries the reduction and that total; the
+    // configuration is then put back as it was.
+    void ownerSellsWithTheTaxReduction()
+    {
+        auto &bus = UiBus::instance();
+        backend::DemoCompany *cafe = server.store().company(101);
+        QVERIFY(cafe);
+        const QJsonObject configBefore = cafe->config;
+        // Should the road stop half-way, the stand-in keeps the store as it was for what follows.
+        const auto restore = qScopeGuard([cafe, configBefore] { cafe->config = configBefore; });
+        const auto configKey = [cafe](const char *key) { return cafe->config.value(QLatin1String(key)); };
+        window->resize(1280, 800);
+        QTRY_COMPARE(window->width(), 1280);
+
+        // The owner logs in to the café (the road before left its cashier in).
+        while (bus.openSheetCount() > 0)
+            bus.closeTopSheet();
+        if (route() != QLatin1String("/login")) {
+            ConfigAccount::funcLogout();
+            QTRY_VERIFY_WITH_TIMEOUT(bus.topDialog(), 5000);
+            bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("loginButton")), 10000);
+        while (bus.topDialog())
+            bus.dismissTopDialog();
+        forgetTheRememberedUser();
+        QVERIFY(clearField(QStringLiteral("loginUserName")));
+        QVERIFY(clearField(QStringLiteral("loginPassword")));
+        QVERIFY(type(QStringLiteral("loginUserName"), QStringLiteral("minhkhoa")));
+        QVERIFY(type(QStringLiteral("loginPassword"), QStringLiteral("GioBien@2025")));
+        QVERIFY(click(QStringLiteral("loginButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("selectCompanyContinue")), 10000);
+        auto *choice = Registry::instance().find<SelectCompanyCtrl>();
+        QVERIFY(choice);
+        choice->selectCompany(101);
+        QVERIFY(click(QStringLiteral("selectCompanyContinue")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(AppBox::comId(), std::optional<qint64>(101), 10000);
+        QTest::qWait(300);
+        while (bus.openSheetCount() > 0)
+            bus.closeTopSheet();
+        const std::shared_ptr<LastCompany> session = AppInfor::instance().lastCompany();
+        QVERIFY(session);
+        QCOMPARE(session->invoiceType, std::optional<int>(1));
+
+        // The store configuration: the sales-invoice pattern fixes the sales invoice, which
+        // offers the tax reduction; it is turned on, for the whole bill.
+        ConfigCtl *config = openStoreConfiguration();
+        QVERIFY(config);
+        const QString invSale = Tr::instance().t(QStringLiteral("config_invSale"));
+        const QString invVat = Tr::instance().t(QStringLiteral("config_invVAT"));
+        QCOMPARE(item(QStringLiteral("configRow_invoiceType_value"))->property("text").toString(), invVat);
+        QVERIFY(chooseInConfigSheet(QStringLiteral("configRow_pattern_tap"), QStringLiteral("patternPage_tap_1")));
+        QTRY_COMPARE_WITH_TIMEOUT(config->property("config").toMap().value(QStringLiteral("invoicePattern")).toString(),
+            QStringLiteral("2C24MGB"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            item(QStringLiteral("configRow_invoiceType_value"))->property("text").toString(), invSale, 5000);
+        if (!config->property("isExpandSelling").toBool())
+            QVERIFY(click(QStringLiteral("configRow_selling_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("configRow_discountVat")), 5000);
+        QVERIFY(chooseInConfigSheet(
+            QStringLiteral("configRow_discountVat_tap"), QStringLiteral("configPickerSheet_choice_1")));
+        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("configRow_discountVat_value"))->property("text").toString(),
+            Tr::instance().t(QStringLiteral("config_reduce")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("configRow_taxReductionType")), 5000);
+        QCOMPARE(item(QStringLiteral("configRow_taxReductionType_value"))->property("text").toString(),
+            Tr::instance().t(QStringLiteral("config_general")));
+
+        // Saved: the stand-in stores it and says so, and the session's store record follows.
+        server.clearRequests();
+        bus.clearHistory();
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("configSave")));
+        const QString updatePath = QStringLiteral("/api/client/page/config/update-invoice-config");
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo(updatePath).size(), 1, 10000);
+        const QJsonObject sent = server.requestsTo(updatePath).last().jsonObject();
+        QCOMPARE(sent.value(QStringLiteral("comId")).toInteger(), 101);
+        QCOMPARE(sent.value(QStringLiteral("invoiceType")).toInt(-1), 0);
+        QCOMPARE(sent.value(QStringLiteral("invoicePattern")).toString(), QStringLiteral("2C24MGB"));
+        QCOMPARE(sent.value(QStringLiteral("discountVat")).toInt(-1), 1);
+        QCOMPARE(sent.value(QStringLiteral("taxReductionType")).toInt(-1), 0);
+        const auto saidSaved = [&bus] {
+            return std::any_of(bus.history().cbegin(), bus.history().cend(), [](const UiBus::Shown &shown) {
+                return shown.kind == QLatin1String("snackbar") && shown.text == QLatin1String("config_configSuccess");
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(saidSaved(), 10000);
+        QCOMPARE(configKey("invoiceType").toInt(-1), 0);
+        QCOMPARE(configKey("invoicePattern").toString(), QStringLiteral("2C24MGB"));
+        QCOMPARE(configKey("discountVat").toInt(-1), 1);
+        {
+            // What the stand-in answers for the store from now on.
+            StoreConfigRepository configs(nullptr);
+            const auto answer = QCoro::waitFor(configs.getConfigStore(101));
+            QVERIFY(answer && answer->status && answer->data);
+            QCOMPARE(answer->data->invoiceType, 0);
+            QCOMPARE(answer->data->discountVat, 1);
+            QCOMPARE(answer->data->invoicePattern, QStringLiteral("2C24MGB"));
+        }
+        QVERIFY(AppInfor::instance().lastCompany() == session);
+        QCOMPARE(session->invoiceType, std::optional<int>(0));
+        QCOMPARE(session->discountVat, std::optional<int>(1));
+        QCOMPARE(session->taxReductionType, std::optional<int>(0));
+        QCOMPARE(session->invoicePattern, std::optional<QString>(QStringLiteral("2C24MGB")));
+        QCOMPARE(route(), QStringLiteral("/page_builder"));
+
+        // "Tạo đơn", with no new login: the footer has the tax-reduction line.
+        QVERIFY(click(QStringLiteral("frameTab_home")));
+        CreateOrderCtrl *sale = openCreateOrder();
+        QVERIFY(sale);
+        QVERIFY(sale->isTaxReduction());
+        QVERIFY(!sale->isTaxReductionProduct());
+        const QString americano = QStringLiteral("Americano");
+        QQuickItem *search = item(QStringLiteral("createOrder_searchWide_input_field"));
+        QVERIFY(search);
+        search->forceActiveFocus();
+        for (const QChar c : americano)
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        OrderLineListModel *grid = sale->listProductModel();
+        QTRY_VERIFY_WITH_TIMEOUT(grid->count() > 1 && grid->lineAt(1)->productName == americano, 10000);
+        QCOMPARE(grid->lineAt(1)->salePrice, 35000.0);
+        QVERIFY(!grid->lineAt(1)->haveTopping);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_1")), 5000);
+        QVERIFY(settles(item(QStringLiteral("createOrder_tile_1"))));
+        OrderLineListModel *cart = sale->listProductOrderModel();
+        const auto cupsInCart = [cart] { return cart->count() > 0 ? cart->lineAt(0)->quantity : 0.0; };
+        for (int cups = 1; cups <= 4; ++cups) {
+            // A tap the busy machine did not take is tapped again, as the cashier would.
+            bool taken = false;
+            for (int tap = 0; tap < 3 && !taken; ++tap) {
+                TapGuard::shared().reset();
+                QVERIFY(click(QStringLiteral("createOrder_tile_1_tap")));
+                taken = QTest::qWaitFor([&] { return cupsInCart() >= cups; }, 2000);
+            }
+            QCOMPARE(cupsInCart(), double(cups));
+        }
+        QCOMPARE(cart->count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(sale->amountSum(), 140000.0, 5000);
+        QCOMPARE(sale->totalPreTax(), 140000.0);
+        QCOMPARE(sale->totalAmount(), 140000.0);
+
+        // The footer's line, tapped: the page, switched on, 5 %, "Đồng ý".
+        if (!sale->property("isShowPaymentDetail").toBool()) {
+            TapGuard::shared().reset();
+            QVERIFY(click(QStringLiteral("createOrder_paymentBlock_tap")));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_taxReduction")), 5000);
+        QQuickItem *footerLine = item(QStringLiteral("createOrder_taxReduction"));
+        QCOMPARE(item(QStringLiteral("createOrder_taxReduction_label"))->property("text").toString(),
+            QStringLiteral("Giảm trừ thuế"));
+        QCOMPARE(
+            item(QStringLiteral("createOrder_taxReduction_value"))->property("text").toString(), QStringLiteral("0 ₫"));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("createOrder_taxReduction_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("discountVat_switch_toggle")), 10000);
+        QVERIFY(settles(item(QStringLiteral("discountVat_switch_toggle"))));
+        auto *page = Registry::instance().find<DiscountVatCtrl>();
+        QVERIFY(page);
+        QVERIFY(!page->haveDiscountVat());
+        QVERIFY(click(QStringLiteral("discountVat_switch_toggle")));
+        QTRY_VERIFY_WITH_TIMEOUT(page->haveDiscountVat(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("discountVat_rate_5")), 5000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("discountVat_rate_5")));
+        QTRY_COMPARE_WITH_TIMEOUT(page->selectedRateKey(), 5, 5000);
+        QCOMPARE(page->vatAmountNotifier()->text(), QStringLiteral("1,400"));
+        QVERIFY(item(QStringLiteral("discountVat_result"))
+                    ->property("text")
+                    .toString()
+                    .startsWith(QStringLiteral("Đã giảm 1,400 đồng")));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("discountVat_accept")));
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("discountVatPage")), 5000);
+
+        // The footer names the rate and takes the amount off the total.
+        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("createOrder_taxReduction_value"))->property("text").toString(),
+            QStringLiteral("- 1,400 ₫"), 5000);
+        QCOMPARE(item(QStringLiteral("createOrder_taxReduction_label"))->property("text").toString()
+                + footerLine->property("labelDetail").toString(),
+            QStringLiteral("Giảm trừ thuế (5%)"));
+        QVERIFY(sale->haveDiscountVat());
+        QCOMPARE(sale->discountVatAmount(), 1400.0);
+        QCOMPARE(sale->totalAmount(), 138600.0);
+        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("createOrder_finalAmount_value"))->property("text").toString(),
+            QStringLiteral("138,600 ₫"), 5000);
+
+        // Paid in cash through the action bar's menu (the café's kitchen is on).
+        const qsizetype billsBefore = server.bills(101).size();
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("multiButton_more")), 5000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("multiButton_more_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_menuPay")), 5000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("createOrder_menuPay_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("payBottomSheet"))->property("ctrl").value<QObject *>(), 10000);
+        QVERIFY(settles(item(QStringLiteral("pay_confirm"))));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("pay_confirm")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
+        const QJsonObject created
+            = server.requestsTo(QStringLiteral("/api/client/page/bill/create")).last().jsonObject();
+        const QJsonObject payment = created.value(QStringLiteral("payment")).toObject();
+        QCOMPARE(payment.value(QStringLiteral("paymentMethod")).toString(), QStringLiteral("Tiền mặt"));
+        QCOMPARE(payment.value(QStringLiteral("amount")).toDouble(), 138600.0);
+        const QJsonObject bill = server.bills(101).last();
+        QCOMPARE(bill.value(QStringLiteral("status")).toInt(), 1);
+        QCOMPARE(bill.value(QStringLiteral("haveDiscountVat")).toBool(), true);
+        QCOMPARE(bill.value(QStringLiteral("discountVatRate")).toInt(), 5);
+        QCOMPARE(bill.value(QStringLiteral("discountVatAmount")).toDouble(), 1400.0);
+        QCOMPARE(bill.value(QStringLiteral("totalPreTax")).toDouble(), 140000.0);
+        QCOMPARE(bill.value(QStringLiteral("totalAmount")).toDouble(), 138600.0);
+        // The receipt's preview may follow: closed unprinted.
+        for (int shown = 0; shown < 3; ++shown) {
+            if (!QTest::qWaitFor([this] { return item(QStringLiteral("previewSheet")) != nullptr; }, 2000))
+                break;
+            QVERIFY(closePreview());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(cart->count() == 0 && !sale->isSaving(), 10000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("createOrder_home")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+
+        // The configuration is put back: the VAT pattern brings the VAT invoice back.
+        config = openStoreConfiguration();
+        QVERIFY(config);
+        QCOMPARE(item(QStringLiteral("configRow_invoiceType_value"))->property("text").toString(), invSale);
+        QVERIFY(chooseInConfigSheet(QStringLiteral("configRow_pattern_tap"), QStringLiteral("patternPage_tap_0")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            item(QStringLiteral("configRow_invoiceType_value"))->property("text").toString(), invVat, 5000);
+        server.clearRequests();
+        bus.clearHistory();
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("configSave")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo(updatePath).size(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(saidSaved(), 10000);
+        for (const char *key : {"invoiceType", "invoicePattern", "discountVat", "taxReductionType"})
+            QVERIFY2(configKey(key) == configBefore.value(QLatin1String(key)), key);
+        QCOMPARE(session->invoiceType, std::optional<int>(1));
+        QCOMPARE(session->invoicePattern, std::optional<QString>(QStringLiteral("1C24MGB")));
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 };
