@@ -4,6 +4,9 @@
 #include "utils/tableutils.h"
 
 #include "platform/tr/tr.h"
+#include "utils/currencyutils.h"
+
+#include <algorithm>
 
 namespace qorv {
 
@@ -79,7 +82,9 @@ QVariantList TableCtrl::tableBills() const
     for (const UsingBillResponse &bill : m_tableBills) {
         out.append(QVariantMap{{QStringLiteral("id"), bill.id.value_or(0)}, {QStringLiteral("position"), ++position},
             {QStringLiteral("totalAmount"), bill.totalAmount.value_or(0)},
-            {QStringLiteral("createTime"), bill.createTime}});
+            {QStringLiteral("createTime"), bill.createTime},
+            {QStringLiteral("totalText"), CurrencyUtils::formatCurrency(bill.totalAmount.value_or(0))},
+            {QStringLiteral("timeText"), bill.createTime.toString(QStringLiteral("dd/MM/yyyy HH:mm"))}});
     }
     return out;
 }
@@ -173,6 +178,23 @@ void TableCtrl::openTableForm(qint64 areaId, qint64 tableId)
 void TableCtrl::pickFormArea()
 {
     AreaFormSheets::pickFormArea(m_ui, *this);
+}
+
+int TableCtrl::applyFilter(bool isFromTableForm)
+{
+    const qint64 highlighted = m_filterAreaId;
+    const QList<AreaResponse> &list = m_areas.items();
+    const auto at = std::find_if(
+        list.cbegin(), list.cend(), [highlighted](const AreaResponse &a) { return a.id == highlighted; });
+    // A highlighted area that is gone closes the picker without a result, never on "all".
+    if (at == list.cend())
+        return -1;
+    const int position = int(at - list.cbegin());
+    // A new table needs a real area: the form's picker refuses the all entry.
+    if (isFromTableForm)
+        return position > 0 ? position : -1;
+    setSelectedAreaId(highlighted);
+    return position;
 }
 
 QString TableCtrl::areaFreeText(qint64 areaId) const

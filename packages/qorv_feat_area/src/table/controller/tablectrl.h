@@ -38,8 +38,11 @@ class TableCtrl : public BaseRefreshGetxController
     /// The order the create-order screen sent back, to be placed on the next table tapped.
     Q_PROPERTY(bool hasCarriedOrder READ hasCarriedOrder NOTIFY carriedOrderChanged)
     /// The open bills of the busy table last tapped, for its bills dialog: {id, position,
-    /// totalAmount, createTime}.
+    /// totalAmount, createTime} and as the dialog shows them {totalText, timeText}.
     Q_PROPERTY(QVariantList tableBills READ tableBills NOTIFY tableBillsChanged)
+    /// The display configuration's "KV" entry is active: the app bar's actions and the phone's
+    /// area menu are shown.
+    Q_PROPERTY(bool canManage READ canManage CONSTANT)
 
 public:
     /// What a tap on a table did, in the order the rules are tried.
@@ -73,6 +76,7 @@ public:
     void setFormAreaId(qint64 id);
     [[nodiscard]] bool isEditMode() const { return m_isEditMode; }
     [[nodiscard]] virtual bool isGasBusiness() const = 0;
+    [[nodiscard]] virtual bool canManage() const = 0;
     [[nodiscard]] bool hasCarriedOrder() const { return m_carriedOrder.keyFromTablePage; }
     [[nodiscard]] const OrderModelMB &carriedOrder() const { return m_carriedOrder; }
     [[nodiscard]] const AreaTableModel &selectedTable() const { return m_selectedTable; }
@@ -138,6 +142,19 @@ public:
     Q_INVOKABLE virtual QVariantMap tableTile(qint64 tableId) const = 0;
     /// The area title's free count, "Còn trống: 07".
     Q_INVOKABLE QString areaFreeText(qint64 areaId) const;
+    /// A card of the bills dialog: the dialog closes and the bill at `row` continues.
+    Q_INVOKABLE virtual void pickBill(int row) = 0;
+    /// The phone's area menu: the area picker in a sheet; when it closes, whatever its result, the
+    /// highlight goes back to the area shown.
+    Q_INVOKABLE virtual void openAreaMenu() = 0;
+    /// The area picker's apply: the position in `areas` of the highlighted area, or -1 when the
+    /// picker closes without a result (the highlighted area went with a reload; from the new-table
+    /// form, nothing highlighted). From the menu the screen then shows that area (0: all).
+    Q_INVOKABLE int applyFilter(bool isFromTableForm);
+    /// The app bar's add: the new-area form, behind "1501".
+    Q_INVOKABLE virtual void addArea() = 0;
+    /// The area picker's edit list, in a sheet titled "Chỉnh sửa".
+    Q_INVOKABLE virtual void openAreaEditList() = 0;
 
 Q_SIGNALS:
     void countsChanged();

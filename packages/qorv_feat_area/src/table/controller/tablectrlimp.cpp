@@ -21,6 +21,8 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
+#include <utility>
+
 namespace qorv {
 
 namespace {
@@ -194,6 +196,15 @@ TableCtrl::TapResult TableCtrlImp::funcOnTapTable(bool isBusy, qint64 areaId, co
     // 3. A busy table lists its bills.
     if (isBusy) {
         setTableBills(table.usingBills);
+        const QPointer<TableCtrlImp> self(this);
+        m_billsDialog = ShowPopup::showDialogCustom(
+            m_ui, billsDialogBody(), {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(this)}},
+            QStringLiteral("table_createNewBill"),
+            [self] {
+                if (self)
+                    self->createNewBill();
+            },
+            {}, QStringLiteral("label_cancel"), QStringLiteral("table_listBillOfTable"));
         Q_EMIT billListRequested();
         return TapResult::BillList;
     }
@@ -258,6 +269,72 @@ QVariantMap TableCtrlImp::tableTile(qint64 tableId) const
         {QStringLiteral("age"), TableUtils::countTimeUpToNow(table->usingBills.first().createTime, m_clock.now())},
         {QStringLiteral("sum"), CurrencyUtils::formatCurrency(TableUtils::billsSum(table->usingBills))},
     };
+}
+
+void TableCtrlImp::pickBill(int row)
+{
+    // The dialog goes first, so a bill that cannot be read shows its message over the page.
+    if (m_billsDialog != 0)
+        m_ui.closeDialog(std::exchange(m_billsDialog, 0));
+    continueBill(row);
+}
+
+QUrl TableCtrlImp::billsDialogBody()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Area/qml/table/TableBillsDialog.qml"));
+}
+
+QUrl TableCtrlImp::areaPickerPage()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Area/qml/table/TableFilter.qml"));
+}
+
+QUrl TableCtrlImp::areaEditListPage()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Area/qml/table/TableAreaEditList.qml"));
+}
+
+void TableCtrlImp::openAreaEditList()
+{
+    SheetRequest request;
+    request.component = areaEditListPage();
+    request.controller = this;
+    request.title = QStringLiteral("table_edit");
+    m_ui.showSheet(std::move(request));
+}
+
+void TableCtrlImp::addArea()
+{
+    const QPointer<TableCtrlImp> self(this);
+    guarded(kCodeCreateRename, [self] {
+        if (self)
+            self->openAreaForm(0);
+    });
+}
+
+bool TableCtrlImp::canManage() const
+{
+    const auto entry = m_appInfor.displayConfig(QStringLiteral("KV"));
+    return entry && entry->active;
+}
+
+void TableCtrlImp::openAreaMenu()
+{
+    showAreaMenu();
+}
+
+QCoro::Task<> TableCtrlImp::showAreaMenu()
+{
+    const QPointer<TableCtrlImp> self(this);
+    SheetRequest request;
+    request.component = areaPickerPage();
+    request.controller = this;
+    request.properties = {{QStringLiteral("isFromTableForm"), false}};
+    co_await m_ui.showSheet(std::move(request));
+    if (!self)
+        co_return;
+    // Whatever the picker ended with, it opens next time on the area shown.
+    setFilterAreaId(selectedAreaId());
 }
 
 // ---- edit mode, areas and tables ----

@@ -34,6 +34,12 @@ public:
     void onInit() override;
 
     [[nodiscard]] bool isGasBusiness() const override { return m_isGasBusiness; }
+    [[nodiscard]] bool canManage() const override;
+
+    /// The body of the bills dialog and the area picker's page.
+    static QUrl billsDialogBody();
+    static QUrl areaPickerPage();
+    static QUrl areaEditListPage();
 
     QCoro::Task<> getDataWithPaging() override;
     QCoro::Task<> onRefresh() override;
@@ -50,6 +56,12 @@ public:
     void deleteArea(qint64 areaId) override;
     void deleteTable(qint64 tableId) override;
     [[nodiscard]] QVariantMap tableTile(qint64 tableId) const override;
+    void pickBill(int row) override;
+    void openAreaMenu() override;
+    void openAreaEditList() override;
+    void addArea() override;
+    /// The area menu's sheet; ends when it closes.
+    QCoro::Task<> showAreaMenu();
 
     /// The body of a change of an area or a table, with the session's store.
     [[nodiscard]] AreaBaseRequest areaBody(std::optional<qint64> areaId, std::optional<QString> name) const;
@@ -76,6 +88,7 @@ private:
     const QVariant m_routeArgument;
     const bool m_isGasBusiness;
     TableRepository m_tableRepository{this};
+    quint64 m_billsDialog = 0;
 };
 
 } // namespace qorv

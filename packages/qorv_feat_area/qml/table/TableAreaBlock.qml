@@ -1,0 +1,109 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Qorv.Core
+import Qorv.Shared
+import Qorv.Area
+
+// One area: its title row (icon, name, in edit mode a pencil; its free count at the right) over a
+// card with a tile per table, in the answer's order, and the add tile.
+ColumnLayout {
+    id: root
+    required property var area
+    required property TableCtrl controller
+    property bool wide: false
+    readonly property var units: root.area.units ?? []
+    objectName: "tableArea_" + root.area.id
+    spacing: 8
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 6
+        QORVIcon {
+            source: root.controller.isGasBusiness ? Qt.resolvedUrl("icons/fuel.svg") : Qt.resolvedUrl("icons/area.svg")
+            color: Theme.appPrimaryColor
+            size: 20
+        }
+        Text {
+            objectName: root.objectName + "_name"
+            // A long name sits in a box 200 wide and ends with an ellipsis.
+            Layout.preferredWidth: root.area.name.length >= 21 ? 200 : implicitWidth
+            text: root.area.name
+            elide: Text.ElideRight
+            color: Theme.textHeading
+            font.family: Theme.fontFamily
+            font.pixelSize: 16
+            font.weight: Font.Bold
+        }
+        Item {
+            objectName: root.objectName + "_edit"
+            visible: root.controller.isEditMode
+            implicitWidth: 28
+            implicitHeight: 28
+            QORVIcon {
+                anchors.centerIn: parent
+                source: Qt.resolvedUrl("icons/edit.svg")
+                color: Theme.appPrimaryColor
+                size: 18
+            }
+            MouseArea {
+                objectName: root.objectName + "_edit_tap"
+                anchors.fill: parent
+                onClicked: root.controller.openAreaForm(root.area.id)
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        Text {
+            objectName: root.objectName + "_free"
+            text: {
+                root.controller.emptyTotal // redrawn with the counts
+                return root.controller.areaFreeText(root.area.id)
+            }
+            color: Theme.success
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+        }
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: grid.height + 24
+        radius: 8
+        color: "white"
+        border.color: Theme.borderLightPrimary
+
+        // Tiles at most 160 wide on a tablet or desktop and 130 on a phone, 16 apart vertically
+        // and 10 across.
+        Grid {
+            id: grid
+            readonly property real maxTile: root.wide ? 160 : 130
+            readonly property real tileWidth: (width - (columns - 1) * columnSpacing) / columns
+            x: 12
+            y: 12
+            width: parent.width - 24
+            columns: Math.max(1, Math.ceil((width + columnSpacing) / (maxTile + columnSpacing)))
+            columnSpacing: 10
+            rowSpacing: 16
+            Repeater {
+                model: root.units
+                delegate: TableTile {
+                    required property var modelData
+                    required property int index
+                    width: grid.tileWidth
+                    table: modelData
+                    areaId: root.area.id
+                    position: index
+                    controller: root.controller
+                }
+            }
+            TableAddTile {
+                objectName: root.objectName + "_add"
+                width: grid.tileWidth
+                gas: root.controller.isGasBusiness
+                onTap: root.controller.openTableForm(root.area.id, 0)
+            }
+        }
+    }
+}

@@ -1,0 +1,46 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Qorv.Core
+import Qorv.Shared
+import Qorv.Area
+
+// The tablet-and-desktop layout: the side list of areas (one part of the width), a divider and
+// the main column (five parts).
+Rectangle {
+    id: root
+    objectName: "tablePageW"
+    required property TableCtrl controller
+    color: Theme.scaffoldBackgroundColor
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        TableAppBar {
+            Layout.fillWidth: true
+            controller: root.controller
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+            TableAreaList {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.fillHeight: true
+                Layout.margins: 12
+                controller: root.controller
+            }
+            QORVVerticalDivider {
+                Layout.fillHeight: true
+            }
+            TableBody {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 5
+                Layout.fillHeight: true
+                controller: root.controller
+                showStrip: false
+            }
+        }
+    }
+}

@@ -1,0 +1,29 @@
+qt_target_qml_sources(qorv_feat_area
+    QML_FILES
+        qml/table/TablePage.qml
+        qml/table/TablePageM.qml
+        qml/table/TablePageW.qml
+        qml/table/TableAppBar.qml
+        qml/table/TableBody.qml
+        qml/table/TableCountCard.qml
+        qml/table/TableAreaStrip.qml
+        qml/table/TableAreaList.qml
+        qml/table/TableAreaBlock.qml
+        qml/table/TableTile.qml
+        qml/table/TableAddTile.qml
+        qml/table/TableBillsDialog.qml
+        qml/table/TableFilter.qml
+        qml/table/TableAreaEditList.qml
+    RESOURCES
+        qml/table/icons/add.svg
+        qml/table/icons/add_circle.svg
+        qml/table/icons/area.svg
+        qml/table/icons/busy.svg
+        qml/table/icons/edit.svg
+        qml/table/icons/free.svg
+        qml/table/icons/fuel.svg
+        qml/table/icons/menu.svg
+        qml/table/icons/money.svg
+        qml/table/icons/receipt.svg
+        qml/table/icons/table.svg
+)

@@ -1,0 +1,383 @@
+// The table page opened through its route over the café's tables on the stand-in (and the fuel
+// station's pumps), at phone and desktop sizes: the count card and the areas' free counts, the
+// busy tiles' bill counts, ages and sums on the fake clock, the phone's strip and the desktop's
+// side list, a free table starting an order, a busy table's bills dialog continuing a bill, the
+// area picker and an area that vanishes with a reload. No QML warning is allowed.
+#include "areaendpoints.h"
+#include "models/argumentmodel.h"
+#include "routepagearea.h"
+#include "session/appinfor/displayconfigmodel.h"
+#include "utils/routepageorder.h"
+#include "utils/tapguard.h"
+
+#include <QJsonArray>
+#include <QQuickStyle>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "areatesthelpers.h"
+#include "pageharness.h"
+
+Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_BillPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_AreaPlugin)
+
+using namespace qorv;
+using namespace qorv::test;
+using backend::AreaEndpoints;
+
+namespace {
+const QString kPage = QStringLiteral("qrc:/Qorv/Area/qml/table/TablePage.qml");
+const QString kAreas = QStringLiteral("/api/client/page/area/get-all-with-paging");
+
+ArgumentModel topArgument()
+{
+    return SessionFixture::routeArgument().value<ArgumentModel>();
+}
+
+void setManage(bool active)
+{
+    DisplayConfigModel kv;
+    kv.code = QStringLiteral("KV");
+    kv.active = active;
+    AppInfor::instance().updateDisplayConfig({kv});
+}
+} // namespace
+
+class TestTablePage : public QObject
+{
+    Q_OBJECT
+
+    backend::StandInBackend server;
+    std::unique_ptr<TableSession> s;
+    std::unique_ptr<PageHarness> ui;
+
+    [[nodiscard]] QString text(const QString &name) const
+    {
+        QQuickItem *i = ui->item(name);
+        return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
+    }
+    [[nodiscard]] bool shown(const QString &name) const
+    {
+        QQuickItem *i = ui->item(name);
+        return i && i->isVisible() && i->width() > 0 && i->height() > 0;
+    }
+    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
+    static TableCtrl *controller() { return Registry::instance().find<TableCtrl>(); }
+
+    /// Opens "/table" as the home tile does and waits for its first load.
+    bool open(QSize size)
+    {
+        Router::instance().push(RoutePageOrder::tableRoute);
+        RouteEntry *entry = Router::instance().top();
+        if (!entry || entry->name() != RoutePageOrder::tableRoute || !controller())
+            return false;
+        if (!ui->open(kPage,
+                {{QStringLiteral("controller"), QVariant::fromValue(entry->controller())},
+                    {QStringLiteral("routeEntry"), QVariant::fromValue<QObject *>(entry)}},
+                size))
+            return false;
+        if (!QTest::qWaitFor([] { return !controller()->isLoading() && controller()->areas().size() > 1; }, 5000))
+            return false;
+        // The tiles are laid out before anything is tapped.
+        QTest::qWait(150);
+        return true;
+    }
+    /// The café with its guests, every code granted, the page open at `size`.
+    bool openCafe(QSize size, bool manage = true)
+    {
+        AreaEndpoints::seedOpenBills(server.store(), s->clock.now());
+        s->login(101);
+        setManage(manage);
+        return open(size);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        QVERIFY(TableSession::startCase(server));
+        ui = std::make_unique<PageHarness>();
+        QVERIFY(ui->window);
+    }
+    void init()
+    {
+        s = std::make_unique<TableSession>(server);
+        Router::instance().addRoutes(RoutePageArea::route());
+        UiBus::instance().reset();
+        TapGuard::shared().reset();
+        ui->warnings.clear();
+    }
+    void cleanup()
+    {
+        UiBus::instance().reset();
+        ui->close();
+        Router::instance().offAllNamed(QStringLiteral("/splash_app"));
+        QTest::qWait(30); // what the closed page cancelled ends here
+        s.reset();
+    }
+    void cleanupTestCase() { ui.reset(); }
+
+    // ---- what the page shows ----
+
+    // GIVEN the café's guests at Bàn 1, 3 and 5, THEN the count card shows the totals, each area
+    // its free count, and a busy tile its bills, the age of its first one and their sum.
+    void countsAndBusyTiles_data() { addPhoneAndDesktopRows(); }
+    void countsAndBusyTiles()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(openCafe(size));
+        QCOMPARE(text(QStringLiteral("tableCount_empty")), QStringLiteral("3"));
+        QCOMPARE(text(QStringLiteral("tableCount_using")), QStringLiteral("3"));
+        QCOMPARE(text(QStringLiteral("tableArea_1001_free")), QStringLiteral("Còn trống: 02"));
+        QCOMPARE(text(QStringLiteral("tableArea_1002_free")), QStringLiteral("Còn trống: 01"));
+        // Two bills at Bàn 3, the first opened 70 minutes ago: 79,000 + 29,000.
+        QVERIFY(shown(QStringLiteral("tableTile_1103_busy")));
+        QCOMPARE(text(QStringLiteral("tableTile_1103_billCount")), QStringLiteral("2 đơn"));
+        QCOMPARE(text(QStringLiteral("tableTile_1103_age")), QStringLiteral("1 giờ"));
+        QCOMPARE(text(QStringLiteral("tableTile_1103_sum")), QStringLiteral("108,000"));
+        QCOMPARE(text(QStringLiteral("tableTile_1101_age")), QStringLiteral("35 phút"));
+        QCOMPARE(text(QStringLiteral("tableTile_1103_name")), QStringLiteral("Bàn 3"));
+        // A free table shows its icon, no bill lines.
+        QVERIFY(shown(QStringLiteral("tableTile_1102_icon")));
+        QVERIFY(!shown(QStringLiteral("tableTile_1102_busy")));
+        // The phone has the strip; the desktop the side list.
+        QCOMPARE(shown(QStringLiteral("tableAreaStrip")), size == kPhone);
+        QCOMPARE(shown(QStringLiteral("tableAreaList")), size != kPhone);
+        QCOMPARE(text(QStringLiteral("tableAppBar_title")), QStringLiteral("Quản lý bàn"));
+        noWarnings();
+    }
+
+    void sevenFreeTablesReadZeroSeven_data() { addPhoneAndDesktopRows(); }
+    void sevenFreeTablesReadZeroSeven()
+    {
+        QFETCH(QSize, size);
+        for (int i = 0; i < 5; ++i) {
+            server.collection(AreaEndpoints::unitCollection)
+                ->insert(QJsonObject{{"comId", 101}, {"areaId", 1001}, {"name", QStringLiteral("Bàn %1").arg(20 + i)},
+                    {"createTime", "2024-01-10T08:00:00"}, {"updateTime", "2024-01-10T08:00:00"}});
+        }
+        QVERIFY(openCafe(size));
+        QCOMPARE(text(QStringLiteral("tableArea_1001_free")), QStringLiteral("Còn trống: 07"));
+        QCOMPARE(text(QStringLiteral("tableCount_empty")), QStringLiteral("8"));
+        noWarnings();
+    }
+
+    // WHEN an area is chosen (the phone's strip, the desktop's side list), THEN only its block
+    // shows and the count card shows its counts.
+    void choosingAnAreaShowsItsBlockAndCounts_data() { addPhoneAndDesktopRows(); }
+    void choosingAnAreaShowsItsBlockAndCounts()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(openCafe(size));
+        QVERIFY(shown(QStringLiteral("tableArea_1001")));
+        QVERIFY(shown(QStringLiteral("tableArea_1002")));
+        QVERIFY(ui->click(size == kPhone ? QStringLiteral("tableAreaChip_2") : QStringLiteral("tableAreaRow_2_tap")));
+        QTRY_COMPARE(controller()->selectedAreaId(), 1002);
+        QCOMPARE(controller()->filterAreaId(), 1002);
+        QTRY_VERIFY(!shown(QStringLiteral("tableArea_1001")));
+        QVERIFY(shown(QStringLiteral("tableArea_1002")));
+        QCOMPARE(text(QStringLiteral("tableCount_empty")), QStringLiteral("1"));
+        QCOMPARE(text(QStringLiteral("tableCount_using")), QStringLiteral("1"));
+        // Back to every area.
+        QVERIFY(ui->click(size == kPhone ? QStringLiteral("tableAreaChip_0") : QStringLiteral("tableAreaRow_0_tap")));
+        QTRY_COMPARE(controller()->selectedAreaId(), 0);
+        QTRY_VERIFY(shown(QStringLiteral("tableArea_1001")));
+        QCOMPARE(text(QStringLiteral("tableCount_empty")), QStringLiteral("3"));
+        noWarnings();
+    }
+
+    // Without the active "KV" entry the app bar has no actions and the phone no area menu; the
+    // desktop's side list shows regardless.
+    void withoutKvNoActionsNoMenu_data() { addPhoneAndDesktopRows(); }
+    void withoutKvNoActionsNoMenu()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(openCafe(size, false));
+        QVERIFY(!shown(QStringLiteral("tableAppBar_add")));
+        QVERIFY(!shown(QStringLiteral("tableAppBar_edit")));
+        QVERIFY(!shown(QStringLiteral("tableAreaMenu")));
+        QCOMPARE(shown(QStringLiteral("tableAreaList")), size != kPhone);
+        noWarnings();
+    }
+
+    // A gas business calls areas pumps and tables hoses.
+    void fuelTexts_data() { addPhoneAndDesktopRows(); }
+    void fuelTexts()
+    {
+        QFETCH(QSize, size);
+        s->login(102, TableSession::kAllCodes, 4, QStringLiteral("thungan.baichay"));
+        setManage(true);
+        QVERIFY(open(size));
+        QCOMPARE(text(QStringLiteral("tableAppBar_title")), QStringLiteral("Quản lý trụ, vòi bơm"));
+        QVERIFY(shown(QStringLiteral("tableArea_9002_add")));
+        QVERIFY(shown(QStringLiteral("tableTile_9101_icon")));
+        // Edit mode: the settings title, no count card, the free hoses' edit chips.
+        QVERIFY(ui->click(QStringLiteral("tableAppBar_edit_tap")));
+        QTRY_VERIFY(controller()->isEditMode());
+        QTRY_COMPARE(text(QStringLiteral("tableAppBar_title")), QStringLiteral("Cài đặt trụ, vòi bơm"));
+        QVERIFY(!shown(QStringLiteral("tableCountCard")));
+        QVERIFY(shown(QStringLiteral("tableTile_9101_editChip")));
+        noWarnings();
+    }
+
+    // ---- the taps ----
+
+    // A tap on a free table opens the create-order route with that table, from the table page.
+    void aFreeTableOpensCreateOrderWithTheTable_data() { addPhoneAndDesktopRows(); }
+    void aFreeTableOpensCreateOrderWithTheTable()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(openCafe(size));
+        QVERIFY(ui->click(QStringLiteral("tableTile_1102_tap")));
+        QTRY_COMPARE(SessionFixture::route(), TableCtrlImp::kCreateOrderRoute);
+        const ArgumentModel argument = topArgument();
+        QVERIFY(!argument.item);
+        QVERIFY(argument.fromTable());
+        QCOMPARE(argument.table->areaUnitId, std::optional<qint64>(1102));
+        QCOMPARE(argument.table->areaUnitName, std::optional<QString>(QStringLiteral("Bàn 2")));
+        QCOMPARE(argument.table->areaId, std::optional<qint64>(1001));
+        QCOMPARE(argument.table->areaName, std::optional<QString>(QStringLiteral("Tầng 1")));
+        noWarnings();
+    }
+
+    // A tap on a busy table lists its bills; a card continues that bill, read whole.
+    void aBusyTableListsItsBillsAndContinuesOne_data() { addPhoneAndDesktopRows(); }
+    void aBusyTableListsItsBillsAndContinuesOne()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(openCafe(size));
+        QVERIFY(ui->click(QStringLiteral("tableTile_1103_tap")));
+        QTRY_COMPARE(UiBus::instance().openDialogCount(), 1);
+        QCOMPARE(UiBus::instance().topDialog()->title, QStringLiteral("table_listBillOfTable"));
+        QTRY_VERIFY(shown(QStringLiteral("tableBill_1")));
+        QTest::qWait(300); // the dialog's entrance ends before a card is tapped
+        QCOMPARE(text(QStringLiteral("tableBill_0_title")), QStringLiteral("Đơn hàng 1"));
+        QCOMPARE(text(QStringLiteral("tableBill_0_total")), QStringLiteral("79,000"));
+        QCOMPARE(text(QStringLiteral("tableBill_1_total")), QStringLiteral("29,000"));
+        QCOMPARE(text(QStringLiteral("tableBill_1_time")), QStringLiteral("07/05/2024 11:40"));
+        const qint64 second = controller()->tableBills().at(1).toMap().value(QStringLiteral("id")).toLongLong();
+        QVERIFY(ui->click(QStringLiteral("tableBill_1_tap")));
+        QTRY_COMPARE(UiBus::instance().openDialogCount(), 0);
+        QTRY_COMPARE(SessionFixture::route(), TableCtrlImp::kCreateOrderRoute);
+        const ArgumentModel argument = topArgument();
+        QVERIFY(argument.item);
+        QCOMPARE(argument.item->id, std::optional<qint64>(second));
+        QCOMPARE(argument.table->areaUnitId, std::optional<qint64>(1103));
+        noWarnings();
+    }
+
+    // The dialog's "Tạo đơn mới" starts a further bill on the same table.
+    void aFurtherBillOnABusyTable()
+    {
+        QVERIFY(openCafe(kPhone));
+        QVERIFY(ui->click(QStringLiteral("tableTile_1101_tap")));
+        QTRY_COMPARE(UiBus::instance().openDialogCount(), 1);
+        QTRY_VERIFY(shown(QStringLiteral("dialogButton_confirm")));
+        QTest::qWait(300);
+        QVERIFY(ui->click(QStringLiteral("dialogButton_confirm")));
+        QTRY_COMPARE(SessionFixture::route(), TableCtrlImp::kCreateOrderRoute);
+        QVERIFY(!topArgument().item);
+        QCOMPARE(topArgument().table->areaUnitId, std::optional<qint64>(1101));
+        noWarnings();
+    }
+
+    // ---- the area picker ----
+
+    // From the phone's menu: a tap highlights one area at a time, apply shows it, and the
+    // highlight goes back to the area shown when the sheet closes; skip changes nothing; apply
+    // without a tap goes on showing every area.
+    void theAreaPickerFromTheMenu()
+    {
+        QVERIFY(openCafe(kPhone));
+        QVERIFY(ui->click(QStringLiteral("tableAreaMenu_tap")));
+        QTRY_COMPARE(UiBus::instance().openSheetCount(), 1);
+        QTRY_VERIFY(shown(QStringLiteral("tableFilterArea_1")));
+        // The grid never shows the all entry.
+        QVERIFY(!shown(QStringLiteral("tableFilterArea_0")));
+        QVERIFY(ui->click(QStringLiteral("tableFilterArea_1")));
+        QTRY_COMPARE(controller()->filterAreaId(), 1001);
+        QVERIFY(ui->click(QStringLiteral("tableFilterArea_2")));
+        QTRY_COMPARE(controller()->filterAreaId(), 1002);
+        QVERIFY(ui->item(QStringLiteral("tableFilterArea_2"))->property("isSelected").toBool());
+        QVERIFY(!ui->item(QStringLiteral("tableFilterArea_1"))->property("isSelected").toBool());
+        QVERIFY(ui->click(QStringLiteral("backConfirmButton_apply")));
+        QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
+        QCOMPARE(controller()->selectedAreaId(), 1002);
+        QCOMPARE(controller()->filterAreaId(), 1002);
+        QTRY_VERIFY(!shown(QStringLiteral("tableArea_1001")));
+
+        // Skip: the area shown stays, the highlight goes back to it.
+        TapGuard::shared().reset();
+        QVERIFY(ui->click(QStringLiteral("tableAreaMenu_tap")));
+        QTRY_VERIFY(shown(QStringLiteral("tableFilterArea_1")));
+        QVERIFY(ui->click(QStringLiteral("tableFilterArea_1")));
+        QTRY_COMPARE(controller()->filterAreaId(), 1001);
+        QVERIFY(ui->click(QStringLiteral("backConfirmButton_skip")));
+        QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
+        QCOMPARE(controller()->selectedAreaId(), 1002);
+        QTRY_COMPARE(controller()->filterAreaId(), 1002);
+        noWarnings();
+    }
+
+    void applyWithoutATapKeepsAllAreas()
+    {
+        QVERIFY(openCafe(kPhone));
+        QVERIFY(ui->click(QStringLiteral("tableAreaMenu_tap")));
+        QTRY_VERIFY(shown(QStringLiteral("backConfirmButton_apply")));
+        QVERIFY(ui->click(QStringLiteral("backConfirmButton_apply")));
+        QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
+        QCOMPARE(controller()->selectedAreaId(), 0);
+        QVERIFY(shown(QStringLiteral("tableArea_1001")));
+        QVERIFY(shown(QStringLiteral("tableArea_1002")));
+        noWarnings();
+    }
+
+    // An area chosen on the page and highlighted in the picker that is deleted elsewhere: after
+    // the next reload both fall back to all areas, and its block and counts go.
+    void aVanishedAreaFallsBackToAllAreas_data() { addPhoneAndDesktopRows(); }
+    void aVanishedAreaFallsBackToAllAreas()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(openCafe(size));
+        QVERIFY(ui->click(size == kPhone ? QStringLiteral("tableAreaChip_2") : QStringLiteral("tableAreaRow_2_tap")));
+        QTRY_COMPARE(controller()->selectedAreaId(), 1002);
+        QCOMPARE(text(QStringLiteral("tableCount_empty")), QStringLiteral("1"));
+        // GIVEN Sân vườn goes on the back-end, deleted from another device
+        server.collection(AreaEndpoints::areaCollection)->remove(101, 1002);
+        // WHEN the page reloads
+        const auto loads = server.requestsTo(kAreas).size();
+        controller()->refresh();
+        QTRY_VERIFY(server.requestsTo(kAreas).size() > loads && !controller()->isLoading());
+        // THEN every area shows again, with the totals
+        QTRY_COMPARE(controller()->selectedAreaId(), 0);
+        QCOMPARE(controller()->filterAreaId(), 0);
+        QTRY_VERIFY(shown(QStringLiteral("tableArea_1001")));
+        QVERIFY(!ui->item(QStringLiteral("tableArea_1002")) || !shown(QStringLiteral("tableArea_1002")));
+        QCOMPARE(text(QStringLiteral("tableCount_empty")), QStringLiteral("2"));
+        QCOMPARE(text(QStringLiteral("tableCount_using")), QStringLiteral("2"));
+        noWarnings();
+    }
+
+    // The picker's highlighted area went with a reload while it was open: apply closes it
+    // without a result and the page goes on showing what it showed.
+    void applyOnAVanishedAreaClosesWithoutAResult()
+    {
+        QVERIFY(openCafe(kPhone));
+        QVERIFY(ui->click(QStringLiteral("tableAreaMenu_tap")));
+        QTRY_VERIFY(shown(QStringLiteral("tableFilterArea_2")));
+        QVERIFY(ui->click(QStringLiteral("tableFilterArea_2")));
+        QTRY_COMPARE(controller()->filterAreaId(), 1002);
+        QCOMPARE(controller()->applyFilter(false), 2);
+        controller()->setFilterAreaId(4242); // an area the list does not hold
+        QCOMPARE(controller()->applyFilter(false), -1);
+        QCOMPARE(controller()->applyFilter(true), -1);
+        controller()->setFilterAreaId(0);
+        QCOMPARE(controller()->applyFilter(true), -1); // the form's picker needs a real area
+        QCOMPARE(controller()->applyFilter(false), 0);
+        noWarnings();
+    }
+};
+
+QTEST_MAIN(TestTablePage)
+#include "tst_tablepage.moc"
