@@ -44,7 +44,7 @@ const QList<Place> &places()
             {{"/product", "Sản phẩm"}, {"/prod_detail", "Chi tiết sản phẩm"}, {"/library_detail", "Thư viện ảnh"},
                 {"/product_management", "Quản lý sản phẩm"}, {"/product_unit", "Đơn vị tính"},
                 {"/product_topping", "Nhóm topping"}, {"/product_topping_detail", "Chi tiết nhóm topping"}}},
-        {"area", {{"/table", "Phòng bàn"}}},
+        {"area", {}},
         {"setting", {}},
         {"rs_inoutward",
             {{"/warehouse", "Nhập xuất kho"}, {"/warehouse_detail", "Chi tiết phiếu kho"},
