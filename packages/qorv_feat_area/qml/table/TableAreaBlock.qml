@@ -69,7 +69,11 @@ ColumnLayout {
     }
     Rectangle {
         Layout.fillWidth: true
-        implicitHeight: grid.height + 24
+        // Rows of tiles 118 high, 16 apart: the tables and the add tile.
+        readonly property int rows: Math.ceil((root.units.length + 1) / grid.columns)
+        implicitHeight: rows * 118 + (rows - 1) * 16 + 24
+        Layout.preferredHeight: implicitHeight
+        Layout.maximumHeight: implicitHeight
         radius: 8
         color: "white"
         border.color: Theme.borderLightPrimary

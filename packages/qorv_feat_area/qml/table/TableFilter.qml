@@ -81,8 +81,8 @@ QORVBottomSheet {
                         objectName: "tableFilterArea_" + rowIndex
                         // The grid never shows the all entry.
                         visible: rowIndex > 0
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
+                        // Three to a row, however many areas there are.
+                        Layout.preferredWidth: (grid.width - 2 * grid.columnSpacing) / 3
                         Layout.preferredHeight: 50
                         text: record.name
                         isSelected: record.id === root.controller.filterAreaId

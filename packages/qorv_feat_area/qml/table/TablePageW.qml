@@ -21,12 +21,13 @@ Rectangle {
             controller: root.controller
         }
         RowLayout {
+            id: row
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: 0
             TableAreaList {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                // One part of six: the main column takes the rest.
+                Layout.preferredWidth: Math.max(160, root.width / 6 - 24)
                 Layout.fillHeight: true
                 Layout.margins: 12
                 controller: root.controller
@@ -36,7 +37,6 @@ Rectangle {
             }
             TableBody {
                 Layout.fillWidth: true
-                Layout.preferredWidth: 5
                 Layout.fillHeight: true
                 controller: root.controller
                 showStrip: false
