@@ -7,6 +7,7 @@
 #include "models/argumentmodel.h"
 #include "routepagearea.h"
 #include "session/appinfor/displayconfigmodel.h"
+#include "utils/basicfunction.h"
 #include "utils/routepageorder.h"
 #include "utils/tapguard.h"
 
@@ -218,6 +219,29 @@ private Q_SLOTS:
         QTRY_COMPARE(text(QStringLiteral("tableAppBar_title")), QStringLiteral("Cài đặt trụ, vòi bơm"));
         QVERIFY(!shown(QStringLiteral("tableCountCard")));
         QVERIFY(shown(QStringLiteral("tableTile_9101_editChip")));
+        noWarnings();
+    }
+
+    // The app bar's add opens the new-area form only with "1501".
+    void theAddActionIsGuarded_data()
+    {
+        QTest::addColumn<bool>("granted");
+        QTest::newRow("granted") << true;
+        QTest::newRow("refused") << false;
+    }
+    void theAddActionIsGuarded()
+    {
+        QFETCH(bool, granted);
+        QStringList refusals;
+        BasicFunction::setPresenter({{}, [&refusals](const QString &m) { refusals << m; }});
+        s->login(101, granted ? TableSession::kAllCodes : QStringList{QStringLiteral("1502"), QStringLiteral("1503")});
+        setManage(true);
+        QVERIFY(open(kPhone));
+        QVERIFY(ui->click(QStringLiteral("tableAppBar_add_tap")));
+        QTRY_COMPARE(UiBus::instance().openSheetCount() + int(refusals.size()), 1);
+        QCOMPARE(UiBus::instance().openSheetCount(), granted ? 1 : 0);
+        QCOMPARE(refusals.isEmpty(), granted);
+        BasicFunction::setPresenter({});
         noWarnings();
     }
 
