@@ -67,12 +67,11 @@ QORVBottomSheet {
             Layout.rightMargin: 12
             contentHeight: grid.implicitHeight
             clip: true
-            GridLayout {
+            // Three to a row, 5 apart; the hidden all entry takes no place.
+            Flow {
                 id: grid
                 width: parent.width
-                columns: 3
-                columnSpacing: 5
-                rowSpacing: 5
+                spacing: 5
                 Repeater {
                     model: root.controller ? root.controller.areas : []
                     delegate: QORVFilterButton {
@@ -81,9 +80,8 @@ QORVBottomSheet {
                         objectName: "tableFilterArea_" + rowIndex
                         // The grid never shows the all entry.
                         visible: rowIndex > 0
-                        // Three to a row, however many areas there are.
-                        Layout.preferredWidth: (grid.width - 2 * grid.columnSpacing) / 3
-                        Layout.preferredHeight: 50
+                        width: (grid.width - 2 * grid.spacing) / 3
+                        height: 50
                         text: record.name
                         isSelected: record.id === root.controller.filterAreaId
                         onTap: root.controller.filterAreaId = record.id
