@@ -225,6 +225,32 @@ class TestEndToEnd : public QObject
             10000);
         return shown ? preview : nullptr;
     }
+    /// With the kitchen on, paying is in the action bar's menu: opens it, chooses paying and
+    /// confirms the payment sheet's cash; true once the confirm was tapped.
+    bool payInCashFromTheMenu()
+    {
+        const auto shown = [this](const char *name, int ms) {
+            return QTest::qWaitFor([&] { return item(QString::fromLatin1(name)) != nullptr; }, ms);
+        };
+        if (!shown("multiButton_more", 5000))
+            return false;
+        TapGuard::shared().reset();
+        if (!click(QStringLiteral("multiButton_more_tap")) || !shown("createOrder_menuPay", 5000))
+            return false;
+        TapGuard::shared().reset();
+        if (!click(QStringLiteral("createOrder_menuPay_tap")))
+            return false;
+        const bool sheetReady = QTest::qWaitFor(
+            [this] {
+                QQuickItem *sheet = item(QStringLiteral("payBottomSheet"));
+                return sheet && sheet->property("ctrl").value<QObject *>();
+            },
+            10000);
+        if (!sheetReady || !settles(item(QStringLiteral("pay_confirm"))))
+            return false;
+        TapGuard::shared().reset();
+        return click(QStringLiteral("pay_confirm"));
+    }
     /// Closes the preview's sheet by its close button, as the cashier does (no printer is chosen
     /// in these tests); true once it is gone.
     bool closePreview()
@@ -1048,14 +1074,7 @@ private Q_SLOTS:
 
         // With the kitchen on, paying is in the action bar's menu.
         QVERIFY(sale->isKitchen());
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("multiButton_more")), 5000);
-        QVERIFY(click(QStringLiteral("multiButton_more_tap")));
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_menuPay")), 5000);
-        QVERIFY(click(QStringLiteral("createOrder_menuPay_tap")));
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("payBottomSheet"))->property("ctrl").value<QObject *>(), 10000);
-        QVERIFY(settles(item(QStringLiteral("pay_confirm"))));
-        TapGuard::shared().reset();
-        QVERIFY(click(QStringLiteral("pay_confirm")));
+        QVERIFY(payInCashFromTheMenu());
         QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
         QCOMPARE(server.bills(101).last().value(QStringLiteral("status")).toInt(), 1);
 
@@ -1338,15 +1357,7 @@ private Q_SLOTS:
         QCOMPARE(sale->totalAmount(), 125000.0);
 
         // WHEN the bill is paid in cash through the payment sheet
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("multiButton_more")), 5000);
-        TapGuard::shared().reset();
-        QVERIFY(click(QStringLiteral("multiButton_more_tap")));
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_menuPay")), 5000);
-        QVERIFY(click(QStringLiteral("createOrder_menuPay_tap")));
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("payBottomSheet"))->property("ctrl").value<QObject *>(), 10000);
-        QVERIFY(settles(item(QStringLiteral("pay_confirm"))));
-        TapGuard::shared().reset();
-        QVERIFY(click(QStringLiteral("pay_confirm")));
+        QVERIFY(payInCashFromTheMenu());
         QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
         QCOMPARE(server.bills(101).last().value(QStringLiteral("status")).toInt(), 1);
 
@@ -1940,16 +1951,7 @@ private Q_SLOTS:
         QVERIFY(click(QStringLiteral("createOrder_tile_%1_tap").arg(row)));
         QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), 1, 5000);
         const double secondTotal = sale->totalAmount();
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("multiButton_more")), 5000);
-        TapGuard::shared().reset();
-        QVERIFY(click(QStringLiteral("multiButton_more_tap")));
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_menuPay")), 5000);
-        TapGuard::shared().reset();
-        QVERIFY(click(QStringLiteral("createOrder_menuPay_tap")));
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("payBottomSheet"))->property("ctrl").value<QObject *>(), 10000);
-        QVERIFY(settles(item(QStringLiteral("pay_confirm"))));
-        TapGuard::shared().reset();
-        QVERIFY(click(QStringLiteral("pay_confirm")));
+        QVERIFY(payInCashFromTheMenu());
         QTRY_VERIFY_WITH_TIMEOUT(hive->orderBox()->length() == 2, 10000);
         // The receipt's preview may follow: closed unprinted.
         for (int shown = 0; shown < 3; ++shown) {
@@ -2311,16 +2313,7 @@ private Q_SLOTS:
 
         // Paid in cash through the action bar's menu (the café's kitchen is on).
         const qsizetype billsBefore = server.bills(101).size();
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("multiButton_more")), 5000);
-        TapGuard::shared().reset();
-        QVERIFY(click(QStringLiteral("multiButton_more_tap")));
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_menuPay")), 5000);
-        TapGuard::shared().reset();
-        QVERIFY(click(QStringLiteral("createOrder_menuPay_tap")));
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("payBottomSheet"))->property("ctrl").value<QObject *>(), 10000);
-        QVERIFY(settles(item(QStringLiteral("pay_confirm"))));
-        TapGuard::shared().reset();
-        QVERIFY(click(QStringLiteral("pay_confirm")));
+        QVERIFY(payInCashFromTheMenu());
         QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
         const QJsonObject created
             = server.requestsTo(QStringLiteral("/api/client/page/bill/create")).last().jsonObject();
