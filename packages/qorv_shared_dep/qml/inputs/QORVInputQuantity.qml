@@ -79,6 +79,8 @@ Rectangle {
         width: 32
         height: 32
         focusPolicy: Qt.NoFocus
+        // A key that does nothing looks it.
+        opacity: key.enabled ? 1 : 0.38
         background: Rectangle {
             radius: 16
             color: key.fill

@@ -95,12 +95,16 @@ TestCase {
         keyClick("5")
         compare(box.controller.text, "4")
         compare(changeSpy.count, 0)
+        compare(findChild(box, "quantityPlus").opacity, 0.38)
+        compare(findChild(box, "quantityMinus").opacity, 0.38)
     }
 
     function test_noPlus() {
         const box = make("4", { maxValue: 10, isCanPlus: false })
         mouseClick(findChild(box, "quantityPlus"))
         compare(box.controller.text, "4")
+        compare(findChild(box, "quantityPlus").opacity, 0.38)
+        compare(findChild(box, "quantityMinus").opacity, 1)
         mouseClick(findChild(box, "quantityMinus"))
         compare(box.controller.text, "3")
         compare(changeSpy.count, 1)
