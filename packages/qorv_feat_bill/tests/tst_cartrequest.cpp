@@ -357,7 +357,7 @@ private Q_SLOTS:
         QCOMPARE(r.discountAmount, 5000.0);
         QCOMPARE(r.discountVatAmount, std::optional<double>(800));
         QCOMPARE(r.typeInv, typeInv);
-        QCOMPARE(r.comId, qint64(0)); // no store in the box
+        QCOMPARE(r.comId, qint64(101)); // the session's store (the box has no "key_com_id")
     }
 
     void theRequestsPayment_data()

@@ -160,6 +160,34 @@ private Q_SLOTS:
               "'status':2,'arrivalTime':null,'peopleCount':null,'note':null}"));
     }
 
+    void theBillAndItsReservationNameTheSessionsStore()
+    {
+        // GIVEN the owner moved from the café to the fuel store: the session's store record is the
+        // new one, while the box's "key_com_id" still names the café
+        auto moved = std::make_shared<LastCompany>(*s->company);
+        moved->id = 102;
+        s->fx->box->put(SessionKeys::lastCompany, QVariant::fromValue(moved));
+        QVERIFY(finish(AppInfor::instance().initData()));
+        ArgumentModel argument;
+        argument.table = std::make_shared<AreaTableModel>();
+        argument.table->areaUnitId = 12;
+        argument.table->reservationId = 41;
+        CreateOrderCtrlImp *c = opened(102, QVariant::fromValue(argument));
+        QVERIFY(c);
+        s->fx->box->put(SessionKeys::comId, 101);
+        // WHEN a bill is saved at the table chosen for the reservation
+        QVERIFY(!pick(c, 1).isEmpty());
+        c->save();
+        QTRY_VERIFY(!server.requestsTo(kReservation).isEmpty());
+        QTRY_VERIFY(!c->isSaving());
+        // THEN the bill and the reservation's update carry the session's store
+        QCOMPARE(lastCreate().value(QStringLiteral("comId")).toInteger(), qint64(102));
+        QCOMPARE(server.requestsTo(kReservation).first().jsonObject().value(QStringLiteral("comId")).toInteger(),
+            qint64(102));
+        QCOMPARE(server.bills(102).size(), 1);
+        QVERIFY(server.bills(101).isEmpty());
+    }
+
     void whatAnArgumentCarries_data()
     {
         QTest::addColumn<bool>("withBill");

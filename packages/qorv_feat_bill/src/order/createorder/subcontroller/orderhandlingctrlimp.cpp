@@ -21,11 +21,9 @@
 
 #include "platform/record/recordio.h"
 #include "platform/router/router.h"
-#include "platform/store/box.h"
 #include "popup/showpopup.h"
-#include "session/appbox/appbox.h"
-#include "session/appbox/sessionkeys.h"
 #include "session/appinfor/appinfor.h"
+#include "session/model/lastcompany.h"
 #include "session/model/lastuser.h"
 #include "utils/appconfig.h"
 
@@ -41,10 +39,12 @@ Q_LOGGING_CATEGORY(lcSave, "qorv.bill.save")
 
 const QString kVoucherCode = QStringLiteral("SP1");
 
-/// The store logged into, 0 when the box has none.
+/// The session's store as it is now (0 before a login). Not "key_com_id": a change of store can
+/// leave the box's value behind, and a bill or a reservation must never name another store.
 qint64 comIdOf(const CreateOrderCtrlImp &c)
 {
-    return c.box() ? AppBox::integer(c.box()->get(SessionKeys::comId)).value_or(0) : 0;
+    const LastCompany *company = c.company();
+    return company ? company->id.value_or(0) : 0;
 }
 
 } // namespace
