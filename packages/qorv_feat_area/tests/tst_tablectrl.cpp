@@ -3,6 +3,7 @@
 // whole, edit mode's changes with their bodies and refusals, the permission codes, the areas
 // that vanish with a reload and the store every request names.
 #include "areaendpoints.h"
+#include "model/reservationhandoff.h"
 #include "models/argumentmodel.h"
 #include "models/productbe.h"
 #include "platform/record/recordio.h"
@@ -224,8 +225,9 @@ private Q_SLOTS:
     void aFreeTableStartsANewOrderCarryingTheReservation()
     {
         s->login(101);
+        // The reservation list's hand-off: the key, and the page opened for it.
         s->fx->box->put(TableCtrlImp::kReservationKey, 31);
-        auto c = s->loaded();
+        auto c = s->loaded(QVariant::fromValue(ReservationHandOff{31}));
         c->tapTable(1001, 1102);
         QCOMPARE(SessionFixture::route(), TableCtrlImp::kCreateOrderRoute);
         const ArgumentModel argument = topArgument();
@@ -322,6 +324,52 @@ private Q_SLOTS:
         QVERIFY(!back.item);
         QVERIFY(!back.fromTable());
         QCOMPARE(back.table->areaUnitId, std::optional<qint64>(table));
+    }
+
+    void aReservationKeyOutlivingItsHandOffIsDropped_data()
+    {
+        QTest::addColumn<QVariant>("opening");
+        QTest::addColumn<bool>("attached");
+        QTest::newRow("the home tile after a restart") << QVariant() << false;
+        QTest::newRow("the hand-off of another reservation") << QVariant::fromValue(ReservationHandOff{32}) << false;
+        QTest::newRow("the hand-off the key was written for") << QVariant::fromValue(ReservationHandOff{31}) << true;
+    }
+    void aReservationKeyOutlivingItsHandOffIsDropped()
+    {
+        QFETCH(QVariant, opening);
+        QFETCH(bool, attached);
+        // GIVEN a run killed on the table page of reservation 31's hand-off: its key is on disk
+        s->login(101);
+        s->fx->box->put(TableCtrlImp::kReservationKey, 31);
+        s->fx->openStore();
+        QCOMPARE(s->fx->box->get(TableCtrlImp::kReservationKey).toLongLong(), 31);
+        // WHEN the next start opens the table page and a free table is tapped
+        auto c = s->loaded(opening);
+        c->tapTable(1001, 1102);
+        // THEN only the hand-off the key belongs to gives the order its reservation
+        QCOMPARE(SessionFixture::route(), TableCtrlImp::kCreateOrderRoute);
+        QCOMPARE(topArgument().table->reservationId, attached ? std::optional<qint64>(31) : std::nullopt);
+        QCOMPARE(s->fx->box->containsKey(TableCtrlImp::kReservationKey), attached);
+        closeCreateOrder(*c);
+    }
+
+    void askedForATableAStaleReservationIsNotHandedBack()
+    {
+        s->login(101);
+        s->fx->box->put(TableCtrlImp::kReservationKey, 31);
+        Router::instance().push(QStringLiteral("/asker"));
+        auto result = std::make_shared<QVariant>();
+        ArgumentModel asking;
+        [](std::shared_ptr<QVariant> out, QVariant arg) -> QCoro::Task<> {
+            *out = co_await Router::instance().toNamed(QStringLiteral("/table_pick"), arg);
+        }(result, QVariant::fromValue(asking));
+        auto c = s->loaded(QVariant::fromValue(asking));
+        c->tapTable(1001, 1102);
+        QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/asker"));
+        const ArgumentModel back = result->value<ArgumentModel>();
+        QCOMPARE(back.table->areaUnitId, std::optional<qint64>(1102));
+        QCOMPARE(back.table->reservationId, std::nullopt);
+        QVERIFY(!s->fx->box->containsKey(TableCtrlImp::kReservationKey));
     }
 
     // ---- a busy table's bill, continued whole ----

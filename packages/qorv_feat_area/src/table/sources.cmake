@@ -4,6 +4,7 @@ target_sources(qorv_feat_area PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/model/arearesponse.h
     ${CMAKE_CURRENT_LIST_DIR}/model/areapagingrequest.h
     ${CMAKE_CURRENT_LIST_DIR}/model/areabaserequest.h
+    ${CMAKE_CURRENT_LIST_DIR}/model/reservationhandoff.h
     ${CMAKE_CURRENT_LIST_DIR}/repository/tablerepository.h ${CMAKE_CURRENT_LIST_DIR}/repository/tablerepository.cpp
     ${CMAKE_CURRENT_LIST_DIR}/utils/tableutils.h ${CMAKE_CURRENT_LIST_DIR}/utils/tableutils.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controller/tablectrl.h ${CMAKE_CURRENT_LIST_DIR}/controller/tablectrl.cpp

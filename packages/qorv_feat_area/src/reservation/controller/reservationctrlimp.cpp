@@ -1,5 +1,6 @@
 #include "reservationctrlimp.h"
 
+#include "model/reservationhandoff.h"
 #include "platform/clock/clock.h"
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
@@ -303,7 +304,8 @@ QCoro::Task<> ReservationCtrlImp::chooseTableFor(qint64 id)
     const std::shared_ptr<Box> box = m_box;
     if (box)
         box->put(kReservationKey, id);
-    co_await m_router.toNamed(kTableRoute);
+    // The argument tells the table page that the key is this hand-off's, not one left behind.
+    co_await m_router.toNamed(kTableRoute, QVariant::fromValue(ReservationHandOff{id}));
     // The reservation travels with this hand-off only: a table page left without an order (or
     // after one) must not give it to a later order.
     if (box)

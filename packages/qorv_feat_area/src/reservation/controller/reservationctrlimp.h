@@ -16,7 +16,8 @@ class Router;
 /// The reservation screens' controller. Every request names the session's store as it is when the
 /// request is built. A status change passes "1601" (as a create or an edit does), a delete "1605".
 /// The reservation a table is chosen for is kept under "key_reservation_id" only while the table
-/// page it opened is open: closing that page removes it.
+/// page it opened is open: closing that page removes it, and the page is opened with a
+/// ReservationHandOff so that it tells this key from one a killed run left in the box.
 class ReservationCtrlImp : public ReservationCtrl
 {
     Q_OBJECT

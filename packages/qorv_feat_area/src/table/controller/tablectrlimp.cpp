@@ -1,6 +1,7 @@
 #include "tablectrlimp.h"
 
 #include "billcontinuation.h"
+#include "model/reservationhandoff.h"
 #include "utils/tableutils.h"
 
 #include "models/argumentmodel.h"
@@ -59,9 +60,11 @@ TableCtrlImp::TableCtrlImp(const QVariant &routeArgument, const Services &servic
     , m_clock(*services.clock)
     , m_box(AppBox::box())
     , m_routeArgument(routeArgument)
+    , m_askedForTable(routeArgument.metaType() == QMetaType::fromType<ArgumentModel>())
     , m_isGasBusiness(gasBusinessOf(*services.appInfor))
 {
     clearData();
+    forgetStaleReservation();
 }
 
 TableCtrl *TableCtrlImp::obtain(const QVariant &routeArgument, const Services &services)
@@ -80,6 +83,20 @@ std::optional<qint64> TableCtrlImp::currentComId() const
     // The session's store now, never one remembered at start: the store may have changed since.
     const auto company = m_appInfor.lastCompany();
     return company ? company->id : std::nullopt;
+}
+
+void TableCtrlImp::forgetStaleReservation()
+{
+    if (!m_box || !m_box->containsKey(kReservationKey))
+        return;
+    if (m_routeArgument.metaType() == QMetaType::fromType<ReservationHandOff>()) {
+        bool ok = false;
+        const qint64 stored = m_box->get(kReservationKey).toLongLong(&ok);
+        if (ok && stored == m_routeArgument.value<ReservationHandOff>().reservationId)
+            return;
+    }
+    qCInfo(lcTable) << "a reservation key no hand-off opened this page for is dropped";
+    m_box->remove(kReservationKey);
 }
 
 // ---- loading ----
@@ -181,7 +198,7 @@ TableCtrl::TapResult TableCtrlImp::funcOnTapTable(bool isBusy, qint64 areaId, co
         return TapResult::EditForm;
     }
     // 1. The create-order screen asked for a table: it goes back with it, busy or free.
-    if (m_routeArgument.isValid() && !m_routeArgument.isNull()) {
+    if (m_askedForTable) {
         ArgumentModel back;
         back.table = std::make_shared<AreaTableModel>(m_selectedTable);
         back.isFromTable = false;

@@ -15,12 +15,15 @@ class Router;
 /// The table page's controller. Every request carries the store of the session as it is when the
 /// request is built, so a change of store is followed at once. After each reload an area that is
 /// gone (deleted here or elsewhere) is no longer shown or highlighted: both fall back to all areas.
+/// The reservation read at each tap ("key_reservation_id") lives only for the reservation list's
+/// hand-off that opened the page; opened any other way the page drops a key left in the box.
 class TableCtrlImp : public TableCtrl
 {
     Q_OBJECT
 
 public:
-    /// `routeArgument` is set when the create-order screen opened the page to ask for a table.
+    /// `routeArgument`: an ArgumentModel when the create-order screen opened the page to ask for a
+    /// table, a ReservationHandOff when the reservation list opened it for a customer who came.
     explicit TableCtrlImp(
         const QVariant &routeArgument = {}, const Services &services = Services::process(), QObject *parent = nullptr);
 
@@ -77,6 +80,9 @@ private:
     void dropVanishedAreas();
     [[nodiscard]] std::optional<AreaResponse> areaById(qint64 areaId) const;
     [[nodiscard]] std::optional<qint64> currentComId() const;
+    /// Removes a "key_reservation_id" that is not this page's hand-off: the box is on disk, so a
+    /// run killed on the table page leaves it behind for the next start.
+    void forgetStaleReservation();
 
     // Services, resolved once.
     Router &m_router;
@@ -86,6 +92,8 @@ private:
     std::shared_ptr<Box> m_box;
 
     const QVariant m_routeArgument;
+    /// The create-order screen asked for a table: a tap hands it back.
+    const bool m_askedForTable;
     const bool m_isGasBusiness;
     TableRepository m_tableRepository{this};
     quint64 m_billsDialog = 0;
