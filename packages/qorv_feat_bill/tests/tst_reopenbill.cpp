@@ -411,6 +411,51 @@ private Q_SLOTS:
         QCOMPARE(order.products.size(), 2);
         QCOMPARE(order.products.first().get(), c->state().listProductOrder.first().get());
     }
+
+    void aSavedBillCarriedToAnotherTableMovesThere()
+    {
+        // GIVEN a saved bill at Bàn 12, continued from the table page
+        CreateOrderCtrlImp *first = opened();
+        const OrderModelMB stored = storedCafeBill(first);
+        QVERIFY(stored.id);
+        Router::instance().back();
+        QTRY_VERIFY(!Registry::instance().isRegistered<CreateOrderCtrl>());
+        ArgumentModel atTwelve = argumentOf(stored);
+        atTwelve.item->areaUnitId = 12;
+        atTwelve.item->deliveryType = 1;
+        CreateOrderCtrlImp *c = opened(101, QVariant::fromValue(atTwelve));
+        QVERIFY(c->isUpdate());
+
+        // WHEN it asks for another table
+        c->gotoTablePage();
+
+        // THEN it goes back as that saved bill, not as a new one to store
+        QTRY_VERIFY(closedWith->has_value());
+        OrderModelMB carried = closedWith->value().value<OrderModelMB>();
+        QCOMPARE(carried.id, stored.id);
+        QCOMPARE(carried.status, 0);
+        QCOMPARE(carried.areaUnitId, std::optional<qint64>(12));
+
+        // AND placed on Bàn 14 by the table page, it opens as that bill changed by its new table
+        carried.keyFromTablePage = true;
+        ArgumentModel atFourteen;
+        atFourteen.table = std::make_shared<AreaTableModel>();
+        atFourteen.table->areaUnitId = 14;
+        atFourteen.table->areaUnitName = QStringLiteral("Bàn 14");
+        atFourteen.isFromTable = true;
+        atFourteen.item = std::make_shared<OrderModelMB>(carried);
+        QTRY_VERIFY(!Registry::instance().isRegistered<CreateOrderCtrl>());
+        CreateOrderCtrlImp *moved = opened(101, QVariant::fromValue(atFourteen));
+        QVERIFY(moved->isUpdate());
+        QVERIFY(moved->isChanged());
+        moved->save();
+        QTRY_VERIFY(closedWith->has_value());
+        QCOMPARE(server.requestsTo(kUpdate).size(), 1);
+        QCOMPARE(server.requestsTo(kUpdate).first().jsonObject().value(QStringLiteral("id")).toInteger(), *stored.id);
+        QCOMPARE(creates().size(), 1);
+        QCOMPARE(server.bills(101).size(), 1);
+        QCOMPARE(server.bills(101).first().value(QStringLiteral("areaUnitId")).toInteger(), 14);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestReopenBill)

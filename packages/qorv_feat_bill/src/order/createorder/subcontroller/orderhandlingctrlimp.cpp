@@ -608,6 +608,12 @@ QCoro::Task<> OrderHandlingCtrlImp::getDataArgument(ArgumentModel argument)
         co_await updateOrder(*argument.item);
         if (!owner)
             co_return;
+        // A bill the table page carried here from another table moves with its next save: the
+        // new table is a change of the bill as loaded.
+        if (argument.item->keyFromTablePage && argument.item->areaUnitId != argument.table->areaUnitId) {
+            c.state().orderModel.areaUnitId = argument.table->areaUnitId;
+            c.checkUpdate();
+        }
     }
     getDeliveryType(argument);
     c.orderChanged();
@@ -718,6 +724,10 @@ QCoro::Task<> OrderHandlingCtrlImp::gotoTablePage()
         OrderModelMB order = mapToOrderModelMB(m_orderModelRequest);
         order.billDate = c.billDate();
         order.products = c.state().listProductOrder;
+        // A saved bill stays that bill (the request above reads as a payment's, status 1): at the
+        // next table it is updated, never stored a second time.
+        if (c.isUpdate())
+            order.status = 0;
         c.router().back(QVariant::fromValue(order));
         co_return;
     }
