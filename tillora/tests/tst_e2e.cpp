@@ -6,6 +6,8 @@
 // sells fuel; a cashier sells two bills without a network, and after a restart they wait to be
 // sent with their own numbers.
 
+#include "areaendpoints.h"
+#include "controller/tablectrl.h"
 #include "createorder/controller/createorderctrl.h"
 #include "createorder/controller/createorderctrlimp.h"
 #include "createorder/controller/getdatactrl.h"
@@ -2355,6 +2357,204 @@ private Q_SLOTS:
             QVERIFY2(configKey(key) == configBefore.value(QLatin1String(key)), key);
         QCOMPARE(session->invoiceType, std::optional<int>(1));
         QCOMPARE(session->invoicePattern, std::optional<QString>(QStringLiteral("1C24MGB")));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+    // A waiter works from the table page, its guests at Bàn 1, 3 and 5 as scripts/run seeds them:
+    // a new order of two products at the free Bàn 2, saved; the tile shows it busy with its bill
+    // count and sum; the bill reopened from the tile's dialog gets a third line and is saved
+    // again; then it is carried to the free Bàn 4, which takes the whole bill while Bàn 2 is free.
+    void waiterServesFromTheTables()
+    {
+        auto &bus = UiBus::instance();
+        backend::AreaEndpoints::seedOpenBills(server.store(), server.store().now());
+        // The selling screen shows the way of serving, and with it "another table", where the
+        // store's display configuration has its region: the café gains it for this road.
+        backend::DemoCompany *cafe = server.store().company(101);
+        QVERIFY(cafe);
+        const QJsonObject configBefore = cafe->config;
+        const auto restore = qScopeGuard([cafe, configBefore] { cafe->config = configBefore; });
+        QJsonArray display
+            = QJsonDocument::fromJson(cafe->config.value(QStringLiteral("displayConfig")).toString().toUtf8()).array();
+        display.append(
+            QJsonObject{{"code", "KG/BH"}, {"displayName", QStringLiteral("Hình thức giao hàng")}, {"position", 33},
+                {"active", true}, {"isHiddenAble", true}, {"isRenameAble", true}, {"parentCode", "BILL_ORDER"}});
+        cafe->config.insert(
+            QStringLiteral("displayConfig"), QString::fromUtf8(QJsonDocument(display).toJson(QJsonDocument::Compact)));
+        window->resize(1280, 800);
+        QTRY_COMPARE(window->width(), 1280);
+        const auto openAt = [this](qint64 table) {
+            QList<QJsonObject> out;
+            for (const QJsonObject &bill : server.bills(101)) {
+                if (bill.value(QStringLiteral("areaUnitId")).toInteger() == table
+                    && bill.value(QStringLiteral("status")).toInt() == 0)
+                    out << bill;
+            }
+            return out;
+        };
+        const auto namesOf = [](const QJsonObject &bill) {
+            QStringList out;
+            for (const QJsonValue &v : bill.value(QStringLiteral("products")).toArray())
+                out << v.toObject().value(QStringLiteral("productName")).toString();
+            return out;
+        };
+        const auto tileText = [this](qint64 table, const char *line) {
+            QQuickItem *text = item(QStringLiteral("tableTile_%1_%2").arg(table).arg(QLatin1String(line)));
+            return text ? text->property("text").toString() : QString();
+        };
+        // The selling screen opened from a table, once it has started.
+        const auto sellingScreen = [this](bool saved) -> CreateOrderCtrl * {
+            if (!QTest::qWaitFor([] { return route() == QLatin1String("/createorder"); }, 10000))
+                return nullptr;
+            auto *sale = Registry::instance().find<CreateOrderCtrl>();
+            const bool ready = sale
+                && QTest::qWaitFor(
+                    [&] {
+                        return !sale->isLoading() && sale->listProductModel()->count() > 1 && sale->isUpdate() == saved
+                            && (!saved || sale->listProductOrderModel()->count() > 0);
+                    },
+                    10000);
+            return ready ? sale : nullptr;
+        };
+        // Taps the first plain product of the grid that is not in the cart yet.
+        const auto addProduct = [this](CreateOrderCtrl *sale) {
+            OrderLineListModel *grid = sale->listProductModel();
+            OrderLineListModel *cart = sale->listProductOrderModel();
+            QStringList inCart;
+            for (int i = 0; i < cart->count(); ++i)
+                inCart << cart->lineAt(i)->productName;
+            for (int row = 1; row < grid->count(); ++row) {
+                const auto line = grid->lineAt(row);
+                if (line->haveTopping || inCart.contains(line->productName))
+                    continue;
+                const int before = cart->count();
+                return QTest::qWaitFor([&] { return item(QStringLiteral("createOrder_tile_%1").arg(row)); }, 5000)
+                    && click(QStringLiteral("createOrder_tile_%1_tap").arg(row))
+                    && QTest::qWaitFor([&] { return cart->count() == before + 1; }, 5000);
+            }
+            return false;
+        };
+        // Saves the bill as the action bar offers it and lets its tickets' previews go unprinted;
+        // true once the screen has closed onto the table page.
+        const auto saveToTheTable = [this](CreateOrderCtrl *sale) {
+            TapGuard::shared().reset();
+            const bool main = sale->isKitchen() || sale->isUpdate();
+            if (!click(main ? QStringLiteral("multiButton_main") : QStringLiteral("multiButton_second")))
+                return false;
+            for (int shown = 0; shown < 3 && route() != QLatin1String("/table"); ++shown) {
+                if (!QTest::qWaitFor([this] { return item(QStringLiteral("previewSheet")) != nullptr; }, 2000))
+                    break;
+                if (!closePreview())
+                    return false;
+            }
+            return QTest::qWaitFor([] { return route() == QLatin1String("/table"); }, 10000);
+        };
+        // Taps the busy table's tile and continues its first bill from the dialog.
+        const auto continueBillAt = [this](qint64 table) {
+            TapGuard::shared().reset();
+            if (!click(QStringLiteral("tableTile_%1_tap").arg(table))
+                || !QTest::qWaitFor([this] { return item(QStringLiteral("tableBill_0_tap")) != nullptr; }, 10000))
+                return false;
+            TapGuard::shared().reset();
+            return click(QStringLiteral("tableBill_0_tap"));
+        };
+
+        // The waiter logs in (the road before left the owner in).
+        while (bus.openSheetCount() > 0)
+            bus.closeTopSheet();
+        if (route() != QLatin1String("/login")) {
+            ConfigAccount::funcLogout();
+            QTRY_VERIFY_WITH_TIMEOUT(bus.topDialog(), 5000);
+            bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("loginButton")), 10000);
+        forgetTheRememberedUser();
+        QVERIFY(type(QStringLiteral("loginUserName"), QStringLiteral("phucvu.giobien")));
+        QVERIFY(type(QStringLiteral("loginPassword"), QStringLiteral("PhucVu@2024")));
+        QVERIFY(click(QStringLiteral("loginButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("homeTile_0")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 3000);
+
+        // From home, the table tile.
+        auto *home = Registry::instance().find<HomeCtrl>();
+        QVERIFY(home);
+        auto *tiles = home->property("tiles").value<QAbstractItemModel *>();
+        QVERIFY(tiles);
+        const int codeRole = tiles->roleNames().key("code", -1);
+        int tableTile = -1;
+        for (int i = 0; i < tiles->rowCount() && tableTile < 0; ++i) {
+            if (tiles->index(i, 0).data(codeRole).toString() == QLatin1String("QLB"))
+                tableTile = i;
+        }
+        QVERIFY(tableTile >= 0);
+        QVERIFY(click(QStringLiteral("homeTile_%1").arg(tableTile)));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/table"), 10000);
+        auto *tables = Registry::instance().find<TableCtrl>();
+        QVERIFY(tables);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("tableTile_1102_icon")), 10000);
+        QVERIFY(item(QStringLiteral("tableTile_1101_busy")));
+
+        // A new order of two products at the free Bàn 2, saved.
+        QVERIFY(click(QStringLiteral("tableTile_1102_tap")));
+        CreateOrderCtrl *sale = sellingScreen(false);
+        QVERIFY(sale);
+        QCOMPARE(sale->deliveryType(), 1);
+        QVERIFY(addProduct(sale));
+        QVERIFY(addProduct(sale));
+        QVERIFY(saveToTheTable(sale));
+        QTRY_COMPARE_WITH_TIMEOUT(openAt(1102).size(), 1, 10000);
+        const qint64 id = openAt(1102).first().value(QStringLiteral("id")).toInteger();
+        QCOMPARE(namesOf(openAt(1102).first()).size(), 2);
+
+        // Bàn 2 shows one bill and its sum.
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("tableTile_1102_busy")), 10000);
+        QCOMPARE(tileText(1102, "billCount"), QStringLiteral("1 đơn"));
+        QCOMPARE(tileText(1102, "sum"),
+            CurrencyUtils::formatCurrency(openAt(1102).first().value(QStringLiteral("totalAmount")).toDouble()));
+
+        // Reopened from the tile's dialog: a third line, saved to the same bill.
+        QVERIFY(continueBillAt(1102));
+        sale = sellingScreen(true);
+        QVERIFY(sale);
+        QCOMPARE(sale->listProductOrderModel()->count(), 2);
+        QVERIFY(addProduct(sale));
+        QTRY_VERIFY_WITH_TIMEOUT(sale->isChanged(), 5000);
+        QVERIFY(saveToTheTable(sale));
+        QTRY_COMPARE_WITH_TIMEOUT(namesOf(openAt(1102).value(0)).size(), 3, 10000);
+        QCOMPARE(openAt(1102).first().value(QStringLiteral("id")).toInteger(), id);
+        const QStringList lines = namesOf(openAt(1102).first());
+        const double total = openAt(1102).first().value(QStringLiteral("totalAmount")).toDouble();
+        QTRY_COMPARE_WITH_TIMEOUT(tileText(1102, "sum"), CurrencyUtils::formatCurrency(total), 10000);
+
+        // Carried to the free Bàn 4: the selling screen asks for another table, Bàn 4 is tapped.
+        QVERIFY(continueBillAt(1102));
+        sale = sellingScreen(true);
+        QVERIFY(sale);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("createOrder_tableLine")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/table"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(tables->hasCarriedOrder(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("tableTile_1104_icon")), 10000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("tableTile_1104_tap")));
+        sale = sellingScreen(true);
+        QVERIFY(sale);
+        QCOMPARE(sale->listProductOrderModel()->count(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(sale->isChanged(), 5000);
+        QVERIFY(saveToTheTable(sale));
+
+        // Bàn 2 is free again; Bàn 4 holds the whole bill, the same one.
+        QTRY_COMPARE_WITH_TIMEOUT(openAt(1104).size(), 1, 10000);
+        QCOMPARE(openAt(1104).first().value(QStringLiteral("id")).toInteger(), id);
+        QCOMPARE(namesOf(openAt(1104).first()), lines);
+        QCOMPARE(openAt(1104).first().value(QStringLiteral("totalAmount")).toDouble(), total);
+        QVERIFY(openAt(1102).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("tableTile_1102_icon")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("tableTile_1104_busy")), 10000);
+        QCOMPARE(tileText(1104, "billCount"), QStringLiteral("1 đơn"));
+        QCOMPARE(tileText(1104, "sum"), CurrencyUtils::formatCurrency(total));
+        QVERIFY(!tables->hasCarriedOrder());
+        QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 5000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 };
