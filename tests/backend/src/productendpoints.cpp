@@ -1,6 +1,7 @@
 #include "productendpoints.h"
 
 #include "envelope.h"
+#include "productwriteendpoints.h"
 #include "requestbody.h"
 
 #include <QJsonArray>
@@ -36,6 +37,7 @@ const QStringList kLineKeys{
     QStringLiteral("isDefault"),
     QStringLiteral("isPrimary"),
     QStringLiteral("processingArea"),
+    QStringLiteral("imageUrl"),
 };
 
 // The keys of a group record that a product's "groups" entries carry.
@@ -114,6 +116,7 @@ void ProductEndpoints::add(RouteTable &routes, DemoStore &store)
         [&store](const Call &call) { return groupsByIds(store, call); });
     routes.add("GET", QStringLiteral("/api/client/page/product/bill/find-by-barcode/{code}"),
         [&store](const Call &call) { return productByBarcode(store, call); });
+    ProductWriteEndpoints::add(routes, store);
 }
 
 Reply ProductEndpoints::productByBarcode(DemoStore &store, const Call &call)
