@@ -7,6 +7,7 @@
 #include "routepagearea.h"
 #include "routepagebill.h"
 #include "routepagenotification.h"
+#include "routepageproduct.h"
 #include "routepagesetting.h"
 #include "routes/routepagedev.h"
 #include "routes/routepagediolog.h"
@@ -36,6 +37,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerNotification(app);
     registerBill(app);
     registerArea(app);
+    registerProduct(app);
     registerPrintConfig(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).

@@ -1,0 +1,15 @@
+target_sources(qorv_feat_product PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/productlog.h ${CMAKE_CURRENT_LIST_DIR}/productlog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/model/conversionunit.h ${CMAKE_CURRENT_LIST_DIR}/model/conversionunit.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/model/toppingofproduct.h
+    ${CMAKE_CURRENT_LIST_DIR}/model/unitresponse.h
+    ${CMAKE_CURRENT_LIST_DIR}/model/productrequestlist.h
+    ${CMAKE_CURRENT_LIST_DIR}/model/productfiltermodel.h
+    ${CMAKE_CURRENT_LIST_DIR}/model/productitemresponselist.h ${CMAKE_CURRENT_LIST_DIR}/model/productitemresponselist.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/model/productrequest.h ${CMAKE_CURRENT_LIST_DIR}/model/productrequest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/form/productpicture.h ${CMAKE_CURRENT_LIST_DIR}/form/productpicture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/repository/productrepository.h
+    ${CMAKE_CURRENT_LIST_DIR}/repository/productrepository.cpp
+)
+# Included by folder ("model/...", "repository/...").
+target_include_directories(qorv_feat_product PUBLIC ${CMAKE_CURRENT_LIST_DIR})
