@@ -118,6 +118,43 @@ private Q_SLOTS:
         }
     }
 
+    void formBody_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::newRow("POST") << int(RequestMethod::POST);
+        QTest::newRow("PUT") << int(RequestMethod::PUT);
+    }
+    void formBody()
+    {
+        // A form goes as the body whatever the method, with its own Content-Type in place of
+        // the default JSON one, its fields in order.
+        QFETCH(int, method);
+        server.addScript(Script::onPrefix({}, QStringLiteral("/f")).status(200).json(J("{'status':true}")));
+        HttpMultipart form;
+        form.addText(QStringLiteral("name"), QStringLiteral("Cà phê"));
+        form.addText(QStringLiteral("groups"), QStringLiteral("3"));
+        form.addText(QStringLiteral("groups"), QStringLiteral("7"));
+        form.addFile(QStringLiteral("images"), QStringLiteral("a.jpg"), QByteArray("JPEG"));
+        RequestOptions o;
+        o.jsonMap = RequestData::form(form);
+        QVERIFY(send(QStringLiteral("/f"), RequestMethod(method), o));
+        const auto req = server.lastRequest();
+        QVERIFY(req);
+        QVERIFY(req->header("Content-Type").startsWith("multipart/form-data; boundary="));
+        QVERIFY(req->queryKeys().isEmpty());
+        const QByteArray body = req->body;
+        const qsizetype name = body.indexOf("name=\"name\"\r\n\r\nCà phê");
+        const qsizetype first = body.indexOf("name=\"groups\"\r\n\r\n3");
+        const qsizetype second = body.indexOf("name=\"groups\"\r\n\r\n7");
+        const qsizetype file = body.indexOf("name=\"images\"; filename=\"a.jpg\"");
+        QVERIFY(name >= 0);
+        QVERIFY(first > name);
+        QVERIFY(second > first);
+        QVERIFY(file > second);
+        // Nothing of the form is taken for query parameters.
+        QVERIFY(RequestData::form(form).query().isEmpty());
+    }
+
     void defaultHeaders()
     {
         server.addScript(Script::on({}, QStringLiteral("/h")).status(200).json(J("{}")).times(2));
