@@ -169,6 +169,24 @@ QJsonObject ProductEndpoints::sellingLine(DemoStore &store, const QJsonObject &r
     return line;
 }
 
+bool ProductEndpoints::groupFilter(const RecordedRequest &request, std::optional<qint64> *groupId, QString *error)
+{
+    // The online screen sends null for every group (an empty value), the offline query 0.
+    groupId->reset();
+    const QString groupText = request.queryValue(QStringLiteral("groupId")).trimmed();
+    if (groupText.isEmpty() || groupText == QLatin1String("null"))
+        return true;
+    bool ok = false;
+    const qint64 id = groupText.toLongLong(&ok);
+    if (!ok) {
+        *error = QStringLiteral("Failed to convert value of groupId to a number");
+        return false;
+    }
+    if (id != 0)
+        *groupId = id;
+    return true;
+}
+
 Reply ProductEndpoints::productPage(DemoStore &store, const Call &call)
 {
     QString error;
@@ -176,17 +194,9 @@ Reply ProductEndpoints::productPage(DemoStore &store, const Call &call)
     if (!query)
         return badRequest(store, call, error);
 
-    // The online screen sends null for every group (an empty value), the offline query 0.
     std::optional<qint64> groupId;
-    const QString groupText = call.request.queryValue(QStringLiteral("groupId")).trimmed();
-    if (!groupText.isEmpty() && groupText != QLatin1String("null")) {
-        bool ok = false;
-        const qint64 id = groupText.toLongLong(&ok);
-        if (!ok)
-            return badRequest(store, call, QStringLiteral("Failed to convert value of groupId to a number"));
-        if (id != 0)
-            groupId = id;
-    }
+    if (!groupFilter(call.request, &groupId, &error))
+        return badRequest(store, call, error);
     const QString defaultText = call.request.queryValue(kIsDefault).trimmed();
     if (!defaultText.isEmpty() && defaultText != QLatin1String("true") && defaultText != QLatin1String("false"))
         return badRequest(store, call, QStringLiteral("isDefault must be true or false"));

@@ -31,6 +31,10 @@ public:
     /// group of the store is offered with its product. Server-side keys stay out.
     [[nodiscard]] static QJsonObject sellingLine(DemoStore &store, const QJsonObject &record);
 
+    /// The "groupId" of a product query: none for every group (absent, empty, "null" or 0);
+    /// false, with `error` set, when it is no number.
+    static bool groupFilter(const RecordedRequest &request, std::optional<qint64> *groupId, QString *error);
+
 private:
     static Reply productPage(DemoStore &store, const Call &call);
     static Reply productToppings(DemoStore &store, const Call &call);

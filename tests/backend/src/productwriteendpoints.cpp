@@ -452,13 +452,8 @@ Reply ProductWriteEndpoints::page(DemoStore &store, const Call &call)
     if (!query)
         return badRequest(store, call, error);
     std::optional<qint64> groupId;
-    const QString groupText = call.request.queryValue(QStringLiteral("groupId")).trimmed();
-    if (!groupText.isEmpty() && groupText != QLatin1String("null")) {
-        bool parsed = false;
-        groupId = groupText.toLongLong(&parsed);
-        if (!parsed)
-            return badRequest(store, call, QStringLiteral("Failed to convert value of groupId to a number"));
-    }
+    if (!ProductEndpoints::groupFilter(call.request, &groupId, &error))
+        return badRequest(store, call, error);
     const QString toppingText = call.request.queryValue(QStringLiteral("isTopping")).trimmed();
     if (!toppingText.isEmpty() && toppingText != QLatin1String("true") && toppingText != QLatin1String("false"))
         return badRequest(store, call, QStringLiteral("isTopping must be true or false"));
