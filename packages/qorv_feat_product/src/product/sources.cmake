@@ -8,6 +8,7 @@ target_sources(qorv_feat_product PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/model/productitemresponselist.h ${CMAKE_CURRENT_LIST_DIR}/model/productitemresponselist.cpp
     ${CMAKE_CURRENT_LIST_DIR}/model/productrequest.h ${CMAKE_CURRENT_LIST_DIR}/model/productrequest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/form/productpicture.h ${CMAKE_CURRENT_LIST_DIR}/form/productpicture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/form/productsavescenario.h ${CMAKE_CURRENT_LIST_DIR}/form/productsavescenario.cpp
     ${CMAKE_CURRENT_LIST_DIR}/repository/productrepository.h
     ${CMAKE_CURRENT_LIST_DIR}/repository/productrepository.cpp
 )
