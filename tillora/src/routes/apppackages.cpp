@@ -6,6 +6,7 @@
 #include "routepageapp.h"
 #include "routepagearea.h"
 #include "routepagebill.h"
+#include "routepagekitchen.h"
 #include "routepagenotification.h"
 #include "routepageproduct.h"
 #include "routepagesetting.h"
@@ -38,6 +39,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerBill(app);
     registerArea(app);
     registerProduct(app);
+    registerKitchen(app);
     registerPrintConfig(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).
