@@ -3,6 +3,7 @@
 #include "billcontract.h"
 #include "envelope.h"
 #include "jsonshape.h"
+#include "kitchenendpoints.h"
 #include "pagequery.h"
 #include "requestbody.h"
 #include "textfold.h"
@@ -142,6 +143,8 @@ QJsonArray storedLines(DemoStore &store, const QJsonArray &sent, const QJsonArra
                 line.insert(kCanceled, line.value(kCanceled).toDouble() + told - quantity);
             line.insert(kNotified, quantity);
         }
+        // What waits in the kitchen follows from the counters, as the kitchen queue reads it.
+        KitchenEndpoints::settle(line);
         out.append(line);
     }
     return out;

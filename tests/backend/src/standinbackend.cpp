@@ -9,6 +9,7 @@
 #include "collectionendpoints.h"
 #include "democollections.h"
 #include "envelope.h"
+#include "kitchenendpoints.h"
 #include "offlinebillsyncendpoints.h"
 #include "offlineendpoints.h"
 #include "otpendpoints.h"
@@ -100,6 +101,7 @@ void StandInBackend::registerBuiltIns()
     PrintInfoEndpoints::add(m_routes, m_store);
     OfflineEndpoints::add(m_routes, m_store);
     OfflineBillSyncEndpoints::add(m_routes, m_store, m_options);
+    KitchenEndpoints::add(m_routes, m_store);
     for (const CollectionSpec &shape : DemoCollections::specs())
         addCollection(shape);
 }
