@@ -4,6 +4,7 @@
 #include "backendclient.h"
 #include "billbodies.h"
 #include "standinbackend.h"
+#include "testjson.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -356,8 +357,7 @@ private Q_SLOTS:
         QTest::newRow("a page that is no number")
             << QByteArray("GET") << "type=1&status=0&page=x&size=10" << QByteArray();
         QTest::newRow("no body") << QByteArray("POST") << "" << QByteArray();
-        QTest::newRow("a quantity as text")
-            << QByteArray("POST") << "" << QByteArray(R"({"quantity":"many","status":0,"type":1})");
+        QTest::newRow("a quantity as text") << QByteArray("POST") << "" << J("{'quantity':'many','status':0,'type':1}");
     }
     void aMalformedRequestIsABadRequest()
     {
