@@ -113,15 +113,26 @@ struct KitchenSession
     QJsonObject bill(const QList<KitchenDish> &dishes, qint64 tableId = 0, const QString &tableName = {},
         const QTime &time = QTime(11, 0), qint64 companyId = 101)
     {
+        return billWithToppings(dishes, {}, tableId, tableName, time, companyId);
+    }
+
+    /// The same, the dish at position i with the toppings toppings[i] (each {productProductUnitId,
+    /// productName, quantity}).
+    QJsonObject billWithToppings(const QList<KitchenDish> &dishes, const QList<QJsonArray> &toppings,
+        qint64 tableId = 0, const QString &tableName = {}, const QTime &time = QTime(11, 0), qint64 companyId = 101)
+    {
         server.setTimeSource([time] { return QDateTime(QDate(2024, 5, 7), time); });
         QJsonArray lines;
-        int position = 1;
-        for (const KitchenDish &d : dishes) {
+        for (int i = 0; i < dishes.size(); ++i) {
+            const KitchenDish &d = dishes.at(i);
             QJsonObject line = backend::BillEndpoints::blankLine(d.unit, d.quantity, 10000);
             line.insert(QStringLiteral("productName"), d.name);
             line.insert(QStringLiteral("unit"), d.unitName);
-            line.insert(QStringLiteral("position"), position++);
+            line.insert(QStringLiteral("position"), i + 1);
             line.insert(QStringLiteral("processingArea"), QJsonObject{{"id", 1}, {"name", QStringLiteral("Bếp")}});
+            const QJsonArray own = toppings.value(i);
+            line.insert(QStringLiteral("haveTopping"), !own.isEmpty());
+            line.insert(QStringLiteral("toppings"), own);
             lines.append(line);
         }
         QJsonObject fields{{"products", lines}};

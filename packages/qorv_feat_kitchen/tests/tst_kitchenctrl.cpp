@@ -312,6 +312,22 @@ private Q_SLOTS:
         QVERIFY(!list.cardOf(list.at(0)).value("showOrder").toBool());
     }
 
+    void aDishsToppingsAreOneLine()
+    {
+        const QJsonArray toppings{
+            QJsonObject{{"productProductUnitId", 601}, {"productName", "Trân châu"}, {"quantity", 2.0}},
+            QJsonObject{{"productProductUnitId", 602}, {"productName", "Thạch dừa"}, {"quantity", 1.0}}};
+        s->billWithToppings({{21, QStringLiteral("Trà sữa"), 1, QStringLiteral("Ly")}}, {toppings});
+        s->login();
+        auto c = s->loaded();
+        const ProcessingListModel &list = c->listProcessing();
+        QCOMPARE(list.cardOf(list.at(0)).value("toppingsText").toString(),
+            QStringLiteral("+ 2.0 Trân châu + 1.0 Thạch dừa"));
+        // AND its change says it has toppings
+        finish(c->completeEntry(list.at(0), ProcessingCtrl::CompleteOne));
+        QCOMPARE(QJsonDocument::fromJson(lastChange(server)).object().value("haveTopping"), QJsonValue(true));
+    }
+
     // ---- the entry buttons ----
 
     void theEntryButtons_data()

@@ -301,6 +301,39 @@ private Q_SLOTS:
         QCOMPARE(left.at(0).toObject().value("billId").toInteger(), two.value("id").toInteger());
     }
 
+    void toppingsTravelWithTheirDish()
+    {
+        // GIVEN two coffees with pearls and jelly, and one more with pearls, at Bàn 1
+        const QJsonObject pearls{{"productProductUnitId", 601}, {"productName", "Trân châu"}, {"quantity", 2.0}};
+        const QJsonObject jelly{{"productProductUnitId", 602}, {"productName", "Thạch dừa"}, {"quantity", 1.0}};
+        QJsonObject withBoth = cafeLine(kCoffee, 2, 1);
+        withBoth.insert("haveTopping", true);
+        withBoth.insert("toppings", QJsonArray{pearls, jelly});
+        QJsonObject withPearls = cafeLine(kCoffee, 1, 2);
+        withPearls.insert("haveTopping", true);
+        withPearls.insert("toppings", QJsonArray{pearls});
+        QJsonObject bill = newCafeBill(QStringLiteral("0000"), {withBoth, withPearls});
+        bill.insert("areaUnitId", 1101);
+        bill.insert("areaUnitName", QStringLiteral("Bàn 1"));
+        const QJsonObject made = client()->post(kCreate, billText(bill)).json().value("data").toObject();
+        QVERIFY(made.value("id").toInteger() > 0);
+        // THEN each entry carries its own toppings, named after its bill and table
+        const QJsonArray list = entries(1, 0);
+        QCOMPARE(list.size(), 2);
+        const QJsonArray first = list.at(0).toObject().value("toppings").toArray();
+        QCOMPARE(namesOf(first), (QStringList{"Trân châu", "Thạch dừa"}));
+        QCOMPARE(numbersOf(first, "quantity"), (QList<double>{2, 1}));
+        QCOMPARE(first.at(0).toObject().value("productProductUnitId").toInteger(), 601);
+        QCOMPARE(first.at(0).toObject().value("billId").toInteger(), made.value("id").toInteger());
+        QCOMPARE(first.at(0).toObject().value("areaUnitName").toString(), QStringLiteral("Bàn 1"));
+        // AND by dish the toppings are summed, and by table each dish keeps its own
+        const QJsonArray summed = entries(2, 0).at(0).toObject().value("toppings").toArray();
+        QCOMPARE(namesOf(summed), (QStringList{"Trân châu", "Thạch dừa"}));
+        QCOMPARE(numbersOf(summed, "quantity"), (QList<double>{4, 1}));
+        const QJsonArray dishes = entries(3, 0).at(0).toObject().value("areaProcessing").toArray();
+        QCOMPARE(dishes.at(1).toObject().value("toppings").toArray().size(), 1);
+    }
+
     void aChangeThatCannotBeIsRefused_data()
     {
         QTest::addColumn<QString>("what");
