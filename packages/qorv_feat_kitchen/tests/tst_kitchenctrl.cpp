@@ -637,6 +637,41 @@ private Q_SLOTS:
         QVERIFY(c->noMoreDataSupply());
     }
 
+    void aPhonesReloadAfterAChangeIsTheSelectedTabs()
+    {
+        s->bill({{331, QStringLiteral("Bánh tiramisu"), 2, QStringLiteral("Cái")}});
+        s->login(101, KitchenSession::kAllCodes, KitchenSession::kPhone);
+        auto c = s->loaded();
+        server.clearRequests();
+        finish(c->completeEntry(c->listProcessing().at(0), ProcessingCtrl::CompleteOne));
+        // both reloads ask for the tab shown, from page 0
+        QCOMPARE(pagesAskedFor(server), (QList<QList<int>>{{0, 1, 0, 10}, {0, 1, 0, 10}}));
+        QCOMPARE(c->listProcessing().count(), 1);
+        QCOMPARE(c->listCompletion().count(), 0);
+    }
+
+    void aRefreshOfNothingEmptiesTheList()
+    {
+        const QJsonObject bill = s->bill({{331, QStringLiteral("Bánh tiramisu"), 2, QStringLiteral("Cái")}});
+        s->login();
+        auto c = s->loaded();
+        QCOMPARE(c->listProcessing().count(), 1);
+        QVERIFY(!c->noMoreData());
+        // the dish is made at another kitchen screen
+        QJsonObject stored = *server.bill(bill.value("id").toInteger());
+        QJsonArray lines = stored.value("products").toArray();
+        QJsonObject line = lines.at(0).toObject();
+        line.insert("processedQuantity", 2.0);
+        line.insert("processingQuantity", 0.0);
+        lines.replace(0, line);
+        stored.insert("products", lines);
+        server.collection(backend::BillEndpoints::billCollection)->insert(stored);
+        finish(c->refreshList(0));
+        QCOMPARE(c->listProcessing().count(), 0);
+        QVERIFY(c->noMoreData());
+        QVERIFY(!c->isRefreshing());
+    }
+
     void aFailedLoadMoreIsAskedForAgain()
     {
         for (int i = 0; i < 25; ++i)
