@@ -392,22 +392,24 @@ Reply KitchenEndpoints::updateStatus(DemoStore &store, const Call &call)
     // Every dish, waiting or not: a change of one that no longer waits is too much, not unknown.
     const QList<Dish> dishes = dishesOf(store, comId);
     std::map<qint64, std::map<int, double>> moves;
-    QString done;
     if (table.toBool()) {
         // The whole table: every dish waiting at the bill's table (the bill's alone without one).
         const auto named = std::find_if(
             dishes.begin(), dishes.end(), [&billId](const Dish &d) { return billId && d.billId() == *billId; });
         if (named == dishes.end())
             return notFound();
+        // The quantity the kitchen saw is moved, oldest dish first: a dish ordered at the table
+        // after the page was read still waits.
         const QString key = groupKey(*named);
-        double waiting = 0;
+        double left = quantity;
         for (const Dish &d : dishes) {
-            if (groupKey(d) == key && d.remainder(from) > kEpsilon) {
-                waiting += d.remainder(from);
-                moves[d.billId()][d.lineIndex] += d.remainder(from);
+            const double take = groupKey(d) == key ? std::min(left, d.remainder(from)) : 0.0;
+            if (take > kEpsilon) {
+                moves[d.billId()][d.lineIndex] += take;
+                left -= take;
             }
         }
-        if (quantity > waiting + kEpsilon)
+        if (left > kEpsilon)
             return tooMuch();
     } else if (type == kByDish) {
         // A dish total: spread over that product unit's dishes, oldest first.
@@ -437,8 +439,8 @@ Reply KitchenEndpoints::updateStatus(DemoStore &store, const Call &call)
         moves[line->billId()][line->lineIndex] = quantity;
     }
     writeMoves(store, comId, moves, from);
-    done = from == kWaiting ? QStringLiteral("Cập nhật trạng thái chế biến thành công")
-                            : QStringLiteral("Cập nhật trạng thái cung ứng thành công");
+    const QString done = from == kWaiting ? QStringLiteral("Cập nhật trạng thái chế biến thành công")
+                                          : QStringLiteral("Cập nhật trạng thái cung ứng thành công");
     return Reply::json(Envelope::done(QJsonValue(QJsonValue::Undefined), done));
 }
 

@@ -21,8 +21,9 @@ namespace qorv::backend {
 ///   POST "/api/client/page/processing-area/update-status" {quantity, status, type, billId, id,
 ///        haveTopping, doneWithTable, productProductUnitId}: moves `quantity` on (status 0 to
 ///        prepared, 1 to served): for type 2 over that product unit's dishes oldest first; with
-///        doneWithTable every waiting dish of the bill's table (of the bill alone without one);
-///        else the line `id` of bill `billId`. A quantity above what waits, none, an unknown entry
+///        doneWithTable over the dishes of the bill's table (of the bill alone without one)
+///        oldest first, so the group's quantity moves every dish of the table as the kitchen saw
+///        it; else the line `id` of bill `billId`. A quantity above what waits, none, an unknown entry
 ///        or a status outside 0 and 1 is refused with a message.
 class KitchenEndpoints
 {

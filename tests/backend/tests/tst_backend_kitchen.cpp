@@ -290,6 +290,29 @@ private Q_SLOTS:
         QCOMPARE(lineOf(stored(first.value("id").toInteger()), kTiramisu).value("processingQuantity").toDouble(), 0.0);
     }
 
+    void aDishOrderedAfterTheTableWasReadStillWaits()
+    {
+        saved({{kTiramisu, 2}, {kCoffee, 1}}, 1101, QStringLiteral("Bàn 1"));
+        const QJsonObject table = entries(3, 0).at(0).toObject();
+        QCOMPARE(table.value("processingQuantity").toDouble(), 3.0);
+        // GIVEN two more coffees ordered at the table once the kitchen had read it
+        m_backend.setTimeSource([] { return QDateTime(QDate(2024, 5, 6), QTime(9, 45)); });
+        const QJsonObject later = saved({{kCoffee, 2}}, 1101, QStringLiteral("Bàn 1"), QStringLiteral("TAX-2"));
+        // WHEN the table is done with the quantity the kitchen saw
+        QVERIFY(update(body(3, 0, 3, table.value("billId").toInteger(), table.value("id").toInteger(), 0, true))
+                    .value("status")
+                    .toBool());
+        // THEN the dishes it saw are prepared, the later ones still wait
+        const QJsonArray waiting = entries(1, 0);
+        QCOMPARE(waiting.size(), 1);
+        QCOMPARE(waiting.at(0).toObject().value("billId").toInteger(), later.value("id").toInteger());
+        QCOMPARE(waiting.at(0).toObject().value("processingQuantity").toDouble(), 2.0);
+        // AND more than the table holds is refused
+        const QJsonObject o = update(body(3, 0, 3, later.value("id").toInteger(), 1101, 0, true));
+        QCOMPARE(o.value("status"), QJsonValue(false));
+        QCOMPARE(messagesOf(o), QStringList{"Số lượng vượt quá số lượng món đang chờ"});
+    }
+
     void aTakeAwayOrderIsATableOfItsOwn()
     {
         const QJsonObject one = saved({{kTiramisu, 1}});
