@@ -130,6 +130,11 @@ QQC2.ApplicationWindow {
         "GalleryAreaPicker.qml",
         "GalleryReservationList.qml",
         "GalleryReservationForm.qml",
+        "GalleryKitchenPhone.qml",
+        "GalleryKitchenPhoneCompletion.qml",
+        "GalleryKitchenTablet.qml",
+        "GalleryKitchenTabletTable.qml",
+        "GalleryKitchenEmpty.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -1,0 +1,20 @@
+set_source_files_properties(qml/kitchen/ListKitchen.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+qt_target_qml_sources(qorv_feat_kitchen
+    QML_FILES
+        qml/kitchen/ProcessingManagePage.qml
+        qml/kitchen/ProcessingManagePageM.qml
+        qml/kitchen/ProcessingManagePageW.qml
+        qml/kitchen/PritorityPage.qml
+        qml/kitchen/CompletionPage.qml
+        qml/kitchen/ProcessingList.qml
+        qml/kitchen/ProcessingItem.qml
+        qml/kitchen/ProcessingTableHeader.qml
+        qml/kitchen/KitchenEntryButtons.qml
+        qml/kitchen/KitchenEmptyView.qml
+        qml/kitchen/KitchenStatusTabs.qml
+        qml/kitchen/KitchenViewTypeStrip.qml
+        qml/kitchen/ListKitchen.qml
+    RESOURCES
+        qml/kitchen/icons/arrow_one.svg
+        qml/kitchen/icons/arrow_all.svg
+)
