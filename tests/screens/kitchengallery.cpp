@@ -12,6 +12,7 @@
 #include "session/login/login.h"
 #include "session/model/sessionadapters.h"
 #include "standinbackend.h"
+#include "utils/appconfig.h"
 
 #include <QCoroTask>
 #include <QDeadlineTimer>
@@ -35,10 +36,12 @@ template<class F> bool settleUntil(F done)
     return done();
 }
 
-// The lists have answered: nothing is loading any more.
-bool settled(ProcessingCtrl *ctrl)
+// Waits for `count` more pages of the queue asked for after `before`, and their answers.
+void settlePages(backend::StandInBackend *server, qsizetype before, int count)
 {
-    return !ctrl->isRefreshing() && !ctrl->isRefreshingSupply() && !ctrl->isLoading();
+    settleUntil([&] { return server->requestsTo(ProcessingRepository::kPage).size() >= before + count; });
+    QDeadlineTimer answered(300);
+    settleUntil([&] { return answered.hasExpired(); });
 }
 } // namespace
 
@@ -115,16 +118,21 @@ QObject *KitchenGallery::kitchen(int viewType, int status, bool empty)
     if (!login())
         return nullptr;
 
+    // A wide layout loads both lists, a phone its first tab.
+    const bool wide = AppConfig::instance().isTabletDevice();
+    qsizetype asked = server->requestsTo(ProcessingRepository::kPage).size();
     auto *ctrl = ProcessingCtrlImp::findOrRegister();
     QQmlEngine::setObjectOwnership(ctrl, QQmlEngine::CppOwnership);
-    settleUntil([ctrl] { return settled(ctrl); });
+    settlePages(server, asked, wide ? 2 : 1);
     if (viewType != ctrl->indexTab()) {
+        asked = server->requestsTo(ProcessingRepository::kPage).size();
         ctrl->changeIndexTab(viewType);
-        settleUntil([ctrl, viewType] { return ctrl->indexTab() == viewType && settled(ctrl); });
+        settlePages(server, asked, 1);
     }
-    if (status != ctrl->selectedStatus()) {
+    if (!wide && status != ctrl->selectedStatus()) {
+        asked = server->requestsTo(ProcessingRepository::kPage).size();
         ctrl->selectFilter(status);
-        settleUntil([ctrl] { return settled(ctrl); });
+        settlePages(server, asked, 1);
     }
     return ctrl;
 }

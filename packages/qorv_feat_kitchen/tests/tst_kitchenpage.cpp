@@ -398,7 +398,8 @@ private Q_SLOTS:
     }
 
     // The by-table view: a header per table (its name, its total, "Xong <total> món") over a card
-    // per dish without time line or order column; a total of 2.5 is written 2.5.
+    // per dish without time line or order column; a total of 2.5 is written 2.5; a take-away
+    // order's group reads "Mang về".
     void tableGroups_data() { addPhoneAndDesktopRows(); }
     void tableGroups()
     {
@@ -409,6 +410,7 @@ private Q_SLOTS:
             {{21, QStringLiteral("Cà phê sữa đá"), QStringLiteral("Ly"), 2},
                 {11, QStringLiteral("Cà phê đen đá"), QStringLiteral("Ly"), 1}});
         seedBill(1103, QStringLiteral("Bàn 3"), 20, {{31, QStringLiteral("Bạc xỉu"), QStringLiteral("Ly"), 2.5}});
+        seedBill(0, QString(), 10, {{11, QStringLiteral("Cà phê đen đá"), QStringLiteral("Ly"), 1}});
         QVERIFY(open(size));
         QVERIFY(ui->click(QStringLiteral("kitchenViewType_3")));
         QTRY_COMPARE(controller()->indexTab(), 3);
@@ -426,6 +428,10 @@ private Q_SLOTS:
         QCOMPARE(text(table3 + QStringLiteral("_header_name")), QStringLiteral("Bàn 3"));
         QCOMPARE(text(table3 + QStringLiteral("_header_completeTable")), QStringLiteral("Xong 2.5 món"));
         QCOMPARE(text(table3 + QStringLiteral("_header_quantity")), QStringLiteral("Số lượng: 2.5"));
+        // An order without a table is a group of its own, read as taken away.
+        QTRY_VERIFY(shown(QStringLiteral("preparationList_entry_2_header")));
+        QCOMPARE(text(QStringLiteral("preparationList_entry_2_header_name")), QStringLiteral("Mang về"));
+        QCOMPARE(text(QStringLiteral("preparationList_entry_2_header_completeTable")), QStringLiteral("Xong 1 món"));
         noWarnings();
     }
 

@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import Qorv.Core
 import Qorv.Shared
 
-// The header of a table group (the by-table view): the table's icon and name, the group's total
-// quantity and, at the right end, the whole-table button.
+// The header of a table group (the by-table view): the table's icon and name (an order without a
+// table reads as taken away), the group's total quantity and, at the right end, the whole-table
+// button.
 Item {
     id: root
     required property var group
@@ -33,7 +34,8 @@ Item {
             Text {
                 objectName: root.objectName + "_name"
                 Layout.fillWidth: true
-                text: (root.shown.areaUnitName ?? "")
+                // The table, or "Mang về" for the group of an order without one.
+                text: (root.shown.orderText ?? "")
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
