@@ -7,6 +7,7 @@
 // sent with their own numbers.
 
 #include "areaendpoints.h"
+#include "controller/processingctrlimp.h"
 #include "controller/tablectrl.h"
 #include "createorder/controller/createorderctrl.h"
 #include "createorder/controller/createorderctrlimp.h"
@@ -29,6 +30,7 @@
 #include "models/billconversions.h"
 #include "mosquittobroker.h"
 #include "mqtt/mqttnotificationservice.h"
+#include "ordertexts.h"
 #include "orderview/controller/orderviewctrl.h"
 #include "orderview/repository/orderrepository.h"
 #include "platform/clock/clock.h"
@@ -2555,6 +2557,143 @@ private Q_SLOTS:
         QCOMPARE(tileText(1104, "sum"), CurrencyUtils::formatCurrency(total));
         QVERIFY(!tables->hasCarriedOrder());
         QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 5000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // A cashier's order reaches the bar and is made: at the café's Bàn 2 two drinks are saved with
+    // the kitchen on; the kitchen page lists them, "Xong một" prepares one of the first drink and
+    // "Xong <n> món" then prepares what is left at the table; the bill's lines carry what the bar
+    // made, as the selling screens show it.
+    void theBarPreparesATablesDrinks()
+    {
+        auto &bus = UiBus::instance();
+        window->resize(1280, 800);
+        QTRY_COMPARE(window->width(), 1280);
+        while (bus.openSheetCount() > 0)
+            bus.closeTopSheet();
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+
+        // The table page: Bàn 2 is free, a tap starts its order.
+        const qsizetype billsBefore = server.bills(101).size();
+        Router::instance().push(QStringLiteral("/table"));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("tableTile_1102_tap")), 10000);
+        QTest::qWait(150); // the tiles are laid out before one is tapped
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("tableTile_1102_tap")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/createorder"), 10000);
+        auto *sale = Registry::instance().find<CreateOrderCtrl>();
+        QVERIFY(sale);
+        QTRY_VERIFY_WITH_TIMEOUT(!sale->isLoading() && sale->listProductModel()->count() > 1, 10000);
+        QVERIFY(sale->isKitchen());
+        OrderLineListModel *grid = sale->listProductModel();
+        int picked = 0;
+        for (int row = 1; row < grid->count() && picked < 2; ++row) {
+            if (grid->lineAt(row)->haveTopping)
+                continue;
+            QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_%1").arg(row)), 5000);
+            QVERIFY(click(QStringLiteral("createOrder_tile_%1_tap").arg(row)));
+            ++picked;
+            QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), picked, 5000);
+        }
+        QCOMPARE(picked, 2);
+        // "Thông báo": the bill is stored at the table and its drinks go to the bar.
+        QVERIFY(click(QStringLiteral("multiButton_main_button")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
+        for (int shown = 0; shown < 3; ++shown) {
+            if (!QTest::qWaitFor([this] { return item(QStringLiteral("previewSheet")) != nullptr; }, 2000))
+                break;
+            QVERIFY(closePreview());
+        }
+        const QJsonObject stored = server.bills(101).last();
+        const qint64 billId = stored.value(QStringLiteral("id")).toInteger();
+        QCOMPARE(stored.value(QStringLiteral("areaUnitId")).toInteger(), 1102);
+        const QJsonArray lines = stored.value(QStringLiteral("products")).toArray();
+        QCOMPARE(lines.size(), 2);
+        const QString firstDrink = lines.at(0).toObject().value(QStringLiteral("productName")).toString();
+        double ordered = 0;
+        for (const QJsonValue &line : lines)
+            ordered += line.toObject().value(QStringLiteral("quantity")).toDouble();
+        QTRY_VERIFY_WITH_TIMEOUT(!sale->isSaving(), 10000);
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+
+        // The kitchen page, as its home tile opens it: the table's drinks wait to be prepared.
+        const QString queue = QStringLiteral("/api/client/page/processing-area/get-for-processing");
+        const QString update = QStringLiteral("/api/client/page/processing-area/update-status");
+        Router::instance().push(ProcessingCtrlImp::kRoute);
+        QTRY_COMPARE_WITH_TIMEOUT(route(), ProcessingCtrlImp::kRoute, 10000);
+        auto *kitchen = Registry::instance().find<ProcessingCtrl>();
+        QVERIFY(kitchen);
+        const auto rowOf = [kitchen, billId](bool table) {
+            const QList<ProcessingModel> &entries = kitchen->listProcessing().items();
+            for (int row = 0; row < entries.size(); ++row) {
+                const ProcessingModel &e = entries.at(row);
+                if (table ? e.type == std::optional<int>(3) && e.areaUnitId == 1102 : e.billId == billId)
+                    return row;
+            }
+            return -1;
+        };
+        // Earlier roads left drinks at the bar too: the list is scrolled to the row, as the
+        // kitchen staff would.
+        const auto showRow = [this](int row) {
+            QQuickItem *list = item(QStringLiteral("preparationList_list"));
+            return list && QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(false) >= 0, 10000);
+        const QString card = QStringLiteral("preparationList_entry_%1_card").arg(rowOf(false));
+        QTRY_VERIFY_WITH_TIMEOUT(showRow(rowOf(false)) && item(card + QStringLiteral("_button_1")), 5000);
+        QCOMPARE(item(card + QStringLiteral("_name"))->property("text").toString(), firstDrink);
+        QCOMPARE(
+            item(card + QStringLiteral("_order"))->property("text").toString(), QStringLiteral("Hình thức: Bàn 2"));
+
+        // "Xong một": one of the first drink is prepared, the lists reload, the bar is told so.
+        const qsizetype updates = server.requestsTo(update).size();
+        bus.clearHistory();
+        TapGuard::shared().reset();
+        QVERIFY(click(card + QStringLiteral("_button_1")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo(update).size(), updates + 1, 10000);
+        const QString preparedOne = QStringLiteral("Đã chế biến xong 1 món %1").arg(firstDrink);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::any_of(bus.history().begin(), bus.history().end(),
+                [&](const UiBus::Shown &s) { return s.kind == "snackbar" && s.text == preparedOne; }),
+            10000);
+        const QJsonObject one = server.requestsTo(update).last().jsonObject();
+        QCOMPARE(one.value(QStringLiteral("quantity")).toDouble(), 1.0);
+        QCOMPARE(one.value(QStringLiteral("billId")).toInteger(), billId);
+
+        // By table: Bàn 2 has what is left, and its button prepares all of it.
+        const qsizetype loads = server.requestsTo(queue).size();
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("kitchenViewType_3")));
+        QTRY_COMPARE_WITH_TIMEOUT(kitchen->indexTab(), 3, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(server.requestsTo(queue).size() > loads && rowOf(true) >= 0, 10000);
+        const QString table = QStringLiteral("preparationList_entry_%1_header").arg(rowOf(true));
+        QTRY_VERIFY_WITH_TIMEOUT(showRow(rowOf(true)) && item(table + QStringLiteral("_completeTable")), 5000);
+        QCOMPARE(item(table + QStringLiteral("_name"))->property("text").toString(), QStringLiteral("Bàn 2"));
+        QCOMPARE(item(table + QStringLiteral("_completeTable"))->property("text").toString(),
+            QStringLiteral("Xong %1 món").arg(ordered - 1));
+        TapGuard::shared().reset();
+        QVERIFY(click(table + QStringLiteral("_completeTable")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo(update).size(), updates + 2, 10000);
+        const QJsonObject whole = server.requestsTo(update).last().jsonObject();
+        QCOMPARE(whole.value(QStringLiteral("doneWithTable")), QJsonValue(true));
+        QCOMPARE(whole.value(QStringLiteral("quantity")).toDouble(), ordered - 1);
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(true) < 0, 10000);
+
+        // The bill's lines: all prepared, nothing served yet, as the selling screens show it.
+        OrderRepository bills(nullptr);
+        const auto detail = QCoro::waitFor(bills.getBillDetail(billId));
+        QVERIFY(detail && detail->status && detail->data);
+        const OrderModelMB read = mapToOrderModelMB(*detail->data);
+        QCOMPARE(read.products.size(), 2);
+        for (const auto &line : read.products) {
+            QCOMPARE(line->processedQuantity, line->quantity);
+            QCOMPARE(OrderTexts::kitchenProgress(line->processedQuantity, line->deliveredQuantity),
+                OrderTexts::KitchenProgress::Processed);
+        }
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 };

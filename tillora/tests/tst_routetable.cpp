@@ -26,10 +26,12 @@ using namespace qorv;
 namespace {
 
 /// A route of the table: its name, and the screen its pending page names (nullptr: a built page).
+/// A route whose package registers it keeps its pending line for a run without that package.
 struct Expected
 {
     const char *name;
     const char *pending;
+    bool builtByItsPackage = false;
 };
 
 // The table in its order. Tests and navigation depend on it: a package that registers takes the
@@ -99,7 +101,7 @@ const Expected kTable[] = {
     {"/voucher_apply", "Áp dụng voucher"},
     {"/voucher_management", "Quản lý khuyến mại"},
     {"/promotion_create", "Tạo chương trình khuyến mại"},
-    {"/kitchen_processing", "Bếp"},
+    {"/kitchen_processing", "Bếp", true},
     {"/processing_area_list", "Khu vực chế biến"},
     {"/processing_area_detail", "Chi tiết khu vực chế biến"},
     {"/shiftManagement", "Quản lý ca"},
@@ -182,7 +184,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("pending");
         for (const auto &e : kTable)
-            QTest::newRow(e.name) << QString::fromUtf8(e.name) << QString::fromUtf8(e.pending);
+            QTest::newRow(e.name) << QString::fromUtf8(e.name)
+                                  << (e.builtByItsPackage ? QString() : QString::fromUtf8(e.pending));
     }
     void eachRouteOpensItsPage()
     {
