@@ -285,6 +285,25 @@ class TestEndToEnd : public QObject
         return sale;
     }
 
+    /// Taps the first two products of the grid that need no topping, as the cashier does; true
+    /// once the cart holds both.
+    bool pickTwoWithoutToppings(CreateOrderCtrl *sale)
+    {
+        OrderLineListModel *grid = sale->listProductModel();
+        int picked = 0;
+        for (int row = 1; row < grid->count() && picked < 2; ++row) {
+            if (grid->lineAt(row)->haveTopping)
+                continue;
+            if (!QTest::qWaitFor([&] { return item(QStringLiteral("createOrder_tile_%1").arg(row)) != nullptr; }, 5000)
+                || !click(QStringLiteral("createOrder_tile_%1_tap").arg(row)))
+                return false;
+            ++picked;
+            if (!QTest::qWaitFor([&] { return sale->listProductOrderModel()->count() == picked; }, 5000))
+                return false;
+        }
+        return picked == 2;
+    }
+
     /// Opens the create-order screen on the stored bill `id`, read back from the bill endpoint, as
     /// the table page does.
     CreateOrderCtrl *openStoredBill(qint64 id)
@@ -953,17 +972,7 @@ private Q_SLOTS:
         CreateOrderCtrl *sale = openCreateOrder();
         QVERIFY(sale);
         QVERIFY(sale->isKitchen());
-        OrderLineListModel *grid = sale->listProductModel();
-        int picked = 0;
-        for (int row = 1; row < grid->count() && picked < 2; ++row) {
-            if (grid->lineAt(row)->haveTopping)
-                continue;
-            QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_%1").arg(row)), 5000);
-            QVERIFY(click(QStringLiteral("createOrder_tile_%1_tap").arg(row)));
-            ++picked;
-            QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), picked, 5000);
-        }
-        QCOMPARE(picked, 2);
+        QVERIFY(pickTwoWithoutToppings(sale));
 
         // "Thông báo": the bill is stored and its drinks go to the bar.
         QVERIFY(click(QStringLiteral("multiButton_main_button")));
@@ -2560,10 +2569,10 @@ private Q_SLOTS:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
-    // A cashier's order reaches the bar and is made: at the café's Bàn 2 two drinks are saved with
-    // the kitchen on; the kitchen page lists them, "Xong một" prepares one of the first drink and
-    // "Xong <n> món" then prepares what is left at the table; the bill's lines carry what the bar
-    // made, as the selling screens show it.
+    // An order at a table reaches the bar and is made: at the café's Bàn 2 two drinks are saved
+    // with the kitchen on (by the owner the road before left in); the kitchen page lists them,
+    // "Xong một" prepares one of the first drink and "Xong <n> món" then prepares what is left at
+    // the table; the bill's lines carry what the bar made, as the selling screens show it.
     void theBarPreparesATablesDrinks()
     {
         auto &bus = UiBus::instance();
@@ -2586,17 +2595,7 @@ private Q_SLOTS:
         QVERIFY(sale);
         QTRY_VERIFY_WITH_TIMEOUT(!sale->isLoading() && sale->listProductModel()->count() > 1, 10000);
         QVERIFY(sale->isKitchen());
-        OrderLineListModel *grid = sale->listProductModel();
-        int picked = 0;
-        for (int row = 1; row < grid->count() && picked < 2; ++row) {
-            if (grid->lineAt(row)->haveTopping)
-                continue;
-            QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_%1").arg(row)), 5000);
-            QVERIFY(click(QStringLiteral("createOrder_tile_%1_tap").arg(row)));
-            ++picked;
-            QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), picked, 5000);
-        }
-        QCOMPARE(picked, 2);
+        QVERIFY(pickTwoWithoutToppings(sale));
         // "Thông báo": the bill is stored at the table and its drinks go to the bar.
         QVERIFY(click(QStringLiteral("multiButton_main_button")));
         QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
