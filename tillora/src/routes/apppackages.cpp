@@ -7,6 +7,7 @@
 #include "routepagearea.h"
 #include "routepagebill.h"
 #include "routepagenotification.h"
+#include "routepageprocessingarea.h"
 #include "routepageproduct.h"
 #include "routepagesetting.h"
 #include "routes/routepagedev.h"
@@ -38,6 +39,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerBill(app);
     registerArea(app);
     registerProduct(app);
+    registerProcessingArea(app);
     registerPrintConfig(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).
