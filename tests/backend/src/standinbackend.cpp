@@ -16,6 +16,7 @@
 #include "printinfoendpoints.h"
 #include "printtemplateendpoints.h"
 #include "productendpoints.h"
+#include "processingareaendpoints.h"
 #include "reservationendpoints.h"
 #include "settingendpoints.h"
 #include "settingsendpoints.h"
@@ -100,6 +101,7 @@ void StandInBackend::registerBuiltIns()
     PrintInfoEndpoints::add(m_routes, m_store);
     OfflineEndpoints::add(m_routes, m_store);
     OfflineBillSyncEndpoints::add(m_routes, m_store, m_options);
+    ProcessingAreaEndpoints::add(m_routes, m_store);
     for (const CollectionSpec &shape : DemoCollections::specs())
         addCollection(shape);
 }
