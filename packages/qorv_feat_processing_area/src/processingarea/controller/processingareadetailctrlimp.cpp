@@ -16,6 +16,7 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QTimer>
 
 namespace qorv {
 
@@ -291,9 +292,12 @@ QCoro::Task<> ProcessingAreaDetailCtrlImp::showAddProductSheet()
     co_await m_ui.showSheet(std::move(request));
     if (!self)
         co_return;
-    // The picker lives as long as its sheet (unless another sheet's picker replaced it).
-    if (opened && m_registry.find<AddProductProcessingAreaCtrl>() == opened.data())
-        m_registry.remove<AddProductProcessingAreaCtrl>();
+    // The picker lives as long as its sheet (unless another sheet's picker replaced it). It goes
+    // on the next turn: the sheet may have closed from inside one of its calls.
+    QTimer::singleShot(0, this, [self, opened] {
+        if (self && opened && self->m_registry.find<AddProductProcessingAreaCtrl>() == opened.data())
+            self->m_registry.remove<AddProductProcessingAreaCtrl>();
+    });
 }
 
 void ProcessingAreaDetailCtrlImp::goBack()

@@ -50,9 +50,12 @@ QCoro::Task<BaseResponsePos<ProcessingAreaDetail>> ProcessingAreaDetailRepositor
     const auto answer = co_await baseSendRequest(urlFind(id), RequestMethod::GET);
     if (!answer)
         co_return BaseResponsePos<ProcessingAreaDetail>{};
-    // An area can hold every product unit of the store: the worker reads its own copy.
-    QJsonValue copy = *answer;
-    co_return co_await QtConcurrent::run([copy = std::move(copy)] { return parseDetail(copy); });
+    // An area can hold every product unit of the store: a worker reads its own copy. (No lambda
+    // with captures in the awaited expression: GCC 12 destroys such temporaries twice.)
+    QFuture<BaseResponsePos<ProcessingAreaDetail>> parsing
+        = QtConcurrent::run(&ProcessingAreaDetailRepository::parseDetail, QJsonValue(*answer));
+    BaseResponsePos<ProcessingAreaDetail> parsed = co_await parsing;
+    co_return parsed;
 }
 
 QCoro::Task<std::optional<BaseResponseBoList<ProductAreaModel>>> ProcessingAreaDetailRepository::getListProductToAdd(
