@@ -413,14 +413,36 @@ private Q_SLOTS:
         QCOMPARE(countShown(QStringLiteral("dialog")), 0);
     }
 
+    void thePickerLivesAsLongAsItsSheet()
+    {
+        s->login(101);
+        auto *d = s->openDetail(QVariant::fromValue(areaModel(1, QStringLiteral("Bếp"))));
+        const QList<ProductAreaModel> before = d->workingList();
+        auto *picker = openPicker(*d);
+        QVERIFY(picker);
+        QCOMPARE(sheets(), QStringList{QStringLiteral("AddProductPage.qml")});
+        QCOMPARE(lastShown(QStringLiteral("sheet"))->text, QStringLiteral("processingArea_listProduct"));
+        picker->toggleProduct(0);
+        // WHEN the sheet closes any other way than done
+        UiBus::instance().closeTopSheet();
+        QTRY_VERIFY(!AreaSession::picker());
+        // THEN the form's products are as they were
+        QCOMPARE(unitIds(d->workingList()), unitIds(before));
+    }
+
     void leavingUnsavedChangesAsksFirst()
     {
         s->login(101);
+        Router::instance().toNamed(ProcessingAreaCtrlImp::kListRoute);
+        Router::instance().toNamed(ProcessingAreaCtrlImp::kDetailRoute);
         auto *d = s->openDetail(QVariant::fromValue(areaModel(1, QStringLiteral("Bếp"))));
         d->setNameText(QStringLiteral("Bếp mới"));
         d->goBack();
         QCOMPARE(SessionFixture::lastDialog(),
             QStringLiteral("Dữ liệu khu vực chưa được lưu, bạn có chắc chắn muốn thoát không?"));
+        QCOMPARE(SessionFixture::route(), ProcessingAreaCtrlImp::kDetailRoute);
+        QVERIFY(pressDialogButton(QStringLiteral("confirm")));
+        QCOMPARE(SessionFixture::route(), ProcessingAreaCtrlImp::kListRoute);
     }
 
     void aNewPrinterAreaIsCreated_data()

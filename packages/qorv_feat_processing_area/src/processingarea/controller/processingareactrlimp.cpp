@@ -26,6 +26,7 @@ ProcessingAreaCtrlImp::ProcessingAreaCtrlImp(const Services &services, QObject *
     , m_appInfor(*services.appInfor)
     , m_appConfig(*services.appConfig)
     , m_permissions(*services.permissions)
+    , m_isTablet(services.appConfig->isTabletDevice())
 {
 }
 
@@ -125,7 +126,7 @@ QCoro::Task<> ProcessingAreaCtrlImp::loadMore()
 
 void ProcessingAreaCtrlImp::openDetail(std::optional<AreaModel> area)
 {
-    if (m_appConfig.isTabletDevice()) {
+    if (m_isTablet) {
         if (ProcessingAreaDetailCtrl *detail = processingAreaDetailCtrl())
             detail->selectArea(std::move(area));
         return;

@@ -54,6 +54,8 @@ private:
     AppConfig &m_appConfig;
     Permissions &m_permissions;
 
+    /// The layout when the route was built: the pane beside the list, or the detail page.
+    const bool m_isTablet;
     ProcessingAreaRepository m_repository{this};
     /// Raised by each load that replaces the list; an older answer is dropped.
     quint64 m_listGeneration = 0;
