@@ -16,6 +16,7 @@
 #include "printerendpoints.h"
 #include "printinfoendpoints.h"
 #include "printtemplateendpoints.h"
+#include "processingareaendpoints.h"
 #include "productendpoints.h"
 #include "reservationendpoints.h"
 #include "settingendpoints.h"
@@ -102,6 +103,7 @@ void StandInBackend::registerBuiltIns()
     OfflineEndpoints::add(m_routes, m_store);
     OfflineBillSyncEndpoints::add(m_routes, m_store, m_options);
     KitchenEndpoints::add(m_routes, m_store);
+    ProcessingAreaEndpoints::add(m_routes, m_store);
     for (const CollectionSpec &shape : DemoCollections::specs())
         addCollection(shape);
 }

@@ -8,6 +8,7 @@
 #include "routepagebill.h"
 #include "routepagekitchen.h"
 #include "routepagenotification.h"
+#include "routepageprocessingarea.h"
 #include "routepageproduct.h"
 #include "routepagesetting.h"
 #include "routes/routepagedev.h"
@@ -40,6 +41,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerArea(app);
     registerProduct(app);
     registerKitchen(app);
+    registerProcessingArea(app);
     registerPrintConfig(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).

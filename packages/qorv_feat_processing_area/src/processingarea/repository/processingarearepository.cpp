@@ -1,0 +1,22 @@
+#include "processingarearepository.h"
+
+#include "repository/envelopereader.h"
+
+namespace qorv {
+
+QCoro::Task<std::optional<BaseResponseBoList<AreaModel>>> ProcessingAreaRepository::getProcessingAreaList(
+    AreaRequest request)
+{
+    RequestOptions options;
+    options.jsonMap = RequestData::of(request);
+    const auto answer = co_await baseSendRequest(kPage, RequestMethod::GET, std::move(options));
+    if (!answer)
+        co_return std::nullopt;
+    QString error;
+    auto page = BaseResponseBoList<AreaModel>::fromJson(*answer, {}, &error);
+    if (!page)
+        qCWarning(lcRepository) << "processing-area/get-with-paging answered something unreadable:" << error;
+    co_return page;
+}
+
+} // namespace qorv
