@@ -13,6 +13,8 @@
 
 #include <QJsonArray>
 #include <QQuickStyle>
+#include <QRegularExpression>
+#include <QSet>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "areatesthelpers.h"
@@ -161,6 +163,68 @@ private Q_SLOTS:
         QVERIFY(openCafe(size));
         QCOMPARE(text(QStringLiteral("tableArea_1001_free")), QStringLiteral("Còn trống: 07"));
         QCOMPARE(text(QStringLiteral("tableCount_empty")), QStringLiteral("8"));
+        noWarnings();
+    }
+
+    // GIVEN an area of 1, 4 or 7 tables, THEN its card is as tall as its rows of tiles (the
+    // tables and the add tile, three to a row on the phone, seven on the desktop) with 12 around
+    // them: no empty band under the last row.
+    void anAreaCardIsAsTallAsItsRows_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("tables");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("phone, 1 table") << kPhone << 1 << 1;
+        QTest::newRow("phone, 4 tables") << kPhone << 4 << 2;
+        QTest::newRow("phone, 7 tables") << kPhone << 7 << 3;
+        QTest::newRow("desktop, 1 table") << kDesktop << 1 << 1;
+        QTest::newRow("desktop, 4 tables") << kDesktop << 4 << 1;
+        QTest::newRow("desktop, 7 tables") << kDesktop << 7 << 2;
+    }
+    void anAreaCardIsAsTallAsItsRows()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, tables);
+        QFETCH(int, rows);
+        const QJsonObject hall = server.collection(AreaEndpoints::areaCollection)
+                                     ->insert(QJsonObject{{"comId", 101}, {"name", QStringLiteral("Sảnh")},
+                                         {"createTime", "2024-01-10T08:00:00"}, {"updateTime", "2024-01-10T08:00:00"}});
+        const qint64 hallId = hall.value("id").toInteger();
+        for (int i = 0; i < tables; ++i) {
+            server.collection(AreaEndpoints::unitCollection)
+                ->insert(QJsonObject{{"comId", 101}, {"areaId", hallId}, {"name", QStringLiteral("Bàn %1").arg(30 + i)},
+                    {"createTime", "2024-01-10T08:00:00"}, {"updateTime", "2024-01-10T08:00:00"}});
+        }
+        QVERIFY(openCafe(size));
+        const QString area = QStringLiteral("tableArea_%1").arg(hallId);
+        QQuickItem *card = ui->item(area + "_card");
+        QVERIFY2(card, qPrintable(area + "_card"));
+        // The tiles, in the visual tree (a repeater's tiles have no object parent).
+        static const QRegularExpression tileName(QStringLiteral("^tableTile_\\d+$"));
+        QList<QQuickItem *> tiles;
+        QList<QQuickItem *> pending{card};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            if (tileName.match(item->objectName()).hasMatch())
+                tiles << item;
+            pending << item->childItems();
+        }
+        QCOMPARE(tiles.size(), tables);
+        tiles << ui->item(area + "_add");
+        // Where the tiles are, in the card: the distinct rows and the bottom of the last one.
+        QSet<int> tops;
+        qreal bottom = 0;
+        for (QQuickItem *tile : std::as_const(tiles)) {
+            QVERIFY(tile);
+            const QRectF r = tile->mapRectToItem(card, QRectF(0, 0, tile->width(), tile->height()));
+            QVERIFY2(r.top() >= 12 && r.right() <= card->width() - 12 + 0.5,
+                qPrintable(QStringLiteral("%1 at %2,%3").arg(tile->objectName()).arg(r.left()).arg(r.top())));
+            tops.insert(qRound(r.top()));
+            bottom = std::max(bottom, r.bottom());
+        }
+        QCOMPARE(int(tops.size()), rows);
+        QCOMPARE(card->height(), rows * 118.0 + (rows - 1) * 16.0 + 24.0);
+        QCOMPARE(card->height(), bottom + 12);
         noWarnings();
     }
 

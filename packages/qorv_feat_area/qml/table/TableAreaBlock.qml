@@ -12,6 +12,10 @@ ColumnLayout {
     required property var area
     required property TableCtrl controller
     property bool wide: false
+    // The width the block is given, known before the layout places the card: the tiles per row,
+    // and so the card's height, come from it (a height worked out from the width the layout
+    // assigns would stay at the layout's first pass and leave an empty band under the tiles).
+    required property real availableWidth
     readonly property var units: root.area.units ?? []
     objectName: "tableArea_" + root.area.id
     spacing: 8
@@ -68,8 +72,9 @@ ColumnLayout {
         }
     }
     Rectangle {
+        objectName: root.objectName + "_card"
         Layout.fillWidth: true
-        // Rows of tiles 118 high, 16 apart: the tables and the add tile.
+        // Rows of tiles 118 high, 16 apart: the tables and the add tile, with 12 around them.
         readonly property int rows: Math.ceil((root.units.length + 1) / grid.columns)
         implicitHeight: rows * 118 + (rows - 1) * 16 + 24
         Layout.preferredHeight: implicitHeight
@@ -86,7 +91,7 @@ ColumnLayout {
             readonly property real tileWidth: (width - (columns - 1) * columnSpacing) / columns
             x: 12
             y: 12
-            width: parent.width - 24
+            width: root.availableWidth - 24
             columns: Math.max(1, Math.ceil((width + columnSpacing) / (maxTile + columnSpacing)))
             columnSpacing: 10
             rowSpacing: 16

@@ -62,6 +62,7 @@ Item {
                         required property int rowIndex
                         Layout.fillWidth: true
                         area: record
+                        availableWidth: column.width
                         controller: root.controller
                         wide: root.wide
                         // The all entry has no block; a selected area hides the others.
