@@ -4,6 +4,7 @@
 // the phone, the side pane on the desktop), the form's checks and its save, and a reservation no
 // longer waiting shown read-only. No QML warning is allowed.
 #include "controller/reservationctrlimp.h"
+#include "reservationendpoints.h"
 #include "utils/appconfig.h"
 #include "utils/tapguard.h"
 
@@ -148,6 +149,80 @@ private Q_SLOTS:
         }
         // No name: the walk-in customer.
         QCOMPARE(text(QStringLiteral("reservationCard_%1_name").arg(rowOf(*c, 34))), QStringLiteral("Khách lẻ"));
+        noWarnings();
+    }
+
+    // GIVEN a waiting reservation with a long customer name and note, THEN every text of every
+    // card stays inside its card, the name takes at most two lines and ends with an ellipsis, the
+    // two buttons are equally wide with their texts whole, and the form the card opens holds the
+    // whole name and note.
+    void longTextsStayInsideTheirCard_data() { addPhoneAndDesktopRows(); }
+    void longTextsStayInsideTheirCard()
+    {
+        QFETCH(QSize, size);
+        const QString name = QStringLiteral("Nguyễn Thị Thanh Hương Quỳnh Như Phương Thảo");
+        const QString note = QStringLiteral("Đến muộn khoảng 20 phút, cần bàn cạnh cửa sổ và một ghế trẻ em");
+        QVERIFY(server.collection(backend::ReservationEndpoints::reservationCollection)
+                    ->update(101, QJsonObject{{"id", 33}, {"customerName", name}, {"note", note}}, s->clock.now()));
+        ReservationCtrl *c = openList(size);
+        QVERIFY(c);
+        for (int row = 0; row < c->reservations().size(); ++row) {
+            QQuickItem *card = ui->item(QStringLiteral("reservationCard_%1").arg(row));
+            QVERIFY(card);
+            // Every shown item of the card, texts included, lies inside it.
+            QList<QQuickItem *> pending = card->childItems();
+            while (!pending.isEmpty()) {
+                QQuickItem *item = pending.takeFirst();
+                if (!item->isVisible())
+                    continue;
+                pending << item->childItems();
+                const QRectF r = item->mapRectToItem(card, QRectF(0, 0, item->width(), item->height()));
+                QVERIFY2(r.left() >= -0.5 && r.top() >= -0.5 && r.right() <= card->width() + 0.5
+                        && r.bottom() <= card->height() + 0.5,
+                    qPrintable(QStringLiteral("row %1: %2 %3 at %4,%5 %6x%7 in %8x%9")
+                                   .arg(row)
+                                   .arg(QString::fromUtf8(item->metaObject()->className()), item->objectName())
+                                   .arg(r.left())
+                                   .arg(r.top())
+                                   .arg(r.width())
+                                   .arg(r.height())
+                                   .arg(card->width())
+                                   .arg(card->height())));
+                // A text wider than its place wraps or ends with an ellipsis, never cut.
+                if (item->inherits("QQuickText") && item->property("implicitWidth").toReal() > item->width() + 0.5) {
+                    QVERIFY2(item->property("wrapMode").toInt() != 0 || item->property("elide").toInt() != 0,
+                        qPrintable(item->property("text").toString()));
+                }
+            }
+        }
+        const int row = rowOf(*c, 33);
+        const QString card = QStringLiteral("reservationCard_%1").arg(row);
+        QQuickItem *label = ui->item(card + "_name");
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), name);
+        QVERIFY(label->property("lineCount").toInt() <= 2);
+        QVERIFY(label->property("lineCount").toInt() >= 1);
+        QCOMPARE(label->property("elide").toInt(), int(Qt::ElideRight));
+        QQuickItem *cancel = ui->item(card + "_cancel");
+        QQuickItem *came = ui->item(card + "_came");
+        QVERIFY(cancel && came);
+        QCOMPARE(cancel->width(), came->width());
+        for (QQuickItem *button : {cancel, came}) {
+            QQuickItem *text = PageHarness::inside(button, button->objectName() + "_label");
+            QVERIFY(text);
+            QVERIFY2(!text->property("truncated").toBool(), qPrintable(text->property("text").toString()));
+        }
+        // The whole name and note are in the form the card opens.
+        QVERIFY(ui->click(card + "_open"));
+        QTRY_COMPARE(c->idUpdate(), 33);
+        QCOMPARE(c->customerName(), name);
+        QCOMPARE(c->note(), note);
+        if (size == kPhone) {
+            ui->close();
+            QVERIFY(ui->open(kFormPage, {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(c)}}, size));
+        }
+        QTRY_COMPARE(text(QStringLiteral("reservationForm_name")), name);
+        QCOMPARE(text(QStringLiteral("reservationForm_note")), note);
         noWarnings();
     }
 

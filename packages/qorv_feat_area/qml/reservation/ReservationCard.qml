@@ -44,10 +44,14 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
+            // A long name wraps to a second line and then ends with an ellipsis; the form the
+            // card opens shows it whole.
             Text {
                 objectName: root.objectName + "_name"
                 Layout.fillWidth: true
                 text: root.info.name || ""
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
                 font.pixelSize: 16
@@ -55,6 +59,7 @@ Rectangle {
                 color: Theme.textDefault
             }
             ReservationStatusTag {
+                Layout.alignment: Qt.AlignTop
                 controller: root.controller
                 status: root.status
             }
@@ -68,6 +73,7 @@ Rectangle {
             property string value
             Layout.fillWidth: true
             Text {
+                Layout.alignment: Qt.AlignTop
                 text: Tr.t(line.label)
                 color: Theme.textHint
                 font.family: Theme.fontFamily
@@ -77,6 +83,9 @@ Rectangle {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignRight
                 text: line.value
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
                 color: Theme.textDefault
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
@@ -90,15 +99,33 @@ Rectangle {
             label: "reservation_orderTable"
             value: root.info.booked || ""
         }
-        // Status 0: cancel or confirm the arrival.
+        // Status 0: cancel or confirm the arrival, two equal buttons; on a narrow card their
+        // texts take two lines rather than lose their ends.
         RowLayout {
+            id: bar
+            readonly property bool twoLines: Math.max(cancelMetrics.advanceWidth, cameMetrics.advanceWidth)
+                                             > (bar.width - bar.spacing) / 2 - 16
             visible: root.status === 0
             Layout.fillWidth: true
             spacing: 8
+            TextMetrics {
+                id: cancelMetrics
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.weight: Font.Medium
+                text: Tr.t("reservation_cancelReservation")
+            }
+            TextMetrics {
+                id: cameMetrics
+                font: cancelMetrics.font
+                text: Tr.t("reservation_confirmCustomerCame")
+            }
             QORVElevatedButton {
                 objectName: root.objectName + "_cancel"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 40
+                Layout.preferredWidth: 1
+                Layout.preferredHeight: bar.twoLines ? 56 : 40
+                maxLine: bar.twoLines ? 2 : 1
                 isBorder: true
                 color: "white"
                 textColor: Theme.appPrimaryColor
@@ -109,7 +136,9 @@ Rectangle {
             QORVElevatedButton {
                 objectName: root.objectName + "_came"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 40
+                Layout.preferredWidth: 1
+                Layout.preferredHeight: bar.twoLines ? 56 : 40
+                maxLine: bar.twoLines ? 2 : 1
                 fontSize: 14
                 text: "reservation_confirmCustomerCame"
                 onPressed: root.controller.confirmCustomerCame(root.rowIndex)

@@ -17,12 +17,11 @@ Item {
 
     signal opened(int row)
 
-    QORVListEmpty {
+    ReservationEmpty {
         objectName: "reservationList_empty"
         anchors.centerIn: parent
         width: parent.width
         visible: root.controller.reservations.count === 0
-        message: "reservation_emptyReservation"
     }
 
     QORVSmartRefresher {
@@ -63,8 +62,11 @@ Item {
             anchors.fill: parent
             anchors.margins: 8
             clip: true
+            // The tallest card of the list, so a card whose texts take more room grows, and
+            // the rows with it.
+            property real tallest: 0
             cellWidth: width / columns
-            cellHeight: 208
+            cellHeight: Math.max(208, tallest + 8)
             model: root.grid ? root.controller.reservations : null
             delegate: Item {
                 id: cell
@@ -75,6 +77,8 @@ Item {
                 ReservationCard {
                     anchors.fill: parent
                     anchors.margins: 4
+                    onImplicitHeightChanged: gridView.tallest = Math.max(gridView.tallest, implicitHeight)
+                    Component.onCompleted: gridView.tallest = Math.max(gridView.tallest, implicitHeight)
                     controller: root.controller
                     record: cell.record
                     rowIndex: cell.rowIndex
