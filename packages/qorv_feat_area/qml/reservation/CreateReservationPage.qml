@@ -20,7 +20,7 @@ Rectangle {
         spacing: 0
         QORVBackgroundAppBar {
             Layout.fillWidth: true
-            title: Tr.t("reservation_reservationInfo")
+            title: "reservation_reservationInfo"
         }
         Rectangle {
             Layout.fillWidth: true

@@ -16,14 +16,11 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
-        QORVBackgroundAppBar {
+        ReservationAppBar {
             Layout.fillWidth: true
-            title: Tr.t("reservation_reservation")
-            ReservationAddButton {
-                onTap: {
-                    root.controller.resetData()
-                    root.controller.openForm()
-                }
+            onAdd: {
+                root.controller.resetData()
+                root.controller.openForm()
             }
         }
         ListView {

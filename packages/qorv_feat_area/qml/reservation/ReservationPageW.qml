@@ -15,12 +15,9 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
-        QORVBackgroundAppBar {
+        ReservationAppBar {
             Layout.fillWidth: true
-            title: Tr.t("reservation_reservation")
-            ReservationAddButton {
-                onTap: root.controller.resetData()
-            }
+            onAdd: root.controller.resetData()
         }
         RowLayout {
             Layout.fillWidth: true

@@ -93,7 +93,7 @@ QQC2.Popup {
             }
             QQC2.Button {
                 objectName: "reservationTimePicker_ok"
-                text: "OK"
+                text: Tr.t("label_ok")
                 onClicked: {
                     root.controller.pickDayTime(dayWheel.currentIndex, hourWheel.currentIndex,
                                                 minuteWheel.currentIndex * 10)

@@ -2,7 +2,9 @@ qt_target_qml_sources(qorv_feat_area
     QML_FILES
         qml/reservation/CreateReservationPage.qml
         qml/reservation/ReservationAddButton.qml
+        qml/reservation/ReservationAppBar.qml
         qml/reservation/ReservationCard.qml
+        qml/reservation/ReservationEmpty.qml
         qml/reservation/ReservationForm.qml
         qml/reservation/ReservationList.qml
         qml/reservation/ReservationPage.qml
@@ -10,4 +12,6 @@ qt_target_qml_sources(qorv_feat_area
         qml/reservation/ReservationPageW.qml
         qml/reservation/ReservationStatusTag.qml
         qml/reservation/ReservationTimePicker.qml
+    RESOURCES
+        qml/reservation/icons/event_busy.svg
 )
