@@ -226,6 +226,22 @@ private Q_SLOTS:
         noWarnings();
     }
 
+    // GIVEN no reservation, THEN the list shows its empty view: the calendar icon and the text.
+    void anEmptyListShowsItsEmptyView_data() { addPhoneAndDesktopRows(); }
+    void anEmptyListShowsItsEmptyView()
+    {
+        QFETCH(QSize, size);
+        server.collection(backend::ReservationEndpoints::reservationCollection)->clear();
+        AppConfig::instance().setViewSize(size);
+        auto *c = ReservationCtrlImp::findOrRegister();
+        QVERIFY(ui->open(kListPage, {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(c)}}, size));
+        QTRY_VERIFY(!server.requestsTo(kPage).isEmpty() && !c->isLoading());
+        QCOMPARE(c->reservations().size(), 0);
+        QTRY_VERIFY(shown(QStringLiteral("reservationList_empty")));
+        QCOMPARE(text(QStringLiteral("reservationEmpty_text")), QStringLiteral("Không có lịch hẹn nào!"));
+        noWarnings();
+    }
+
     void aCardOpensTheForm_data() { addPhoneAndDesktopRows(); }
     void aCardOpensTheForm()
     {
