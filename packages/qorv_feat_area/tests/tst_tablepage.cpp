@@ -276,6 +276,15 @@ private Q_SLOTS:
         QVERIFY(open(size));
         QCOMPARE(text(QStringLiteral("tableAppBar_title")), QStringLiteral("Quản lý trụ, vòi bơm"));
         QVERIFY(shown(QStringLiteral("tableArea_9002_add")));
+        // The desktop's side list draws the pumps with the pump icon of their titles.
+        if (size != kPhone) {
+            QVERIFY(shown(QStringLiteral("tableAreaRow_1")));
+            QVERIFY(ui->item(QStringLiteral("tableAreaRow_1"))
+                        ->property("icon")
+                        .toUrl()
+                        .toString()
+                        .endsWith(QLatin1String("icons/fuel.svg")));
+        }
         QVERIFY(shown(QStringLiteral("tableTile_9101_icon")));
         // Edit mode: the settings title, no count card, the free hoses' edit chips.
         QVERIFY(ui->click(QStringLiteral("tableAppBar_edit_tap")));

@@ -27,7 +27,8 @@ Rectangle {
                 objectName: "tableAreaRow_" + row.rowIndex
                 width: parent.width
                 text: row.record.name
-                icon: Qt.resolvedUrl("icons/area.svg")
+                // A pump is drawn as the area titles draw it.
+                icon: root.controller.isGasBusiness ? Qt.resolvedUrl("icons/fuel.svg") : Qt.resolvedUrl("icons/area.svg")
                 isSelected: row.record.id === root.controller.selectedAreaId
                 onTap: root.controller.selectArea(row.record.id)
             }
