@@ -33,37 +33,13 @@ QORVBottomSheet {
         width: parent.width
         spacing: 8
 
-        RowLayout {
+        // Named as its sheet, so its back and title read "areaPicker_back" and "areaPicker_title".
+        AreaPickerAppBar {
+            objectName: "areaPicker"
             Layout.fillWidth: true
             Layout.preferredHeight: 48
-            spacing: 4
-            Item {
-                objectName: "areaPicker_back"
-                Layout.preferredWidth: 40
-                Layout.preferredHeight: 40
-                QORVIcon {
-                    anchors.centerIn: parent
-                    glyph: "arrow_back"
-                    color: Theme.appPrimaryColor
-                    size: 24
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: root.close(undefined)
-                }
-            }
-            QORVText {
-                objectName: "areaPicker_title"
-                Layout.fillWidth: true
-                value: root.gas ? "table_shaft" : "table_area"
-                color: Theme.primaryDark
-                fontSize: 18
-                fontWeight: Font.DemiBold
-            }
-            // As wide as the back button, so the title stays centred.
-            Item {
-                Layout.preferredWidth: 40
-            }
+            title: root.gas ? "table_shaft" : "table_area"
+            onBack: root.close(undefined)
         }
 
         GridLayout {

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import Qorv.Core
 import Qorv.Shared
+import Qorv.Area
 
 // The area picker, shown in a sheet: the areas (not the all entry) as a grid of buttons, the one
 // highlighted being the controller's filter area; apply closes with its position in the areas
@@ -21,14 +22,10 @@ QORVBottomSheet {
         anchors.fill: parent
         spacing: 8
 
-        QORVBackgroundAppBar {
+        AreaPickerAppBar {
             objectName: "tableFilter_appBar"
             Layout.fillWidth: true
-            color: "white"
             title: root.gas ? "table_shaft" : "table_area"
-            titleColor: Theme.primaryDark
-            backButtonColor: Theme.appPrimaryColor
-            customBack: true
             onBack: root.close(undefined)
 
             Item {

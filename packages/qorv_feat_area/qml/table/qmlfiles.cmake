@@ -14,6 +14,7 @@ qt_target_qml_sources(qorv_feat_area
         qml/table/TableBillsDialog.qml
         qml/table/TableFilter.qml
         qml/table/TableAreaEditList.qml
+        qml/table/AreaPickerAppBar.qml
     RESOURCES
         qml/table/icons/add.svg
         qml/table/icons/add_circle.svg
