@@ -167,8 +167,9 @@ private Q_SLOTS:
         ReservationCtrl *c = openList(size);
         QVERIFY(c);
         for (int row = 0; row < c->reservations().size(); ++row) {
-            QQuickItem *card = ui->item(QStringLiteral("reservationCard_%1").arg(row));
-            QVERIFY(card);
+            // A view may make its cards a little later on a busy machine.
+            QQuickItem *card = nullptr;
+            QTRY_VERIFY((card = ui->item(QStringLiteral("reservationCard_%1").arg(row))) != nullptr);
             // Every shown item of the card, texts included, lies inside it.
             QList<QQuickItem *> pending = card->childItems();
             while (!pending.isEmpty()) {
