@@ -14,6 +14,7 @@ qt_target_qml_sources(qorv_shared_dep QML_FILES
     qml/components/QORVButtonWithIcon.qml
     qml/components/QORVCardBase.qml
     qml/components/QORVContainerBorder.qml
+    qml/components/QORVCreateButton.qml
     qml/components/QORVDateTimePicker.qml
     qml/components/QORVDivider.qml
     qml/components/QORVDropdown.qml
@@ -49,4 +50,6 @@ qt_target_qml_sources(qorv_shared_dep QML_FILES
     qml/components/QORVTextInput.qml
     qml/components/QORVVerticalDivider.qml
     qml/components/QORVViewMorePage.qml
+    RESOURCES
+    qml/components/icons/add.svg
 )

@@ -18,7 +18,7 @@ TestCase {
     function test_everyComponentBuilds_data() {
         return ["QORVBackButton", "QORVBackConfirmButton", "QORVBackgroundAppBar", "QORVBottomSheet",
                 "QORVBottomSheetVAT", "QORVBuildSearch", "QORVButtonBorder", "QORVButtonWithIcon", "QORVCardBase",
-                "QORVContainerBorder", "QORVDivider", "QORVElevatedButton", "QORVFilterBtnWithIcon",
+                "QORVContainerBorder", "QORVCreateButton", "QORVDivider", "QORVElevatedButton", "QORVFilterBtnWithIcon",
                 "QORVFilterButton", "QORVIcon", "QORVIconButton", "QORVImageNetwork", "QORVImageProduct",
                 "QORVItemBottomSheet", "QORVItemLine", "QORVItemSwitch", "QORVListEmpty", "QORVLogo",
                 "QORVMoneyText", "QORVMultiButton", "QORVMultiInforLine", "QORVNoInternetBanner",

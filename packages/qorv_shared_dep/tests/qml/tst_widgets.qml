@@ -148,4 +148,27 @@ TestCase {
         tryCompare(host.sheet, "closeButton", null)
         tryVerify(() => findChild(host.sheet, "bottomSheet_close") === null)
     }
+
+    Component {
+        id: createButton
+        QORVCreateButton {
+            property int taps: 0
+            onTap: ++taps
+        }
+    }
+    // The lists' add button: a 40 × 40 accent square whose plus comes from the shared package, and a
+    // tap runs the action at once (no tap guard: two taps are two actions).
+    function test_createButtonDrawsItsPlusAndTaps() {
+        const o = createTemporaryObject(createButton, tc)
+        compare(o.width, 40)
+        compare(o.height, 40)
+        compare(o.color, Theme.appPrimaryColor)
+        const plus = o.children[0].children[0]
+        tryCompare(plus, "status", Image.Ready)
+        compare(plus.color, Qt.color("white"))
+        mouseClick(o)
+        wait(50)
+        mouseClick(o)
+        compare(o.taps, 2)
+    }
 }

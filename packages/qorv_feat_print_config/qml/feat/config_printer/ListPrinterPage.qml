@@ -39,7 +39,7 @@ Rectangle {
                 hasText: root.controller.hasSearchText
                 onSearch: root.controller.search(search.text)
             }
-            CreatePrinterButton {
+            QORVCreateButton {
                 objectName: "listPrinter_add"
                 onTap: root.controller.addPrinter()
             }

@@ -8,7 +8,6 @@ qt_target_qml_sources(qorv_feat_print_config
         qml/feat/config_printer/ListPrinterBottomSheet.qml
         qml/feat/config_printer/PrinterList.qml
         qml/feat/config_printer/PrinterCard.qml
-        qml/feat/config_printer/CreatePrinterButton.qml
         qml/feat/config_printer/DetailPrinterPage.qml
         qml/feat/config_printer/PrinterField.qml
         qml/feat/config_printer/CreatePrinterPage.qml
@@ -16,6 +15,5 @@ qt_target_qml_sources(qorv_feat_print_config
         qml/feat/config_printer/CreatePrinterSteps.qml
         qml/feat/config_printer/StepBluetoothWidget.qml
     RESOURCES
-        qml/feat/config_printer/icons/add.svg
         qml/feat/config_printer/icons/delete.svg
 )

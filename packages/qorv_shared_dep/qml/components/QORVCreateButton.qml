@@ -1,12 +1,11 @@
 import QtQuick
 import Qorv.Core
-import Qorv.Shared
 
-// The square add button of the list screens (40 × 40, accent blue, a white plus); the tap runs
-// the action at once, with no tap guard.
+// The add button of the list screens: a 40 × 40 accent-blue rounded square with a white plus,
+// beside their search field; the tap runs the action at once, with no tap guard.
 QORVSquareIconButton {
     id: root
-    objectName: "createPrinterButton"
+    objectName: "createButton"
     width: 40
     height: 40
     QORVIcon {
