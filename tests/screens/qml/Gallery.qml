@@ -135,6 +135,12 @@ QQC2.ApplicationWindow {
         "GalleryKitchenTablet.qml",
         "GalleryKitchenTabletTable.qml",
         "GalleryKitchenEmpty.qml",
+        "GalleryProcessingAreaList.qml",
+        "GalleryProcessingAreaListEmpty.qml",
+        "GalleryProcessingAreaDetail.qml",
+        "GalleryProcessingAreaCreate.qml",
+        "GalleryProcessingAreaDetailSearch.qml",
+        "GalleryProcessingAreaPicker.qml",
     ]
     // -------------------------------------------------------------------------------
 
