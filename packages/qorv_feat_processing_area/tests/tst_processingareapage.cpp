@@ -350,6 +350,22 @@ private Q_SLOTS:
         noWarnings();
     }
 
+    // On a desktop the pane's search starts again with the next area tapped.
+    void anotherAreaStartsTheSearchAgain()
+    {
+        QVERIFY(openList(kDesktop));
+        QVERIFY(openArea(kDesktop, QStringLiteral("Bếp")));
+        QVERIFY(ui->type(QStringLiteral("processingAreaDetail_search"), QStringLiteral("zzz")));
+        QTRY_VERIFY_WITH_TIMEOUT(detail()->displayedList().isEmpty(), 5000);
+        TapGuard::shared().reset();
+        QVERIFY(openArea(kDesktop, QStringLiteral("Quầy bar")));
+        QTRY_VERIFY(!detail()->displayedList().isEmpty());
+        QCOMPARE(ui->item(QStringLiteral("processingAreaDetail_search"))->property("text").toString(), QString());
+        QVERIFY(!shown(QStringLiteral("processingAreaDetail_search_clear")));
+        QVERIFY(!shown(QStringLiteral("processingAreaDetail_empty")));
+        noWarnings();
+    }
+
     void theFormsEmptyTexts_data() { addPhoneAndDesktopRows(); }
     void theFormsEmptyTexts()
     {
@@ -364,6 +380,7 @@ private Q_SLOTS:
         QCOMPARE(text(QStringLiteral("processingAreaDetail_empty")), QStringLiteral("Không tìm thấy sản phẩm"));
         // The search is local: no request went for it.
         QVERIFY(ui->click(QStringLiteral("processingAreaDetail_search_clear")));
+        QTRY_COMPARE(detail()->searchText(), QString());
         QTRY_VERIFY(!detail()->displayedList().isEmpty());
         QTRY_VERIFY(!shown(QStringLiteral("processingAreaDetail_empty")));
         noWarnings();

@@ -25,6 +25,7 @@ QORVBottomSheet {
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             controllerHasText: root.ctrl !== null && root.ctrl.hasSearchText
+            controllerText: root.ctrl ? root.ctrl.searchText : ""
             onSearched: (text) => root.ctrl.functionSearch(text)
         }
         Text {

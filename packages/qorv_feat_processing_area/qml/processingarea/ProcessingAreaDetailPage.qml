@@ -140,6 +140,7 @@ FocusScope {
                         Layout.fillWidth: true
                         verticalPadding: 0
                         controllerHasText: root.controller.hasSearchText
+                        controllerText: root.controller.searchText
                         onSearched: (text) => root.controller.functionSearch(text)
                     }
                     QORVCreateButton {

@@ -37,6 +37,7 @@ Rectangle {
                 objectName: "processingAreaPage_search"
                 Layout.fillWidth: true
                 controllerHasText: root.controller.hasSearchText
+                controllerText: root.controller.searchText
                 onSearched: (text) => root.controller.functionSearch(text)
             }
             QORVCreateButton {
