@@ -9,6 +9,8 @@ import Qorv.Shared
 FocusScope {
     id: root
     objectName: "backButtonGuard"
+    // How the app bar's back arrow finds the guard of its page, whatever the page names it.
+    readonly property bool isLeaveGuard: true
     property string content
     property string title: "label_notification"
     property string exitTitle: "label_cancel"

@@ -24,7 +24,7 @@ Rectangle {
             return
         }
         for (let p = root.parent; p; p = p.parent) {
-            if (p.objectName === "backButtonGuard" && typeof p.requestBack === "function") {
+            if (p.isLeaveGuard === true && typeof p.requestBack === "function") {
                 p.requestBack()
                 return
             }
