@@ -2379,18 +2379,15 @@ private Q_SLOTS:
         auto &bus = UiBus::instance();
         backend::AreaEndpoints::seedOpenBills(server.store(), server.store().now());
         // The selling screen shows the way of serving, and with it "another table", where the
-        // store's display configuration has its region: the café gains it for this road.
+        // store's display configuration has its region: the café's seed has it active.
         backend::DemoCompany *cafe = server.store().company(101);
         QVERIFY(cafe);
-        const QJsonObject configBefore = cafe->config;
-        const auto restore = qScopeGuard([cafe, configBefore] { cafe->config = configBefore; });
-        QJsonArray display
+        const QJsonArray display
             = QJsonDocument::fromJson(cafe->config.value(QStringLiteral("displayConfig")).toString().toUtf8()).array();
-        display.append(
-            QJsonObject{{"code", "KG/BH"}, {"displayName", QStringLiteral("Hình thức giao hàng")}, {"position", 33},
-                {"active", true}, {"isHiddenAble", true}, {"isRenameAble", true}, {"parentCode", "BILL_ORDER"}});
-        cafe->config.insert(
-            QStringLiteral("displayConfig"), QString::fromUtf8(QJsonDocument(display).toJson(QJsonDocument::Compact)));
+        QVERIFY(std::any_of(display.cbegin(), display.cend(), [](const QJsonValue &entry) {
+            return entry.toObject().value(QStringLiteral("code")) == QLatin1String("KG/BH")
+                && entry.toObject().value(QStringLiteral("active")).toBool();
+        }));
         window->resize(1280, 800);
         QTRY_COMPARE(window->width(), 1280);
         const auto openAt = [this](qint64 table) {

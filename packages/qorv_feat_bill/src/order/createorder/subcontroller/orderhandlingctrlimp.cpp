@@ -391,17 +391,22 @@ QCoro::Task<> OrderHandlingCtrlImp::passModel(
     bool isCancelDish, OrderModelBE stored, std::shared_ptr<OrderProductMB> product, bool save)
 {
     CreateOrderCtrlImp &c = m_createOrderCtrl;
+    const QPointer<CreateOrderCtrlImp> owner(&c);
+    // The actions stay off from here until the tickets and the screen's reset end, so the bill on
+    // screen cannot be stored a second time meanwhile.
+    auto saving = holdSaving();
+    // The reservation first: the tickets can close the screen, and closing it cancels its
+    // requests, so an update sent after them could be lost on a slow network.
+    co_await updateRevervation();
+    if (!owner)
+        co_return;
     OrderModelMB bill = mapToOrderModelMB(stored);
     if (const auto user = c.appInfor().lastUser())
         bill.userId = user->id;
-    // The tickets and the screen's reset run on their own; the actions stay off until they end,
-    // so the bill on screen cannot be stored a second time meanwhile.
-    auto saving = holdSaving();
     [](CreateOrderCtrlImp *ctrl, [[maybe_unused]] std::shared_ptr<SavingScope> scope, OrderModelMB printed, bool isSave,
         bool cancelDish, std::shared_ptr<OrderProductMB> line) -> QCoro::Task<> {
         co_await ctrl->actionPrintOrder(std::move(printed), isSave, cancelDish, std::move(line));
     }(&c, std::move(saving), std::move(bill), save, isCancelDish, std::move(product));
-    co_await updateRevervation();
 }
 
 void OrderHandlingCtrlImp::updatePaymentResponse(PaymentBE &payment)
@@ -419,7 +424,12 @@ QCoro::Task<> OrderHandlingCtrlImp::updateRevervation()
     request.id = *reservationId;
     request.comId = comIdOf(c);
     request.status = 2; // the place is taken
-    co_await c.createOrderRepository().updateReservation(std::move(request));
+    const auto answer = co_await c.createOrderRepository().updateReservation(std::move(request));
+    // The bill is stored either way: a failed update is neither undone nor sent again.
+    if (!answer)
+        qCWarning(lcSave) << "the reservation update got no answer; the bill stays saved";
+    else if (!answer->status)
+        qCWarning(lcSave) << "the back-end refused the reservation update:" << messageNotification(answer->message);
 }
 
 void OrderHandlingCtrlImp::notification(const BaseResponsePos<OrderModelBE> &answer)

@@ -55,11 +55,11 @@ public:
     /// Sends the request (the update path in edit mode) and acts on the answer.
     QCoro::Task<> createUpdateOrder(
         bool isCancelDish, OrderModelBE request, std::shared_ptr<OrderProductMB> product, bool save);
-    /// After a stored bill: the tickets start (not awaited), then the reservation update.
+    /// After a stored bill: the reservation update (awaited), then the tickets start (not awaited).
     QCoro::Task<> passModel(bool isCancelDish, OrderModelBE stored, std::shared_ptr<OrderProductMB> product, bool save);
     /// What the receipt shows as paid: the amount less what the card paid.
     static void updatePaymentResponse(PaymentBE &payment);
-    /// The table's reservation is marked as taken; its answer is not read.
+    /// The table's reservation is marked as taken; a failure is only logged.
     QCoro::Task<> updateRevervation();
     /// The answer's messages in a snack bar: success or error by its status.
     void notification(const BaseResponsePos<OrderModelBE> &answer);
