@@ -5,16 +5,8 @@
 
 #include "controller/processingctrlimp.h"
 
-#include "assets.h"
 #include "billendpoints.h"
-#include "env/envswitcher.h"
-#include "platform/clock/clock.h"
-#include "platform/registry/registry.h"
-#include "request/baserequest.h"
-#include "session/appinfor/appinfor.h"
-#include "standinbackend.h"
-
-#include "sessionfixture.h"
+#include "storetestsession.h"
 #include "tryverify.h"
 
 #include <QJsonArray>
@@ -22,19 +14,7 @@
 
 namespace qorv::test {
 
-/// Closes a controller before it goes, as its page does: its requests still running are
-/// cancelled, so none ends inside the next test.
-struct CloseKitchen
-{
-    void operator()(ProcessingCtrlImp *c) const
-    {
-        c->onClose();
-        if (!QTest::qWaitFor([c] { return c->cancelTokens().isEmpty(); }, 2000))
-            qWarning("a cancelled request of the kitchen controller did not end");
-        delete c;
-    }
-};
-using KitchenCtrlPtr = std::unique_ptr<ProcessingCtrlImp, CloseKitchen>;
+using KitchenCtrlPtr = ClosingPtr<ProcessingCtrlImp>;
 
 /// A dish of a stored bill: product unit, name, unit and quantity; the bar's or the kitchen's.
 struct KitchenDish
@@ -46,25 +26,16 @@ struct KitchenDish
 };
 
 /// The stand-in back-end, a fresh session and the fake clock at noon for each test.
-struct KitchenSession
+struct KitchenSession : StoreTestSession
 {
     static inline const QStringList kAllCodes{QStringLiteral("1301"), QStringLiteral("1302"), QStringLiteral("1303")};
     static inline const QSizeF kTablet{1280, 800};
     static inline const QSizeF kPhone{390, 844};
 
     explicit KitchenSession(backend::StandInBackend &backendServer)
-        : server(backendServer)
+        : StoreTestSession(backendServer, Time::FakeClock)
     {
-        server.reset();
-        Registry::instance().reset();
-        clock.setNow(QDateTime(QDate(2024, 5, 7), QTime(12, 0)));
-        Clock::setInstance(&clock);
         server.setTimeSource([] { return QDateTime(QDate(2024, 5, 7), QTime(11, 0)); });
-    }
-    ~KitchenSession()
-    {
-        fx.reset();
-        Registry::instance().reset();
     }
 
     /// The kitchen's two lists of the display configuration: active, name and position of each
@@ -86,17 +57,12 @@ struct KitchenSession
         const QList<DisplayConfigModel> &display
         = {config(QStringLiteral("CCB"), true, 17), config(QStringLiteral("CCU"), true, 18)})
     {
-        auto company = std::make_shared<LastCompany>();
-        company->id = companyId;
-        company->businessType = 2;
         const QString user = companyId == 102 ? QStringLiteral("thungan.baichay") : QStringLiteral("thungan.giobien");
-        fx->box->put(SessionKeys::token, server.login(user, companyId));
-        fx->box->put(SessionKeys::comId, companyId);
-        fx->box->put(SessionKeys::lastCompany, QVariant::fromValue(company));
-        fx->box->put(SessionKeys::lastUser, QVariant::fromValue(std::make_shared<LastUser>()));
-        QVERIFY(finish(AppInfor::instance().initData()));
+        enterStore(companyId, user);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(AppInfor::instance().updateDisplayConfig(display));
-        Permissions::instance().apply(codes);
+        grant(codes);
         AppConfig::instance().setViewSize(layout);
     }
 
@@ -143,19 +109,6 @@ struct KitchenSession
         const qint64 userId = server.store().user(QStringLiteral("thungan.giobien"))->id;
         return backend::BillEndpoints::seed(server.store(), companyId, userId, fields);
     }
-
-    static bool startCase(backend::StandInBackend &backendServer)
-    {
-        if (!Assets::loadTranslations() || !backendServer.start())
-            return false;
-        EnvSwitcher::setBaseUrl(backendServer.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
-        return true;
-    }
-
-    backend::StandInBackend &server;
-    static inline FakeClock clock{QDateTime(QDate(2024, 5, 7), QTime(12, 0))};
-    std::unique_ptr<SessionFixture> fx = std::make_unique<SessionFixture>();
 };
 
 } // namespace qorv::test

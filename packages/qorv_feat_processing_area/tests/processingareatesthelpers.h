@@ -7,20 +7,7 @@
 #include "controller/processingareactrlimp.h"
 #include "controller/processingareadetailctrlimp.h"
 
-#include "assets.h"
-#include "env/envswitcher.h"
-#include "platform/registry/registry.h"
-#include "platform/router/router.h"
-#include "request/baserequest.h"
-#include "session/appbox/sessionkeys.h"
-#include "session/appinfor/appinfor.h"
-#include "session/model/lastcompany.h"
-#include "session/model/lastuser.h"
-#include "session/permission/permissions.h"
-#include "standinbackend.h"
-#include "utils/appconfig.h"
-
-#include "sessionfixture.h"
+#include "storetestsession.h"
 #include "tryverify.h"
 #include "uibusreader.h"
 
@@ -29,7 +16,7 @@
 namespace qorv::test {
 
 /// The stand-in back-end and a fresh session for each test.
-struct AreaSession
+struct AreaSession : StoreTestSession
 {
     static inline const QStringList kAllCodes{
         QStringLiteral("1201"), QStringLiteral("1202"), QStringLiteral("1203"), QStringLiteral("1204")};
@@ -37,12 +24,9 @@ struct AreaSession
     static inline const QSize kTablet{1280, 800};
 
     explicit AreaSession(backend::StandInBackend &backendServer)
-        : server(backendServer)
+        : StoreTestSession(backendServer, Time::Real,
+            {ProcessingAreaCtrlImp::kListRoute, ProcessingAreaCtrlImp::kDetailRoute, QStringLiteral("/asker")})
     {
-        server.reset();
-        Registry::instance().reset();
-        Router::instance().addRoutes({{ProcessingAreaCtrlImp::kListRoute, {}, {}},
-            {ProcessingAreaCtrlImp::kDetailRoute, {}, {}}, {QStringLiteral("/asker"), {}, {}}});
     }
     ~AreaSession()
     {
@@ -55,15 +39,10 @@ struct AreaSession
         const QString &user = QStringLiteral("minhkhoa"))
     {
         AppConfig::instance().setViewSize(layout);
-        auto company = std::make_shared<LastCompany>();
-        company->id = companyId;
-        company->businessType = 2;
-        fx->box->put(SessionKeys::token, server.login(user, companyId));
-        fx->box->put(SessionKeys::comId, companyId);
-        fx->box->put(SessionKeys::lastCompany, QVariant::fromValue(company));
-        fx->box->put(SessionKeys::lastUser, QVariant::fromValue(std::make_shared<LastUser>()));
-        QVERIFY(finish(AppInfor::instance().initData()));
-        Permissions::instance().apply(codes);
+        enterStore(companyId, user);
+        if (QTest::currentTestFailed())
+            return;
+        grant(codes);
     }
 
     /// The list route's controllers, as the route registers them, after the first load.
@@ -106,18 +85,6 @@ struct AreaSession
         Registry::instance().reset();
         QTest::qWait(50);
     }
-
-    static bool startCase(backend::StandInBackend &backendServer)
-    {
-        if (!Assets::loadTranslations() || !backendServer.start())
-            return false;
-        EnvSwitcher::setBaseUrl(backendServer.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
-        return true;
-    }
-
-    backend::StandInBackend &server;
-    std::unique_ptr<SessionFixture> fx = std::make_unique<SessionFixture>();
 };
 
 } // namespace qorv::test
