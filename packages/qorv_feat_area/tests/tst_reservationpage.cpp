@@ -12,7 +12,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "areatesthelpers.h"
-#include "pageharness.h"
+#include "pagesuite.h"
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
@@ -67,13 +67,7 @@ class TestReservationPage : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QVERIFY(TableSession::startCase(server));
-        ui = std::make_unique<PageHarness>();
-        QVERIFY(ui->window);
-    }
+    void initTestCase() { QVERIFY(startPageCase(ui, &server)); }
     void init()
     {
         s = std::make_unique<TableSession>(server);
@@ -81,9 +75,7 @@ private Q_SLOTS:
         Router::instance().addRoutes(
             {{ReservationCtrlImp::kFormRoute, {}, {}}, {ReservationCtrlImp::kTableRoute, {}, {}}});
         s->login(101, kCodes);
-        UiBus::instance().reset();
-        TapGuard::shared().reset();
-        ui->warnings.clear();
+        beginPageTest(*ui);
     }
     void cleanup()
     {

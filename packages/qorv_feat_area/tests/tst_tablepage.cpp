@@ -18,7 +18,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "areatesthelpers.h"
-#include "pageharness.h"
+#include "pagesuite.h"
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
@@ -96,27 +96,16 @@ class TestTablePage : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QVERIFY(TableSession::startCase(server));
-        ui = std::make_unique<PageHarness>();
-        QVERIFY(ui->window);
-    }
+    void initTestCase() { QVERIFY(startPageCase(ui, &server)); }
     void init()
     {
         s = std::make_unique<TableSession>(server);
         Router::instance().addRoutes(RoutePageArea::route());
-        UiBus::instance().reset();
-        TapGuard::shared().reset();
-        ui->warnings.clear();
+        beginPageTest(*ui);
     }
     void cleanup()
     {
-        UiBus::instance().reset();
-        ui->close();
-        Router::instance().offAllNamed(QStringLiteral("/splash_app"));
-        QTest::qWait(30); // what the closed page cancelled ends here
+        endPageTest(*ui);
         s.reset();
     }
     void cleanupTestCase() { ui.reset(); }

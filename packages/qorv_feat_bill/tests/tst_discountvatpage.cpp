@@ -15,7 +15,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "createordertesthelpers.h"
-#include "pageharness.h"
+#include "pagesuite.h"
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
@@ -78,13 +78,7 @@ class TestDiscountVatPage : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QVERIFY(Assets::loadTranslations());
-        ui = std::make_unique<PageHarness>();
-        QVERIFY(ui->window);
-    }
+    void initTestCase() { QVERIFY(startPageCase(ui)); }
     void init()
     {
         s = std::make_unique<CartSession>();

@@ -21,7 +21,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "demologin.h"
-#include "pageharness.h"
+#include "pagesuite.h"
 #include "uibusreader.h"
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
@@ -76,16 +76,7 @@ class TestExchangePointEntry : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QVERIFY(Assets::loadTranslations());
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
-        ui = std::make_unique<PageHarness>();
-        QVERIFY(ui->window);
-    }
+    void initTestCase() { QVERIFY(startPageCase(ui, &server)); }
     void init()
     {
         server.reset();

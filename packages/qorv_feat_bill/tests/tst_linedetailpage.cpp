@@ -15,7 +15,7 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
-#include "pageharness.h"
+#include "pagesuite.h"
 #include "tst_toppingfixture.h"
 #include "uibusreader.h"
 
@@ -78,13 +78,7 @@ class TestLineDetailPage : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QVERIFY(Assets::loadTranslations());
-        ui = std::make_unique<PageHarness>();
-        QVERIFY(ui->window);
-    }
+    void initTestCase() { QVERIFY(startPageCase(ui)); }
     void init()
     {
         fx = std::make_unique<SessionFixture>();

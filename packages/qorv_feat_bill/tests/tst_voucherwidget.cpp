@@ -14,7 +14,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "createordertesthelpers.h"
-#include "pageharness.h"
+#include "pagesuite.h"
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
@@ -117,13 +117,7 @@ class TestVoucherWidget : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QVERIFY(Assets::loadTranslations());
-        ui = std::make_unique<PageHarness>();
-        QVERIFY(ui->window);
-    }
+    void initTestCase() { QVERIFY(startPageCase(ui)); }
     void init()
     {
         TapGuard::shared().reset();

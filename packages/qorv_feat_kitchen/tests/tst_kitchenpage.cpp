@@ -19,8 +19,7 @@
 #include "standinbackend.h"
 
 #include "kitchenseed.h"
-#include "pageharness.h"
-#include "sessionfixture.h"
+#include "pagesuite.h"
 #include "tryverify.h"
 #include "uibusreader.h"
 
@@ -66,9 +65,8 @@ class TestKitchenPage : public QObject
     Q_OBJECT
 
     backend::StandInBackend server;
-    std::unique_ptr<SessionFixture> fx;
+    std::unique_ptr<StoreTestSession> s;
     std::unique_ptr<PageHarness> ui;
-    FakeClock clock{QDateTime(QDate(2024, 5, 7), QTime(12, 0))};
 
     [[nodiscard]] QString text(const QString &name) const
     {
@@ -98,21 +96,16 @@ class TestKitchenPage : public QObject
     /// Logs the café's cashier in with `codes`.
     void login(const QStringList &codes = kAllCodes)
     {
-        auto company = std::make_shared<LastCompany>();
-        company->id = 101;
-        company->businessType = 0;
-        fx->box->put(SessionKeys::token, server.login(QStringLiteral("thungan.giobien"), 101));
-        fx->box->put(SessionKeys::comId, 101);
-        fx->box->put(SessionKeys::lastCompany, QVariant::fromValue(company));
-        fx->box->put(SessionKeys::lastUser, QVariant::fromValue(std::make_shared<LastUser>()));
-        QVERIFY(finish(AppInfor::instance().initData()));
-        Permissions::instance().apply(codes);
+        s->enterStore(101, QStringLiteral("thungan.giobien"), 0);
+        if (QTest::currentTestFailed())
+            return;
+        StoreTestSession::grant(codes);
     }
 
     /// A bill saved `minutesAgo` at `table` (0: taken away) with the bar told of its dishes.
     QJsonObject seedBill(qint64 table, const QString &tableName, int minutesAgo, const QList<KitchenDish> &dishes)
     {
-        return seedKitchenBill(server.store(), table, tableName, clock.now().addSecs(-60 * minutesAgo), dishes);
+        return seedKitchenBill(server.store(), table, tableName, s->clock.now().addSecs(-60 * minutesAgo), dishes);
     }
 
     /// Opens "/kitchen_processing" as the home tile does and waits for its first pages.
@@ -151,36 +144,17 @@ class TestKitchenPage : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QVERIFY(Assets::loadTranslations());
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
-        Clock::setInstance(&clock);
-        ui = std::make_unique<PageHarness>();
-        QVERIFY(ui->window);
-    }
+    void initTestCase() { QVERIFY(startPageCase(ui, &server)); }
     void init()
     {
-        server.reset();
-        Registry::instance().reset();
-        clock.setNow(QDateTime(QDate(2024, 5, 7), QTime(12, 0)));
-        fx = std::make_unique<SessionFixture>();
+        s = std::make_unique<StoreTestSession>(server, StoreTestSession::Time::FakeClock);
         Router::instance().addRoutes(RoutePageKitchen::route());
-        UiBus::instance().reset();
-        TapGuard::shared().reset();
-        ui->warnings.clear();
+        beginPageTest(*ui);
     }
     void cleanup()
     {
-        UiBus::instance().reset();
-        ui->close();
-        Router::instance().offAllNamed(QStringLiteral("/splash_app"));
-        QTest::qWait(30); // what the closed page cancelled ends here
-        fx.reset();
-        Registry::instance().reset();
+        endPageTest(*ui);
+        s.reset();
     }
     void cleanupTestCase()
     {

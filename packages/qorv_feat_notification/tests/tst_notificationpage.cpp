@@ -21,7 +21,7 @@
 #include <QtQuickTest/quicktest.h>
 
 #include "demologin.h"
-#include "pageharness.h"
+#include "pagesuite.h"
 #include "testjson.h"
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
@@ -69,16 +69,7 @@ class TestNotificationPage : public QObject
     void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QVERIFY(Assets::loadTranslations());
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
-        ui = std::make_unique<PageHarness>();
-        QVERIFY(ui->window);
-    }
+    void initTestCase() { QVERIFY(startPageCase(ui, &server)); }
     void init()
     {
         server.reset();

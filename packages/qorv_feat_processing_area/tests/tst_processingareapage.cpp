@@ -14,7 +14,7 @@
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 
-#include "pageharness.h"
+#include "pagesuite.h"
 #include "processingareatesthelpers.h"
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
@@ -167,13 +167,7 @@ class TestProcessingAreaPage : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QVERIFY(AreaSession::startCase(server));
-        ui = std::make_unique<PageHarness>();
-        QVERIFY(ui->window);
-    }
+    void initTestCase() { QVERIFY(startPageCase(ui, &server)); }
     void init()
     {
         s = std::make_unique<AreaSession>(server);
@@ -181,17 +175,12 @@ private Q_SLOTS:
         Router::instance().addRoutes(RoutePageProcessingArea::route());
         refusals.clear();
         BasicFunction::setPresenter({{}, [this](const QString &m) { refusals << m; }});
-        UiBus::instance().reset();
-        TapGuard::shared().reset();
-        ui->warnings.clear();
+        beginPageTest(*ui);
         login();
     }
     void cleanup()
     {
-        UiBus::instance().reset();
-        ui->close();
-        Router::instance().offAllNamed(QStringLiteral("/splash_app"));
-        QTest::qWait(30); // what the closed pages cancelled ends here
+        endPageTest(*ui);
         BasicFunction::setPresenter({});
         s.reset();
     }

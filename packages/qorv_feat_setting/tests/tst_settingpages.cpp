@@ -16,7 +16,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "demologin.h"
-#include "pageharness.h"
+#include "pagesuite.h"
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
@@ -61,16 +61,7 @@ class TestSettingPages : public QObject
     void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QVERIFY(Assets::loadTranslations());
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
-        ui = std::make_unique<PageHarness>();
-        QVERIFY(ui->window);
-    }
+    void initTestCase() { QVERIFY(startPageCase(ui, &server)); }
     void init()
     {
         server.reset();
