@@ -1,6 +1,7 @@
 #include "createordergallery.h"
 
 #include "createorder/controller/createorderctrlimp.h"
+#include "gallerylogin.h"
 #include "platform/registry/registry.h"
 #include "platform/secure/securestorage.h"
 #include "platform/store/localstore.h"
@@ -17,20 +18,7 @@
 #include <QTimer>
 
 using namespace qorv;
-
-namespace {
-/// Runs the event loop until `done` holds, at most 10 s.
-template<class F> bool settleUntil(F done)
-{
-    QDeadlineTimer deadline(10000);
-    while (!done() && !deadline.hasExpired()) {
-        QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return done();
-}
-} // namespace
+using qorv::gallery::settleUntil;
 
 CreateOrderGallery::CreateOrderGallery() = default;
 CreateOrderGallery::~CreateOrderGallery() = default;
@@ -53,35 +41,11 @@ QObject *CreateOrderGallery::createOrder(const QString &store, bool full, bool s
     const bool fuel = store == QLatin1String("fuel");
     // The demo accounts of the stand-in (tests/backend/README.md): the café's cashier, the fuel
     // station's cashier.
-    const QString user = fuel ? QStringLiteral("thungan.baichay") : QStringLiteral("thungan.giobien");
-    const QString password = fuel ? QStringLiteral("BaiChay@2024") : QStringLiteral("Kant@907");
-    const qint64 company = fuel ? 102 : 101;
-
-    m_box.reset();
-    if (m_store)
-        m_store->close();
     m_folder = QDir::tempPath() + QStringLiteral("/tillora-gallery-order-") + store;
-    QDir(m_folder).removeRecursively();
-    QDir().mkpath(m_folder);
-    m_store = std::make_unique<LocalStore>();
-    if (!m_store->open(m_folder) || !session::registerAdapters(*m_store))
+    gallery::DemoAccount account = gallery::cashier(fuel);
+    account.keepCredentials = true;
+    if (!gallery::openGalleryStore(m_folder, m_store, m_box) || !gallery::demoLogin(account))
         return nullptr;
-    m_box = m_store->openBox(QStringLiteral("Tillora"));
-    if (!m_box)
-        return nullptr;
-    AppBox::setBox(m_box);
-    LoginModel model{user, password, std::nullopt};
-    const auto answer = QCoro::waitFor(Login::login().loginRepository().getAuthenticate(model, company));
-    if (!answer || !answer->status || !answer->data)
-        return nullptr;
-    QCoro::waitFor(SecureStorage::instance().saveData(SessionKeys::loginUserName, user));
-    QCoro::waitFor(SecureStorage::instance().saveData(SessionKeys::loginPassword, password));
-    Login::login().getPermission(answer->data->permissionList);
-    if (!QCoro::waitFor(Login::login().saveData(*answer->data, company))
-        || !QCoro::waitFor(AppInfor::instance().initData()))
-        return nullptr;
-    // The store's configuration and display configuration, as the login's loaders leave them.
-    QCoro::waitFor(Login::login().getAppInfoConfigs());
 
     auto *ctrl = Registry::instance().put<CreateOrderCtrl>(makeShared<CreateOrderCtrlImp>(QVariant()));
     QQmlEngine::setObjectOwnership(ctrl, QQmlEngine::CppOwnership);

@@ -5,6 +5,7 @@
 #include "controller/displayconfigdetailctrl.h"
 
 #include "env/envswitcher.h"
+#include "gallerylogin.h"
 #include "notificationendpoints.h"
 #include "platform/registry/registry.h"
 #include "platform/secure/securestorage.h"
@@ -51,28 +52,17 @@ bool GallerySettingsSession::start()
         QStringLiteral("links/versionPage"), m_server->url(QStringLiteral("/store/apps/tillora-pos")).toString());
 
     m_folder = QDir::tempPath() + QStringLiteral("/tillora-gallery-settings");
-    QDir(m_folder).removeRecursively();
-    QDir().mkpath(m_folder);
-    m_store = std::make_unique<LocalStore>();
-    if (!m_store->open(m_folder) || !session::registerAdapters(*m_store))
+    if (!gallery::openGalleryStore(m_folder, m_store, m_box))
         return false;
-    m_box = m_store->openBox(QStringLiteral("Tillora"));
-    if (!m_box)
-        return false;
-    AppBox::setBox(m_box);
-
-    const QString user = QStringLiteral("minhkhoa");
-    const QString password = QStringLiteral("GioBien@2024");
-    LoginModel model{user, password, std::nullopt};
-    const auto answer = QCoro::waitFor(Login::login().loginRepository().getAuthenticate(model, 101));
-    if (!answer || !answer->status || !answer->data)
-        return false;
-    QCoro::waitFor(SecureStorage::instance().saveData(SessionKeys::loginUserName, user));
-    QCoro::waitFor(SecureStorage::instance().saveData(SessionKeys::loginPassword, password));
-    const LoginResponse data = *answer->data;
-    if (!QCoro::waitFor(Login::login().saveData(data, 101)))
-        return false;
-    return QCoro::waitFor(AppInfor::instance().initData());
+    // The café's owner, with the credentials remembered.
+    gallery::DemoAccount owner;
+    owner.user = QStringLiteral("minhkhoa");
+    owner.password = QStringLiteral("GioBien@2024");
+    owner.company = 101;
+    owner.keepCredentials = true;
+    owner.applyPermissions = false;
+    owner.loadConfigs = false;
+    return gallery::demoLogin(owner);
 }
 
 bool GallerySettingsSession::use()

@@ -2,6 +2,7 @@
 
 #include "billendpoints.h"
 #include "controller/processingctrlimp.h"
+#include "gallerylogin.h"
 #include "gallerysettingssession.h"
 #include "kitchenseed.h"
 #include "platform/registry/registry.h"
@@ -23,19 +24,9 @@
 #include <QTimer>
 
 using namespace qorv;
+using qorv::gallery::settleUntil;
 
 namespace {
-template<class F> bool settleUntil(F done)
-{
-    QDeadlineTimer deadline(10000);
-    while (!done() && !deadline.hasExpired()) {
-        QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return done();
-}
-
 // Waits for `count` more pages of the queue asked for after `before`, and their answers.
 void settlePages(backend::StandInBackend *server, qsizetype before, int count)
 {
@@ -62,30 +53,9 @@ KitchenGallery *KitchenGallery::create(QQmlEngine *, QJSEngine *)
 
 bool KitchenGallery::login()
 {
-    m_box.reset();
-    if (m_store)
-        m_store->close();
-    const QString folder = QDir::tempPath() + QStringLiteral("/tillora-gallery-kitchen");
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
-    m_store = std::make_unique<LocalStore>();
-    if (!m_store->open(folder) || !session::registerAdapters(*m_store))
-        return false;
-    m_box = m_store->openBox(QStringLiteral("Tillora"));
-    if (!m_box)
-        return false;
-    AppBox::setBox(m_box);
-    // The café's cashier, a demo account of the stand-in (tests/backend/README.md).
-    LoginModel model{QStringLiteral("thungan.giobien"), QStringLiteral("Kant@907"), std::nullopt};
-    const auto answer = QCoro::waitFor(Login::login().loginRepository().getAuthenticate(model, 101));
-    if (!answer || !answer->status || !answer->data)
-        return false;
-    Login::login().getPermission(answer->data->permissionList);
-    if (!QCoro::waitFor(Login::login().saveData(*answer->data, 101))
-        || !QCoro::waitFor(AppInfor::instance().initData()))
-        return false;
-    QCoro::waitFor(Login::login().getAppInfoConfigs());
-    return true;
+    // The café's cashier.
+    return gallery::openGalleryStore(QDir::tempPath() + QStringLiteral("/tillora-gallery-kitchen"), m_store, m_box)
+        && gallery::demoLogin(gallery::cashier());
 }
 
 QObject *KitchenGallery::kitchen(int viewType, int status, bool empty)

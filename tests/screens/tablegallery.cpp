@@ -2,6 +2,7 @@
 
 #include "areaendpoints.h"
 #include "controller/tablectrlimp.h"
+#include "gallerylogin.h"
 #include "gallerysettingssession.h"
 #include "platform/registry/registry.h"
 #include "platform/store/localstore.h"
@@ -18,19 +19,7 @@
 #include <QTimer>
 
 using namespace qorv;
-
-namespace {
-template<class F> bool settleUntil(F done)
-{
-    QDeadlineTimer deadline(10000);
-    while (!done() && !deadline.hasExpired()) {
-        QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return done();
-}
-} // namespace
+using qorv::gallery::settleUntil;
 
 TableGallery::TableGallery() = default;
 TableGallery::~TableGallery() = default;
@@ -59,33 +48,9 @@ QObject *TableGallery::table(const QString &store)
         m_seeded = true;
     }
     const bool fuel = store == QLatin1String("fuel");
-    // The demo accounts of the stand-in (tests/backend/README.md).
-    const QString user = fuel ? QStringLiteral("thungan.baichay") : QStringLiteral("thungan.giobien");
-    const QString password = fuel ? QStringLiteral("BaiChay@2024") : QStringLiteral("Kant@907");
-    const qint64 company = fuel ? 102 : 101;
-
-    m_box.reset();
-    if (m_store)
-        m_store->close();
-    const QString folder = QDir::tempPath() + QStringLiteral("/tillora-gallery-table-") + store;
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
-    m_store = std::make_unique<LocalStore>();
-    if (!m_store->open(folder) || !session::registerAdapters(*m_store))
+    if (!gallery::openGalleryStore(QDir::tempPath() + QStringLiteral("/tillora-gallery-table-") + store, m_store, m_box)
+        || !gallery::demoLogin(gallery::cashier(fuel)))
         return nullptr;
-    m_box = m_store->openBox(QStringLiteral("Tillora"));
-    if (!m_box)
-        return nullptr;
-    AppBox::setBox(m_box);
-    LoginModel model{user, password, std::nullopt};
-    const auto answer = QCoro::waitFor(Login::login().loginRepository().getAuthenticate(model, company));
-    if (!answer || !answer->status || !answer->data)
-        return nullptr;
-    Login::login().getPermission(answer->data->permissionList);
-    if (!QCoro::waitFor(Login::login().saveData(*answer->data, company))
-        || !QCoro::waitFor(AppInfor::instance().initData()))
-        return nullptr;
-    QCoro::waitFor(Login::login().getAppInfoConfigs());
 
     auto *ctrl = TableCtrlImp::obtain(QVariant());
     QQmlEngine::setObjectOwnership(ctrl, QQmlEngine::CppOwnership);
