@@ -6,6 +6,7 @@
 
 #include "assets.h"
 #include "env/envswitcher.h"
+#include "image/networkimagecache.h"
 #include "multipartform.h"
 #include "platform/router/router.h"
 #include "request/baserequest.h"
@@ -17,8 +18,10 @@
 #include "sessionfixture.h"
 #include "uibusreader.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace qorv;
@@ -40,6 +43,8 @@ class TestProductDetailCtrl : public QObject
     backend::StandInBackend server;
     std::unique_ptr<SessionFixture> fx;
     std::unique_ptr<ProductDetailCtrlImp> ctrl;
+    std::unique_ptr<QTemporaryDir> scratch;
+    std::unique_ptr<NetworkImageCache> pictures;
 
     void login(const QStringList &codes)
     {
@@ -56,7 +61,7 @@ class TestProductDetailCtrl : public QObject
 
     void open(const QVariant &argument = {})
     {
-        ctrl = std::make_unique<ProductDetailCtrlImp>(argument, Services::process(), fx->box);
+        ctrl = std::make_unique<ProductDetailCtrlImp>(argument, Services::process(), fx->box, pictures.get());
         ctrl->onInit();
     }
 
@@ -118,6 +123,8 @@ private Q_SLOTS:
         server.reset();
         UiBus::instance().reset();
         fx = std::make_unique<SessionFixture>();
+        scratch = std::make_unique<QTemporaryDir>();
+        pictures = std::make_unique<NetworkImageCache>(scratch->filePath(QStringLiteral("cache")));
         login(kAllCodes);
     }
 
@@ -126,6 +133,8 @@ private Q_SLOTS:
         if (ctrl)
             ctrl->onClose();
         ctrl.reset();
+        pictures.reset();
+        scratch.reset();
         fx.reset();
     }
 
@@ -200,6 +209,36 @@ private Q_SLOTS:
         QCOMPARE(ctrl->isInventoryTracking(), tracking);
         // The update carries the product's id.
         QCOMPARE(ctrl->createProductRequest().id, std::optional<qint64>(id));
+    }
+
+    void updateResendsCurrentPicture()
+    {
+        QImage image(QSize(40, 30), QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const QString picked = scratch->filePath(QStringLiteral("ly.png"));
+        QVERIFY(image.save(picked));
+        ProductPicture picture;
+        QVERIFY(picture.setFromFile(picked));
+        ProductRequest r;
+        r.name = QStringLiteral("Sinh tố thử ảnh 92");
+        r.unit = QStringLiteral("Ly");
+        r.unitId = 1;
+        r.salePrice = 35000;
+        r.imagePath = picture.path();
+        const qint64 id = seedProduct(r, QStringLiteral("sinh to thu anh 92"));
+        QVERIFY(id != 0);
+
+        open(QVariant::fromValue<qlonglong>(id));
+        QTRY_VERIFY(!ctrl->imagePath().isEmpty());
+        ctrl->setDescription(QStringLiteral("Xoài"));
+        QCOMPARE(finish(ctrl->createAndChangeProduct(false)), Outcome::Saved);
+        const MultipartForm form = lastForm(ProductRepository::kUpdate);
+        QCOMPARE(form.names().value(0), QStringLiteral("id"));
+        QVERIFY(form.has(QStringLiteral("images")));
+        QCOMPARE(form.names().last(), QStringLiteral("images"));
+        // Saved and kept open: an empty create form.
+        QVERIFY(ctrl->isCreate());
+        QVERIFY(ctrl->imagePath().isEmpty());
     }
 
     void textArgumentOpensEmptyForm()
@@ -397,6 +436,35 @@ private Q_SLOTS:
         QVERIFY(!ctrl->inventoryWarningOpen());
         QCOMPARE(ctrl->isInventoryTracking(), tracking);
         QCOMPARE(fx->box->get(ProductDetailCtrlImp::kKeyNotification), storedMark);
+    }
+
+    void onlyOfferedRates_data()
+    {
+        QTest::addColumn<int>("vat");
+        QTest::addColumn<int>("deduction");
+        QTest::addColumn<QVariant>("vatTaken");
+        QTest::addColumn<QVariant>("deductionTaken");
+        QTest::newRow("offered") << 10 << 3 << QVariant(10) << QVariant(3);
+        QTest::newRow("not subject to VAT") << -1 << 5 << QVariant(-1) << QVariant(5);
+        QTest::newRow("outside the chips") << 7 << 4 << QVariant() << QVariant();
+        QTest::newRow("none chosen is not a chip") << -4 << 0 << QVariant() << QVariant();
+    }
+
+    void onlyOfferedRates()
+    {
+        QFETCH(int, vat);
+        QFETCH(int, deduction);
+        QFETCH(QVariant, vatTaken);
+        QFETCH(QVariant, deductionTaken);
+        open();
+        ctrl->setApplyTax(true);
+        ctrl->setApplyDeduction(true);
+        ctrl->setVatRateValue(vat);
+        ctrl->setDiscountVatRateValue(deduction);
+        QCOMPARE(ctrl->vatRateValue(), vatTaken);
+        QCOMPARE(ctrl->discountVatRateValue(), deductionTaken);
+        QCOMPARE(ctrl->vatChoices().size(), 6);
+        QCOMPARE(ctrl->deductionChoices().size(), 4);
     }
 
     void scannedBarcode_data()

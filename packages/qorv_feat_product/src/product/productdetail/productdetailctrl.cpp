@@ -1,5 +1,8 @@
 #include "productdetailctrl.h"
 
+#include "productlog.h"
+
+#include "appcollection/appcollection.h"
 #include "platform/record/recordio.h"
 
 #include <QJsonObject>
@@ -45,6 +48,11 @@ void ProductDetailCtrl::setTopping(bool on)
 
 void ProductDetailCtrl::setVatRate(std::optional<int> rate)
 {
+    const auto &choices = AppCollection::listVATRate();
+    if (rate && std::none_of(choices.begin(), choices.end(), [&rate](const VatModel &v) { return v.rate == *rate; })) {
+        qCWarning(lcProduct) << "a VAT rate outside the choices was refused:" << *rate;
+        return;
+    }
     if (m_vatRate == rate)
         return;
     m_vatRate = rate;
@@ -53,6 +61,13 @@ void ProductDetailCtrl::setVatRate(std::optional<int> rate)
 
 void ProductDetailCtrl::setDiscountVatRate(std::optional<int> rate)
 {
+    const auto &choices = AppCollection::listTaxDeduction();
+    if (rate && std::none_of(choices.begin(), choices.end(), [&rate](const AppCollection::Entry &e) {
+            return e.key == *rate;
+        })) {
+        qCWarning(lcProduct) << "a deduction outside the choices was refused:" << *rate;
+        return;
+    }
     if (m_discountVatRate == rate)
         return;
     m_discountVatRate = rate;
@@ -98,6 +113,22 @@ void ProductDetailCtrl::setProcessingArea(std::optional<ProcessingAreaModel> are
 {
     m_processingArea = std::move(area);
     Q_EMIT choicesChanged();
+}
+
+QVariantList ProductDetailCtrl::vatChoices() const
+{
+    QVariantList choices;
+    for (const VatModel &v : AppCollection::listVATRate())
+        choices.append(QVariantMap{{QStringLiteral("value"), v.rate}, {QStringLiteral("text"), v.title}});
+    return choices;
+}
+
+QVariantList ProductDetailCtrl::deductionChoices() const
+{
+    QVariantList choices;
+    for (const AppCollection::Entry &e : AppCollection::listTaxDeduction())
+        choices.append(QVariantMap{{QStringLiteral("value"), e.key}, {QStringLiteral("text"), e.text}});
+    return choices;
 }
 
 QStringList ProductDetailCtrl::groupNames() const

@@ -42,6 +42,9 @@ class ProductDetailCtrl : public BaseSearchAppbarController
     Q_PROPERTY(QVariant vatRate READ vatRateValue WRITE setVatRateValue NOTIFY switchesChanged)
     /// The chosen deduction (1, 2, 3, 5); null when none.
     Q_PROPERTY(QVariant discountVatRate READ discountVatRateValue WRITE setDiscountVatRateValue NOTIFY switchesChanged)
+    /// The tax and deduction chips, in their order: {value, text}. No other rate is taken.
+    Q_PROPERTY(QVariantList vatChoices READ vatChoices CONSTANT)
+    Q_PROPERTY(QVariantList deductionChoices READ deductionChoices CONSTANT)
     /// The do-not-show-again tick of the inventory warning.
     Q_PROPERTY(bool doNotShowAgain READ doNotShowAgain WRITE setDoNotShowAgain NOTIFY warningChanged)
     /// The inventory warning sheet is open.
@@ -97,6 +100,8 @@ public:
     [[nodiscard]] QVariant discountVatRateValue() const;
     void setDiscountVatRateValue(const QVariant &v);
 
+    [[nodiscard]] QVariantList vatChoices() const;
+    [[nodiscard]] QVariantList deductionChoices() const;
     [[nodiscard]] bool doNotShowAgain() const { return m_doNotShowAgain; }
     void setDoNotShowAgain(bool on);
     [[nodiscard]] bool inventoryWarningOpen() const { return m_warningOpen; }

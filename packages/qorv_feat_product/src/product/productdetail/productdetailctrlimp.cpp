@@ -2,6 +2,7 @@
 
 #include "productlog.h"
 
+#include "image/networkimagecache.h"
 #include "platform/router/router.h"
 #include "platform/store/box.h"
 #include "platform/tr/tr.h"
@@ -26,12 +27,13 @@ std::optional<double> priceOf(const QString &text)
 }
 } // namespace
 
-ProductDetailCtrlImp::ProductDetailCtrlImp(
-    const QVariant &routeArgument, const Services &services, std::shared_ptr<Box> appBox, QObject *parent)
+ProductDetailCtrlImp::ProductDetailCtrlImp(const QVariant &routeArgument, const Services &services,
+    std::shared_ptr<Box> appBox, NetworkImageCache *imageCache, QObject *parent)
     : ProductDetailCtrl(services, parent)
     , m_router(*services.router)
     , m_appInfor(*services.appInfor)
     , m_appBox(appBox ? std::move(appBox) : AppBox::box())
+    , m_imageCache(imageCache ? *imageCache : NetworkImageCache::instance())
     , m_routeArgument(routeArgument)
     , m_isTablet(services.appConfig->isTabletDevice())
     , m_repository(this, *services.appInfor)
@@ -65,6 +67,7 @@ QCoro::Task<bool> ProductDetailCtrlImp::getProdDetail(qint64 id)
     if (!self)
         co_return false;
     hideLoadingOverlay();
+    m_picture.clear();
     if (!answer || !answer->data) {
         qCWarning(lcProduct) << "product" << id << "was not loaded into the form";
         co_return false;
@@ -92,16 +95,33 @@ QCoro::Task<bool> ProductDetailCtrlImp::getProdDetail(qint64 id)
     // A product that tracks its stock keeps tracking it.
     setCanChangeInventory(!p.inventoryTracking);
     setDescription(p.description);
-    QList<ProductGroups> groups;
-    for (const ProductGroups &g : p.groups)
-        groups.append(g);
-    this->groups().append(groups);
+    groups().append(p.groups);
     toppings().append(p.toppings);
     conversionUnits() = p.furtherUnits();
     setTopping(p.isTopping.value_or(false));
     setCreate(false);
     notifyChoicesChanged();
+    co_await takeCurrentPicture(p.imageUrl, p.id);
     co_return true;
+}
+
+QCoro::Task<> ProductDetailCtrlImp::takeCurrentPicture(QString imageUrl, qint64 productId)
+{
+    m_picture.clear();
+    setImagePath(QString());
+    if (imageUrl.isEmpty())
+        co_return;
+    const QPointer<ProductDetailCtrlImp> self = this;
+    const auto cached = co_await m_imageCache.fetch(QUrl(imageUrl));
+    // Another product may have been loaded meanwhile: its picture is not this one.
+    if (!self || !product() || product()->id != productId)
+        co_return;
+    QString error;
+    if (!cached || !m_picture.setFromFile(*cached, &error)) {
+        qCWarning(lcProduct) << "the current picture of product" << productId << "was not fetched" << error;
+        co_return;
+    }
+    setImagePath(m_picture.path());
 }
 
 ProductRequest ProductDetailCtrlImp::createProductRequest() const

@@ -12,7 +12,8 @@
 
 namespace qorv {
 class Box;
-}
+class NetworkImageCache;
+} // namespace qorv
 
 namespace qorv::product {
 
@@ -45,9 +46,10 @@ public:
     static constexpr int kMaxRecommend = 4;
 
     /// `routeArgument`: a product id to edit; anything else opens an empty form. `appBox` keeps
-    /// the remembered names and the warning's mark.
+    /// the remembered names and the warning's mark; `imageCache` gives a loaded product's current
+    /// picture, so an update sends it again (none: the run's cache).
     explicit ProductDetailCtrlImp(const QVariant &routeArgument = {}, const Services &services = Services::process(),
-        std::shared_ptr<Box> appBox = {}, QObject *parent = nullptr);
+        std::shared_ptr<Box> appBox = {}, NetworkImageCache *imageCache = nullptr, QObject *parent = nullptr);
     ~ProductDetailCtrlImp() override;
 
     /// Reads the remembered names and the warning's mark, then loads the route's product.
@@ -117,10 +119,14 @@ Q_SIGNALS:
 
 private:
     void storeRecommendNames();
+    /// The loaded product's picture becomes the form's (a copy of its own: the cache may drop
+    /// its file); none when it has none or it cannot be fetched.
+    QCoro::Task<> takeCurrentPicture(QString imageUrl, qint64 productId);
 
     Router &m_router;
     AppInfor &m_appInfor;
     std::shared_ptr<Box> m_appBox;
+    NetworkImageCache &m_imageCache;
     const QVariant m_routeArgument;
     const bool m_isTablet;
     ProductRepository m_repository;
