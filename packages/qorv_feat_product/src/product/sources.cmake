@@ -11,6 +11,12 @@ target_sources(qorv_feat_product PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/form/productsavescenario.h ${CMAKE_CURRENT_LIST_DIR}/form/productsavescenario.cpp
     ${CMAKE_CURRENT_LIST_DIR}/repository/productrepository.h
     ${CMAKE_CURRENT_LIST_DIR}/repository/productrepository.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/productdetail/choicecopy.h
+    ${CMAKE_CURRENT_LIST_DIR}/productdetail/productdetailctrl.h ${CMAKE_CURRENT_LIST_DIR}/productdetail/productdetailctrl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/productdetail/productdetailctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/productdetail/productdetailctrlimp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/productdetail/productpickerrepository.h ${CMAKE_CURRENT_LIST_DIR}/productdetail/productpickerrepository.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/productdetail/productpickers.h ${CMAKE_CURRENT_LIST_DIR}/productdetail/productpickers.cpp
 )
 # Included by folder ("model/...", "repository/...").
 target_include_directories(qorv_feat_product PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(qorv_feat_product PRIVATE ${CMAKE_CURRENT_LIST_DIR}/productdetail)

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+
+#include <algorithm>
+#include <optional>
+
+namespace qorv::product {
+
+/// A picker's choice edited on a working copy: opening copies the form's choice, ticking changes
+/// only the copy, confirming hands the copy back; closing any other way changes nothing. Items
+/// are matched by their `id`.
+template<class T> class ChoiceCopy
+{
+public:
+    [[nodiscard]] const QList<T> &chosen() const { return m_chosen; }
+    [[nodiscard]] const QList<T> &pending() const { return m_pending; }
+    void setChosen(QList<T> items) { m_chosen = std::move(items); }
+    void append(const QList<T> &items) { m_chosen += items; }
+
+    /// The picker opens: the working copy starts as the form's choice.
+    void open() { m_pending = m_chosen; }
+    /// Ticks `item` on (appended) or off (every entry with its id goes).
+    void tick(const T &item, bool on)
+    {
+        if (on) {
+            m_pending.append(item);
+            return;
+        }
+        m_pending.erase(
+            std::remove_if(m_pending.begin(), m_pending.end(), [&item](const T &p) { return p.id == item.id; }),
+            m_pending.end());
+    }
+    [[nodiscard]] bool isPending(const std::optional<qint64> &id) const
+    {
+        return std::any_of(m_pending.begin(), m_pending.end(), [&id](const T &p) { return p.id == id; });
+    }
+    [[nodiscard]] bool isChosen(const std::optional<qint64> &id) const
+    {
+        return std::any_of(m_chosen.begin(), m_chosen.end(), [&id](const T &p) { return p.id == id; });
+    }
+    /// "Bỏ chọn tất cả": the working copy empties; the form's choice stays.
+    void clearPending() { m_pending.clear(); }
+    /// The done button: the working copy becomes the form's choice.
+    void confirm()
+    {
+        m_chosen = m_pending;
+        m_pending.clear();
+    }
+    /// A chip of the form removes one chosen item.
+    void removeChosen(const std::optional<qint64> &id)
+    {
+        m_chosen.erase(
+            std::remove_if(m_chosen.begin(), m_chosen.end(), [&id](const T &p) { return p.id == id; }), m_chosen.end());
+    }
+    void clear()
+    {
+        m_chosen.clear();
+        m_pending.clear();
+    }
+
+private:
+    QList<T> m_chosen;
+    QList<T> m_pending;
+};
+
+} // namespace qorv::product

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "form/productpicture.h"
+#include "form/productsavescenario.h"
+#include "productdetailctrl.h"
+#include "productpickers.h"
+#include "repository/productrepository.h"
+
+#include "controller/services.h"
+
+#include <memory>
+
+namespace qorv {
+class Box;
+class NetworkImageCache;
+} // namespace qorv
+
+namespace qorv::product {
+
+/// What the form hands to the unit form: the product, the main unit's text and the form's very
+/// list of further units (edited in place), with the unit to edit and its position (none: add).
+struct ModelTransfer
+{
+    std::optional<qint64> productId;
+    QString mainUnitName;
+    QList<ConversionUnit> *conversionUnits = nullptr;
+    std::optional<ConversionUnit> productUnitModel;
+    std::optional<int> indexOfProductUnitModel;
+};
+
+/// The product form's controller: loads a product by id into the form, builds the request from
+/// the inputs, saves and deletes through ProductSaveScenario, remembers product names, and runs
+/// the stock switch with its one-time warning. A refused save or delete keeps the form as typed.
+class ProductDetailCtrlImp : public ProductDetailCtrl
+{
+    Q_OBJECT
+    Q_PROPERTY(qorv::product::GroupOfProductCtrlImp *groupPicker READ groupOfProductCtrl CONSTANT)
+    Q_PROPERTY(qorv::product::ToppingOfProductCtrlImp *toppingPicker READ toppingOfProductCtrl CONSTANT)
+    /// The tablet-and-desktop layout: no "Tạo thêm", the form stays after a save.
+    Q_PROPERTY(bool isTabletLayout READ isTabletLayout CONSTANT)
+
+public:
+    static inline const QString kKeyListRecommend = QStringLiteral("keyListRecommend");
+    static inline const QString kKeyNotification = QStringLiteral("notification");
+    /// Names remembered at most: a name is added only while fewer were read.
+    static constexpr int kMaxRecommend = 4;
+
+    /// `routeArgument`: a product id to edit; anything else opens an empty form. `appBox` keeps
+    /// the remembered names and the warning's mark; `imageCache` gives a loaded product's current
+    /// picture, so an update sends it again (none: the run's cache).
+    explicit ProductDetailCtrlImp(const QVariant &routeArgument = {}, const Services &services = Services::process(),
+        std::shared_ptr<Box> appBox = {}, NetworkImageCache *imageCache = nullptr, QObject *parent = nullptr);
+    ~ProductDetailCtrlImp() override;
+
+    /// Reads the remembered names and the warning's mark, then loads the route's product.
+    void onInit() override;
+
+    [[nodiscard]] GroupOfProductCtrlImp *groupOfProductCtrl() { return &m_groupPicker; }
+    [[nodiscard]] ToppingOfProductCtrlImp *toppingOfProductCtrl() { return &m_toppingPicker; }
+    [[nodiscard]] bool isTabletLayout() const { return m_isTablet; }
+
+    /// Loads product `id` into the form (edit mode); without data the form stays as it was.
+    QCoro::Task<bool> getProdDetail(qint64 id);
+    /// The request the form's inputs make: trimmed texts, "no rate" when none is chosen, the
+    /// stock only while it is tracked.
+    [[nodiscard]] ProductRequest createProductRequest() const;
+    /// Remembers the trimmed name while it is new and fewer than four were read at the start.
+    void addListRecommendProduct();
+    /// A suggestion's cross: the name frees its place (the box is rewritten at the next addition).
+    Q_INVOKABLE void deleteRecommendName(const QString &name);
+    /// The stock switch: locked for a product that tracks its stock; the first switch-on opens
+    /// the warning instead.
+    Q_INVOKABLE void onChangeInventory(bool on);
+    /// The warning's "Vẫn sử dụng": tracking on, the tick kept under "notification".
+    Q_INVOKABLE void confirmInventoryWarning();
+    /// The warning's "Quay lại": tracking stays off and the tick clears.
+    Q_INVOKABLE void cancelInventoryWarning();
+    /// The warning closed any other way.
+    Q_INVOKABLE void dismissInventoryWarning();
+    /// What the scanner typed into the barcode field; "-1" (a cancelled scan) empties it.
+    Q_INVOKABLE void onBarcodeScanned(const QString &text);
+    /// A picked picture (the user's file is only read). False, with the picture kept, on failure.
+    Q_INVOKABLE bool setFileFromFilePicker(const QString &path);
+
+    /// The create-mode "Lưu": leaves on a phone; on the tablet layout leaves only when the form
+    /// is not a pane of the management page.
+    Q_INVOKABLE void saveNew();
+    /// The phone's "Tạo thêm": saves and stays on an empty form.
+    Q_INVOKABLE void addMore();
+    /// The edit-mode "Lưu": leaves on a phone, stays on the tablet layout.
+    Q_INVOKABLE void saveEdit();
+    /// The app bar's delete (edit mode).
+    Q_INVOKABLE void deleteProduct();
+    /// The group and topping sections' taps: open the sheet, or ask to create the first one.
+    Q_INVOKABLE void onTapProductGroup();
+    Q_INVOKABLE void onTapTopping();
+
+    QCoro::Task<ProductSaveScenario::Outcome> createAndChangeProduct(bool closeAfterSave);
+    QCoro::Task<ProductSaveScenario::Outcome> deleteProductNow();
+    /// Empties the form; the mode stays.
+    void resetController();
+    /// After a save or delete that keeps the form open: an empty create form.
+    void turnToCreate();
+    /// The unit form's argument.
+    [[nodiscard]] ModelTransfer getModelTransfer(
+        std::optional<ConversionUnit> productUnitModel = {}, std::optional<int> indexOfProductUnitModel = {});
+    /// The "PRODUCT_GROUP" display entry is active: the form is a pane of the management page.
+    [[nodiscard]] bool enableProductGroup() const;
+
+Q_SIGNALS:
+    /// The group or topping list is empty: the page asks whether to create one.
+    void emptyGroupList();
+    void emptyToppingList();
+    /// The sheet is to open.
+    void groupSheetRequested();
+    void toppingSheetRequested();
+    /// A product was saved or deleted while the form stays open: the lists beside it reload.
+    void productsChanged();
+
+private:
+    void storeRecommendNames();
+    /// The loaded product's picture becomes the form's (a copy of its own: the cache may drop
+    /// its file); none when it has none or it cannot be fetched.
+    QCoro::Task<> takeCurrentPicture(QString imageUrl, qint64 productId);
+
+    Router &m_router;
+    AppInfor &m_appInfor;
+    std::shared_ptr<Box> m_appBox;
+    NetworkImageCache &m_imageCache;
+    const QVariant m_routeArgument;
+    const bool m_isTablet;
+    ProductRepository m_repository;
+    ProductSaveScenario m_scenario;
+    ProductPicture m_picture;
+    GroupOfProductCtrlImp m_groupPicker;
+    ToppingOfProductCtrlImp m_toppingPicker;
+    bool m_busy = false; ///< a save or a delete is on its way: a second press is ignored
+};
+
+} // namespace qorv::product
