@@ -16,6 +16,7 @@
 
 #include "sessionfixture.h"
 #include "uibusreader.h"
+#include "unitsession.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,19 +41,7 @@ class TestUnitDetail : public QObject
     backend::StandInBackend server;
     std::unique_ptr<SessionFixture> fx;
 
-    void login(std::optional<qint64> userStore = kCafe)
-    {
-        auto company = std::make_shared<LastCompany>();
-        company->id = kCafe;
-        auto user = std::make_shared<LastUser>();
-        user->comId = userStore;
-        fx->box->put(SessionKeys::token, server.login(QStringLiteral("minhkhoa"), kCafe));
-        fx->box->put(SessionKeys::comId, kCafe);
-        fx->box->put(SessionKeys::lastCompany, QVariant::fromValue(company));
-        fx->box->put(SessionKeys::lastUser, QVariant::fromValue(user));
-        QVERIFY(finish(AppInfor::instance().initData()));
-        Permissions::instance().apply({UnitDetailCtrlImp::kCodeCreate});
-    }
+    void login(std::optional<qint64> userStore = kCafe) { QVERIFY(signInForUnits(server, *fx, userStore)); }
 
     QList<backend::RecordedRequest> creations() const { return server.requestsTo(UnitRepository::kCreate); }
 
