@@ -141,6 +141,7 @@ QQC2.ApplicationWindow {
         "GalleryProcessingAreaCreate.qml",
         "GalleryProcessingAreaDetailSearch.qml",
         "GalleryProcessingAreaPicker.qml",
+        "GalleryUnitDetail.qml",
     ]
     // -------------------------------------------------------------------------------
 
