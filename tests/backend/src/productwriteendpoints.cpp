@@ -505,13 +505,18 @@ Reply ProductWriteEndpoints::createUnit(DemoStore &store, const Call &call)
     if (!json.isObject())
         return badRequest(store, call, QStringLiteral("Required request body is missing"));
     RequestBody body(json.toObject());
-    const QString name = body.text(kName).value_or(QString()).trimmed();
+    // The application sends the name as "unitName"; "name" is the record's own key.
+    const QString unitName = body.text(QStringLiteral("unitName")).value_or(QString());
+    const QString name = (unitName.isEmpty() ? body.text(kName).value_or(QString()) : unitName).trimmed();
     const QString description = body.text(QStringLiteral("description")).value_or(QString());
+    const std::optional<qint64> sentComId = body.integer(kComId);
     if (!body.ok())
         return badRequest(store, call, body.error());
+    const qint64 comId = call.session->companyId;
+    if (sentComId && *sentComId != comId)
+        return refused(QStringLiteral("Không có quyền với cửa hàng này"), QStringLiteral("ACCESS_DENIED"));
     if (name.isEmpty())
         return refused(QStringLiteral("Tên đơn vị tính không được để trống"), QStringLiteral("UNIT_NAME_REQUIRED"));
-    const qint64 comId = call.session->companyId;
     Collection *book = store.collection(unitCollection);
     for (const QJsonObject &u : book->records(comId)) {
         if (u.value(kName).toString().compare(name, Qt::CaseInsensitive) == 0)

@@ -381,6 +381,45 @@ private Q_SLOTS:
             QVERIFY(u["name"].toString() != QStringLiteral("Thùng"));
     }
 
+    void unitsAsTheApplicationSendsThem_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("status");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("new name") << QByteArray("{'comId':%1,'unitName':'Bao tải'}") << true << QString();
+        QTest::newRow("blanks around") << QByteArray("{'comId':%1,'unitName':'  Két  '}") << true << QString();
+        QTest::newRow("blank") << QByteArray("{'comId':%1,'unitName':'   '}") << false
+                               << QStringLiteral("Tên đơn vị tính không được để trống");
+        QTest::newRow("other store") << QByteArray("{'comId':999,'unitName':'Hộp'}") << false
+                                     << QStringLiteral("Không có quyền với cửa hàng này");
+    }
+
+    void unitsAsTheApplicationSendsThem()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, status);
+        QFETCH(QString, reason);
+        const Answer made
+            = call("POST", kPrefix + "create-product-unit", J(QString::fromUtf8(body).arg(kCafe).toUtf8().constData()));
+        const QJsonObject answer = made.json();
+        QCOMPARE(answer.value("status").toBool(), status);
+        if (!status) {
+            QCOMPARE(answer.value("reason").toString(), reason);
+            return;
+        }
+        const QJsonObject unit = answer.value("data").toObject();
+        QVERIFY(unit.value("id").toInteger() > 0);
+        QCOMPARE(unit.value("comId").toInteger(), kCafe);
+        QCOMPARE(unit.value("name").toString(), unit.value("name").toString().trimmed());
+        // The same name again, whatever its case, is refused by name.
+        const QString again
+            = QStringLiteral("{'comId':%1,'unitName':'%2'}").arg(kCafe).arg(unit.value("name").toString().toUpper());
+        const QJsonObject twice = call("POST", kPrefix + "create-product-unit", J(again.toUtf8().constData())).json();
+        QCOMPARE(twice.value("status").toBool(), false);
+        QCOMPARE(twice.value("reason").toString(),
+            QStringLiteral("Đơn vị tính %1 đã tồn tại").arg(unit.value("name").toString().toUpper()));
+    }
+
     void conversionUnitDelete()
     {
         const qint64 id = created(QStringLiteral("Nước cam"));

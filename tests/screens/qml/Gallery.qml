@@ -142,6 +142,7 @@ QQC2.ApplicationWindow {
         "GalleryProcessingAreaDetailSearch.qml",
         "GalleryProcessingAreaPicker.qml",
         "GalleryProductProcessingArea.qml",
+        "GalleryUnitDetail.qml",
     ]
     // -------------------------------------------------------------------------------
 
