@@ -61,7 +61,7 @@ class TestProductDetailCtrl : public QObject
 
     void open(const QVariant &argument = {})
     {
-        ctrl = std::make_unique<ProductDetailCtrlImp>(argument, Services::process(), fx->box, pictures.get());
+        ctrl = std::make_unique<ProductDetailCtrlImp>(*pictures, argument, Services::process(), fx->box);
         ctrl->onInit();
     }
 

@@ -27,13 +27,13 @@ std::optional<double> priceOf(const QString &text)
 }
 } // namespace
 
-ProductDetailCtrlImp::ProductDetailCtrlImp(const QVariant &routeArgument, const Services &services,
-    std::shared_ptr<Box> appBox, NetworkImageCache *imageCache, QObject *parent)
+ProductDetailCtrlImp::ProductDetailCtrlImp(NetworkImageCache &imageCache, const QVariant &routeArgument,
+    const Services &services, std::shared_ptr<Box> appBox, QObject *parent)
     : ProductDetailCtrl(services, parent)
     , m_router(*services.router)
     , m_appInfor(*services.appInfor)
     , m_appBox(appBox ? std::move(appBox) : AppBox::box())
-    , m_imageCache(imageCache ? *imageCache : NetworkImageCache::instance())
+    , m_imageCache(imageCache)
     , m_routeArgument(routeArgument)
     , m_isTablet(services.appConfig->isTabletDevice())
     , m_repository(this, *services.appInfor)

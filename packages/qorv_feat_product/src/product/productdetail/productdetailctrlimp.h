@@ -48,8 +48,10 @@ public:
     /// `routeArgument`: a product id to edit; anything else opens an empty form. `appBox` keeps
     /// the remembered names and the warning's mark; `imageCache` gives a loaded product's current
     /// picture, so an update sends it again (none: the run's cache).
-    explicit ProductDetailCtrlImp(const QVariant &routeArgument = {}, const Services &services = Services::process(),
-        std::shared_ptr<Box> appBox = {}, NetworkImageCache *imageCache = nullptr, QObject *parent = nullptr);
+    /// `imageCache` (not owned) serves a loaded product's current picture; the page that makes
+    /// the form hands it the run's cache.
+    ProductDetailCtrlImp(NetworkImageCache &imageCache, const QVariant &routeArgument = {},
+        const Services &services = Services::process(), std::shared_ptr<Box> appBox = {}, QObject *parent = nullptr);
     ~ProductDetailCtrlImp() override;
 
     /// Reads the remembered names and the warning's mark, then loads the route's product.
