@@ -356,6 +356,10 @@ private Q_SLOTS:
         c->pay();
         c->handlingOrder();
         c->cancelOrder();
+        // Nor does a back request leave the screen under the bill being stored.
+        const int depth = Router::instance().depth();
+        c->checkBackButton();
+        QCOMPARE(Router::instance().depth(), depth);
         QVERIFY(sheets().isEmpty() || sheets().last() != QStringLiteral("PayBottomSheet.qml"));
         QVERIFY(!UiBus::instance().topDialog());
         QTRY_VERIFY(!c->isSaving());

@@ -733,6 +733,9 @@ void CreateOrderCtrlImp::confirmLeave()
 
 void CreateOrderCtrlImp::checkBackButton()
 {
+    // Leaving while a bill is being stored would drop its kitchen tickets and its printing.
+    if (isSaving())
+        return;
     if (m_state.isUpdate || m_state.isReturn || (m_isFromTable && m_isGasWithoutRef)) {
         if (m_isSelectProduct) {
             setSelectProduct(false); // the phone returns to the cart
