@@ -1,7 +1,9 @@
 #include "pageharness.h"
 
 #include "utils/appconfig.h"
+#include "utils/tapguard.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace qorv::test {
@@ -96,6 +98,35 @@ bool PageHarness::isShown(const QString &name) const
     return i && i->isVisible() && i->width() > 0 && i->height() > 0;
 }
 
+QString PageHarness::text(const QString &name) const
+{
+    QQuickItem *i = item(name);
+    return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
+}
+
+QString PageHarness::textOf(QQuickItem *item)
+{
+    return item ? item->property("text").toString() : QString();
+}
+
+bool PageHarness::showWindow(QSize size)
+{
+    if (!window)
+        return false;
+    window->resize(size);
+    AppConfig::instance().setViewSize(size);
+    return QTest::qWaitForWindowExposed(window);
+}
+
+bool PageHarness::drawn()
+{
+    if (!window)
+        return false;
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    window->update();
+    return frames.wait(2000) || frames.size() > 0;
+}
+
 bool PageHarness::click(QQuickItem *target)
 {
     if (!target || !window)
@@ -104,6 +135,12 @@ bool PageHarness::click(QQuickItem *target)
     QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
     QTest::qWait(10);
     return true;
+}
+
+bool PageHarness::tap(const QString &name)
+{
+    TapGuard::shared().reset();
+    return click(name);
 }
 
 bool PageHarness::type(const QString &name, const QString &text)

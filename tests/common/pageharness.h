@@ -45,11 +45,25 @@ public:
     [[nodiscard]] QQuickItem *item(const QString &name) const;
     /// The visible item of that name inside `within`.
     [[nodiscard]] static QQuickItem *inside(QQuickItem *within, const QString &name);
+    /// Whether the visible item of that name is on the screen: visible, with a size.
     [[nodiscard]] bool isShown(const QString &name) const;
+    /// The "text" of the visible item of that name, or "<no name>" when there is none, so a
+    /// missing item never passes for an expected text.
+    [[nodiscard]] QString text(const QString &name) const;
+    /// The "text" of `item`, or "" when there is none.
+    [[nodiscard]] static QString textOf(QQuickItem *item);
+
+    /// The window at `size` with no page (the overlay shows the sheets), once it is exposed.
+    bool showWindow(QSize size);
+    /// Waits until the window has drawn what is shown (its rows laid out).
+    bool drawn();
 
     /// A click at the middle of the item, as the mouse gives it.
     bool click(QQuickItem *target);
     bool click(const QString &name) { return click(item(name)); }
+    /// A click the tap guard lets through however soon it follows the last one (the guard forgets
+    /// that tap first): a test taps faster than a user can.
+    bool tap(const QString &name);
 
     /// Clicks the text field of the input `name` and types `text` after what it holds.
     bool type(const QString &name, const QString &text);
@@ -67,3 +81,7 @@ private:
 };
 
 } // namespace qorv::test
+
+/// In a test function: fails the test, listing them, when `warnings` (a harness's collected QML
+/// warnings) is not empty. A macro so that the failure returns from the test itself.
+#define QORV_VERIFY_NO_WARNINGS(warnings) QVERIFY2((warnings).isEmpty(), qPrintable((warnings).join(QLatin1Char('\n'))))
