@@ -44,12 +44,6 @@ class TestAreaFormPage : public QObject
     std::unique_ptr<TableSession> s;
     std::unique_ptr<PageHarness> ui;
 
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
-    [[nodiscard]] QString textOf(const QString &name) const
-    {
-        QQuickItem *i = ui->item(name);
-        return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
-    }
     [[nodiscard]] QString labelOf(const QString &input) const
     {
         QQuickItem *label = PageHarness::inside(ui->item(input), QStringLiteral("inputLabel"));
@@ -68,13 +62,15 @@ class TestAreaFormPage : public QObject
         QQuickItem *i = ui->item(name);
         return i ? i->property("color").value<QColor>().rgba() : 0;
     }
-    bool shown(const QString &sheet)
+    /// Waits until the sheet is on the screen (it opens with an animation, so not at once).
+    bool sheetShown(const QString &sheet)
     {
         return QTest::qWaitFor([&] {
             QQuickItem *i = ui->item(sheet);
             return i && ui->isShown(sheet) && i->width() > 0;
         });
     }
+    /// Waits until the sheet has left the screen.
     bool gone(const QString &sheet)
     {
         return QTest::qWaitFor([&] { return !ui->isShown(sheet); });
@@ -94,11 +90,6 @@ class TestAreaFormPage : public QObject
         return true;
     }
     /// Clicks a button, past the tap guard of an earlier click on it.
-    bool press(const QString &name)
-    {
-        TapGuard::shared().reset();
-        return ui->click(name);
-    }
     /// The page's loaded controller over the page the sheets show above.
     TableCtrlPtr open(QSize size, qint64 company = 101, int businessType = 2)
     {
@@ -146,8 +137,8 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         auto c = open(size);
         c->openAreaForm();
-        QVERIFY(shown(QStringLiteral("areaForm")));
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Tạo khu vực"));
+        QVERIFY(sheetShown(QStringLiteral("areaForm")));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Tạo khu vực"));
         QCOMPARE(labelOf(QStringLiteral("areaForm_name")), QStringLiteral("Tên khu vực"));
         QVERIFY(ui->isShown(QStringLiteral("inputLabelStar")));
         QVERIFY(!ui->isShown(QStringLiteral("areaForm_delete")));
@@ -155,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(ui->fieldText(QStringLiteral("areaForm_name")), QString());
         QVERIFY(retype(QStringLiteral("areaForm_name"), QStringLiteral("Tầng 2")));
         const int loads = int(server.requestsTo(kPage).size());
-        QVERIFY(press(QStringLiteral("areaForm_submit")));
+        QVERIFY(ui->tap(QStringLiteral("areaForm_submit")));
         tryVerify([&] { return server.requestsTo(kCreateArea).size() == 1; }, "the create sent");
         QCOMPARE(
             server.requestsTo(kCreateArea).first().body, J("{'id':null,'comId':101,'areaId':null,'name':'Tầng 2'}"));
@@ -163,7 +154,7 @@ private Q_SLOTS:
         waitReload(*c, loads);
         QCOMPARE(c->areas().last().name, QStringLiteral("Tầng 2"));
         QCOMPARE(snackBars().last(), (std::pair<QString, QVariant>(QStringLiteral("Tạo khu vực thành công"), true)));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a new area WHEN a table is created from another area's add tile, its area changed in
@@ -179,8 +170,8 @@ private Q_SLOTS:
         const qint64 newArea = c->areas().last().id;
         UiBus::instance().reset();
         c->openTableForm(1001);
-        QVERIFY(shown(QStringLiteral("tableForm")));
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Tạo bàn mới"));
+        QVERIFY(sheetShown(QStringLiteral("tableForm")));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Tạo bàn mới"));
         QCOMPARE(labelOf(QStringLiteral("tableForm_name")), QStringLiteral("Tên bàn"));
         QCOMPARE(labelOf(QStringLiteral("tableForm_area")), QStringLiteral("Khu vực"));
         QCOMPARE(ui->fieldText(QStringLiteral("tableForm_area")), QStringLiteral("Tầng 1"));
@@ -190,25 +181,25 @@ private Q_SLOTS:
 
         QVERIFY(ui->click(
             PageHarness::inside(ui->item(QStringLiteral("tableForm_area")), QStringLiteral("inputTextField"))));
-        QVERIFY(shown(QStringLiteral("areaPicker")));
-        QCOMPARE(textOf(QStringLiteral("areaPicker_title")), QStringLiteral("Khu vực"));
+        QVERIFY(sheetShown(QStringLiteral("areaPicker")));
+        QCOMPARE(ui->text(QStringLiteral("areaPicker_title")), QStringLiteral("Khu vực"));
         // The form's area is highlighted, and only it.
         QVERIFY(ui->item(QStringLiteral("areaPicker_area_1001"))->property("isSelected").toBool());
         QVERIFY(!ui->item(QStringLiteral("areaPicker_area_1002"))->property("isSelected").toBool());
         QVERIFY(!ui->item(QStringLiteral("areaPicker_area_0")));
         const QString chosen = QStringLiteral("areaPicker_area_%1").arg(newArea);
-        QVERIFY(press(chosen));
+        QVERIFY(ui->tap(chosen));
         QTRY_VERIFY(ui->item(chosen)->property("isSelected").toBool());
         QVERIFY(!ui->item(QStringLiteral("areaPicker_area_1001"))->property("isSelected").toBool());
         QCOMPARE(c->filterAreaId(), 0); // the page's filter is left alone
-        QVERIFY(press(QStringLiteral("areaPicker_apply")));
+        QVERIFY(ui->tap(QStringLiteral("areaPicker_apply")));
         QVERIFY(gone(QStringLiteral("areaPicker")));
         QCOMPARE(c->formAreaId(), newArea);
         QTRY_COMPARE(ui->fieldText(QStringLiteral("tableForm_area")), QStringLiteral("Tầng 2"));
 
         QVERIFY(retype(QStringLiteral("tableForm_name"), QStringLiteral("Bàn 7")));
         const int loads = int(server.requestsTo(kPage).size());
-        QVERIFY(press(QStringLiteral("tableForm_submit")));
+        QVERIFY(ui->tap(QStringLiteral("tableForm_submit")));
         tryVerify([&] { return server.requestsTo(kCreateTable).size() == 1; }, "the create sent");
         QCOMPARE(server.requestsTo(kCreateTable).first().body,
             J(QStringLiteral("{'id':null,'comId':101,'areaId':%1,'name':'Bàn 7'}").arg(newArea).toUtf8()));
@@ -216,7 +207,7 @@ private Q_SLOTS:
         waitReload(*c, loads);
         QCOMPARE(c->areas().last().units.size(), 1);
         QCOMPARE(c->areas().last().units.first().name, std::optional<QString>(QStringLiteral("Bàn 7")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN an existing table's form (a free tile tapped in edit mode) THEN it shows its name and
@@ -229,14 +220,14 @@ private Q_SLOTS:
         auto c = open(size);
         c->toggleEditMode();
         c->tapTable(1002, 1106);
-        QVERIFY(shown(QStringLiteral("tableForm")));
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Chỉnh sửa bàn"));
+        QVERIFY(sheetShown(QStringLiteral("tableForm")));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Chỉnh sửa bàn"));
         QCOMPARE(ui->fieldText(QStringLiteral("tableForm_name")), QStringLiteral("Bàn 6"));
         QCOMPARE(ui->fieldText(QStringLiteral("tableForm_area")), QStringLiteral("Sân vườn"));
         QVERIFY(ui->isShown(QStringLiteral("tableForm_delete")));
         QCOMPARE(buttonText(QStringLiteral("tableForm_submit")), QStringLiteral("Cập nhật"));
         QCOMPARE(colorOf(QStringLiteral("tableForm_submit")), Theme::getThemeByAppTheme().buttonDisabled().rgba());
-        QVERIFY(press(QStringLiteral("tableForm_submit")));
+        QVERIFY(ui->tap(QStringLiteral("tableForm_submit")));
         // The area of an existing table is fixed: no picker.
         QVERIFY(ui->click(
             PageHarness::inside(ui->item(QStringLiteral("tableForm_area")), QStringLiteral("inputTextField"))));
@@ -248,17 +239,17 @@ private Q_SLOTS:
         QTRY_COMPARE(colorOf(QStringLiteral("tableForm_submit")), Theme::getThemeByAppTheme().appPrimaryColor().rgba());
         QVERIFY(retype(QStringLiteral("tableForm_name"), QStringLiteral("Bàn 6")));
         QTRY_COMPARE(colorOf(QStringLiteral("tableForm_submit")), Theme::getThemeByAppTheme().buttonDisabled().rgba());
-        QVERIFY(press(QStringLiteral("tableForm_submit")));
+        QVERIFY(ui->tap(QStringLiteral("tableForm_submit")));
         QTest::qWait(50);
         QVERIFY(server.requestsTo(kUpdateTable).isEmpty());
 
         QVERIFY(retype(QStringLiteral("tableForm_name"), QStringLiteral("Bàn VIP")));
-        QVERIFY(press(QStringLiteral("tableForm_submit")));
+        QVERIFY(ui->tap(QStringLiteral("tableForm_submit")));
         tryVerify([&] { return server.requestsTo(kUpdateTable).size() == 1; }, "the update sent");
         QCOMPARE(
             server.requestsTo(kUpdateTable).first().body, J("{'id':1106,'comId':101,'areaId':1002,'name':'Bàn VIP'}"));
         QVERIFY(gone(QStringLiteral("tableForm")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN an area's form THEN its unchanged name sends nothing while its button keeps its
@@ -269,20 +260,20 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         auto c = open(size);
         c->openAreaForm(1002);
-        QVERIFY(shown(QStringLiteral("areaForm")));
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Chỉnh sửa khu vực"));
+        QVERIFY(sheetShown(QStringLiteral("areaForm")));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Chỉnh sửa khu vực"));
         QCOMPARE(ui->fieldText(QStringLiteral("areaForm_name")), QStringLiteral("Sân vườn"));
         QCOMPARE(buttonText(QStringLiteral("areaForm_submit")), QStringLiteral("Cập nhật"));
         QCOMPARE(buttonText(QStringLiteral("areaForm_delete")), QStringLiteral("Xoá khu vực"));
         QCOMPARE(colorOf(QStringLiteral("areaForm_submit")), Theme::getThemeByAppTheme().appPrimaryColor().rgba());
-        QVERIFY(press(QStringLiteral("areaForm_submit")));
+        QVERIFY(ui->tap(QStringLiteral("areaForm_submit")));
         QTest::qWait(50);
         QVERIFY(server.requestsTo(kUpdateArea).isEmpty());
         QVERIFY(ui->isShown(QStringLiteral("areaForm")));
 
         QVERIFY(retype(QStringLiteral("areaForm_name"), QStringLiteral("Sân thượng")));
         QCOMPARE(colorOf(QStringLiteral("areaForm_submit")), Theme::getThemeByAppTheme().appPrimaryColor().rgba());
-        QVERIFY(press(QStringLiteral("areaForm_submit")));
+        QVERIFY(ui->tap(QStringLiteral("areaForm_submit")));
         tryVerify([&] { return server.requestsTo(kUpdateArea).size() == 1; }, "the update sent");
         QCOMPARE(server.requestsTo(kUpdateArea).first().body,
             J("{'id':1002,'comId':101,'areaId':null,'name':'Sân thượng'}"));
@@ -291,9 +282,9 @@ private Q_SLOTS:
             "the new name listed");
 
         c->openAreaForm(1002);
-        QVERIFY(shown(QStringLiteral("areaForm")));
+        QVERIFY(sheetShown(QStringLiteral("areaForm")));
         QCOMPARE(ui->fieldText(QStringLiteral("areaForm_name")), QStringLiteral("Sân thượng"));
-        QVERIFY(press(QStringLiteral("areaForm_delete")));
+        QVERIFY(ui->tap(QStringLiteral("areaForm_delete")));
         QTRY_COMPARE(dialogs().size(), 1);
         QCOMPARE(dialogs().last(), QStringLiteral("Bạn có chắc muốn xoá khu vực này?"));
         QVERIFY(pressDialogButton(QStringLiteral("confirm")));
@@ -301,7 +292,7 @@ private Q_SLOTS:
         tryVerify([&] { return server.requestsTo(kDeleteArea).size() == 1; }, "the delete sent");
         QCOMPARE(server.requestsTo(kDeleteArea).first().body, J("{'id':1002,'comId':101,'areaId':null,'name':null}"));
         tryVerify([&] { return c->areas().size() == 2; }, "the area gone");
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a free table's form WHEN deleted and confirmed THEN the delete names its area and the
@@ -312,9 +303,9 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         auto c = open(size);
         c->openTableForm(1002, 1106);
-        QVERIFY(shown(QStringLiteral("tableForm")));
+        QVERIFY(sheetShown(QStringLiteral("tableForm")));
         QCOMPARE(buttonText(QStringLiteral("tableForm_delete")), QStringLiteral("Xoá bàn"));
-        QVERIFY(press(QStringLiteral("tableForm_delete")));
+        QVERIFY(ui->tap(QStringLiteral("tableForm_delete")));
         QTRY_COMPARE(dialogs().size(), 1);
         QCOMPARE(dialogs().last(), QStringLiteral("Bạn có chắc muốn xoá bàn này?"));
         QVERIFY(pressDialogButton(QStringLiteral("confirm")));
@@ -322,7 +313,7 @@ private Q_SLOTS:
         QCOMPARE(server.requestsTo(kDeleteTable).first().body, J("{'id':1106,'comId':101,'areaId':1002,'name':null}"));
         QVERIFY(gone(QStringLiteral("tableForm")));
         QCOMPARE(c->formAreaId(), 0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a taken name THEN the refusal's message shows and the form stays open with the name;
@@ -333,15 +324,15 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         auto c = open(size);
         c->openAreaForm();
-        QVERIFY(shown(QStringLiteral("areaForm")));
-        QVERIFY(press(QStringLiteral("areaForm_submit")));
+        QVERIFY(sheetShown(QStringLiteral("areaForm")));
+        QVERIFY(ui->tap(QStringLiteral("areaForm_submit")));
         QTRY_COMPARE(
             ui->fieldError(QStringLiteral("areaForm_name")), QStringLiteral("Tên khu vực không được để trống!"));
         QTest::qWait(50);
         QVERIFY(server.requestsTo(kCreateArea).isEmpty());
         // A blank name is no name: the controller sends nothing either.
         QVERIFY(retype(QStringLiteral("areaForm_name"), QStringLiteral("   ")));
-        QVERIFY(press(QStringLiteral("areaForm_submit")));
+        QVERIFY(ui->tap(QStringLiteral("areaForm_submit")));
         QTest::qWait(50);
         QVERIFY(server.requestsTo(kCreateArea).isEmpty());
         QVERIFY(snackBars().isEmpty());
@@ -350,12 +341,12 @@ private Q_SLOTS:
         QCOMPARE(ui->fieldText(QStringLiteral("areaForm_name")), QString(50, QLatin1Char('x')));
         QVERIFY(retype(QStringLiteral("areaForm_name"), QStringLiteral("Tầng 1")));
         QCOMPARE(ui->fieldError(QStringLiteral("areaForm_name")), QString());
-        QVERIFY(press(QStringLiteral("areaForm_submit")));
+        QVERIFY(ui->tap(QStringLiteral("areaForm_submit")));
         tryVerify([&] { return !snackBars().isEmpty(); }, "the refusal shown");
         QCOMPARE(snackBars().last(), (std::pair<QString, QVariant>(QStringLiteral("Tên khu vực đã tồn tại"), false)));
         QVERIFY(ui->isShown(QStringLiteral("areaForm")));
         QCOMPARE(ui->fieldText(QStringLiteral("areaForm_name")), QStringLiteral("Tầng 1"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The picker opened from a form whose area is none of the listed ones highlights nothing and
@@ -366,26 +357,26 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         auto c = open(size);
         c->openTableForm(0);
-        QVERIFY(shown(QStringLiteral("tableForm")));
+        QVERIFY(sheetShown(QStringLiteral("tableForm")));
         QCOMPARE(ui->fieldText(QStringLiteral("tableForm_area")), QStringLiteral("Tất cả"));
         c->pickFormArea();
-        QVERIFY(shown(QStringLiteral("areaPicker")));
+        QVERIFY(sheetShown(QStringLiteral("areaPicker")));
         QVERIFY(!ui->item(QStringLiteral("areaPicker_area_1001"))->property("isSelected").toBool());
         QVERIFY(!ui->item(QStringLiteral("areaPicker_area_1002"))->property("isSelected").toBool());
         QVERIFY(!ui->item(QStringLiteral("areaPicker_apply"))->isEnabled());
         QCOMPARE(colorOf(QStringLiteral("areaPicker_apply")), Theme::getThemeByAppTheme().buttonDisabled().rgba());
-        QVERIFY(press(QStringLiteral("areaPicker_apply")));
+        QVERIFY(ui->tap(QStringLiteral("areaPicker_apply")));
         QTest::qWait(50);
         QVERIFY(ui->isShown(QStringLiteral("areaPicker")));
-        QVERIFY(press(QStringLiteral("areaPicker_skip")));
+        QVERIFY(ui->tap(QStringLiteral("areaPicker_skip")));
         QVERIFY(gone(QStringLiteral("areaPicker")));
         QCOMPARE(c->formAreaId(), 0);
         // A new table still needs a real area: nothing is sent.
         QVERIFY(retype(QStringLiteral("tableForm_name"), QStringLiteral("Bàn 7")));
-        QVERIFY(press(QStringLiteral("tableForm_submit")));
+        QVERIFY(ui->tap(QStringLiteral("tableForm_submit")));
         QTest::qWait(50);
         QVERIFY(server.requestsTo(kCreateTable).isEmpty());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN the picker with an area highlighted WHEN that area is deleted and the page reloads
@@ -396,10 +387,10 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         auto c = open(size);
         c->openTableForm(1001);
-        QVERIFY(shown(QStringLiteral("tableForm")));
+        QVERIFY(sheetShown(QStringLiteral("tableForm")));
         c->pickFormArea();
-        QVERIFY(shown(QStringLiteral("areaPicker")));
-        QVERIFY(press(QStringLiteral("areaPicker_area_1002")));
+        QVERIFY(sheetShown(QStringLiteral("areaPicker")));
+        QVERIFY(ui->tap(QStringLiteral("areaPicker_area_1002")));
         QTRY_VERIFY(ui->item(QStringLiteral("areaPicker_area_1002"))->property("isSelected").toBool());
         server.collection(AreaEndpoints::areaCollection)->remove(101, 1002);
         finish(c->onRefresh());
@@ -407,7 +398,7 @@ private Q_SLOTS:
         QCOMPARE(c->formAreaId(), 1001);
         QVERIFY(ui->isShown(QStringLiteral("tableForm")));
         QCOMPARE(ui->fieldText(QStringLiteral("tableForm_area")), QStringLiteral("Tầng 1"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // What the picker closes with counts only when it names a listed area other than "all".
@@ -439,23 +430,23 @@ private Q_SLOTS:
         auto c = open(size, 102, 4);
         QVERIFY(c->isGasBusiness());
         c->openAreaForm();
-        QVERIFY(shown(QStringLiteral("areaForm")));
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Tạo trụ bơm"));
+        QVERIFY(sheetShown(QStringLiteral("areaForm")));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Tạo trụ bơm"));
         QCOMPARE(labelOf(QStringLiteral("areaForm_name")), QStringLiteral("Tên trụ bơm"));
         QCOMPARE(buttonText(QStringLiteral("areaForm_submit")), QStringLiteral("Tạo trụ bơm"));
         UiBus::instance().reset();
         QVERIFY(gone(QStringLiteral("areaForm")));
 
         c->openAreaForm(9002);
-        QVERIFY(shown(QStringLiteral("areaForm")));
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Chỉnh sửa trụ bơm"));
+        QVERIFY(sheetShown(QStringLiteral("areaForm")));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Chỉnh sửa trụ bơm"));
         QCOMPARE(buttonText(QStringLiteral("areaForm_delete")), QStringLiteral("Xoá trụ bơm"));
         UiBus::instance().reset();
         QVERIFY(gone(QStringLiteral("areaForm")));
 
         c->openTableForm(9002);
-        QVERIFY(shown(QStringLiteral("tableForm")));
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Tạo vòi bơm"));
+        QVERIFY(sheetShown(QStringLiteral("tableForm")));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Tạo vòi bơm"));
         QCOMPARE(labelOf(QStringLiteral("tableForm_name")), QStringLiteral("Tên vòi bơm"));
         QCOMPARE(labelOf(QStringLiteral("tableForm_area")), QStringLiteral("Trụ bơm"));
         QCOMPARE(ui->fieldText(QStringLiteral("tableForm_area")), QStringLiteral("Đảo bơm số 1"));
@@ -463,13 +454,13 @@ private Q_SLOTS:
         QVERIFY(gone(QStringLiteral("tableForm")));
 
         c->openTableForm(9002, 9101);
-        QVERIFY(shown(QStringLiteral("tableForm")));
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Chỉnh sửa trụ, vòi bơm"));
+        QVERIFY(sheetShown(QStringLiteral("tableForm")));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Chỉnh sửa trụ, vòi bơm"));
         QCOMPARE(buttonText(QStringLiteral("tableForm_delete")), QStringLiteral("Xoá vòi"));
         c->pickFormArea();
-        QVERIFY(shown(QStringLiteral("areaPicker")));
-        QCOMPARE(textOf(QStringLiteral("areaPicker_title")), QStringLiteral("Trụ bơm"));
-        noWarnings();
+        QVERIFY(sheetShown(QStringLiteral("areaPicker")));
+        QCOMPARE(ui->text(QStringLiteral("areaPicker_title")), QStringLiteral("Trụ bơm"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 

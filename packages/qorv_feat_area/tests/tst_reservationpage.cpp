@@ -37,8 +37,6 @@ class TestReservationPage : public QObject
     std::unique_ptr<TableSession> s;
     std::unique_ptr<PageHarness> ui;
 
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
-
     /// The list page at `size` over the registered controller, its first page shown.
     ReservationCtrl *openList(QSize size)
     {
@@ -50,12 +48,6 @@ class TestReservationPage : public QObject
             return nullptr;
         QTest::qWait(50);
         return c;
-    }
-    [[nodiscard]] bool shown(const QString &name) const { return ui->isShown(name); }
-    [[nodiscard]] QString text(const QString &name) const
-    {
-        QQuickItem *i = ui->item(name);
-        return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
     }
     [[nodiscard]] int rowOf(const ReservationCtrl &c, qint64 id) const
     {
@@ -95,11 +87,11 @@ private Q_SLOTS:
         const QString tab
             = size == kPhone ? QStringLiteral("reservationTab_%1") : QStringLiteral("reservationFilter_%1");
         for (int i = 0; i < 5; ++i)
-            QVERIFY2(shown(tab.arg(i)), qPrintable(tab.arg(i)));
-        QCOMPARE(text(tab.arg(2)), QStringLiteral("Khách đã đến"));
-        QCOMPARE(shown(QStringLiteral("reservationPageM_tabs")), size == kPhone);
-        QCOMPARE(shown(QStringLiteral("reservationPageW_filter")), size != kPhone);
-        QCOMPARE(shown(QStringLiteral("reservationForm")), size != kPhone);
+            QVERIFY2(ui->isShown(tab.arg(i)), qPrintable(tab.arg(i)));
+        QCOMPARE(ui->text(tab.arg(2)), QStringLiteral("Khách đã đến"));
+        QCOMPARE(ui->isShown(QStringLiteral("reservationPageM_tabs")), size == kPhone);
+        QCOMPARE(ui->isShown(QStringLiteral("reservationPageW_filter")), size != kPhone);
+        QCOMPARE(ui->isShown(QStringLiteral("reservationForm")), size != kPhone);
         QVERIFY(ui->item(tab.arg(0))->property("isSelected").toBool());
         const auto before = server.requestsTo(kPage).size();
         QVERIFY(ui->click(tab.arg(2)));
@@ -108,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(server.requestsTo(kPage).last().queryValue(QStringLiteral("status")), QStringLiteral("1"));
         QTRY_COMPARE(c->reservations().size(), 2);
         QTRY_VERIFY(ui->item(tab.arg(2))->property("isSelected").toBool());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void eachCardShowsTheActionsOfItsStatus_data() { addPhoneAndDesktopRows(); }
@@ -129,19 +121,19 @@ private Q_SLOTS:
             {35, false, false, false, "Đã chọn chỗ"}, {36, false, false, true, "Huỷ đặt chỗ"}};
         for (const Expect &e : cards) {
             const QString card = QStringLiteral("reservationCard_%1").arg(rowOf(*c, e.id));
-            QTRY_VERIFY2(shown(card), qPrintable(card));
-            QCOMPARE(shown(card + "_cancel"), e.cancelAndCame);
-            QCOMPARE(shown(card + "_came"), e.cancelAndCame);
-            QCOMPARE(shown(card + "_chooseTable"), e.chooseTable);
-            QCOMPARE(shown(card + "_delete"), e.remove);
+            QTRY_VERIFY2(ui->isShown(card), qPrintable(card));
+            QCOMPARE(ui->isShown(card + "_cancel"), e.cancelAndCame);
+            QCOMPARE(ui->isShown(card + "_came"), e.cancelAndCame);
+            QCOMPARE(ui->isShown(card + "_chooseTable"), e.chooseTable);
+            QCOMPARE(ui->isShown(card + "_delete"), e.remove);
             QCOMPARE(PageHarness::inside(ui->item(card), QStringLiteral("reservationStatusTag_text"))
                          ->property("text")
                          .toString(),
                 QString::fromUtf8(e.tag));
         }
         // No name: the walk-in customer.
-        QCOMPARE(text(QStringLiteral("reservationCard_%1_name").arg(rowOf(*c, 34))), QStringLiteral("Khách lẻ"));
-        noWarnings();
+        QCOMPARE(ui->text(QStringLiteral("reservationCard_%1_name").arg(rowOf(*c, 34))), QStringLiteral("Khách lẻ"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a waiting reservation with a long customer name and note, THEN every text of every
@@ -214,9 +206,9 @@ private Q_SLOTS:
             ui->close();
             QVERIFY(ui->open(kFormPage, {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(c)}}, size));
         }
-        QTRY_COMPARE(text(QStringLiteral("reservationForm_name")), name);
-        QCOMPARE(text(QStringLiteral("reservationForm_note")), note);
-        noWarnings();
+        QTRY_COMPARE(ui->text(QStringLiteral("reservationForm_name")), name);
+        QCOMPARE(ui->text(QStringLiteral("reservationForm_note")), note);
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN no reservation, THEN the list shows its empty view: the calendar icon and the text.
@@ -230,9 +222,9 @@ private Q_SLOTS:
         QVERIFY(ui->open(kListPage, {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(c)}}, size));
         QTRY_VERIFY(!server.requestsTo(kPage).isEmpty() && !c->isLoading());
         QCOMPARE(c->reservations().size(), 0);
-        QTRY_VERIFY(shown(QStringLiteral("reservationList_empty")));
-        QCOMPARE(text(QStringLiteral("reservationEmpty_text")), QStringLiteral("Không có lịch hẹn nào!"));
-        noWarnings();
+        QTRY_VERIFY(ui->isShown(QStringLiteral("reservationList_empty")));
+        QCOMPARE(ui->text(QStringLiteral("reservationEmpty_text")), QStringLiteral("Không có lịch hẹn nào!"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void aCardOpensTheForm_data() { addPhoneAndDesktopRows(); }
@@ -254,10 +246,10 @@ private Q_SLOTS:
             QVERIFY(ui->open(kFormPage, {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(c)}}, size));
         }
         // Seated: read-only, no confirm button.
-        QTRY_COMPARE(text(QStringLiteral("reservationForm_name")), QStringLiteral("Lê Thu Hà"));
-        QVERIFY(!shown(QStringLiteral("reservationForm_confirm")));
-        QCOMPARE(text(QStringLiteral("reservationForm_timeText")), QStringLiteral("12:00 - 04/05/2024"));
-        noWarnings();
+        QTRY_COMPARE(ui->text(QStringLiteral("reservationForm_name")), QStringLiteral("Lê Thu Hà"));
+        QVERIFY(!ui->isShown(QStringLiteral("reservationForm_confirm")));
+        QCOMPARE(ui->text(QStringLiteral("reservationForm_timeText")), QStringLiteral("12:00 - 04/05/2024"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void theFormChecksThenSaves_data() { addPhoneAndDesktopRows(); }
@@ -271,19 +263,19 @@ private Q_SLOTS:
             ui->close();
             QVERIFY(ui->open(kFormPage, {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(c)}}, size));
         }
-        QTRY_VERIFY(shown(QStringLiteral("reservationForm_confirm")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("reservationForm_confirm")));
         // An empty form stops at its checks.
         QVERIFY(ui->click(QStringLiteral("reservationForm_confirm")));
-        QTRY_VERIFY(shown(QStringLiteral("reservationForm_nameError")));
-        QCOMPARE(
-            text(QStringLiteral("reservationForm_nameError")), QStringLiteral("Tên khách hàng không được để trống!"));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("reservationForm_nameError")));
+        QCOMPARE(ui->text(QStringLiteral("reservationForm_nameError")),
+            QStringLiteral("Tên khách hàng không được để trống!"));
         QVERIFY(server.requestsTo(kCreate).isEmpty());
         QVERIFY(ui->type(QStringLiteral("reservationForm_name_field"), QStringLiteral("Chị Mai")));
         QVERIFY(ui->type(QStringLiteral("reservationForm_phone_field"), QStringLiteral("0901234567")));
         QVERIFY(ui->type(QStringLiteral("reservationForm_people_field"), QStringLiteral("0")));
-        QTRY_VERIFY(shown(QStringLiteral("reservationForm_peopleError")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("reservationForm_peopleError")));
         c->setPeopleCount(QStringLiteral("3"));
-        QTRY_VERIFY(!shown(QStringLiteral("reservationForm_nameError")));
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("reservationForm_nameError")));
         QCOMPARE(c->customerName(), QStringLiteral("Chị Mai"));
         QCOMPARE(c->customerPhone(), QStringLiteral("0901234567"));
         QCOMPARE(c->peopleError(), QString());
@@ -296,7 +288,7 @@ private Q_SLOTS:
         QCOMPARE(body.value("customerPhone").toString(), QStringLiteral("0901234567"));
         QCOMPARE(body.value("peopleCount").toInt(), 3);
         QTRY_VERIFY(c->customerName().isEmpty());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 

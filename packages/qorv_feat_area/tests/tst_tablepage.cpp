@@ -55,17 +55,6 @@ class TestTablePage : public QObject
     std::unique_ptr<TableSession> s;
     std::unique_ptr<PageHarness> ui;
 
-    [[nodiscard]] QString text(const QString &name) const
-    {
-        QQuickItem *i = ui->item(name);
-        return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
-    }
-    [[nodiscard]] bool shown(const QString &name) const
-    {
-        QQuickItem *i = ui->item(name);
-        return i && i->isVisible() && i->width() > 0 && i->height() > 0;
-    }
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
     static TableCtrl *controller() { return Registry::instance().find<TableCtrl>(); }
 
     /// Opens "/table" as the home tile does and waits for its first load.
@@ -119,25 +108,25 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         QVERIFY(openCafe(size));
-        QCOMPARE(text(QStringLiteral("tableCount_empty")), QStringLiteral("3"));
-        QCOMPARE(text(QStringLiteral("tableCount_using")), QStringLiteral("3"));
-        QCOMPARE(text(QStringLiteral("tableArea_1001_free")), QStringLiteral("Còn trống: 02"));
-        QCOMPARE(text(QStringLiteral("tableArea_1002_free")), QStringLiteral("Còn trống: 01"));
+        QCOMPARE(ui->text(QStringLiteral("tableCount_empty")), QStringLiteral("3"));
+        QCOMPARE(ui->text(QStringLiteral("tableCount_using")), QStringLiteral("3"));
+        QCOMPARE(ui->text(QStringLiteral("tableArea_1001_free")), QStringLiteral("Còn trống: 02"));
+        QCOMPARE(ui->text(QStringLiteral("tableArea_1002_free")), QStringLiteral("Còn trống: 01"));
         // Two bills at Bàn 3, the first opened 70 minutes ago: 79,000 + 29,000.
-        QVERIFY(shown(QStringLiteral("tableTile_1103_busy")));
-        QCOMPARE(text(QStringLiteral("tableTile_1103_billCount")), QStringLiteral("2 đơn"));
-        QCOMPARE(text(QStringLiteral("tableTile_1103_age")), QStringLiteral("1 giờ"));
-        QCOMPARE(text(QStringLiteral("tableTile_1103_sum")), QStringLiteral("108,000"));
-        QCOMPARE(text(QStringLiteral("tableTile_1101_age")), QStringLiteral("35 phút"));
-        QCOMPARE(text(QStringLiteral("tableTile_1103_name")), QStringLiteral("Bàn 3"));
+        QVERIFY(ui->isShown(QStringLiteral("tableTile_1103_busy")));
+        QCOMPARE(ui->text(QStringLiteral("tableTile_1103_billCount")), QStringLiteral("2 đơn"));
+        QCOMPARE(ui->text(QStringLiteral("tableTile_1103_age")), QStringLiteral("1 giờ"));
+        QCOMPARE(ui->text(QStringLiteral("tableTile_1103_sum")), QStringLiteral("108,000"));
+        QCOMPARE(ui->text(QStringLiteral("tableTile_1101_age")), QStringLiteral("35 phút"));
+        QCOMPARE(ui->text(QStringLiteral("tableTile_1103_name")), QStringLiteral("Bàn 3"));
         // A free table shows its icon, no bill lines.
-        QVERIFY(shown(QStringLiteral("tableTile_1102_icon")));
-        QVERIFY(!shown(QStringLiteral("tableTile_1102_busy")));
+        QVERIFY(ui->isShown(QStringLiteral("tableTile_1102_icon")));
+        QVERIFY(!ui->isShown(QStringLiteral("tableTile_1102_busy")));
         // The phone has the strip; the desktop the side list.
-        QCOMPARE(shown(QStringLiteral("tableAreaStrip")), size == kPhone);
-        QCOMPARE(shown(QStringLiteral("tableAreaList")), size != kPhone);
-        QCOMPARE(text(QStringLiteral("tableAppBar_title")), QStringLiteral("Quản lý bàn"));
-        noWarnings();
+        QCOMPARE(ui->isShown(QStringLiteral("tableAreaStrip")), size == kPhone);
+        QCOMPARE(ui->isShown(QStringLiteral("tableAreaList")), size != kPhone);
+        QCOMPARE(ui->text(QStringLiteral("tableAppBar_title")), QStringLiteral("Quản lý bàn"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void sevenFreeTablesReadZeroSeven_data() { addPhoneAndDesktopRows(); }
@@ -150,9 +139,9 @@ private Q_SLOTS:
                     {"createTime", "2024-01-10T08:00:00"}, {"updateTime", "2024-01-10T08:00:00"}});
         }
         QVERIFY(openCafe(size));
-        QCOMPARE(text(QStringLiteral("tableArea_1001_free")), QStringLiteral("Còn trống: 07"));
-        QCOMPARE(text(QStringLiteral("tableCount_empty")), QStringLiteral("8"));
-        noWarnings();
+        QCOMPARE(ui->text(QStringLiteral("tableArea_1001_free")), QStringLiteral("Còn trống: 07"));
+        QCOMPARE(ui->text(QStringLiteral("tableCount_empty")), QStringLiteral("8"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN an area of 1, 4 or 7 tables, THEN its card is as tall as its rows of tiles (the
@@ -214,7 +203,7 @@ private Q_SLOTS:
         QCOMPARE(int(tops.size()), rows);
         QCOMPARE(card->height(), rows * 118.0 + (rows - 1) * 16.0 + 24.0);
         QCOMPARE(card->height(), bottom + 12);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // WHEN an area is chosen (the phone's strip, the desktop's side list), THEN only its block
@@ -224,21 +213,21 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         QVERIFY(openCafe(size));
-        QVERIFY(shown(QStringLiteral("tableArea_1001")));
-        QVERIFY(shown(QStringLiteral("tableArea_1002")));
+        QVERIFY(ui->isShown(QStringLiteral("tableArea_1001")));
+        QVERIFY(ui->isShown(QStringLiteral("tableArea_1002")));
         QVERIFY(ui->click(size == kPhone ? QStringLiteral("tableAreaChip_2") : QStringLiteral("tableAreaRow_2_tap")));
         QTRY_COMPARE(controller()->selectedAreaId(), 1002);
         QCOMPARE(controller()->filterAreaId(), 1002);
-        QTRY_VERIFY(!shown(QStringLiteral("tableArea_1001")));
-        QVERIFY(shown(QStringLiteral("tableArea_1002")));
-        QCOMPARE(text(QStringLiteral("tableCount_empty")), QStringLiteral("1"));
-        QCOMPARE(text(QStringLiteral("tableCount_using")), QStringLiteral("1"));
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("tableArea_1001")));
+        QVERIFY(ui->isShown(QStringLiteral("tableArea_1002")));
+        QCOMPARE(ui->text(QStringLiteral("tableCount_empty")), QStringLiteral("1"));
+        QCOMPARE(ui->text(QStringLiteral("tableCount_using")), QStringLiteral("1"));
         // Back to every area.
         QVERIFY(ui->click(size == kPhone ? QStringLiteral("tableAreaChip_0") : QStringLiteral("tableAreaRow_0_tap")));
         QTRY_COMPARE(controller()->selectedAreaId(), 0);
-        QTRY_VERIFY(shown(QStringLiteral("tableArea_1001")));
-        QCOMPARE(text(QStringLiteral("tableCount_empty")), QStringLiteral("3"));
-        noWarnings();
+        QTRY_VERIFY(ui->isShown(QStringLiteral("tableArea_1001")));
+        QCOMPARE(ui->text(QStringLiteral("tableCount_empty")), QStringLiteral("3"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // Without the active "KV" entry the app bar has no actions and the phone no area menu; the
@@ -248,11 +237,11 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         QVERIFY(openCafe(size, false));
-        QVERIFY(!shown(QStringLiteral("tableAppBar_add")));
-        QVERIFY(!shown(QStringLiteral("tableAppBar_edit")));
-        QVERIFY(!shown(QStringLiteral("tableAreaMenu")));
-        QCOMPARE(shown(QStringLiteral("tableAreaList")), size != kPhone);
-        noWarnings();
+        QVERIFY(!ui->isShown(QStringLiteral("tableAppBar_add")));
+        QVERIFY(!ui->isShown(QStringLiteral("tableAppBar_edit")));
+        QVERIFY(!ui->isShown(QStringLiteral("tableAreaMenu")));
+        QCOMPARE(ui->isShown(QStringLiteral("tableAreaList")), size != kPhone);
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // A gas business calls areas pumps and tables hoses.
@@ -263,25 +252,25 @@ private Q_SLOTS:
         s->login(102, TableSession::kAllCodes, 4, QStringLiteral("thungan.baichay"));
         setManage(true);
         QVERIFY(open(size));
-        QCOMPARE(text(QStringLiteral("tableAppBar_title")), QStringLiteral("Quản lý trụ, vòi bơm"));
-        QVERIFY(shown(QStringLiteral("tableArea_9002_add")));
+        QCOMPARE(ui->text(QStringLiteral("tableAppBar_title")), QStringLiteral("Quản lý trụ, vòi bơm"));
+        QVERIFY(ui->isShown(QStringLiteral("tableArea_9002_add")));
         // The desktop's side list draws the pumps with the pump icon of their titles.
         if (size != kPhone) {
-            QVERIFY(shown(QStringLiteral("tableAreaRow_1")));
+            QVERIFY(ui->isShown(QStringLiteral("tableAreaRow_1")));
             QVERIFY(ui->item(QStringLiteral("tableAreaRow_1"))
                         ->property("icon")
                         .toUrl()
                         .toString()
                         .endsWith(QLatin1String("icons/fuel.svg")));
         }
-        QVERIFY(shown(QStringLiteral("tableTile_9101_icon")));
+        QVERIFY(ui->isShown(QStringLiteral("tableTile_9101_icon")));
         // Edit mode: the settings title, no count card, the free hoses' edit chips.
         QVERIFY(ui->click(QStringLiteral("tableAppBar_edit_tap")));
         QTRY_VERIFY(controller()->isEditMode());
-        QTRY_COMPARE(text(QStringLiteral("tableAppBar_title")), QStringLiteral("Cài đặt trụ, vòi bơm"));
-        QVERIFY(!shown(QStringLiteral("tableCountCard")));
-        QVERIFY(shown(QStringLiteral("tableTile_9101_editChip")));
-        noWarnings();
+        QTRY_COMPARE(ui->text(QStringLiteral("tableAppBar_title")), QStringLiteral("Cài đặt trụ, vòi bơm"));
+        QVERIFY(!ui->isShown(QStringLiteral("tableCountCard")));
+        QVERIFY(ui->isShown(QStringLiteral("tableTile_9101_editChip")));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The app bar's add opens the new-area form only with "1501".
@@ -304,7 +293,7 @@ private Q_SLOTS:
         QCOMPARE(UiBus::instance().openSheetCount(), granted ? 1 : 0);
         QCOMPARE(refusals.isEmpty(), granted);
         BasicFunction::setPresenter({});
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // ---- the taps ----
@@ -324,7 +313,7 @@ private Q_SLOTS:
         QCOMPARE(argument.table->areaUnitName, std::optional<QString>(QStringLiteral("Bàn 2")));
         QCOMPARE(argument.table->areaId, std::optional<qint64>(1001));
         QCOMPARE(argument.table->areaName, std::optional<QString>(QStringLiteral("Tầng 1")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // A tap on a busy table lists its bills; a card continues that bill, read whole.
@@ -336,12 +325,12 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("tableTile_1103_tap")));
         QTRY_COMPARE(UiBus::instance().openDialogCount(), 1);
         QCOMPARE(UiBus::instance().topDialog()->title, QStringLiteral("table_listBillOfTable"));
-        QTRY_VERIFY(shown(QStringLiteral("tableBill_1")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("tableBill_1")));
         QTest::qWait(300); // the dialog's entrance ends before a card is tapped
-        QCOMPARE(text(QStringLiteral("tableBill_0_title")), QStringLiteral("Đơn hàng 1"));
-        QCOMPARE(text(QStringLiteral("tableBill_0_total")), QStringLiteral("79,000"));
-        QCOMPARE(text(QStringLiteral("tableBill_1_total")), QStringLiteral("29,000"));
-        QCOMPARE(text(QStringLiteral("tableBill_1_time")), QStringLiteral("07/05/2024 11:40"));
+        QCOMPARE(ui->text(QStringLiteral("tableBill_0_title")), QStringLiteral("Đơn hàng 1"));
+        QCOMPARE(ui->text(QStringLiteral("tableBill_0_total")), QStringLiteral("79,000"));
+        QCOMPARE(ui->text(QStringLiteral("tableBill_1_total")), QStringLiteral("29,000"));
+        QCOMPARE(ui->text(QStringLiteral("tableBill_1_time")), QStringLiteral("07/05/2024 11:40"));
         const qint64 second = controller()->tableBills().at(1).toMap().value(QStringLiteral("id")).toLongLong();
         QVERIFY(ui->click(QStringLiteral("tableBill_1_tap")));
         QTRY_COMPARE(UiBus::instance().openDialogCount(), 0);
@@ -350,7 +339,7 @@ private Q_SLOTS:
         QVERIFY(argument.item);
         QCOMPARE(argument.item->id, std::optional<qint64>(second));
         QCOMPARE(argument.table->areaUnitId, std::optional<qint64>(1103));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The dialog's "Tạo đơn mới" starts a further bill on the same table.
@@ -359,13 +348,13 @@ private Q_SLOTS:
         QVERIFY(openCafe(kPhone));
         QVERIFY(ui->click(QStringLiteral("tableTile_1101_tap")));
         QTRY_COMPARE(UiBus::instance().openDialogCount(), 1);
-        QTRY_VERIFY(shown(QStringLiteral("dialogButton_confirm")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("dialogButton_confirm")));
         QTest::qWait(300);
         QVERIFY(ui->click(QStringLiteral("dialogButton_confirm")));
         QTRY_COMPARE(SessionFixture::route(), TableCtrlImp::kCreateOrderRoute);
         QVERIFY(!topArgument().item);
         QCOMPARE(topArgument().table->areaUnitId, std::optional<qint64>(1101));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // ---- the area picker ----
@@ -378,9 +367,9 @@ private Q_SLOTS:
         QVERIFY(openCafe(kPhone));
         QVERIFY(ui->click(QStringLiteral("tableAreaMenu_tap")));
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 1);
-        QTRY_VERIFY(shown(QStringLiteral("tableFilterArea_1")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("tableFilterArea_1")));
         // The grid never shows the all entry.
-        QVERIFY(!shown(QStringLiteral("tableFilterArea_0")));
+        QVERIFY(!ui->isShown(QStringLiteral("tableFilterArea_0")));
         QVERIFY(ui->click(QStringLiteral("tableFilterArea_1")));
         QTRY_COMPARE(controller()->filterAreaId(), 1001);
         QVERIFY(ui->click(QStringLiteral("tableFilterArea_2")));
@@ -391,32 +380,32 @@ private Q_SLOTS:
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
         QCOMPARE(controller()->selectedAreaId(), 1002);
         QCOMPARE(controller()->filterAreaId(), 1002);
-        QTRY_VERIFY(!shown(QStringLiteral("tableArea_1001")));
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("tableArea_1001")));
 
         // Skip: the area shown stays, the highlight goes back to it.
         TapGuard::shared().reset();
         QVERIFY(ui->click(QStringLiteral("tableAreaMenu_tap")));
-        QTRY_VERIFY(shown(QStringLiteral("tableFilterArea_1")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("tableFilterArea_1")));
         QVERIFY(ui->click(QStringLiteral("tableFilterArea_1")));
         QTRY_COMPARE(controller()->filterAreaId(), 1001);
         QVERIFY(ui->click(QStringLiteral("backConfirmButton_skip")));
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
         QCOMPARE(controller()->selectedAreaId(), 1002);
         QTRY_COMPARE(controller()->filterAreaId(), 1002);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void applyWithoutATapKeepsAllAreas()
     {
         QVERIFY(openCafe(kPhone));
         QVERIFY(ui->click(QStringLiteral("tableAreaMenu_tap")));
-        QTRY_VERIFY(shown(QStringLiteral("backConfirmButton_apply")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("backConfirmButton_apply")));
         QVERIFY(ui->click(QStringLiteral("backConfirmButton_apply")));
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
         QCOMPARE(controller()->selectedAreaId(), 0);
-        QVERIFY(shown(QStringLiteral("tableArea_1001")));
-        QVERIFY(shown(QStringLiteral("tableArea_1002")));
-        noWarnings();
+        QVERIFY(ui->isShown(QStringLiteral("tableArea_1001")));
+        QVERIFY(ui->isShown(QStringLiteral("tableArea_1002")));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // An area chosen on the page and highlighted in the picker that is deleted elsewhere: after
@@ -428,7 +417,7 @@ private Q_SLOTS:
         QVERIFY(openCafe(size));
         QVERIFY(ui->click(size == kPhone ? QStringLiteral("tableAreaChip_2") : QStringLiteral("tableAreaRow_2_tap")));
         QTRY_COMPARE(controller()->selectedAreaId(), 1002);
-        QCOMPARE(text(QStringLiteral("tableCount_empty")), QStringLiteral("1"));
+        QCOMPARE(ui->text(QStringLiteral("tableCount_empty")), QStringLiteral("1"));
         // GIVEN Sân vườn goes on the back-end, deleted from another device
         server.collection(AreaEndpoints::areaCollection)->remove(101, 1002);
         // WHEN the page reloads
@@ -438,11 +427,11 @@ private Q_SLOTS:
         // THEN every area shows again, with the totals
         QTRY_COMPARE(controller()->selectedAreaId(), 0);
         QCOMPARE(controller()->filterAreaId(), 0);
-        QTRY_VERIFY(shown(QStringLiteral("tableArea_1001")));
-        QVERIFY(!ui->item(QStringLiteral("tableArea_1002")) || !shown(QStringLiteral("tableArea_1002")));
-        QCOMPARE(text(QStringLiteral("tableCount_empty")), QStringLiteral("2"));
-        QCOMPARE(text(QStringLiteral("tableCount_using")), QStringLiteral("2"));
-        noWarnings();
+        QTRY_VERIFY(ui->isShown(QStringLiteral("tableArea_1001")));
+        QVERIFY(!ui->item(QStringLiteral("tableArea_1002")) || !ui->isShown(QStringLiteral("tableArea_1002")));
+        QCOMPARE(ui->text(QStringLiteral("tableCount_empty")), QStringLiteral("2"));
+        QCOMPARE(ui->text(QStringLiteral("tableCount_using")), QStringLiteral("2"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The picker's highlighted area went with a reload while it was open: apply closes it
@@ -451,7 +440,7 @@ private Q_SLOTS:
     {
         QVERIFY(openCafe(kPhone));
         QVERIFY(ui->click(QStringLiteral("tableAreaMenu_tap")));
-        QTRY_VERIFY(shown(QStringLiteral("tableFilterArea_2")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("tableFilterArea_2")));
         QVERIFY(ui->click(QStringLiteral("tableFilterArea_2")));
         QTRY_COMPARE(controller()->filterAreaId(), 1002);
         QCOMPARE(controller()->applyFilter(false), 2);
@@ -461,7 +450,7 @@ private Q_SLOTS:
         controller()->setFilterAreaId(0);
         QCOMPARE(controller()->applyFilter(true), -1); // the form's picker needs a real area
         QCOMPARE(controller()->applyFilter(false), 0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 
