@@ -1,8 +1,8 @@
 #pragma once
 
 // The window the page tests of the shared order views draw in: the page harness with the overlay,
-// the Material style and the translations, the text of an item by its objectName, and the QML
-// warnings collected on the way.
+// the Material style and the translations (the harness reads the items and collects the QML
+// warnings).
 
 #include "assets.h"
 #include "platform/uibus/uibus.h"
@@ -42,11 +42,6 @@ public:
     }
     void stop() { ui.reset(); }
 
-    [[nodiscard]] QString textOf(const QString &name) const
-    {
-        QQuickItem *i = ui->item(name);
-        return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
-    }
     /// Replaces the whole text of the input `name` (its text field, or the item itself) by typing
     /// `text` over it, key by key, as the cashier would.
     bool retype(const QString &name, const QString &text)
@@ -60,18 +55,8 @@ public:
         QTest::qWait(10);
         return true;
     }
-    /// The QML warnings seen since `clear`, one a line ("" when none).
-    [[nodiscard]] QString warnings() const { return ui->warnings.join(QLatin1Char('\n')); }
 
     std::unique_ptr<test::PageHarness> ui;
 };
-
-/// The window sizes every page case runs at.
-inline void addSizes()
-{
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("phone") << test::kPhone;
-    QTest::newRow("desktop") << test::kDesktop;
-}
 
 } // namespace qorv::comptest

@@ -133,6 +133,8 @@ public:
     {
         return PageHarness::inside(row(view, r), name);
     }
+    /// The "text" of `item`, or "<none>" (unlike PageHarness::textOf's "", a missing item never
+    /// passes for an empty text).
     [[nodiscard]] static QString textOf(QQuickItem *item)
     {
         return item ? item->property("text").toString() : QStringLiteral("<none>");

@@ -25,13 +25,6 @@ Q_IMPORT_QML_PLUGIN(Qorv_BillPlugin)
 using namespace qorv;
 using namespace qorv::test;
 
-namespace {
-QString textOf(QQuickItem *item)
-{
-    return item ? item->property("text").toString() : QString();
-}
-} // namespace
-
 class TestBarcodePage : public QObject
 {
     Q_OBJECT
@@ -40,13 +33,6 @@ class TestBarcodePage : public QObject
     std::unique_ptr<CartSession> s;
     std::unique_ptr<PageHarness> ui;
 
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
-    bool showWindow(QSize size)
-    {
-        ui->window->resize(size);
-        AppConfig::instance().setViewSize(size);
-        return QTest::qWaitForWindowExposed(ui->window);
-    }
     /// What a hand scanner does: the code's keystrokes into the focused field, then Enter.
     void scanWithKeys(const QString &code)
     {
@@ -85,12 +71,12 @@ private Q_SLOTS:
     void scannerKeystrokes()
     {
         QFETCH(QSize, size);
-        QVERIFY(showWindow(size));
+        QVERIFY(ui->showWindow(size));
         auto c = s->controller();
         c->setPageCheck({});
         c->createOrderWithBarcode();
         QTRY_VERIFY(ui->isShown(QStringLiteral("barcodePage_code")));
-        QCOMPARE(textOf(ui->item(QStringLiteral("bottomSheet_title"))), QStringLiteral("Bán hàng"));
+        QCOMPARE(PageHarness::textOf(ui->item(QStringLiteral("bottomSheet_title"))), QStringLiteral("Bán hàng"));
         QVERIFY(ui->isShown(QStringLiteral("barcodePage_empty")));
         QVERIFY(!ui->isShown(QStringLiteral("barcodePage_continue")));
         QVERIFY(ui->isShown(QStringLiteral("barcodePage_noCamera")));
@@ -98,14 +84,17 @@ private Q_SLOTS:
 
         scanWithKeys(QStringLiteral("8935049500308"));
         QTRY_VERIFY(ui->isShown(QStringLiteral("barcodePage_line_0")));
-        QCOMPARE(textOf(ui->item(QStringLiteral("barcodePage_code"))), QString()); // cleared for the next
+        QCOMPARE(PageHarness::textOf(ui->item(QStringLiteral("barcodePage_code"))), QString()); // cleared for the next
         scanWithKeys(QStringLiteral("8935049500308"));
-        QTRY_COMPARE(textOf(ui->item(QStringLiteral("barcodePage_line_0_quantity"))), QStringLiteral("2"));
+        QTRY_COMPARE(PageHarness::textOf(ui->item(QStringLiteral("barcodePage_line_0_quantity"))), QStringLiteral("2"));
         scanWithKeys(QStringLiteral("8938505970021"));
         QTRY_VERIFY(ui->isShown(QStringLiteral("barcodePage_line_1")));
-        QCOMPARE(textOf(ui->item(QStringLiteral("barcodePage_line_0_name"))), QStringLiteral("Coca-Cola lon"));
-        QCOMPARE(textOf(ui->item(QStringLiteral("barcodePage_line_1_name"))), QStringLiteral("Cà phê sữa đá"));
-        QVERIFY(textOf(ui->item(QStringLiteral("barcodePage_continue_label"))).contains(QStringLiteral("Tiếp tục"))
+        QCOMPARE(
+            PageHarness::textOf(ui->item(QStringLiteral("barcodePage_line_0_name"))), QStringLiteral("Coca-Cola lon"));
+        QCOMPARE(
+            PageHarness::textOf(ui->item(QStringLiteral("barcodePage_line_1_name"))), QStringLiteral("Cà phê sữa đá"));
+        QVERIFY(PageHarness::textOf(ui->item(QStringLiteral("barcodePage_continue_label")))
+                    .contains(QStringLiteral("Tiếp tục"))
             || ui->isShown(QStringLiteral("barcodePage_continue")));
         auto *holder = Registry::instance().find<BarcodeCtrl>();
         QVERIFY(holder);
@@ -119,7 +108,7 @@ private Q_SLOTS:
         QCOMPARE(c->state().listProductOrder.at(0)->quantity, 2.0);
         QCOMPARE(c->state().listProductOrder.at(1)->productProductUnitId, 22);
         QCOMPARE(c->state().listProductOrder.at(1)->quantity, 1.0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void backHandsTheLinesBack_data()
@@ -133,7 +122,7 @@ private Q_SLOTS:
     void backHandsTheLinesBack()
     {
         QFETCH(QString, how);
-        QVERIFY(showWindow(kDesktop));
+        QVERIFY(ui->showWindow(kDesktop));
         auto c = s->controller();
         c->setPageCheck({});
         c->createOrderWithBarcode();
@@ -143,14 +132,16 @@ private Q_SLOTS:
         QTRY_VERIFY(ui->isShown(QStringLiteral("barcodePage_line_0")));
         scanWithKeys(QStringLiteral("8938505970021"));
         QTRY_VERIFY(ui->isShown(QStringLiteral("barcodePage_line_1")));
-        QTRY_COMPARE(textOf(ui->item(QStringLiteral("barcodePage_continue_count"))), QStringLiteral("2"));
-        QCOMPARE(textOf(ui->item(QStringLiteral("barcodePage_line_1_amount"))), QStringLiteral("79,000 ₫"));
+        QTRY_COMPARE(PageHarness::textOf(ui->item(QStringLiteral("barcodePage_continue_count"))), QStringLiteral("2"));
+        QCOMPARE(
+            PageHarness::textOf(ui->item(QStringLiteral("barcodePage_line_1_amount"))), QStringLiteral("79,000 ₫"));
         QVERIFY(ui->isShown(QStringLiteral("barcodePage_line_1_image")));
         QVERIFY(ui->click(PageHarness::inside(
             ui->item(QStringLiteral("barcodePage_line_1_quantity")), QStringLiteral("quantityMinus"))));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("barcodePage_line_1")));
-        QTRY_COMPARE(textOf(ui->item(QStringLiteral("barcodePage_continue_count"))), QStringLiteral("1"));
-        QCOMPARE(textOf(ui->item(QStringLiteral("barcodePage_continue_money"))), QStringLiteral("18,000 ₫"));
+        QTRY_COMPARE(PageHarness::textOf(ui->item(QStringLiteral("barcodePage_continue_count"))), QStringLiteral("1"));
+        QCOMPARE(
+            PageHarness::textOf(ui->item(QStringLiteral("barcodePage_continue_money"))), QStringLiteral("18,000 ₫"));
 
         if (how == QLatin1String("escape")) {
             ui->item(QStringLiteral("barcodePage_code"))->forceActiveFocus();
@@ -162,7 +153,7 @@ private Q_SLOTS:
         QTRY_COMPARE(c->state().listProductOrder.size(), 1);
         QCOMPARE(c->state().listProductOrder.at(0)->productProductUnitId, 321);
         QCOMPARE(c->state().listProductOrder.at(0)->quantity, 1.0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 

@@ -31,7 +31,6 @@ class TestBillFilterPage : public QObject
 {
     Q_OBJECT
 
-    void noWarnings() { QVERIFY2(window.warnings().isEmpty(), qPrintable(window.warnings())); }
     /// The list the filter reads: `query` with the tab `status` selected.
     void listWith(const OrderRequest &query, std::optional<int> status)
     {
@@ -102,7 +101,7 @@ private Q_SLOTS:
     // GIVEN a list with no period, THEN the sheet shows no day twice and no "Xóa"; "Hôm nay"
     // from the ready-made periods sets both days; "Áp dụng" gives the list the selected tab and
     // the whole of today.
-    void todayApplied_data() { addSizes(); }
+    void todayApplied_data() { addPhoneAndDesktopRows(); }
     void todayApplied()
     {
         QFETCH(QSize, size);
@@ -110,25 +109,25 @@ private Q_SLOTS:
         QVERIFY(ui->open(kUnderPage, {}, size));
         auto filtering = launch(FilterBillSheet::show());
         QVERIFY(filterShown());
-        QCOMPARE(window.textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Bộ lọc"));
-        QCOMPARE(window.textOf(QStringLiteral("filterBill_timeText")), QStringLiteral("Thời gian"));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Bộ lọc"));
+        QCOMPARE(ui->text(QStringLiteral("filterBill_timeText")), QStringLiteral("Thời gian"));
         QCOMPARE(dayShown(QStringLiteral("filterBill_from")), kNoDay);
         QCOMPARE(dayShown(QStringLiteral("filterBill_to")), kNoDay);
         QVERIFY(!deleteShown());
-        QCOMPARE(window.textOf(QStringLiteral("backConfirmButton_skip")), QStringLiteral("bills_removeFilterText"));
-        QCOMPARE(window.textOf(QStringLiteral("backConfirmButton_apply")), QStringLiteral("bills_applyText"));
+        QCOMPARE(ui->text(QStringLiteral("backConfirmButton_skip")), QStringLiteral("bills_removeFilterText"));
+        QCOMPARE(ui->text(QStringLiteral("backConfirmButton_apply")), QStringLiteral("bills_applyText"));
 
         QVERIFY(ui->click(QStringLiteral("filterBill_optional")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("filterBillPeriods")));
         QQuickItem *periods = ui->item(QStringLiteral("filterBillPeriods"));
         QCOMPARE(PageHarness::inside(periods, QStringLiteral("bottomSheet_title"))->property("text").toString(),
             QStringLiteral("Chọn khoảng thời gian"));
-        QCOMPARE(window.textOf(QStringLiteral("filterBillPeriods_heading_0")), QStringLiteral("Gợi ý"));
-        QCOMPARE(window.textOf(QStringLiteral("filterBillPeriods_heading_1")), QStringLiteral("Tháng"));
-        QCOMPARE(window.textOf(QStringLiteral("filterBillPeriods_heading_2")), QStringLiteral("Quý"));
-        QCOMPARE(window.textOf(QStringLiteral("filterBillPeriods_chip_0_0")), QStringLiteral("Hôm nay"));
-        QCOMPARE(window.textOf(QStringLiteral("filterBillPeriods_chip_1_11")), QStringLiteral("Tháng 12"));
-        QCOMPARE(window.textOf(QStringLiteral("filterBillPeriods_chip_2_3")), QStringLiteral("Quý 4"));
+        QCOMPARE(ui->text(QStringLiteral("filterBillPeriods_heading_0")), QStringLiteral("Gợi ý"));
+        QCOMPARE(ui->text(QStringLiteral("filterBillPeriods_heading_1")), QStringLiteral("Tháng"));
+        QCOMPARE(ui->text(QStringLiteral("filterBillPeriods_heading_2")), QStringLiteral("Quý"));
+        QCOMPARE(ui->text(QStringLiteral("filterBillPeriods_chip_0_0")), QStringLiteral("Hôm nay"));
+        QCOMPARE(ui->text(QStringLiteral("filterBillPeriods_chip_1_11")), QStringLiteral("Tháng 12"));
+        QCOMPARE(ui->text(QStringLiteral("filterBillPeriods_chip_2_3")), QStringLiteral("Quý 4"));
         const double chipWidth = ui->item(QStringLiteral("filterBillPeriods_chip_0_0"))->width();
         QCOMPARE(chipWidth, size.width() * (size == kPhone ? 0.2 : 0.1));
         QVERIFY(ui->click(QStringLiteral("filterBillPeriods_chip_0_0")));
@@ -147,13 +146,13 @@ private Q_SLOTS:
         QCOMPARE(*filtering->result, expected);
         QTRY_VERIFY(!ui->isShown(QStringLiteral("filterBillPage")));
         QTRY_VERIFY(!Registry::instance().isRegistered<FilterBillCtrl>());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The ready-made periods are those of the day the sheet opens: "Tháng 2" of a leap year ends
     // on the 29th, "Quý 4" runs from 1 October to 31 December; a dismissed periods sheet changes
     // nothing.
-    void chipsOfTheDay_data() { addSizes(); }
+    void chipsOfTheDay_data() { addPhoneAndDesktopRows(); }
     void chipsOfTheDay()
     {
         QFETCH(QSize, size);
@@ -178,12 +177,12 @@ private Q_SLOTS:
         QCOMPARE(dayShown(QStringLiteral("filterBill_from")), QStringLiteral("01/10/2028"));
         QVERIFY(ui->isShown(QStringLiteral("filterBillPage")));
         QVERIFY(!filtering->done);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a list filtered on a period, THEN the sheet starts from it; "Xóa" empties both days
     // and hides itself; a second tap within 2 seconds is ignored.
-    void deleteLink_data() { addSizes(); }
+    void deleteLink_data() { addPhoneAndDesktopRows(); }
     void deleteLink()
     {
         QFETCH(QSize, size);
@@ -219,13 +218,13 @@ private Q_SLOTS:
         OrderRequest expected;
         expected.status = 0;
         QCOMPARE(*filtering->result, expected);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The calendars: with a to day set, the from calendar offers no later day; with a from day
     // set, the to calendar no earlier one; a chosen day is written "dd/MM/yyyy", a cancelled
     // calendar changes nothing. Applying with only a from day sends no to date.
-    void calendars_data() { addSizes(); }
+    void calendars_data() { addPhoneAndDesktopRows(); }
     void calendars()
     {
         QFETCH(QSize, size);
@@ -274,11 +273,11 @@ private Q_SLOTS:
         expected.status = 2;
         expected.fromDate = QStringLiteral("2026-02-03 00:00:00");
         QCOMPARE(*filtering->result, expected);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // Dismissed (the close button), the sheet gives nothing and its controller goes with it.
-    void dismissed_data() { addSizes(); }
+    void dismissed_data() { addPhoneAndDesktopRows(); }
     void dismissed()
     {
         QFETCH(QSize, size);
@@ -300,7 +299,7 @@ private Q_SLOTS:
         QCOMPARE(dayShown(QStringLiteral("filterBill_from")), kNoDay);
         QVERIFY(ui->click(QStringLiteral("bottomSheet_close")));
         QTRY_VERIFY(again->done);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
 private:

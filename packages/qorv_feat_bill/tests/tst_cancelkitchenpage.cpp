@@ -42,8 +42,6 @@ class TestCancelKitchenPage : public QObject
 {
     Q_OBJECT
 
-    QString textOf(const QString &name) const { return window.textOf(name); }
-    void noWarnings() { QVERIFY2(window.warnings().isEmpty(), qPrintable(window.warnings())); }
     bool sheetShown()
     {
         return QTest::qWaitFor([this] {
@@ -79,7 +77,7 @@ private Q_SLOTS:
     // GIVEN a line of which 5 went to the kitchen and 2 were served, removed from the bill, THEN
     // the sheet proposes 5; confirming that is refused (it closes with nothing and says why);
     // opened again, 3 typed give a quantity of 2 and 3 cancelled.
-    void servedDishes_data() { addSizes(); }
+    void servedDishes_data() { addPhoneAndDesktopRows(); }
     void servedDishes()
     {
         QFETCH(QSize, size);
@@ -87,9 +85,9 @@ private Q_SLOTS:
         QVERIFY(ui->open(kUnderPage, {}, size));
         auto refused = launch(CancelKitchenSheet::show(sentLine(5, 2), 5));
         QVERIFY(sheetShown());
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Xác nhận huỷ"));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Xác nhận huỷ"));
         QCOMPARE(question(), QStringLiteral("Bạn có chắc muốn huỷ 5/<b>5</b> <b>Cà phê sữa đá</b>"));
-        QCOMPARE(textOf(QStringLiteral("cancelKitchen_quantityLabel")), QStringLiteral("Số lượng muốn huỷ"));
+        QCOMPARE(ui->text(QStringLiteral("cancelKitchen_quantityLabel")), QStringLiteral("Số lượng muốn huỷ"));
         QCOMPARE(ui->fieldText(QStringLiteral("quantityInput")), QStringLiteral("5"));
         QQuickItem *image = ui->item(QStringLiteral("cancelKitchen_image"));
         QVERIFY(image);
@@ -97,8 +95,8 @@ private Q_SLOTS:
         QCOMPARE(image->height(), 80.0);
         QVERIFY(!image->property("isGas").toBool());
         QVERIFY(!ui->item(QStringLiteral("quantityPlus"))->isEnabled());
-        QCOMPARE(textOf(QStringLiteral("backConfirmButton_skip")), QStringLiteral("order_back"));
-        QCOMPARE(textOf(QStringLiteral("backConfirmButton_apply")), QStringLiteral("order_sure"));
+        QCOMPARE(ui->text(QStringLiteral("backConfirmButton_skip")), QStringLiteral("order_back"));
+        QCOMPARE(ui->text(QStringLiteral("backConfirmButton_apply")), QStringLiteral("order_sure"));
         QVERIFY(ui->click(QStringLiteral("backConfirmButton_apply")));
         QTRY_VERIFY(refused->done);
         QVERIFY(!refused->result);
@@ -118,11 +116,11 @@ private Q_SLOTS:
         QCOMPARE(accepted->result->quantity, 2.0);
         QCOMPARE(accepted->result->canceledQuantity, 3.0);
         QCOMPARE(accepted->result->id, std::optional<qint64>(12));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // More than was sent typed: the field shows what was sent; minus and plus step by 1 up to it.
-    void heldToWhatWasSent_data() { addSizes(); }
+    void heldToWhatWasSent_data() { addPhoneAndDesktopRows(); }
     void heldToWhatWasSent()
     {
         QFETCH(QSize, size);
@@ -145,12 +143,12 @@ private Q_SLOTS:
         QVERIFY(cancelling->result);
         QCOMPARE(cancelling->result->quantity, 0.0);
         QCOMPARE(cancelling->result->canceledQuantity, 5.0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // "Quay lại" closes with nothing; the controller goes with the sheet. A fuel store shows the
     // gas cylinder in place of a missing picture.
-    void back_data() { addSizes(); }
+    void back_data() { addPhoneAndDesktopRows(); }
     void back()
     {
         QFETCH(QSize, size);
@@ -166,12 +164,12 @@ private Q_SLOTS:
         QVERIFY(UiBus::instance().history().isEmpty()
             || UiBus::instance().history().last().kind != QStringLiteral("snackbar"));
         QTRY_VERIFY(!Registry::instance().isRegistered<CancelKitchenCtrl>());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // Opened at its address with the line's fields as the selling logic hands them (the record's
     // variant map, toppings included): the line it closes with reads back whole.
-    void openedByAddress_data() { addSizes(); }
+    void openedByAddress_data() { addPhoneAndDesktopRows(); }
     void openedByAddress()
     {
         QFETCH(QSize, size);
@@ -198,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(back->canceledQuantity, 3.0);
         QCOMPARE(back->toppings.size(), 1);
         QCOMPARE(back->toppings.first().productName, QStringLiteral("Trân châu"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
 private:

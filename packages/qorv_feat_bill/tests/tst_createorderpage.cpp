@@ -61,13 +61,6 @@ class TestCreateOrderPage : public QObject
     static OrderLineListModel *grid() { return controller()->listProductModel(); }
     static OrderLineListModel *cart() { return controller()->listProductOrderModel(); }
 
-    QString text(const QString &name) const
-    {
-        QQuickItem *item = ui->item(name);
-        return item ? item->property("text").toString() : QString();
-    }
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
-
     /// Logs in, opens "/createorder" as the home tile does and waits for its first product page.
     bool open(const DemoLogin &account, QSize size)
     {
@@ -183,8 +176,8 @@ private Q_SLOTS:
         QVERIFY(open(cafeCashier(), size));
         QVERIFY(ui->isShown(layout));
         QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_tile_1")));
-        QCOMPARE(text(QStringLiteral("createOrder_tile_1_name")), grid()->lineAt(1)->productName);
-        QCOMPARE(text(QStringLiteral("createOrder_tile_1_price")), money(grid()->lineAt(1)->salePrice));
+        QCOMPARE(ui->text(QStringLiteral("createOrder_tile_1_name")), grid()->lineAt(1)->productName);
+        QCOMPARE(ui->text(QStringLiteral("createOrder_tile_1_price")), money(grid()->lineAt(1)->salePrice));
         QVERIFY(grid()->lineAt(0)->isAddProduct);
         QVERIFY(controller()->listCategory().size() > 1);
         QVERIFY(!controller()->listCategory().first().id.has_value());
@@ -195,13 +188,13 @@ private Q_SLOTS:
         QVERIFY(!ui->isShown(QStringLiteral("createOrder_cartBar")));
         if (size == kDesktop) {
             QVERIFY(ui->isShown(QStringLiteral("createOrder_emptyCart")));
-            QCOMPARE(text(QStringLiteral("createOrder_finalAmount_value")), money(0));
-            QCOMPARE(text(QStringLiteral("createOrder_home_text")), QStringLiteral("Trang chủ"));
+            QCOMPARE(ui->text(QStringLiteral("createOrder_finalAmount_value")), money(0));
+            QCOMPARE(ui->text(QStringLiteral("createOrder_home_text")), QStringLiteral("Trang chủ"));
         } else {
             // The café names its picking view "Tạo đơn" (its BILL_ORDER entry).
-            QCOMPARE(text(QStringLiteral("createOrderAppBar_title")), QStringLiteral("Tạo đơn"));
+            QCOMPARE(ui->text(QStringLiteral("createOrderAppBar_title")), QStringLiteral("Tạo đơn"));
         }
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void threeTapsMakeOneLineOfThree_data() { sizes_data(); }
@@ -221,18 +214,18 @@ private Q_SLOTS:
         QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_tile_%1_stepper").arg(row)));
         if (size == kPhone) {
             QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_cartBar")));
-            QCOMPARE(text(QStringLiteral("createOrder_cartBar_count")), QStringLiteral("1"));
-            QCOMPARE(text(QStringLiteral("createOrder_cartBar_money")), money(3 * product->salePrice));
+            QCOMPARE(ui->text(QStringLiteral("createOrder_cartBar_count")), QStringLiteral("1"));
+            QCOMPARE(ui->text(QStringLiteral("createOrder_cartBar_money")), money(3 * product->salePrice));
         }
         showCart(size);
         QTRY_COMPARE(cart()->count(), 1);
         QCOMPARE(cart()->lineAt(0).get(), product.get());
         QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_line_0")));
-        QCOMPARE(text(QStringLiteral("createOrder_line_0_name")), product->productName + QLatin1Char(' '));
-        QCOMPARE(text(QStringLiteral("createOrder_line_0_amount")), money(3 * product->salePrice));
-        QTRY_COMPARE(text(QStringLiteral("createOrder_finalAmount_value")), money(controller()->totalAmount()));
+        QCOMPARE(ui->text(QStringLiteral("createOrder_line_0_name")), product->productName + QLatin1Char(' '));
+        QCOMPARE(ui->text(QStringLiteral("createOrder_line_0_amount")), money(3 * product->salePrice));
+        QTRY_COMPARE(ui->text(QStringLiteral("createOrder_finalAmount_value")), money(controller()->totalAmount()));
         QVERIFY(controller()->totalAmount() > 0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // WHEN a product with toppings is tapped on the desktop, THEN the topping picker opens in a
@@ -259,10 +252,10 @@ private Q_SLOTS:
         QCOMPARE(line->productName, product->productName);
         QCOMPARE(line->toppings.size(), 1);
         QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_line_0_toppings")));
-        QVERIFY(text(QStringLiteral("orderToppingText_text")).contains(line->toppings.first().productName));
+        QVERIFY(ui->text(QStringLiteral("orderToppingText_text")).contains(line->toppings.first().productName));
         QCOMPARE(controller()->amountSum(), line->salePrice + line->toppings.first().amount);
-        QTRY_COMPARE(text(QStringLiteral("createOrder_finalAmount_value")), money(controller()->totalAmount()));
-        noWarnings();
+        QTRY_COMPARE(ui->text(QStringLiteral("createOrder_finalAmount_value")), money(controller()->totalAmount()));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void aGroupTabShowsItsProducts_data() { sizes_data(); }
@@ -292,7 +285,7 @@ private Q_SLOTS:
         showCart(size);
         QTRY_COMPARE(cart()->count(), 1);
         QCOMPARE(cart()->lineAt(0)->groupId, std::optional<qint64>(groupId));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void aSearchShowsWhatMatches_data() { sizes_data(); }
@@ -324,7 +317,7 @@ private Q_SLOTS:
         showCart(size);
         QTRY_COMPARE(cart()->count(), 1);
         QCOMPARE(cart()->lineAt(0)->productName, wanted);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void theTotalsFollowTheCart_data() { sizes_data(); }
@@ -346,19 +339,19 @@ private Q_SLOTS:
         QTRY_COMPARE(cart()->count(), 2);
         const double goods = 2 * first->salePrice + second->salePrice;
         QTRY_COMPARE(controller()->amountSum(), goods);
-        QTRY_COMPARE(text(QStringLiteral("createOrder_finalAmount_value")), money(controller()->totalAmount()));
+        QTRY_COMPARE(ui->text(QStringLiteral("createOrder_finalAmount_value")), money(controller()->totalAmount()));
         QVERIFY(!ui->isShown(QStringLiteral("createOrder_paymentDetails")));
         QVERIFY(ui->click(QStringLiteral("createOrder_paymentBlock_tap")));
         QTRY_VERIFY(controller()->isExpandPayment());
         if (controller()->regions().value(QStringLiteral("ND/BH")).toMap().value(QStringLiteral("active")).toBool()) {
             QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_goodsAmount")));
-            QCOMPARE(text(QStringLiteral("createOrder_goodsAmount_value")), money(goods));
+            QCOMPARE(ui->text(QStringLiteral("createOrder_goodsAmount_value")), money(goods));
         }
         QVERIFY(ui->click(QStringLiteral("createOrder_line_1_remove_tap")));
         QTRY_COMPARE(cart()->count(), 1);
         QTRY_COMPARE(controller()->amountSum(), 2 * first->salePrice);
-        QTRY_COMPARE(text(QStringLiteral("createOrder_finalAmount_value")), money(controller()->totalAmount()));
-        noWarnings();
+        QTRY_COMPARE(ui->text(QStringLiteral("createOrder_finalAmount_value")), money(controller()->totalAmount()));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void theFooterLinesOpenTheirEditors_data()
@@ -389,7 +382,7 @@ private Q_SLOTS:
         QCOMPARE(sheets().last(), sheet);
         UiBus::instance().closeTopSheet();
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void theActionBarSavesAndPays_data()
@@ -423,7 +416,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!snackBars().isEmpty());
         QCOMPARE(snackBars().last().first, QStringLiteral("order_noteListProd"));
         QCOMPARE(Tr::instance().t(snackBars().last().first), QStringLiteral("Danh sách sản phẩm không được để trống"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // While a bill is being stored the bar's actions and its menu's are off: a tap stores nothing;
@@ -451,7 +444,7 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("createOrder_menuPay_tap")));
         QTRY_VERIFY(!snackBars().isEmpty());
         QCOMPARE(snackBars().last().first, QStringLiteral("order_noteListProd"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void oneQuantityChangeRedrawsOneRow_data() { sizes_data(); }
@@ -486,7 +479,7 @@ private Q_SLOTS:
             redrawn += after.at(row)->property("updates").toInt() != updates.at(row) ? 1 : 0;
         QCOMPARE(redrawn, 1);
         QVERIFY(after.at(1)->property("updates").toInt() > updates.at(1));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void backOnANewSale_data()
@@ -522,7 +515,7 @@ private Q_SLOTS:
             QTRY_VERIFY(SessionFixture::route() != RoutePageOrder::createOrderRoute);
             QTRY_VERIFY(!controller());
         }
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // On the phone the cart bar leads to the order panel ("Tạo đơn hàng"), whose back arrow and
@@ -534,7 +527,7 @@ private Q_SLOTS:
         QVERIFY(tapTile(row));
         showCart(kPhone);
         QVERIFY(!controller()->isSelectProduct());
-        QCOMPARE(text(QStringLiteral("createOrderAppBar_title")), QStringLiteral("Tạo đơn hàng"));
+        QCOMPARE(ui->text(QStringLiteral("createOrderAppBar_title")), QStringLiteral("Tạo đơn hàng"));
         QVERIFY(ui->isShown(QStringLiteral("createOrder_actionBar")));
         QVERIFY(!ui->isShown(QStringLiteral("createOrder_cartBar")));
         QVERIFY(ui->click(QStringLiteral("createOrderAppBar_back")));
@@ -546,7 +539,7 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("createOrder_addProd_tap")));
         QTRY_VERIFY(controller()->isSelectProduct());
         QCOMPARE(SessionFixture::route(), RoutePageOrder::createOrderRoute);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The fuel station records a buyer: the buyer line opens its sheet, and the name accepted there
@@ -557,7 +550,7 @@ private Q_SLOTS:
         QVERIFY(open(cashier, kDesktop));
         QTRY_VERIFY(controller()->isBuyer());
         QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_buyer_tap")));
-        QCOMPARE(text(QStringLiteral("createOrder_buyer_value")), QStringLiteral(" -"));
+        QCOMPARE(ui->text(QStringLiteral("createOrder_buyer_value")), QStringLiteral(" -"));
         QVERIFY(ui->click(QStringLiteral("createOrder_buyer_tap")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_buyerSheet")));
         QQuickItem *field = PageHarness::inside(
@@ -569,8 +562,8 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("createOrder_buyerSheet_accept_button")));
         QTRY_COMPARE(controller()->buyerName(), QStringLiteral("Lê Văn Tâm"));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("createOrder_buyerSheet")));
-        QCOMPARE(text(QStringLiteral("createOrder_buyer_value")), QStringLiteral("Lê Văn Tâm"));
-        noWarnings();
+        QCOMPARE(ui->text(QStringLiteral("createOrder_buyer_value")), QStringLiteral("Lê Văn Tâm"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void theDescriptionSheet()
@@ -590,8 +583,8 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("createOrder_descriptionSheet_confirm_button")));
         QTRY_COMPARE(controller()->description(), QStringLiteral("Ít đá"));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("createOrder_descriptionSheet")));
-        QCOMPARE(text(QStringLiteral("createOrder_descriptionText_text")), QStringLiteral("Ít đá"));
-        noWarnings();
+        QCOMPARE(ui->text(QStringLiteral("createOrder_descriptionText_text")), QStringLiteral("Ít đá"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void theFuelStationOpensItsScreen_data() { sizes_data(); }
@@ -615,11 +608,11 @@ private Q_SLOTS:
         QVERIFY(ui->isShown(layout));
         QTRY_VERIFY(controller()->isGas());
         if (size == kPhone) {
-            QCOMPARE(text(QStringLiteral("createOrderAppBar_title")), QStringLiteral("Bán hàng"));
+            QCOMPARE(ui->text(QStringLiteral("createOrderAppBar_title")), QStringLiteral("Bán hàng"));
             QVERIFY(!ui->isShown(QStringLiteral("createOrder_barcode")));
         }
         QVERIFY(!ui->isShown(QStringLiteral("createOrder_tile_1_stepper")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void theFuelPanelSellsByLitreAndByMoney_data() { sizes_data(); }
@@ -633,32 +626,32 @@ private Q_SLOTS:
         SellGasController *gas = controller()->gas();
         QVERIFY(gas);
         QTRY_COMPARE(controller()->listTableModel()->rowCount(), 4);
-        QTRY_COMPARE(text(QStringLiteral("sellTypeGas_value_field")), QStringLiteral("50,000"));
+        QTRY_COMPARE(ui->text(QStringLiteral("sellTypeGas_value_field")), QStringLiteral("50,000"));
         QCOMPARE(ui->item(QStringLiteral("sellTypeGas_suggestion_1"))->property("chosen").toBool(), true);
 
         QVERIFY(ui->click(QStringLiteral("sellTypeGas_mode_1")));
         QTRY_COMPARE(gas->sellType(), 1);
-        QCOMPARE(text(QStringLiteral("sellTypeGas_value_field")), QStringLiteral("5"));
-        QCOMPARE(text(QStringLiteral("sellTypeGas_unit")), QStringLiteral("Lít"));
+        QCOMPARE(ui->text(QStringLiteral("sellTypeGas_value_field")), QStringLiteral("5"));
+        QCOMPARE(ui->text(QStringLiteral("sellTypeGas_unit")), QStringLiteral("Lít"));
         QCOMPARE(ui->item(QStringLiteral("sellTypeGas_suggestion_1"))->property("chosen").toBool(), true);
         QCOMPARE(ui->item(QStringLiteral("sellTypeGas_suggestion_0"))->property("chosen").toBool(), false);
 
         // Typed after the 5: 512.345 litres, written back cut at the quantity decimals.
         QVERIFY(ui->type(QStringLiteral("sellTypeGas_value"), QStringLiteral("12.345")));
         const int scale = controller()->roundScaleQuantity();
-        QTRY_COMPARE(text(QStringLiteral("sellTypeGas_value_field")),
+        QTRY_COMPARE(ui->text(QStringLiteral("sellTypeGas_value_field")),
             CurrencyUtils::formatCurrencyForeign(QStringLiteral("512.345"), scale));
         QCOMPARE(gas->sellValue(), CurrencyUtils::formatNumberCurrency(gas->valueText()));
 
         QVERIFY(ui->click(QStringLiteral("sellTypeGas_suggestion_3")));
         QTRY_COMPARE(gas->sellValue(), 15.0);
-        QCOMPARE(text(QStringLiteral("sellTypeGas_value_field")), QStringLiteral("15"));
+        QCOMPARE(ui->text(QStringLiteral("sellTypeGas_value_field")), QStringLiteral("15"));
         QCOMPARE(ui->item(QStringLiteral("sellTypeGas_suggestion_3"))->property("chosen").toBool(), true);
         QCOMPARE(controller()->totalAmount(), 386925.0); // 15 × 23,450 = 351,750 and 10 % VAT
 
         QVERIFY(ui->click(QStringLiteral("sellTypeGas_mode_0")));
-        QTRY_COMPARE(text(QStringLiteral("sellTypeGas_value_field")), QStringLiteral("50,000"));
-        QCOMPARE(text(QStringLiteral("sellTypeGas_unit")), Tr::instance().t(QStringLiteral("bills_vnd")));
+        QTRY_COMPARE(ui->text(QStringLiteral("sellTypeGas_value_field")), QStringLiteral("50,000"));
+        QCOMPARE(ui->text(QStringLiteral("sellTypeGas_unit")), Tr::instance().t(QStringLiteral("bills_vnd")));
         QCOMPARE(controller()->totalAmount(), 50000.0);
 
         QCOMPARE(ui->item(QStringLiteral("gasPayment_method_0"))->property("chosen").toBool(), true);
@@ -667,7 +660,7 @@ private Q_SLOTS:
         QCOMPARE(ui->item(QStringLiteral("gasPayment_method_1"))->property("chosen").toBool(), true);
         QVERIFY(ui->click(QStringLiteral("gasPayment_debt_toggle")));
         QTRY_VERIFY(gas->isDebt());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void theHosePickerSwitchesTheHose_data() { sizes_data(); }
@@ -694,8 +687,8 @@ private Q_SLOTS:
         QTRY_COMPARE(controller()->tableMap().value(QStringLiteral("id")).toLongLong(), 9102);
         QCOMPARE(cart()->count(), 1);
         QCOMPARE(cart()->lineAt(0)->productProductUnitId, 621);
-        QTRY_VERIFY(text(QStringLiteral("createOrder_pump_text")).contains(QStringLiteral("Cột bơm 2")));
-        noWarnings();
+        QTRY_VERIFY(ui->text(QStringLiteral("createOrder_pump_text")).contains(QStringLiteral("Cột bơm 2")));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 

@@ -24,13 +24,6 @@ Q_IMPORT_QML_PLUGIN(Qorv_BillPlugin)
 using namespace qorv;
 using namespace qorv::test;
 
-namespace {
-QString textOf(QQuickItem *item)
-{
-    return item ? item->property("text").toString() : QString();
-}
-} // namespace
-
 class TestDiscountVatPage : public QObject
 {
     Q_OBJECT
@@ -40,7 +33,6 @@ class TestDiscountVatPage : public QObject
     /// The create-order controller of a page opened in the window: it outlives the page.
     std::unique_ptr<CreateOrderCtrlImp> panel;
 
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
     bool showWindow(QSize size)
     {
         ui->window->resize(size);
@@ -116,7 +108,8 @@ private Q_SLOTS:
         c->changeDiscountVatOrder();
         QTRY_VERIFY(ui->isShown(QStringLiteral("discountVat_switch")));
         QTRY_VERIFY(inWindow(QStringLiteral("discountVat_switch_toggle")));
-        QCOMPARE(textOf(ui->item(QStringLiteral("bottomSheet_title"))), QStringLiteral("Giảm trừ thuế (%)"));
+        QCOMPARE(
+            PageHarness::textOf(ui->item(QStringLiteral("bottomSheet_title"))), QStringLiteral("Giảm trừ thuế (%)"));
         QVERIFY(!ui->isShown(QStringLiteral("discountVat_rates")));
         QVERIFY(!ui->isShown(QStringLiteral("discountVat_amount")));
         QVERIFY(ui->isShown(QStringLiteral("discountVat_note")));
@@ -131,16 +124,17 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("discountVat_rate_5")));
         QTRY_COMPARE(page()->selectedRateKey(), 5);
         QCOMPARE(page()->vatAmountNotifier()->text(), QStringLiteral("10,000"));
-        QTRY_VERIFY(
-            textOf(ui->item(QStringLiteral("discountVat_result"))).startsWith(QStringLiteral("Đã giảm 10,000 đồng")));
-        QCOMPARE(textOf(ui->item(QStringLiteral("discountVat_resultTitle"))), QStringLiteral("Kết quả giảm trừ:"));
+        QTRY_VERIFY(PageHarness::textOf(ui->item(QStringLiteral("discountVat_result")))
+                        .startsWith(QStringLiteral("Đã giảm 10,000 đồng")));
+        QCOMPARE(PageHarness::textOf(ui->item(QStringLiteral("discountVat_resultTitle"))),
+            QStringLiteral("Kết quả giảm trừ:"));
 
         QVERIFY(ui->click(QStringLiteral("discountVat_accept")));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("discountVatPage")));
         QVERIFY(c->haveDiscountVat());
         QCOMPARE(c->discountVatAmount(), 10'000.0);
         QCOMPARE(c->totalAmount(), totalBefore - 10'000);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void typedAmount_data()
@@ -175,14 +169,14 @@ private Q_SLOTS:
         QVERIFY(ui->type(QStringLiteral("discountVat_amount"), keys));
         QTRY_COMPARE(ui->fieldText(QStringLiteral("discountVat_amount")), shown);
         QCOMPARE(page()->vatAmountNotifier()->text(), shown);
-        QTRY_VERIFY(textOf(ui->item(QStringLiteral("discountVat_result")))
+        QTRY_VERIFY(PageHarness::textOf(ui->item(QStringLiteral("discountVat_result")))
                         .startsWith(QStringLiteral("Đã giảm ") + shown + QStringLiteral(" đồng")));
         QVERIFY(!ui->isShown(QStringLiteral("keypadPanel"))); // the computer's keyboard types
         QVERIFY(ui->click(QStringLiteral("discountVat_accept")));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("discountVatPage")));
         QCOMPARE(c->discountVatAmount(), amount);
         QCOMPARE(c->discountVatRate().toInt(), 5);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void theSwitchTakesTheFocus_data() { addPhoneAndDesktopRows(); }
@@ -206,7 +200,7 @@ private Q_SLOTS:
         // The rate chosen before stays, with the amount it gave.
         QCOMPARE(page()->selectedRateKey(), 5);
         QCOMPARE(page()->vatAmountNotifier()->text(), QStringLiteral("10,000"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void theFooterLineNamesTheRate_data()
@@ -245,9 +239,11 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("createOrder_paymentBlock_tap")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_taxReduction")));
         QQuickItem *footerLine = ui->item(QStringLiteral("createOrder_taxReduction"));
-        QCOMPARE(textOf(ui->item(QStringLiteral("createOrder_taxReduction_label"))), QStringLiteral("Giảm trừ thuế"));
+        QCOMPARE(PageHarness::textOf(ui->item(QStringLiteral("createOrder_taxReduction_label"))),
+            QStringLiteral("Giảm trừ thuế"));
         QCOMPARE(footerLine->property("labelDetail").toString(), before);
-        QCOMPARE(textOf(ui->item(QStringLiteral("createOrder_taxReduction_value"))), QStringLiteral("0 ₫"));
+        QCOMPARE(
+            PageHarness::textOf(ui->item(QStringLiteral("createOrder_taxReduction_value"))), QStringLiteral("0 ₫"));
 
         QVERIFY(ui->click(QStringLiteral("createOrder_taxReduction_tap")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("discountVat_switch")));
@@ -265,9 +261,10 @@ private Q_SLOTS:
         }
         QVERIFY(ui->click(QStringLiteral("discountVat_accept")));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("discountVatPage")));
-        QTRY_COMPARE(textOf(ui->item(QStringLiteral("createOrder_taxReduction_value"))), QStringLiteral("- 10,000 ₫"));
+        QTRY_COMPARE(PageHarness::textOf(ui->item(QStringLiteral("createOrder_taxReduction_value"))),
+            QStringLiteral("- 10,000 ₫"));
         QCOMPARE(footerLine->property("labelDetail").toString(), after);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 

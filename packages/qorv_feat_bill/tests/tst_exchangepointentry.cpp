@@ -44,12 +44,6 @@ class TestExchangePointEntry : public QObject
     std::unique_ptr<PageHarness> ui;
 
     static CreateOrderCtrl *controller() { return Registry::instance().find<CreateOrderCtrl>(); }
-    QString text(const QString &name) const
-    {
-        QQuickItem *item = ui->item(name);
-        return item ? item->property("text").toString() : QString();
-    }
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
     CustomerResponse member(qint64 id)
     {
         const std::optional<QJsonObject> record = server.collection(QStringLiteral("customer"))->get(101, id);
@@ -103,8 +97,8 @@ private Q_SLOTS:
         QVERIFY(!ui->isShown(QStringLiteral("createOrder_exchangePoint_tap"))); // the walk-in customer
         controller()->setCustomer(member(18));
         QTRY_VERIFY(ui->isShown(QStringLiteral("createOrder_exchangePoint_tap")));
-        QCOMPARE(text(QStringLiteral("createOrder_pointsText")), QStringLiteral("150 điểm"));
-        QCOMPARE(text(QStringLiteral("createOrder_cardMoney")), QStringLiteral("20,000 ₫"));
+        QCOMPARE(ui->text(QStringLiteral("createOrder_pointsText")), QStringLiteral("150 điểm"));
+        QCOMPARE(ui->text(QStringLiteral("createOrder_cardMoney")), QStringLiteral("20,000 ₫"));
 
         QVERIFY(ui->click(QStringLiteral("createOrder_exchangePoint_tap")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("exchangePointSheet")));
@@ -131,11 +125,11 @@ private Q_SLOTS:
 
         QTRY_COMPARE(server.requestsTo(kSavePoint).size(), 1);
         QTRY_VERIFY(!ui->isShown(QStringLiteral("exchangePointSheet")));
-        QTRY_COMPARE(text(QStringLiteral("createOrder_cardMoney")), QStringLiteral("24,000 ₫"));
-        QCOMPARE(text(QStringLiteral("createOrder_pointsText")), QStringLiteral("110 điểm"));
+        QTRY_COMPARE(ui->text(QStringLiteral("createOrder_cardMoney")), QStringLiteral("24,000 ₫"));
+        QCOMPARE(ui->text(QStringLiteral("createOrder_pointsText")), QStringLiteral("110 điểm"));
         QCOMPARE(controller()->customer().pointBalance, qint64(110));
         QVERIFY(shownTexts(QStringLiteral("snackbar")).contains(QStringLiteral("order_pointExchangeSuccess")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 

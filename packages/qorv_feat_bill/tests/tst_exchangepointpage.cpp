@@ -46,13 +46,11 @@ class TestExchangePointPage : public QObject
 {
     Q_OBJECT
 
-    QString textOf(const QString &name) const { return window.textOf(name); }
     QString valueOf(const QString &name) const
     {
         QQuickItem *i = ui->item(name);
         return i ? i->property("valueText").toString() : QStringLiteral("<no %1>").arg(name);
     }
-    void noWarnings() { QVERIFY2(window.warnings().isEmpty(), qPrintable(window.warnings())); }
     bool sheetShown()
     {
         return QTest::qWaitFor([this] {
@@ -106,14 +104,14 @@ private Q_SLOTS:
 
     // GIVEN 150 points at 100 ₫ WHEN the cashier types 40 points THEN the money shows 4,000 and
     // the confirm closes the sheet with 40 points for 4,000 ₫.
-    void fortyPoints_data() { addSizes(); }
+    void fortyPoints_data() { addPhoneAndDesktopRows(); }
     void fortyPoints()
     {
         QFETCH(QSize, size);
         QVERIFY(ui->open(kUnderPage, {}, size));
         auto opening = open(cardOf(150, 100));
         QVERIFY(sheetShown());
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Quy đổi điểm"));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Quy đổi điểm"));
         QCOMPARE(valueOf(QStringLiteral("exchangePoint_balance")), QStringLiteral("150 điểm"));
         QCOMPARE(valueOf(QStringLiteral("exchangePoint_rate")), QStringLiteral("1 điểm tương đương 100 ₫"));
         QVERIFY(!ui->isShown(QStringLiteral("exchangePoint_notice")));
@@ -136,7 +134,7 @@ private Q_SLOTS:
         QCOMPARE(request.amount, 4000.0);
         QCOMPARE(request.type, 3);
         QTRY_VERIFY(!ui->isShown(QStringLiteral("exchangePointSheet")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The desktop's typed points never pass the balance, and the money follows.
@@ -158,7 +156,7 @@ private Q_SLOTS:
         const auto request = opening->result.value<SavePointRequest>();
         QCOMPARE(request.point, qint64(150));
         QCOMPARE(request.amount, 15000.0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // Closing the sheet by its close icon gives nothing.
@@ -171,7 +169,7 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("bottomSheet_close")));
         QTRY_VERIFY(opening->done);
         QVERIFY(!opening->result.isValid());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void cannotExchange_data()
@@ -199,7 +197,7 @@ private Q_SLOTS:
         auto opening = open(cardOf(60, rate.isValid() ? std::optional<qint64>(rate.toLongLong()) : std::nullopt));
         QVERIFY(sheetShown());
         QVERIFY(ui->isShown(QStringLiteral("exchangePoint_notice")));
-        QCOMPARE(textOf(QStringLiteral("exchangePoint_notice")), notice);
+        QCOMPARE(ui->text(QStringLiteral("exchangePoint_notice")), notice);
         QCOMPARE(valueOf(QStringLiteral("exchangePoint_rate")), rateText);
         QVERIFY(!ui->item(QStringLiteral("exchangePoint_confirm"))->isEnabled());
         type(ctrl()->pointField(), QStringLiteral("10"));
@@ -207,7 +205,7 @@ private Q_SLOTS:
         QCOMPARE(ui->fieldText(QStringLiteral("exchangePoint_money")), QStringLiteral("0"));
         QVERIFY(!ui->item(QStringLiteral("exchangePoint_confirm"))->isEnabled());
         QVERIFY(!opening->done);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
 private:

@@ -62,8 +62,6 @@ class TestGiftPickingPage : public QObject
     test::PageHarness *ui = nullptr;
     std::unique_ptr<SelectProduct> picking;
 
-    QString textOf(const QString &name) const { return window.textOf(name); }
-    void noWarnings() { QVERIFY2(window.warnings().isEmpty(), qPrintable(window.warnings())); }
     bool sheetShown()
     {
         return QTest::qWaitFor([this] {
@@ -114,17 +112,17 @@ private Q_SLOTS:
     // GIVEN a fixed 2 over two gifts, WHEN the cashier taps the first and its plus, THEN it takes
     // 2, the plus goes inactive and the caption says 2/2; a tap on the second is refused with
     // the limit's message; saving closes the sheet with the first gift chosen.
-    void tapPlusToTheLimitAndSave_data() { addSizes(); }
+    void tapPlusToTheLimitAndSave_data() { addPhoneAndDesktopRows(); }
     void tapPlusToTheLimitAndSave()
     {
         QFETCH(QSize, size);
         openWith(size);
         auto opening = launch(picking->selectProduct(promotion()));
         QVERIFY(sheetShown());
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Chọn sản phẩm khuyến mại"));
-        QCOMPARE(textOf(QStringLiteral("pickProductPromotion_limit")), QStringLiteral("Đã chọn 0/2"));
-        QCOMPARE(textOf(QStringLiteral("pickProductPromotion_row_0_name")), QStringLiteral("Bánh flan"));
-        QCOMPARE(textOf(QStringLiteral("pickProductPromotion_row_0_net")), QStringLiteral("13,500 ₫"));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Chọn sản phẩm khuyến mại"));
+        QCOMPARE(ui->text(QStringLiteral("pickProductPromotion_limit")), QStringLiteral("Đã chọn 0/2"));
+        QCOMPARE(ui->text(QStringLiteral("pickProductPromotion_row_0_name")), QStringLiteral("Bánh flan"));
+        QCOMPARE(ui->text(QStringLiteral("pickProductPromotion_row_0_net")), QStringLiteral("13,500 ₫"));
         QVERIFY(ui->isShown(QStringLiteral("pickProductPromotion_row_0_plus")));
         QVERIFY(!inRow(0, QStringLiteral("quantity")));
 
@@ -136,8 +134,8 @@ private Q_SLOTS:
         QTRY_COMPARE(picking->offered().at(0)->quantity, 2.0);
         QTRY_COMPARE(ui->fieldText(QStringLiteral("pickProductPromotion_row_0_quantity")), QStringLiteral("2"));
         QTRY_VERIFY(!quantityKey(0, QStringLiteral("quantityPlus"))->isEnabled());
-        QCOMPARE(textOf(QStringLiteral("pickProductPromotion_limit")), QStringLiteral("Đã chọn 2/2"));
-        QTRY_COMPARE(textOf(QStringLiteral("pickProductPromotion_row_0_net")), QStringLiteral("27,000 ₫"));
+        QCOMPARE(ui->text(QStringLiteral("pickProductPromotion_limit")), QStringLiteral("Đã chọn 2/2"));
+        QTRY_COMPARE(ui->text(QStringLiteral("pickProductPromotion_row_0_net")), QStringLiteral("27,000 ₫"));
 
         QVERIFY(ui->click(QStringLiteral("pickProductPromotion_row_1_tap")));
         QCOMPARE(lastShown(QStringLiteral("snackbar"))->text,
@@ -153,12 +151,12 @@ private Q_SLOTS:
         QCOMPARE(picking->listProductSelected().first()->productName, QStringLiteral("Bánh flan"));
         QCOMPARE(picking->listProductSelected().first()->quantity, 2.0);
         QCOMPARE(picking->listProductSelected().first()->totalPreTax, 27000.0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The minus down to 0 unchooses the gift (its plus is back), and so does a 0 typed into its
     // box; cancelling closes with nothing and leaves the chosen lines as they were.
-    void minusToZeroThenCancel_data() { addSizes(); }
+    void minusToZeroThenCancel_data() { addPhoneAndDesktopRows(); }
     void minusToZeroThenCancel()
     {
         QFETCH(QSize, size);
@@ -183,7 +181,7 @@ private Q_SLOTS:
         QCOMPARE(opening->result, std::optional<bool>());
         QTRY_VERIFY(!ui->isShown(QStringLiteral("pickProductPromotionPage")));
         QVERIFY(picking->listProductSelected().isEmpty());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 

@@ -61,21 +61,7 @@ class TestLineDetailPage : public QObject
     std::unique_ptr<SessionFixture> fx;
     std::unique_ptr<PageHarness> ui;
 
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
-    bool showWindow(QSize size)
-    {
-        ui->window->resize(size);
-        AppConfig::instance().setViewSize(size);
-        return QTest::qWaitForWindowExposed(ui->window);
-    }
     QString rowValue(const QString &name) const { return valueOf(ui->item(name)); }
-    /// Waits until the window has drawn what is shown (its rows laid out).
-    bool drawn()
-    {
-        QSignalSpy frames(ui->window, &QQuickWindow::frameSwapped);
-        ui->window->update();
-        return frames.wait(2000) || frames.size() > 0;
-    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(startPageCase(ui)); }
@@ -117,14 +103,14 @@ private Q_SLOTS:
         QFETCH(bool, vatRow);
         QFETCH(bool, vatNote);
         QFETCH(QString, finalMoney);
-        QVERIFY(showWindow(size));
+        QVERIFY(ui->showWindow(size));
         LineDetailArgument a;
         a.product = coffee();
         a.settings = settingsOf(true, typeInv);
         a.settings->isDiscountProduct = discounts;
         auto editing = LineDetailPages::openLineDetail(a);
         QTRY_VERIFY(ui->isShown(QStringLiteral("lineDetailSheet")));
-        QVERIFY(drawn());
+        QVERIFY(ui->drawn());
         QCOMPARE(ui->item(QStringLiteral("bottomSheet_title"))->property("text").toString(),
             QStringLiteral("Chi tiết sản phẩm"));
         QCOMPARE(rowValue(QStringLiteral("lineDetail_name")), QStringLiteral("Cà phê sữa"));
@@ -144,7 +130,7 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("backConfirmButton_skip")));
         QTRY_VERIFY(editing.isReady());
         QTRY_VERIFY(!ui->isShown(QStringLiteral("lineDetailSheet")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN the editor, WHEN the quantity box's plus is pressed and then "Cập nhật", THEN the
@@ -152,7 +138,7 @@ private Q_SLOTS:
     // its toppings lists them and their amount.
     void quantityAndHandBack()
     {
-        QVERIFY(showWindow(kDesktop));
+        QVERIFY(ui->showWindow(kDesktop));
         auto line = coffee();
         ProductToppingMB t = toppingOf(2001, QStringLiteral("Trân châu đen"), 2, 5000);
         t.amount = 10000;
@@ -172,7 +158,7 @@ private Q_SLOTS:
         // A failure below must not leave the sheet to resume into this function's gone locals.
         const auto closeSheets = qScopeGuard([] { UiBus::instance().reset(); });
         QTRY_VERIFY(ui->isShown(QStringLiteral("lineDetail_quantity")));
-        QVERIFY(drawn());
+        QVERIFY(ui->drawn());
         QCOMPARE(PageHarness::inside(
                      ui->item(QStringLiteral("lineDetail_toppings")), QStringLiteral("orderToppingText_text"))
                      ->property("text")
@@ -191,24 +177,24 @@ private Q_SLOTS:
         QCOMPARE(got->quantity, 4.0);
         QCOMPARE(got->amount, 80000.0);
         QCOMPARE(line->quantity, 3.0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a rate per line, WHEN the VAT row is tapped and 5 % picked, THEN the row shows the new
     // rate and VAT.
     void vatPicker()
     {
-        QVERIFY(showWindow(kDesktop));
+        QVERIFY(ui->showWindow(kDesktop));
         LineDetailArgument a;
         a.product = coffee();
         a.settings = settingsOf(true, 2);
         auto editing = LineDetailPages::openLineDetail(a);
         QTRY_VERIFY(ui->isShown(QStringLiteral("lineDetail_vat")));
-        QVERIFY(drawn());
+        QVERIFY(ui->drawn());
         QCOMPARE(rowValue(QStringLiteral("lineDetail_vat")), QStringLiteral("5,500 ₫"));
         QVERIFY(ui->click(QStringLiteral("lineDetail_vat_tap")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("vatRow_5")));
-        QVERIFY(drawn());
+        QVERIFY(ui->drawn());
         QVERIFY(ui->click(QStringLiteral("vatRow_5")));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("vatRateSheet")));
         auto *c = Registry::instance().find<OrderProductDetailCtrl>();
@@ -217,7 +203,7 @@ private Q_SLOTS:
         QTRY_COMPARE(rowValue(QStringLiteral("lineDetail_vat")), QStringLiteral("2,750 ₫"));
         QVERIFY(ui->click(QStringLiteral("backConfirmButton_skip")));
         QTRY_VERIFY(editing.isReady());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 

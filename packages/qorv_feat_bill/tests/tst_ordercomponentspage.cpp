@@ -75,9 +75,6 @@ class TestOrderComponentsPage : public QObject
 {
     Q_OBJECT
 
-    QString textOf(const QString &name) const { return window.textOf(name); }
-    void noWarnings() { QVERIFY2(window.warnings().isEmpty(), qPrintable(window.warnings())); }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -122,13 +119,13 @@ private Q_SLOTS:
         QCOMPARE(badge.color.rgba(), color);
         QCOMPARE(badge.width, 50 + 5 * int(text.size()));
         QVERIFY(ui->open(kStatusProbe, {{QStringLiteral("status"), status}}));
-        QCOMPARE(textOf(QStringLiteral("statusBadge_text")), text);
+        QCOMPARE(ui->text(QStringLiteral("statusBadge_text")), text);
         QQuickItem *drawn = ui->item(QStringLiteral("statusBadge"));
         QVERIFY(drawn);
         QCOMPARE(drawn->property("color").value<QColor>().rgba(), background);
         QCOMPARE(drawn->width(), qreal(badge.width));
         QCOMPARE(drawn->height(), qreal(StatusOrderComponent::badgeHeight));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // An offline bill's sending state; a bill of the back-end (-1) draws nothing.
@@ -154,8 +151,8 @@ private Q_SLOTS:
         QVERIFY(ui->open(kStatusProbe, {{QStringLiteral("active"), active}}));
         QCOMPARE(ui->isShown(QStringLiteral("activeBadge")), !text.isEmpty());
         if (!text.isEmpty())
-            QCOMPARE(textOf(QStringLiteral("activeBadge_text")), text);
-        noWarnings();
+            QCOMPARE(ui->text(QStringLiteral("activeBadge_text")), text);
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // What has been paid, the conditions tested in their order.
@@ -196,28 +193,28 @@ private Q_SLOTS:
         QVERIFY(ui->open(kStatusProbe,
             {{QStringLiteral("debt"), debt}, {QStringLiteral("amountIsZero"), amountIsZero},
                 {QStringLiteral("status"), status}, {QStringLiteral("totalAmount"), total}}));
-        QCOMPARE(textOf(QStringLiteral("paymentStateText")), text);
-        noWarnings();
+        QCOMPARE(ui->text(QStringLiteral("paymentStateText")), text);
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
-    void lineViews_data() { addSizes(); }
+    void lineViews_data() { addPhoneAndDesktopRows(); }
     void lineViews()
     {
         QFETCH(QSize, size);
         QVERIFY(ui->open(kProbe, {{QStringLiteral("line"), rec::toVariantMap(pho())}}, size));
-        QCOMPARE(textOf(QStringLiteral("orderToppingText_text")), QStringLiteral("x2 Trứng - x1 Quẩy"));
+        QCOMPARE(ui->text(QStringLiteral("orderToppingText_text")), QStringLiteral("x2 Trứng - x1 Quẩy"));
         QVERIFY(ui->isShown(QStringLiteral("orderToppingText")));
-        QCOMPARE(textOf(QStringLiteral("orderVatRow_tag")), QStringLiteral("Thuế suất 10%"));
-        QCOMPARE(textOf(QStringLiteral("orderVatRow_amount")), QStringLiteral("+ 5,000 ₫"));
+        QCOMPARE(ui->text(QStringLiteral("orderVatRow_tag")), QStringLiteral("Thuế suất 10%"));
+        QCOMPARE(ui->text(QStringLiteral("orderVatRow_amount")), QStringLiteral("+ 5,000 ₫"));
         // A line with toppings shows no rate after the label.
-        QCOMPARE(textOf(QStringLiteral("orderTaxReductionRow_label")), QStringLiteral("Giảm trừ thuế"));
-        QCOMPARE(textOf(QStringLiteral("orderTaxReductionRow_amount")), QStringLiteral("- 1,235 ₫"));
-        QCOMPARE(textOf(QStringLiteral("kitchenProgressChip_text")), QStringLiteral("Đã chế biến"));
+        QCOMPARE(ui->text(QStringLiteral("orderTaxReductionRow_label")), QStringLiteral("Giảm trừ thuế"));
+        QCOMPARE(ui->text(QStringLiteral("orderTaxReductionRow_amount")), QStringLiteral("- 1,235 ₫"));
+        QCOMPARE(ui->text(QStringLiteral("kitchenProgressChip_text")), QStringLiteral("Đã chế biến"));
         QVERIFY(ui->isShown(QStringLiteral("orderKitchenChip")));
-        QCOMPARE(textOf(QStringLiteral("promotionMoneyChip_text")), QStringLiteral("- 10 %"));
+        QCOMPARE(ui->text(QStringLiteral("promotionMoneyChip_text")), QStringLiteral("- 10 %"));
         QVERIFY(ui->isShown(QStringLiteral("orderReceiptEdge")));
         QVERIFY(ui->isShown(QStringLiteral("cuponClipper_shape")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // A line without toppings, VAT or reduction: those views take no room.
@@ -231,26 +228,26 @@ private Q_SLOTS:
         QVERIFY(!ui->isShown(QStringLiteral("orderVatRow")));
         QVERIFY(!ui->isShown(QStringLiteral("orderTaxReductionRow")));
         QVERIFY(!ui->isShown(QStringLiteral("orderKitchenChip")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The kitchen chip opens the line's kitchen detail.
-    void kitchenDetail_data() { addSizes(); }
+    void kitchenDetail_data() { addPhoneAndDesktopRows(); }
     void kitchenDetail()
     {
         QFETCH(QSize, size);
         QVERIFY(ui->open(kProbe, {{QStringLiteral("line"), rec::toVariantMap(pho())}}, size));
         QVERIFY(ui->click(QStringLiteral("kitchenProgressChip_tap")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("infomationProduct")));
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Thông tin chi tiết sản phẩm"));
-        QCOMPARE(textOf(QStringLiteral("infomationProduct_name")), QStringLiteral("Phở bò (tô)"));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Thông tin chi tiết sản phẩm"));
+        QCOMPARE(ui->text(QStringLiteral("infomationProduct_name")), QStringLiteral("Phở bò (tô)"));
         QVERIFY(ui->isShown(QStringLiteral("infomationProduct_price")));
         QVERIFY(ui->isShown(QStringLiteral("infomationProduct_waiting")));
         QVERIFY(ui->isShown(QStringLiteral("infomationProduct_processed")));
         QVERIFY(ui->isShown(QStringLiteral("infomationProduct_served")));
         QVERIFY(ui->click(QStringLiteral("bottomSheet_close")));
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // Shops other than restaurants draw no kitchen chip.
@@ -259,7 +256,7 @@ private Q_SLOTS:
         QVERIFY(store.set(2, 0, 1));
         QVERIFY(ui->open(kProbe, {{QStringLiteral("line"), rec::toVariantMap(pho())}}));
         QVERIFY(!ui->isShown(QStringLiteral("orderKitchenChip")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void giftRows()
@@ -270,12 +267,12 @@ private Q_SLOTS:
         QVERIFY(ui->isShown(QStringLiteral("promotionGiftRow_0")));
         QVERIFY(ui->isShown(QStringLiteral("promotionGiftRow_1")));
         QVERIFY(!ui->item(QStringLiteral("promotionGiftRow_2")));
-        QCOMPARE(textOf(QStringLiteral("promotionGiftRow_text")), QStringLiteral("x2 Bánh flan"));
-        QCOMPARE(textOf(QStringLiteral("promotionStrikeText_text")), QStringLiteral("30,000 ₫"));
-        QCOMPARE(textOf(QStringLiteral("promotionMoney")), QStringLiteral("0 ₫"));
+        QCOMPARE(ui->text(QStringLiteral("promotionGiftRow_text")), QStringLiteral("x2 Bánh flan"));
+        QCOMPARE(ui->text(QStringLiteral("promotionStrikeText_text")), QStringLiteral("30,000 ₫"));
+        QCOMPARE(ui->text(QStringLiteral("promotionMoney")), QStringLiteral("0 ₫"));
         QVERIFY(ui->open(kProbe, {{QStringLiteral("gifts"), gifts}, {QStringLiteral("idVoucher"), 9}}));
         QVERIFY(!ui->isShown(QStringLiteral("promotionGiftList")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The footer's lines draw what the state functions say and only report a tap.
@@ -286,10 +283,10 @@ private Q_SLOTS:
         QVERIFY(ui->open(kProbe,
             {{QStringLiteral("discountLine"), rec::toVariantMap(discount)},
                 {QStringLiteral("vatLine"), rec::toVariantMap(vat)}}));
-        QCOMPARE(textOf(QStringLiteral("updateDiscountOrder_label")), QStringLiteral("Giảm giá đơn hàng"));
-        QCOMPARE(textOf(QStringLiteral("updateDiscountOrder_value")), QStringLiteral("- 20,000 ₫"));
-        QCOMPARE(textOf(QStringLiteral("selectVat_label")), QStringLiteral("Chọn giá trị thuế"));
-        QCOMPARE(textOf(QStringLiteral("selectVat_value")), QStringLiteral("KCT"));
+        QCOMPARE(ui->text(QStringLiteral("updateDiscountOrder_label")), QStringLiteral("Giảm giá đơn hàng"));
+        QCOMPARE(ui->text(QStringLiteral("updateDiscountOrder_value")), QStringLiteral("- 20,000 ₫"));
+        QCOMPARE(ui->text(QStringLiteral("selectVat_label")), QStringLiteral("Chọn giá trị thuế"));
+        QCOMPARE(ui->text(QStringLiteral("selectVat_value")), QStringLiteral("KCT"));
         QSignalSpy discountTaps(ui->item(QStringLiteral("updateDiscountOrder")), SIGNAL(tapped()));
         QSignalSpy vatTaps(ui->item(QStringLiteral("selectVat")), SIGNAL(tapped()));
         QVERIFY(ui->click(QStringLiteral("updateDiscountOrder")));
@@ -301,7 +298,7 @@ private Q_SLOTS:
         QVERIFY(ui->open(kProbe, {{QStringLiteral("discountLine"), rec::toVariantMap(OrderFooterLine{})}}));
         QVERIFY(!ui->isShown(QStringLiteral("updateDiscountOrder")));
         QVERIFY(!ui->isShown(QStringLiteral("selectVat")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
 private:

@@ -95,10 +95,6 @@ class TestOrderDetailPage : public QObject
     PageHarness *ui = nullptr;
     QString lastCode; ///< the number the stand-in gave the last bill seeded
 
-    void noWarnings() { QVERIFY2(window.warnings().isEmpty(), qPrintable(window.warnings())); }
-    [[nodiscard]] QString textOf(const QString &name) const { return window.textOf(name); }
-    [[nodiscard]] bool shown(const QString &name) const { return ui->isShown(name); }
-
     /// A bill of store 101 at the stand-in: two cups of coffee and a note line.
     qint64 seeded(QJsonObject fields)
     {
@@ -130,7 +126,7 @@ class TestOrderDetailPage : public QObject
         });
     }
 
-    QString mainText() const { return textOf(QStringLiteral("multiButton_main_label")); }
+    QString mainText() const { return ui->text(QStringLiteral("multiButton_main_label")); }
 
     /// The menu's texts, after opening it with the menu button.
     QStringList openMenu()
@@ -198,7 +194,7 @@ private Q_SLOTS:
     // GIVEN a completed bill at a table with a note, THEN the pane shows its cards and no app
     // bar, its bar "Thêm đơn mới" and the menu "In lại" / "Hủy đơn hàng"; "In lại" opens the
     // preview and leaves the menu open; the view's controller goes with the view.
-    void aCompletedBill_data() { addSizes(); }
+    void aCompletedBill_data() { addPhoneAndDesktopRows(); }
     void aCompletedBill()
     {
         QFETCH(QSize, size);
@@ -207,42 +203,42 @@ private Q_SLOTS:
             {"billDate", "2026-12-27 09:30:05"}});
         QVERIFY(openPane(id, size));
 
-        QVERIFY(!shown(QStringLiteral("orderDetail_appBar")));
-        QCOMPARE(textOf(QStringLiteral("statusBadge_text")), QStringLiteral("Hoàn thành"));
-        QVERIFY(!shown(QStringLiteral("orderDetail_reason")));
-        QCOMPARE(textOf(QStringLiteral("orderDetail_customer_label")), QStringLiteral("Khách hàng"));
-        QCOMPARE(textOf(QStringLiteral("orderDetail_customer_value")), QStringLiteral("Chị Lan"));
-        QCOMPARE(textOf(QStringLiteral("orderDetail_taxCode_label")), QStringLiteral("Mã Cơ quan Thuế"));
-        QVERIFY(!shown(QStringLiteral("orderDetail_buyer")));
-        QCOMPARE(textOf(QStringLiteral("orderDetail_paymentMethod_value")), QStringLiteral("Tiền mặt"));
+        QVERIFY(!ui->isShown(QStringLiteral("orderDetail_appBar")));
+        QCOMPARE(ui->text(QStringLiteral("statusBadge_text")), QStringLiteral("Hoàn thành"));
+        QVERIFY(!ui->isShown(QStringLiteral("orderDetail_reason")));
+        QCOMPARE(ui->text(QStringLiteral("orderDetail_customer_label")), QStringLiteral("Khách hàng"));
+        QCOMPARE(ui->text(QStringLiteral("orderDetail_customer_value")), QStringLiteral("Chị Lan"));
+        QCOMPARE(ui->text(QStringLiteral("orderDetail_taxCode_label")), QStringLiteral("Mã Cơ quan Thuế"));
+        QVERIFY(!ui->isShown(QStringLiteral("orderDetail_buyer")));
+        QCOMPARE(ui->text(QStringLiteral("orderDetail_paymentMethod_value")), QStringLiteral("Tiền mặt"));
         QVERIFY(!lastCode.isEmpty());
-        QCOMPARE(textOf(QStringLiteral("orderDetail_code")), lastCode);
-        QCOMPARE(textOf(QStringLiteral("orderDetail_billDate")), QStringLiteral("27/12/2026 09:30:05"));
-        QCOMPARE(textOf(QStringLiteral("orderDetail_tableText")), QStringLiteral("Tầng 1 - Bàn 3"));
+        QCOMPARE(ui->text(QStringLiteral("orderDetail_code")), lastCode);
+        QCOMPARE(ui->text(QStringLiteral("orderDetail_billDate")), QStringLiteral("27/12/2026 09:30:05"));
+        QCOMPARE(ui->text(QStringLiteral("orderDetail_tableText")), QStringLiteral("Tầng 1 - Bàn 3"));
 
-        QCOMPARE(textOf(QStringLiteral("orderDetail_productTitle")), QStringLiteral("Sản phẩm"));
-        QVERIFY(shown(QStringLiteral("orderDetail_line_0")));
+        QCOMPARE(ui->text(QStringLiteral("orderDetail_productTitle")), QStringLiteral("Sản phẩm"));
+        QVERIFY(ui->isShown(QStringLiteral("orderDetail_line_0")));
         QVERIFY(!ui->item(QStringLiteral("orderDetail_line_1"))); // the note line is not listed
-        QCOMPARE(textOf(QStringLiteral("orderDetail_line_name")), QStringLiteral("Cà phê sữa đá"));
-        QCOMPARE(textOf(QStringLiteral("orderDetail_line_price_label")), QStringLiteral("30,000 x 2 (Ly)"));
-        QVERIFY(!shown(QStringLiteral("orderDetail_line_discount")));
-        QVERIFY(!shown(QStringLiteral("orderDetail_line_promotion")));
+        QCOMPARE(ui->text(QStringLiteral("orderDetail_line_name")), QStringLiteral("Cà phê sữa đá"));
+        QCOMPARE(ui->text(QStringLiteral("orderDetail_line_price_label")), QStringLiteral("30,000 x 2 (Ly)"));
+        QVERIFY(!ui->isShown(QStringLiteral("orderDetail_line_discount")));
+        QVERIFY(!ui->isShown(QStringLiteral("orderDetail_line_promotion")));
 
         QMetaObject::invokeMethod(ui->item(QStringLiteral("orderDetail_list")), "positionViewAtEnd");
-        QTRY_VERIFY(shown(QStringLiteral("orderDetail_moneyCard")));
-        QCOMPARE(textOf(QStringLiteral("orderDetail_paymentState")), QStringLiteral("Đã thanh toán"));
-        QCOMPARE(textOf(QStringLiteral("orderDetail_money_totalBill_label")), QStringLiteral("Tổng số (1)"));
-        QCOMPARE(textOf(QStringLiteral("orderDetail_money_totalBill_value")), QStringLiteral("60,000 ₫"));
-        QCOMPARE(textOf(QStringLiteral("orderDetail_money_customerPays_label")), QStringLiteral("Khách cần trả"));
-        QCOMPARE(textOf(QStringLiteral("orderDetail_money_customerPaid_value")), QStringLiteral("60,000 ₫"));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("orderDetail_moneyCard")));
+        QCOMPARE(ui->text(QStringLiteral("orderDetail_paymentState")), QStringLiteral("Đã thanh toán"));
+        QCOMPARE(ui->text(QStringLiteral("orderDetail_money_totalBill_label")), QStringLiteral("Tổng số (1)"));
+        QCOMPARE(ui->text(QStringLiteral("orderDetail_money_totalBill_value")), QStringLiteral("60,000 ₫"));
+        QCOMPARE(ui->text(QStringLiteral("orderDetail_money_customerPays_label")), QStringLiteral("Khách cần trả"));
+        QCOMPARE(ui->text(QStringLiteral("orderDetail_money_customerPaid_value")), QStringLiteral("60,000 ₫"));
         QVERIFY(!ui->item(QStringLiteral("orderDetail_money_vat")));
         QVERIFY(!ui->item(QStringLiteral("orderDetail_money_totalReturn")));
-        QCOMPARE(textOf(QStringLiteral("orderDetail_note")), QStringLiteral("Ít đá"));
+        QCOMPARE(ui->text(QStringLiteral("orderDetail_note")), QStringLiteral("Ít đá"));
 
         QCOMPARE(mainText(), QStringLiteral("Thêm đơn mới"));
-        QVERIFY(!shown(QStringLiteral("multiButton_second")));
+        QVERIFY(!ui->isShown(QStringLiteral("multiButton_second")));
         QCOMPARE(openMenu(), (QStringList{QStringLiteral("In lại"), QStringLiteral("Hủy đơn hàng")}));
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Thao tác"));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Thao tác"));
 
         RecordingPrintEntry *record = printRecord();
         QVERIFY(record);
@@ -251,11 +247,11 @@ private Q_SLOTS:
         QTRY_COMPARE(record->calls().size(), 1);
         QCOMPARE(record->calls().first().billId, std::optional<qint64>(id));
         QCOMPARE(record->types(), QList<int>{PrintEntry::PaymentReceipt});
-        QVERIFY(shown(QStringLiteral("orderDetail_menu"))); // the menu stays open
+        QVERIFY(ui->isShown(QStringLiteral("orderDetail_menu"))); // the menu stays open
 
         window.close();
         QTRY_VERIFY(!Registry::instance().isRegistered<OrderDetailCtrl>());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The action bar per bill: processing "Hoàn thành" with the menu; completed with a debt
@@ -283,14 +279,14 @@ private Q_SLOTS:
         QFETCH(QStringList, menu);
         const qint64 id = seeded({{"status", status}, {"payment", paymentOf(60000 - debt, debt)}});
         QVERIFY(openPane(id, kPhone));
-        QCOMPARE(textOf(QStringLiteral("statusBadge_text")).isEmpty(), false);
+        QCOMPARE(ui->text(QStringLiteral("statusBadge_text")).isEmpty(), false);
         QCOMPARE(mainText(), main);
-        QVERIFY(!shown(QStringLiteral("multiButton_second")));
+        QVERIFY(!ui->isShown(QStringLiteral("multiButton_second")));
         if (menu.isEmpty())
-            QVERIFY(!shown(QStringLiteral("multiButton_more")));
+            QVERIFY(!ui->isShown(QStringLiteral("multiButton_more")));
         else
             QCOMPARE(openMenu(), menu);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // A menu row runs its action and the menu stays: "Sửa đơn hàng" asks the list whether the
@@ -324,13 +320,13 @@ private Q_SLOTS:
             QTRY_COMPARE(countShown(QStringLiteral("sheet")), 1);
         else
             QTRY_VERIFY(UiBus::instance().topDialog());
-        QVERIFY(shown(QStringLiteral("orderDetail_menu")));
-        noWarnings();
+        QVERIFY(ui->isShown(QStringLiteral("orderDetail_menu")));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a processing bill, WHEN "Hoàn thành" is tapped, THEN the payment sheet opens; once
     // paid the vouchers are checked and the completion goes once; the bill then shows completed.
-    void completingAProcessingBill_data() { addSizes(); }
+    void completingAProcessingBill_data() { addPhoneAndDesktopRows(); }
     void completingAProcessingBill()
     {
         QFETCH(QSize, size);
@@ -345,13 +341,13 @@ private Q_SLOTS:
         QCOMPARE(server.requestsTo(kDone).first().jsonObject().value(QStringLiteral("billId")).toInteger(), id);
         QTRY_COMPARE(detail()->status(), 1);
         QTRY_COMPARE(mainText(), QStringLiteral("Thêm đơn mới"));
-        QTRY_COMPARE(textOf(QStringLiteral("statusBadge_text")), QStringLiteral("Hoàn thành"));
-        noWarnings();
+        QTRY_COMPARE(ui->text(QStringLiteral("statusBadge_text")), QStringLiteral("Hoàn thành"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a bill taken offline whose sending failed, THEN its detail shows its "DH" number, the
     // red reason row, "In lại" and "Thêm đơn mới", and no menu button.
-    void anOfflineBillWithASendingError_data() { addSizes(); }
+    void anOfflineBillWithASendingError_data() { addPhoneAndDesktopRows(); }
     void anOfflineBillWithASendingError()
     {
         QFETCH(QSize, size);
@@ -375,24 +371,24 @@ private Q_SLOTS:
         const qint64 id = *bill.id;
 
         QVERIFY(openPane(id, size, true));
-        QVERIFY(shown(QStringLiteral("orderDetail_reason")));
-        QCOMPARE(textOf(QStringLiteral("orderDetail_reason")), QStringLiteral("Nguyên nhân: Hóa đơn đã tồn tại"));
+        QVERIFY(ui->isShown(QStringLiteral("orderDetail_reason")));
+        QCOMPARE(ui->text(QStringLiteral("orderDetail_reason")), QStringLiteral("Nguyên nhân: Hóa đơn đã tồn tại"));
         QCOMPARE(ui->item(QStringLiteral("orderDetail_reason"))->property("color").value<QColor>(),
             Theme::getThemeByAppTheme().error());
         QCOMPARE(mainText(), QStringLiteral("Thêm đơn mới"));
-        QVERIFY(shown(QStringLiteral("multiButton_second")));
-        QCOMPARE(textOf(QStringLiteral("multiButton_second_label")), QStringLiteral("In lại"));
-        QVERIFY(!shown(QStringLiteral("multiButton_more")));
-        QVERIFY(shown(QStringLiteral("orderDetail_line_0")));
+        QVERIFY(ui->isShown(QStringLiteral("multiButton_second")));
+        QCOMPARE(ui->text(QStringLiteral("multiButton_second_label")), QStringLiteral("In lại"));
+        QVERIFY(!ui->isShown(QStringLiteral("multiButton_more")));
+        QVERIFY(ui->isShown(QStringLiteral("orderDetail_line_0")));
         // Until it is sent it goes by that number.
-        QVERIFY2(textOf(QStringLiteral("orderDetail_code")).startsWith(QStringLiteral("DH")),
-            qPrintable(textOf(QStringLiteral("orderDetail_code"))));
+        QVERIFY2(ui->text(QStringLiteral("orderDetail_code")).startsWith(QStringLiteral("DH")),
+            qPrintable(ui->text(QStringLiteral("orderDetail_code"))));
 
         window.close();
         QTRY_VERIFY(!Registry::instance().isRegistered<OrderDetailCtrl>(QString::number(id)));
         Registry::instance().remove<BoxDataHive>(QString(), true);
         store->close();
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The pane keeps its view when the list chooses another bill: the same controller shows it.
@@ -407,7 +403,7 @@ private Q_SLOTS:
         QTRY_COMPARE(c->order().id, std::optional<qint64>(second));
         QCOMPARE(Registry::instance().find<OrderDetailCtrl>(), c);
         QTRY_COMPARE(mainText(), QStringLiteral("Hoàn thành"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The phone's route "/orderDetail" shows the app bar "Chi tiết đơn hàng" over the route's
@@ -429,11 +425,11 @@ private Q_SLOTS:
                 {QStringLiteral("routeEntry"), QVariant::fromValue<QObject *>(entry)}},
             kPhone));
         QTRY_COMPARE(c->order().id, std::optional<qint64>(id));
-        QVERIFY(shown(QStringLiteral("orderDetail_appBar")));
-        QCOMPARE(textOf(QStringLiteral("orderDetail_appBar_title")), QStringLiteral("Chi tiết đơn hàng"));
+        QVERIFY(ui->isShown(QStringLiteral("orderDetail_appBar")));
+        QCOMPARE(ui->text(QStringLiteral("orderDetail_appBar_title")), QStringLiteral("Chi tiết đơn hàng"));
         QTRY_COMPARE(mainText(), QStringLiteral("Thêm đơn mới"));
         QCOMPARE(Registry::instance().find<OrderDetailCtrl>(), c); // the view made none of its own
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 

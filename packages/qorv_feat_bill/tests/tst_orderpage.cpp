@@ -10,6 +10,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "orderviewtesthelpers-billsscreens.h"
+#include "pagesuite.h"
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
@@ -17,7 +18,6 @@ Q_IMPORT_QML_PLUGIN(Qorv_BillPlugin)
 
 using namespace qorv;
 using namespace qorv::test;
-using comptest::addSizes;
 
 namespace {
 const QString kList = QStringLiteral("orderList");
@@ -29,7 +29,6 @@ class TestOrderPage : public QObject, public BillsPageFixture
 {
     Q_OBJECT
 
-    void noWarnings() { QVERIFY2(window.warnings().isEmpty(), qPrintable(window.warnings())); }
     /// A tap on the filled or outlined button of a row.
     bool tapButton(const QString &view, int r, const char *which)
     {
@@ -106,14 +105,14 @@ private Q_SLOTS:
             QTRY_COMPARE(ui->item(QStringLiteral("orderTabBar"))->property("currentIndex").toInt(), names.size() - 1);
         else
             QVERIFY(last->property("isSelected").toBool());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // ---- the rows ----
 
     // GIVEN bills of two days, THEN the newest day comes first with its header and count, and
     // the rows of a day follow without a header of their own.
-    void rowsAreGroupedByDay_data() { addSizes(); }
+    void rowsAreGroupedByDay_data() { addPhoneAndDesktopRows(); }
     void rowsAreGroupedByDay()
     {
         QFETCH(QSize, size);
@@ -154,10 +153,10 @@ private Q_SLOTS:
         const QPointF a = first->mapToScene(QPointF(0, first->height()));
         const QPointF b = header(1)->mapToScene(QPointF(0, 0));
         QCOMPARE(b.y() - a.y(), 10.0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
-    void noRowShowsTheEmptyText_data() { addSizes(); }
+    void noRowShowsTheEmptyText_data() { addPhoneAndDesktopRows(); }
     void noRowShowsTheEmptyText()
     {
         QFETCH(QSize, size);
@@ -166,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(ui->item(kList + QStringLiteral("_empty"))->property("message").toString(),
             QStringLiteral("bills_noOrderYet"));
         QCOMPARE(Tr::instance().t(QStringLiteral("bills_noOrderYet")), QStringLiteral("Không có đơn hàng nào"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The buttons of a bill of the back-end by its status: a processing one "Hủy" and
@@ -195,7 +194,7 @@ private Q_SLOTS:
         QCOMPARE(buttonsOf(kList, 0), buttons);
         // A bill of the back-end is never grey.
         QCOMPARE(row(kList, 0)->property("color").value<QColor>(), QColor(Qt::white));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The badges of a bill of the back-end: its status and what is paid; no offline state.
@@ -218,10 +217,10 @@ private Q_SLOTS:
         seed(status, QStringLiteral("2024-05-08 09:00:00"));
         QVERIFY(openPage(kPhone));
         QTRY_COMPARE(rowsShown(kList), 1);
-        QCOMPARE(window.textOf(kList + QStringLiteral("_row_0_statusBadge")), badge);
-        QCOMPARE(window.textOf(kList + QStringLiteral("_row_0_paymentState")), paid);
+        QCOMPARE(ui->text(kList + QStringLiteral("_row_0_statusBadge")), badge);
+        QCOMPARE(ui->text(kList + QStringLiteral("_row_0_paymentState")), paid);
         QVERIFY(!shown(ui->item(kList + QStringLiteral("_row_0_activeBadge"))));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // "Hoàn thành" starts the completion: the back-end is asked whether the bill may change.
@@ -255,7 +254,7 @@ private Q_SLOTS:
 
     // The offline-bills sheet online: a waiting bill "Xóa" and "Đồng bộ", a refused or a sent one
     // only "Xóa".
-    void buttonsOfOfflineBills_data() { addSizes(); }
+    void buttonsOfOfflineBills_data() { addPhoneAndDesktopRows(); }
     void buttonsOfOfflineBills()
     {
         QFETCH(QSize, size);
@@ -292,11 +291,11 @@ private Q_SLOTS:
         QCOMPARE(badges.value(QStringLiteral("DH1")), QStringLiteral("Chưa đồng bộ"));
         QCOMPARE(badges.value(QStringLiteral("DH2")), QStringLiteral("Đồng bộ lỗi"));
         QCOMPARE(badges.value(QStringLiteral("DH3")), QStringLiteral("Đã đồng bộ"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // Offline the list shows the offline bills, and no row has its filled button.
-    void offlineNoRowIsSent_data() { addSizes(); }
+    void offlineNoRowIsSent_data() { addPhoneAndDesktopRows(); }
     void offlineNoRowIsSent()
     {
         QFETCH(QSize, size);
@@ -309,7 +308,7 @@ private Q_SLOTS:
             QCOMPARE(buttonsOf(kList, r), QStringList{QStringLiteral("Xóa")});
         // Nor is the banner shown offline.
         QVERIFY(!ui->isShown(QStringLiteral("orderOfflineBanner")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The banner: hidden with nothing waiting or offline, else the count of bills waiting.
@@ -338,20 +337,20 @@ private Q_SLOTS:
         QTest::qWait(20);
         QCOMPARE(ui->isShown(QStringLiteral("orderOfflineBanner")), banner);
         if (banner) {
-            QCOMPARE(window.textOf(QStringLiteral("orderOfflineBanner_title")),
-                QStringLiteral("Bạn có 2 đơn hàng chưa đồng bộ"));
-            QCOMPARE(window.textOf(QStringLiteral("orderOfflineBanner_subtitle")),
+            QCOMPARE(
+                ui->text(QStringLiteral("orderOfflineBanner_title")), QStringLiteral("Bạn có 2 đơn hàng chưa đồng bộ"));
+            QCOMPARE(ui->text(QStringLiteral("orderOfflineBanner_subtitle")),
                 QStringLiteral("(vui lòng đồng bộ để lưu đơn hàng lên hệ thống)"));
             // Closed until tapped.
             QVERIFY(!ui->isShown(QStringLiteral("orderOfflineBanner_actions")));
         }
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN two bills waiting, WHEN "Đồng bộ tất cả" of the banner is tapped, THEN its buttons
     // wait while the bills are sent (a second tap sends nothing), the bills are sent once, the
     // banner goes and the list reloads with the bills the back-end took.
-    void bannerSyncsEveryBillOnce_data() { addSizes(); }
+    void bannerSyncsEveryBillOnce_data() { addPhoneAndDesktopRows(); }
     void bannerSyncsEveryBillOnce()
     {
         QFETCH(QSize, size);
@@ -379,12 +378,12 @@ private Q_SLOTS:
         }
         QCOMPARE(stateOf(QStringLiteral("DH1")), qint64(OrderResponse::Synchronised));
         QCOMPARE(stateOf(QStringLiteral("DH2")), qint64(OrderResponse::Synchronised));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The sheet's "Đồng bộ tất cả" sends the waiting bills once; a tapped row opens its detail in
     // a sheet of its own, as an offline bill.
-    void offlineSheetSyncsAndOpensTheDetail_data() { addSizes(); }
+    void offlineSheetSyncsAndOpensTheDetail_data() { addPhoneAndDesktopRows(); }
     void offlineSheetSyncsAndOpensTheDetail()
     {
         QFETCH(QSize, size);
@@ -428,7 +427,7 @@ private Q_SLOTS:
         QCOMPARE(backEndNumbers(), (QStringList{QStringLiteral("DH1"), QStringLiteral("DH2")}));
         // The rows say they were sent, and no longer offer it.
         QTRY_COMPARE(buttonsOf(kOfflineList, 0), QStringList{QStringLiteral("Xóa")});
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // ---- where a row opens ----
@@ -441,8 +440,8 @@ private Q_SLOTS:
         QVERIFY(c);
         QTRY_COMPARE(rowsShown(kList), 1);
         QVERIFY(ui->isShown(QStringLiteral("orderPage_detailEmpty")));
-        QCOMPARE(window.textOf(QStringLiteral("orderPage_detailEmpty")),
-            QStringLiteral("Nhấn vào đơn hàng để xem chi tiết"));
+        QCOMPARE(
+            ui->text(QStringLiteral("orderPage_detailEmpty")), QStringLiteral("Nhấn vào đơn hàng để xem chi tiết"));
         QVERIFY(!ui->isShown(QStringLiteral("orderDetailPage")));
         QCOMPARE(row(kList, 0)->property("border").value<QObject *>()->property("width").toDouble(), 0.0);
 
@@ -457,7 +456,7 @@ private Q_SLOTS:
         QCOMPARE(detail->property("showAppBar").toBool(), false);
         QVERIFY(row(kList, 0)->property("border").value<QObject *>()->property("width").toDouble() > 0);
         QCOMPARE(Router::instance().currentRoute(), SessionFixture::route());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // Phone: a tapped row pushes the bill detail's route with the bill.
@@ -477,7 +476,7 @@ private Q_SLOTS:
         // Back from the detail, the unread count is asked again.
         QVERIFY(Router::instance().back());
         QTRY_COMPARE(server.requestsTo(ListFixture::kUnread).size(), 1);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The route "/orderView" gives its page the bills list, the one registered when there is one.

@@ -41,9 +41,7 @@ class TestPaymentSheetPage : public QObject
 {
     Q_OBJECT
 
-    QString textOf(const QString &name) const { return window.textOf(name); }
     QString field(const QString &name) const { return ui->fieldText(name); }
-    void noWarnings() { QVERIFY2(window.warnings().isEmpty(), qPrintable(window.warnings())); }
     /// The sheet is on the screen, its confirm button laid out.
     bool sheetShown()
     {
@@ -87,22 +85,22 @@ private Q_SLOTS:
     // GIVEN a bill of 100,000 WHEN the cashier types 150,000 and picks the transfer THEN the
     // change shows and the sheet hands back the amount, the change and "Chuyển khoản"; on the
     // desktop the sheet is a third of the window wide.
-    void changeByTransfer_data() { addSizes(); }
+    void changeByTransfer_data() { addPhoneAndDesktopRows(); }
     void changeByTransfer()
     {
         QFETCH(QSize, size);
         QVERIFY(ui->open(kUnderPage, {}, size));
         auto paying = launch(PaymentSheet::show(argumentOf(100000), QStringLiteral("order_confirmPaymentOrder")));
         QVERIFY(sheetShown());
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Xác nhận thanh toán"));
-        QCOMPARE(textOf(QStringLiteral("pay_total")), QStringLiteral("100,000 ₫"));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Xác nhận thanh toán"));
+        QCOMPARE(ui->text(QStringLiteral("pay_total")), QStringLiteral("100,000 ₫"));
         QCOMPARE(field(QStringLiteral("pay_amount")), QStringLiteral("100,000"));
-        QCOMPARE(textOf(QStringLiteral("inputLabel")), QStringLiteral("Khách trả"));
+        QCOMPARE(ui->text(QStringLiteral("inputLabel")), QStringLiteral("Khách trả"));
         QVERIFY(!ui->isShown(QStringLiteral("pay_card")));
         QVERIFY(ui->isShown(QStringLiteral("pay_debt")));
         QVERIFY(!switchOn(QStringLiteral("pay_debt")));
         QVERIFY(!ui->isShown(QStringLiteral("pay_balance")));
-        QCOMPARE(textOf(QStringLiteral("pay_funds")), QStringLiteral("Nguồn tiền"));
+        QCOMPARE(ui->text(QStringLiteral("pay_funds")), QStringLiteral("Nguồn tiền"));
         QVERIFY(ui->isShown(QStringLiteral("pay_method_0")));
         QVERIFY(ui->item(QStringLiteral("pay_method_0"))->property("selected").toBool());
         QVERIFY(!ui->isShown(QStringLiteral("pay_otherMethod")));
@@ -115,7 +113,7 @@ private Q_SLOTS:
         QVERIFY(retype(QStringLiteral("pay_amount"), QStringLiteral("150000")));
         QCOMPARE(field(QStringLiteral("pay_amount")), QStringLiteral("150,000"));
         QTRY_VERIFY(ui->isShown(QStringLiteral("pay_balance")));
-        QCOMPARE(textOf(QStringLiteral("pay_balance")), QStringLiteral("Tiền thừa: 50,000 ₫"));
+        QCOMPARE(ui->text(QStringLiteral("pay_balance")), QStringLiteral("Tiền thừa: 50,000 ₫"));
         QVERIFY(!switchOn(QStringLiteral("pay_debt")));
 
         QVERIFY(ui->click(QStringLiteral("pay_method_1")));
@@ -130,13 +128,13 @@ private Q_SLOTS:
         QCOMPARE(paying->result->cardAmount, 0.0);
         QCOMPARE(paying->result->paymentMethod, std::optional<QString>(QStringLiteral("Chuyển khoản")));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("payBottomSheet")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a member card of 30,000 on a bill of 100,000 WHEN the card pays and the cashier types
     // 50,000 THEN the debt switch turns on by itself with 20,000 owed; switched off, the amount is
     // the rest after the card again.
-    void cardAndDebt_data() { addSizes(); }
+    void cardAndDebt_data() { addPhoneAndDesktopRows(); }
     void cardAndDebt()
     {
         QFETCH(QSize, size);
@@ -158,7 +156,7 @@ private Q_SLOTS:
 
         QVERIFY(retype(QStringLiteral("pay_amount"), QStringLiteral("50000")));
         QTRY_VERIFY(switchOn(QStringLiteral("pay_debt")));
-        QCOMPARE(textOf(QStringLiteral("pay_balance")), QStringLiteral("Ghi nợ: 20,000 ₫"));
+        QCOMPARE(ui->text(QStringLiteral("pay_balance")), QStringLiteral("Ghi nợ: 20,000 ₫"));
         QVERIFY(toggle(QStringLiteral("pay_debt")));
         QTRY_COMPARE(field(QStringLiteral("pay_amount")), QStringLiteral("70,000"));
         QVERIFY(!switchOn(QStringLiteral("pay_debt")));
@@ -169,7 +167,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!ui->isShown(QStringLiteral("pay_cardAmount")));
         QVERIFY(!switchOn(QStringLiteral("pay_card")));
         QCOMPARE(field(QStringLiteral("pay_amount")), QStringLiteral("0"));
-        QCOMPARE(textOf(QStringLiteral("pay_balance")), QStringLiteral("Ghi nợ: 100,000 ₫"));
+        QCOMPARE(ui->text(QStringLiteral("pay_balance")), QStringLiteral("Ghi nợ: 100,000 ₫"));
         QVERIFY(confirm());
         QTRY_VERIFY(paying->done);
         QVERIFY(paying->result);
@@ -177,12 +175,12 @@ private Q_SLOTS:
         QCOMPARE(paying->result->cardAmount, 0.0);
         QCOMPARE(paying->result->debt, 100000.0);
         QCOMPARE(paying->result->paymentMethod, std::optional<QString>(QStringLiteral("Tiền mặt")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // An "other" means: without a name the confirmation is refused and the sheet stays; the name
     // typed comes back as typed.
-    void otherMeans_data() { addSizes(); }
+    void otherMeans_data() { addPhoneAndDesktopRows(); }
     void otherMeans()
     {
         QFETCH(QSize, size);
@@ -207,11 +205,11 @@ private Q_SLOTS:
         QVERIFY(paying->result);
         QCOMPARE(paying->result->paymentMethod, std::optional<QString>(QStringLiteral(" Ví ")));
         QCOMPARE(paying->result->amount, 45000.0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The refund opener: "Hoàn tiền" with the total, not editable, no debt switch.
-    void refund_data() { addSizes(); }
+    void refund_data() { addPhoneAndDesktopRows(); }
     void refund()
     {
         QFETCH(QSize, size);
@@ -219,8 +217,8 @@ private Q_SLOTS:
         auto paying
             = launch(PaymentSheet::show(argumentOf(250000, std::nullopt, true), QStringLiteral("bills_confirmRefund")));
         QVERIFY(sheetShown());
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Xác nhận hoàn tiền"));
-        QCOMPARE(textOf(QStringLiteral("inputLabel")), QStringLiteral("Hoàn tiền"));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Xác nhận hoàn tiền"));
+        QCOMPARE(ui->text(QStringLiteral("inputLabel")), QStringLiteral("Hoàn tiền"));
         QCOMPARE(field(QStringLiteral("pay_amount")), QStringLiteral("250,000"));
         QVERIFY(!ui->isShown(QStringLiteral("pay_debt")));
         QVERIFY(ui->type(QStringLiteral("pay_amount"), QStringLiteral("9")));
@@ -230,12 +228,12 @@ private Q_SLOTS:
         QVERIFY(paying->result);
         QCOMPARE(paying->result->amount, 250000.0);
         QCOMPARE(paying->result->refund, 0.0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // Opened at its address with plain properties, as the selling logic opens it: its controller
     // is registered while it is open and goes with it; closed by its button it gives nothing.
-    void openedByAddress_data() { addSizes(); }
+    void openedByAddress_data() { addPhoneAndDesktopRows(); }
     void openedByAddress()
     {
         QFETCH(QSize, size);
@@ -253,7 +251,7 @@ private Q_SLOTS:
         QTRY_VERIFY(closing->done);
         QVERIFY(!closing->result.isValid());
         QTRY_VERIFY(!Registry::instance().isRegistered<PaymentController>());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
 private:

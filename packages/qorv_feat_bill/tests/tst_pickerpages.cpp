@@ -36,10 +36,6 @@ const QString kGroupPage = QStringLiteral("/api/client/page/product-group/get-wi
 const QString kCustomers = QStringLiteral("/api/client/page/customer/get-all-with-paging");
 const QString kProducts = QStringLiteral("/api/client/page/product/get-with-paging");
 
-QString textOf(QQuickItem *item)
-{
-    return item ? item->property("text").toString() : QString();
-}
 } // namespace
 
 class TestPickerPages : public QObject
@@ -50,19 +46,6 @@ class TestPickerPages : public QObject
     std::unique_ptr<CartSession> s;
     std::unique_ptr<PageHarness> ui;
 
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
-    bool showWindow(QSize size)
-    {
-        ui->window->resize(size);
-        AppConfig::instance().setViewSize(size);
-        return QTest::qWaitForWindowExposed(ui->window);
-    }
-    bool drawn()
-    {
-        QSignalSpy frames(ui->window, &QQuickWindow::frameSwapped);
-        ui->window->update();
-        return frames.wait(2000) || frames.size() > 0;
-    }
     /// The selling screen's controller with the café's group tabs loaded.
     std::unique_ptr<CreateOrderCtrlImp> sellingScreen()
     {
@@ -73,7 +56,7 @@ class TestPickerPages : public QObject
     }
     QString chipText(int row) const
     {
-        return textOf(ui->item(QStringLiteral("categoryPage_group_%1_chip_button_label").arg(row)));
+        return PageHarness::textOf(ui->item(QStringLiteral("categoryPage_group_%1_chip_button_label").arg(row)));
     }
     bool chipSelected(int row) const
     {
@@ -87,7 +70,7 @@ class TestPickerPages : public QObject
             QQuickItem *row = ui->item(QStringLiteral("selectCustomerPage_customer_%1_name").arg(i));
             if (!row)
                 break;
-            out << textOf(row);
+            out << PageHarness::textOf(row);
         }
         return out;
     }
@@ -128,7 +111,7 @@ private Q_SLOTS:
     void categoryPage()
     {
         QFETCH(QSize, size);
-        QVERIFY(showWindow(size));
+        QVERIFY(ui->showWindow(size));
         auto c = sellingScreen();
         const QList<ProductGroups> &tabs = c->listCategory();
         int cakeTab = -1;
@@ -144,8 +127,8 @@ private Q_SLOTS:
         // Apply without a tap: the group it was opened with.
         c->openCategoryPage();
         QTRY_VERIFY(ui->isShown(QStringLiteral("categoryPage_group_0_chip")));
-        QVERIFY(drawn());
-        QCOMPARE(textOf(ui->item(QStringLiteral("bottomSheet_title"))), QStringLiteral("Nhóm sản phẩm"));
+        QVERIFY(ui->drawn());
+        QCOMPARE(PageHarness::textOf(ui->item(QStringLiteral("bottomSheet_title"))), QStringLiteral("Nhóm sản phẩm"));
         QStringList names;
         for (int i = 0; ui->item(QStringLiteral("categoryPage_group_%1_chip").arg(i)); ++i)
             names << chipText(i);
@@ -156,8 +139,8 @@ private Q_SLOTS:
         const int coffeeChip = int(names.indexOf(QStringLiteral("Cà phê")));
         QVERIFY(chipSelected(cakeChip));
         QVERIFY(!chipSelected(coffeeChip));
-        QCOMPARE(textOf(ui->item(QStringLiteral("categoryPage_apply_label"))), QStringLiteral("Áp dụng"));
-        QCOMPARE(textOf(ui->item(QStringLiteral("categoryPage_skip_label"))), QStringLiteral("Bỏ qua"));
+        QCOMPARE(PageHarness::textOf(ui->item(QStringLiteral("categoryPage_apply_label"))), QStringLiteral("Áp dụng"));
+        QCOMPARE(PageHarness::textOf(ui->item(QStringLiteral("categoryPage_skip_label"))), QStringLiteral("Bỏ qua"));
         QVERIFY(ui->click(QStringLiteral("categoryPage_apply")));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("categoryPage")));
         QCOMPARE(c->groupId(), std::optional<qint64>(cakeId));
@@ -165,7 +148,7 @@ private Q_SLOTS:
         // A tap on "Cà phê", then apply: its tab, and its products asked for.
         c->openCategoryPage();
         QTRY_VERIFY(ui->isShown(QStringLiteral("categoryPage_group_0_chip")));
-        QVERIFY(drawn());
+        QVERIFY(ui->drawn());
         QVERIFY(ui->click(QStringLiteral("categoryPage_group_%1_chip").arg(coffeeChip)));
         QTRY_VERIFY(chipSelected(coffeeChip));
         QVERIFY(!chipSelected(cakeChip));
@@ -193,28 +176,28 @@ private Q_SLOTS:
         QTRY_COMPARE(c->groupId(), std::optional<qint64>(cakeId));
         c->openCategoryPage();
         QTRY_VERIFY(ui->isShown(QStringLiteral("categoryPage_group_0_chip")));
-        QVERIFY(drawn());
+        QVERIFY(ui->drawn());
         QVERIFY(ui->click(QStringLiteral("categoryPage_group_%1_chip").arg(coffeeChip)));
         QVERIFY(ui->click(QStringLiteral("categoryPage_skip")));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("categoryPage")));
         QCOMPARE(c->groupId(), std::optional<qint64>(cakeId));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The search field reloads page 0 with the text (a second after the last key stroke) and the
     // chips follow.
     void categorySearch()
     {
-        QVERIFY(showWindow(kDesktop));
+        QVERIFY(ui->showWindow(kDesktop));
         auto c = sellingScreen();
         c->openCategoryPage();
         QTRY_VERIFY(ui->isShown(QStringLiteral("categoryPage_group_5_chip")));
-        QVERIFY(drawn());
+        QVERIFY(ui->drawn());
         QVERIFY(ui->type(QStringLiteral("categoryPage_search_input_field"), QStringLiteral("tra")));
         QTRY_COMPARE(server.requestsTo(kGroupPage).last().queryValue(QStringLiteral("keyword")), QStringLiteral("tra"));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("categoryPage_group_1_chip")));
         QCOMPARE(chipText(0), QStringLiteral("Trà & Trà sữa"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN the café's customers, WHEN the customer line opens the picker, THEN it lists them
@@ -224,17 +207,18 @@ private Q_SLOTS:
     void customerPicker()
     {
         QFETCH(QSize, size);
-        QVERIFY(showWindow(size));
+        QVERIFY(ui->showWindow(size));
         auto c = sellingScreen();
         c->getCustomerItem();
         QTRY_VERIFY(ui->isShown(QStringLiteral("selectCustomerPage_customer_0")));
-        QVERIFY(drawn());
-        QCOMPARE(textOf(ui->item(QStringLiteral("bottomSheet_title"))), QStringLiteral("Chọn khách hàng"));
+        QVERIFY(ui->drawn());
+        QCOMPARE(PageHarness::textOf(ui->item(QStringLiteral("bottomSheet_title"))), QStringLiteral("Chọn khách hàng"));
         // Store 101's customers of type 1 (the supplier is not one), without "Khách lẻ".
         QCOMPARE(customerNames(),
             (QStringList{"Nguyễn Thị Lan", "Phạm Văn Đức", "Vũ Thị Hồng Nhung", "Trần Thu Trang", "Lê Minh Tuấn",
                 "Đặng Thị Hoa"}));
-        QCOMPARE(textOf(ui->item(QStringLiteral("selectCustomerPage_customer_0_phone"))), QStringLiteral("0912345678"));
+        QCOMPARE(PageHarness::textOf(ui->item(QStringLiteral("selectCustomerPage_customer_0_phone"))),
+            QStringLiteral("0912345678"));
         QVERIFY(ui->isShown(QStringLiteral("selectCustomerPage_add")));
 
         QVERIFY(ui->type(QStringLiteral("selectCustomerPage_search_input_field"), QStringLiteral("Duc")));
@@ -246,7 +230,7 @@ private Q_SLOTS:
         QTRY_COMPARE(c->customer().name, QStringLiteral("Phạm Văn Đức"));
         QCOMPARE(c->state().orderModel.customerId, c->customer().id);
         QVERIFY(!Registry::instance().isRegistered<SelectCustomerCtrl>());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // "+" opens the customer list on a desktop and the customer form on a phone (pending pages for
@@ -263,11 +247,11 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         QFETCH(QString, route);
-        QVERIFY(showWindow(size));
+        QVERIFY(ui->showWindow(size));
         auto c = sellingScreen();
         c->getCustomerItem();
         QTRY_VERIFY(ui->isShown(QStringLiteral("selectCustomerPage_customer_2")));
-        QVERIFY(drawn());
+        QVERIFY(ui->drawn());
         QVERIFY(ui->click(QStringLiteral("selectCustomerPage_add_tap")));
         QTRY_COMPARE(SessionFixture::route(), route);
         server.collection(QStringLiteral("customer"))
@@ -279,13 +263,13 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("bottomSheet_close")));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("selectCustomerPage")));
         QCOMPARE(c->customer().id, 0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // A refused customer page shows its first message in an error snack bar over the picker.
     void customerRefused()
     {
-        QVERIFY(showWindow(kPhone));
+        QVERIFY(ui->showWindow(kPhone));
         auto c = sellingScreen();
         server.addScript(
             Script::on("GET", kCustomers)
@@ -297,7 +281,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!snackBars().isEmpty());
         QCOMPARE(snackBars().last().first, QStringLiteral("Không tải được khách hàng"));
         QVERIFY(!ui->isShown(QStringLiteral("selectCustomerPage_customer_0")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 

@@ -30,13 +30,6 @@ using namespace qorv::test;
 using namespace qorv::toppingtest;
 using backend::Script;
 
-namespace {
-QString textOf(QQuickItem *item)
-{
-    return item ? item->property("text").toString() : QString();
-}
-} // namespace
-
 class TestToppingPages : public QObject
 {
     Q_OBJECT
@@ -45,24 +38,9 @@ class TestToppingPages : public QObject
     std::unique_ptr<SessionFixture> fx;
     std::unique_ptr<PageHarness> ui;
 
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
-    /// The window at `size` with no page: the overlay shows the sheets.
-    bool showWindow(QSize size)
-    {
-        ui->window->resize(size);
-        AppConfig::instance().setViewSize(size);
-        return QTest::qWaitForWindowExposed(ui->window);
-    }
-    /// Waits until the window has drawn what is shown (its rows laid out).
-    bool drawn()
-    {
-        QSignalSpy frames(ui->window, &QQuickWindow::frameSwapped);
-        ui->window->update();
-        return frames.wait(2000) || frames.size() > 0;
-    }
     QString textIn(const QString &within, const QString &name) const
     {
-        return textOf(PageHarness::inside(ui->item(within), name));
+        return PageHarness::textOf(PageHarness::inside(ui->item(within), name));
     }
 
 private Q_SLOTS:
@@ -96,22 +74,22 @@ private Q_SLOTS:
     // those toppings into the cart and closes the sheet.
     void pickerSheetOnDesktop()
     {
-        QVERIFY(showWindow(kDesktopView));
+        QVERIFY(ui->showWindow(kDesktopView));
         auto cart = FakeCart::make();
         const auto closeSheets = closeWhenDone();
         cart->settings = settingsOf(true);
         auto picking = cart->addTopping(milkTea(), {});
         QTRY_VERIFY(ui->isShown(QStringLiteral("pickToppingSheet")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("pickTopping_topping_0_0")));
-        QVERIFY(drawn());
+        QVERIFY(ui->drawn());
         QCOMPARE(textIn(QStringLiteral("pickTopping_group_0"), QStringLiteral("pickTopping_group_0_name")),
             QStringLiteral("Size"));
         QCOMPARE(textIn(QStringLiteral("pickTopping_group_0"), QStringLiteral("pickTopping_group_0_required")),
             QStringLiteral("(Bắt buộc)"));
         QCOMPARE(textIn(QStringLiteral("pickTopping_group_1"), QStringLiteral("pickTopping_group_1_required")),
             QStringLiteral("Không bắt buộc"));
-        QCOMPARE(textOf(ui->item(QStringLiteral("pickTopping_name"))), QStringLiteral("Trà sữa"));
-        QCOMPARE(textOf(ui->item(QStringLiteral("pickTopping_price"))), QStringLiteral("25,000 ₫"));
+        QCOMPARE(PageHarness::textOf(ui->item(QStringLiteral("pickTopping_name"))), QStringLiteral("Trà sữa"));
+        QCOMPARE(PageHarness::textOf(ui->item(QStringLiteral("pickTopping_price"))), QStringLiteral("25,000 ₫"));
         QCOMPARE(textIn(QStringLiteral("pickTopping_topping_1_0"), QStringLiteral("pickTopping_topping_1_0_stock")),
             QStringLiteral("Còn: 3"));
         QVERIFY(!ui->isShown(QStringLiteral("pickTopping_back"))); // the wide layout has none
@@ -122,11 +100,11 @@ private Q_SLOTS:
 
         QVERIFY(ui->click(QStringLiteral("pickTopping_topping_0_0_tap")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("pickTopping_topping_0_0_quantity")));
-        QVERIFY(drawn());
+        QVERIFY(ui->drawn());
         QVERIFY(ui->isShown(QStringLiteral("pickTopping_topping_1_0_plus")));
         QVERIFY(ui->click(QStringLiteral("pickTopping_topping_1_0_tap")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("pickTopping_topping_1_0_quantity")));
-        QVERIFY(drawn());
+        QVERIFY(ui->drawn());
         QVERIFY(ui->click(PageHarness::inside(
             ui->item(QStringLiteral("pickTopping_topping_1_0_quantity")), QStringLiteral("quantityPlus"))));
         // 25 000 + 10 000 + 2 × 5 000
@@ -141,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(cart->lines.size(), 1);
         QCOMPARE(cart->lines.first()->toppings.size(), 2);
         QCOMPARE(cart->lines.first()->toppings.last().quantity, 2.0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a phone, THEN the picker is the route's page with a back button; typing the product's
@@ -160,7 +138,7 @@ private Q_SLOTS:
             kPhone));
         QVERIFY(ui->isShown(QStringLiteral("pickToppingPage")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("pickTopping_topping_0_1")));
-        QVERIFY(drawn());
+        QVERIFY(ui->drawn());
         QVERIFY(ui->isShown(QStringLiteral("pickTopping_back")));
         QVERIFY(ui->click(QStringLiteral("pickTopping_topping_0_1_tap"))); // Size M, 0 ₫
         QTRY_COMPARE(ui->fieldText(QStringLiteral("pickTopping_quantity")), QStringLiteral("1"));
@@ -173,7 +151,7 @@ private Q_SLOTS:
         QTRY_VERIFY(picking.isReady());
         QVERIFY(SessionFixture::route() != ToppingPages::pickToppingRoute);
         QVERIFY(cart->lines.isEmpty());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The route opened without an argument (as a smoke run of every route does) shows an empty
@@ -195,11 +173,11 @@ private Q_SLOTS:
                 {QStringLiteral("routeEntry"), QVariant::fromValue(entry)}},
             size));
         QVERIFY(ui->isShown(QStringLiteral("pickToppingPage")));
-        QVERIFY(drawn());
-        QCOMPARE(textOf(ui->item(QStringLiteral("pickTopping_name"))), QString());
+        QVERIFY(ui->drawn());
+        QCOMPARE(PageHarness::textOf(ui->item(QStringLiteral("pickTopping_name"))), QString());
         QVERIFY(ui->click(QStringLiteral("pickTopping_close_tap")));
         QTRY_VERIFY(SessionFixture::route() != ToppingPages::pickToppingRoute);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN two topping lines of the tea, THEN the sheet shows each with its amount and toppings;
@@ -207,7 +185,7 @@ private Q_SLOTS:
     // sheet, and confirming it closes both with a new cart line.
     void toppingLinesSheet()
     {
-        QVERIFY(showWindow(kDesktopView));
+        QVERIFY(ui->showWindow(kDesktopView));
         auto cart = FakeCart::make();
         const auto closeSheets = closeWhenDone();
         auto pearls = milkTea(2);
@@ -225,9 +203,10 @@ private Q_SLOTS:
         a.listProductTopping = cart->lines;
         auto sheet = ToppingPages::openToppingOther(a);
         QTRY_VERIFY(ui->isShown(QStringLiteral("toppingOther_line_1")));
-        QVERIFY(drawn());
-        QCOMPARE(textOf(ui->item(QStringLiteral("bottomSheet_title"))), QStringLiteral("Trà sữa"));
-        QCOMPARE(textOf(ui->item(QStringLiteral("toppingOther_line_0_amount"))), QStringLiteral("70,000 ₫"));
+        QVERIFY(ui->drawn());
+        QCOMPARE(PageHarness::textOf(ui->item(QStringLiteral("bottomSheet_title"))), QStringLiteral("Trà sữa"));
+        QCOMPARE(
+            PageHarness::textOf(ui->item(QStringLiteral("toppingOther_line_0_amount"))), QStringLiteral("70,000 ₫"));
         QCOMPARE(textIn(QStringLiteral("toppingOther_line_0_toppings"), QStringLiteral("orderToppingText_text")),
             QStringLiteral("x2 Trân châu đen"));
         QCOMPARE(ui->fieldText(QStringLiteral("toppingOther_line_1_quantity")), QStringLiteral("1"));
@@ -240,7 +219,7 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("toppingOther_addMore_button")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("pickToppingSheet")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("pickTopping_topping_0_0")));
-        QVERIFY(drawn());
+        QVERIFY(ui->drawn());
         QVERIFY(ui->click(QStringLiteral("pickTopping_topping_0_0_tap")));
         TapGuard::shared().reset();
         QVERIFY(ui->click(QStringLiteral("pickTopping_confirm_button")));
@@ -248,7 +227,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!ui->isShown(QStringLiteral("toppingOtherSheet")));
         QCOMPARE(cart->lines.size(), 2);
         QCOMPARE(cart->lines.last()->toppings.first().productName, QStringLiteral("Size L"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 

@@ -28,7 +28,6 @@ class TestUpdateMoneyPage : public QObject
 {
     Q_OBJECT
 
-    QString textOf(const QString &name) const { return window.textOf(name); }
     void press(const QString &keys)
     {
         for (const QChar c : keys)
@@ -45,7 +44,6 @@ class TestUpdateMoneyPage : public QObject
     }
     /// A text as the table holds it, composed: some of its texts are stored decomposed.
     static QString composed(const QString &text) { return text.normalized(QString::NormalizationForm_C); }
-    void noWarnings() { QVERIFY2(window.warnings().isEmpty(), qPrintable(window.warnings())); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -64,7 +62,7 @@ private Q_SLOTS:
     // GIVEN the order discount of a bill of 200,000 with VAT per line, WHEN the cashier keys a
     // percent, switches back to money, renames the discount and picks a VAT rate, THEN the
     // keypad's confirm key hands the opener the money, the name and the rate.
-    void orderDiscount_data() { addSizes(); }
+    void orderDiscount_data() { addPhoneAndDesktopRows(); }
     void orderDiscount()
     {
         QFETCH(QSize, size);
@@ -83,21 +81,21 @@ private Q_SLOTS:
         options.miniSizeHeight = size.height() * 2.0 / 3.0;
         auto opening = launch(UpdateMoney::show(model, QStringLiteral("order_saleOrder"), options));
         QVERIFY(editorShown());
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Giảm giá đơn hàng"));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Giảm giá đơn hàng"));
         QCOMPARE(ui->fieldText(QStringLiteral("updateMoney_input")), QStringLiteral("20,000"));
-        QCOMPARE(textOf(QStringLiteral("inputLabel")), QStringLiteral("Nhập giá trị"));
+        QCOMPARE(ui->text(QStringLiteral("inputLabel")), QStringLiteral("Nhập giá trị"));
         QVERIFY(ui->isShown(QStringLiteral("keypadSuggestion_0")));
-        QCOMPARE(textOf(QStringLiteral("updateMoney_vat_value")), QStringLiteral("2,000 ₫"));
+        QCOMPARE(ui->text(QStringLiteral("updateMoney_vat_value")), QStringLiteral("2,000 ₫"));
 
         // Percent: the field starts again from 0 and a number above 100 shows 100.
         QVERIFY(ui->click(QStringLiteral("updateMoney_mode_1")));
         QCOMPARE(ui->fieldText(QStringLiteral("updateMoney_input")), QStringLiteral("0"));
-        QCOMPARE(textOf(QStringLiteral("inputLabel")), QStringLiteral("Nhập phần trăm"));
+        QCOMPARE(ui->text(QStringLiteral("inputLabel")), QStringLiteral("Nhập phần trăm"));
         QVERIFY(!ui->isShown(QStringLiteral("keypadSuggestion_0")));
         press(QStringLiteral("150"));
         QCOMPARE(ui->fieldText(QStringLiteral("updateMoney_input")), QStringLiteral("100"));
         // 100 % of 200,000 at 10 %.
-        QCOMPARE(textOf(QStringLiteral("updateMoney_vat_value")), QStringLiteral("20,000 ₫"));
+        QCOMPARE(ui->text(QStringLiteral("updateMoney_vat_value")), QStringLiteral("20,000 ₫"));
 
         // Money again: above the goods amount the field shows the goods amount.
         QVERIFY(ui->click(QStringLiteral("updateMoney_mode_0")));
@@ -109,17 +107,17 @@ private Q_SLOTS:
         press(QStringLiteral("30"));
         QVERIFY(ui->click(QStringLiteral("keypadKey_000")));
         QCOMPARE(ui->fieldText(QStringLiteral("updateMoney_input")), QStringLiteral("30,000"));
-        QCOMPARE(textOf(QStringLiteral("updateMoney_vat_value")), QStringLiteral("3,000 ₫"));
+        QCOMPARE(ui->text(QStringLiteral("updateMoney_vat_value")), QStringLiteral("3,000 ₫"));
 
         // The name: its own small sheet; the editor keeps it until its confirmation.
-        QCOMPARE(textOf(QStringLiteral("updateMoney_name_value")), QStringLiteral("Khai trương"));
+        QCOMPARE(ui->text(QStringLiteral("updateMoney_name_value")), QStringLiteral("Khai trương"));
         QVERIFY(ui->click(QStringLiteral("updateMoney_name")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("updateMoneyName")));
         QCOMPARE(ui->fieldText(QStringLiteral("updateMoneyName_field")), QStringLiteral("Khai trương"));
         QVERIFY(ui->type(QStringLiteral("updateMoneyName_field"), QStringLiteral(" 2024")));
         QVERIFY(ui->click(QStringLiteral("updateMoneyName_confirm")));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("updateMoneyName")));
-        QCOMPARE(textOf(QStringLiteral("updateMoney_name_value")), QStringLiteral("Khai trương 2024"));
+        QCOMPARE(ui->text(QStringLiteral("updateMoney_name_value")), QStringLiteral("Khai trương 2024"));
         QVERIFY(!opening->done);
 
         // The VAT rate: the picker closes with the row tapped.
@@ -127,7 +125,7 @@ private Q_SLOTS:
         QTRY_VERIFY(ui->isShown(QStringLiteral("vatRateSheet")));
         QVERIFY(ui->click(QStringLiteral("vatRow_8")));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("vatRateSheet")));
-        QCOMPARE(textOf(QStringLiteral("updateMoney_vat_value")), QStringLiteral("2,400 ₫"));
+        QCOMPARE(ui->text(QStringLiteral("updateMoney_vat_value")), QStringLiteral("2,400 ₫"));
 
         QVERIFY(ui->click(QStringLiteral("keypadDone")));
         QTRY_VERIFY(opening->done);
@@ -137,12 +135,12 @@ private Q_SLOTS:
         QCOMPARE(opening->result->vatRate, std::optional<int>(8));
         QCOMPARE(opening->result->name, std::optional<QString>(QStringLiteral("Khai trương 2024")));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("updateMoney")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The line price: decimals on the keypad, no switch, no name or VAT line; closing the sheet
     // gives the opener nothing.
-    void linePriceClosed_data() { addSizes(); }
+    void linePriceClosed_data() { addPhoneAndDesktopRows(); }
     void linePriceClosed()
     {
         QFETCH(QSize, size);
@@ -154,7 +152,7 @@ private Q_SLOTS:
         model.showVat = true;
         auto opening = launch(UpdateMoney::show(model, QStringLiteral("order_price")));
         QVERIFY(editorShown());
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Đơn giá"));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Đơn giá"));
         QVERIFY(!ui->isShown(QStringLiteral("updateMoney_mode_0")));
         QVERIFY(!ui->isShown(QStringLiteral("updateMoney_name")));
         QVERIFY(!ui->isShown(QStringLiteral("updateMoney_vat")));
@@ -164,7 +162,7 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("bottomSheet_close")));
         QTRY_VERIFY(opening->done);
         QVERIFY(!opening->result);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // Typing into the desktop field: letters and signs do not get in; the maximum holds.
@@ -184,11 +182,11 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("keypadDone")));
         QTRY_VERIFY(opening->done);
         QCOMPARE(opening->result->value, std::optional<double>(50000));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The one-field sheet hands back what was typed, unchecked: the caller decides.
-    void updateText_data() { addSizes(); }
+    void updateText_data() { addPhoneAndDesktopRows(); }
     void updateText()
     {
         QFETCH(QSize, size);
@@ -196,17 +194,17 @@ private Q_SLOTS:
         auto typed = launch(
             UpdateText::show(UiBus::instance(), AppConfig::instance(), QStringLiteral("Sản phẩm: Cà phê sữa")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("updateText")));
-        QCOMPARE(composed(textOf(QStringLiteral("bottomSheet_title"))), QStringLiteral("Nhập thuế suất (%)"));
-        QCOMPARE(textOf(QStringLiteral("inputLabel")), QStringLiteral("Sản phẩm: Cà phê sữa"));
+        QCOMPARE(composed(ui->text(QStringLiteral("bottomSheet_title"))), QStringLiteral("Nhập thuế suất (%)"));
+        QCOMPARE(ui->text(QStringLiteral("inputLabel")), QStringLiteral("Sản phẩm: Cà phê sữa"));
         QVERIFY(ui->type(QStringLiteral("updateText_field"), QStringLiteral("7,5x")));
         QVERIFY(ui->click(QStringLiteral("updateText_confirm")));
         QTRY_VERIFY(typed->done);
         QCOMPARE(typed->result, std::optional<QString>(QStringLiteral("7,5x")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The calendar: days outside the limits do nothing; confirm gives the day chosen, cancel nothing.
-    void calendar_data() { addSizes(); }
+    void calendar_data() { addPhoneAndDesktopRows(); }
     void calendar()
     {
         QFETCH(QSize, size);
@@ -218,7 +216,7 @@ private Q_SLOTS:
         // A day after the latest is not taken: the initial day stays chosen.
         auto untouched = open();
         QTRY_VERIFY(ui->isShown(QStringLiteral("dateRangePicker")));
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Chọn ngày"));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Chọn ngày"));
         QVERIFY(!ui->item(QStringLiteral("dateRangePicker_next"))->isEnabled());
         QVERIFY(ui->click(QStringLiteral("dateRangePicker_day_20")));
         QVERIFY(ui->click(QStringLiteral("dateRangePicker_confirm")));
@@ -238,7 +236,7 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("dateRangePicker_cancel")));
         QTRY_VERIFY(cancelled->done);
         QVERIFY(!cancelled->result);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
 private:

@@ -62,10 +62,9 @@ class TestVoucherPage : public QObject
     QPointer<FakeVoucherCtrl> fake;
     std::shared_ptr<Opening<QVariant>> opening;
 
-    QString textOf(const QString &name) const { return window.textOf(name); }
     QString cardText(int card, const QString &part) const
     {
-        return textOf(QStringLiteral("voucherPage_card_%1_%2").arg(card).arg(part));
+        return ui->text(QStringLiteral("voucherPage_card_%1_%2").arg(card).arg(part));
     }
     QQuickItem *card(int row) const { return ui->item(QStringLiteral("voucherPage_card_%1").arg(row)); }
     bool ticked(int row) const { return card(row) && card(row)->property("ticked").toBool(); }
@@ -74,7 +73,6 @@ class TestVoucherPage : public QObject
         TapGuard::shared().reset();
         return ui->click(QStringLiteral("voucherPage_card_%1_tick_tap").arg(row));
     }
-    void noWarnings() { QVERIFY2(window.warnings().isEmpty(), qPrintable(window.warnings())); }
 
     /// Opens the page at `size` in the order sheet over a fake made of `argument`, as the selling
     /// logic opens it; the fake stays reachable through `fake` while the sheet is open.
@@ -117,12 +115,12 @@ private Q_SLOTS:
     // GIVEN a bill of 40,000 and a store that combines vouchers WHEN the cashier ticks the bill
     // discount and the voucher THEN both tick as check boxes, and the apply area shows both names
     // and the total the controller gives (10 % + 50,000 capped at the order's 40,000).
-    void combinedDiscountCappedAtTheOrder_data() { addSizes(); }
+    void combinedDiscountCappedAtTheOrder_data() { addPhoneAndDesktopRows(); }
     void combinedDiscountCappedAtTheOrder()
     {
         QFETCH(QSize, size);
         QVERIFY(show(size, bill(40000), true, billDiscountAndVoucher()));
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Mã khuyến mại"));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Mã khuyến mại"));
         QCOMPARE(cardText(0, QStringLiteral("name")), QStringLiteral("Giảm 10% hóa đơn"));
         QCOMPARE(cardText(0, QStringLiteral("desc")), QStringLiteral("Giảm 10% cho mọi hóa đơn"));
         QCOMPARE(cardText(0, QStringLiteral("discount")), QStringLiteral("Giảm giá 10%"));
@@ -138,9 +136,9 @@ private Q_SLOTS:
         QTRY_VERIFY(ticked(0) && ticked(1));
         QCOMPARE(fake->calls, QStringList({QStringLiteral("tick:0"), QStringLiteral("tick:1")}));
         QTRY_VERIFY(ui->isShown(QStringLiteral("voucherPage_applied")));
-        QCOMPARE(
-            textOf(QStringLiteral("voucherPage_applied")), QStringLiteral("Đã áp dụng: Giảm 10% hóa đơn, Voucher 50K"));
-        QCOMPARE(textOf(QStringLiteral("voucherPage_apply_label")), QStringLiteral("Áp dụng | Đã giảm 40,000 ₫"));
+        QCOMPARE(ui->text(QStringLiteral("voucherPage_applied")),
+            QStringLiteral("Đã áp dụng: Giảm 10% hóa đơn, Voucher 50K"));
+        QCOMPARE(ui->text(QStringLiteral("voucherPage_apply_label")), QStringLiteral("Áp dụng | Đã giảm 40,000 ₫"));
 
         // The discount text row shows while a money promotion is ticked.
         QVERIFY(ui->isShown(QStringLiteral("voucherPage_discountText")));
@@ -148,7 +146,7 @@ private Q_SLOTS:
         TapGuard::shared().reset();
         QVERIFY(ui->click(QStringLiteral("voucherPage_apply")));
         QCOMPARE(fake->calls.last(), QStringLiteral("confirm"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // Without the combine flag the tick is a radio button: ticking another voucher moves it,
@@ -169,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(!ticked(0));
         QCOMPARE(
             fake->calls, QStringList({QStringLiteral("tick:0"), QStringLiteral("tick:1"), QStringLiteral("tick:1")}));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // A condition the order amount does not meet is drawn grey and its tick does nothing; an
@@ -198,13 +196,13 @@ private Q_SLOTS:
         QVERIFY(tick(0));
         QCOMPARE(fake->calls.isEmpty(), !enabled);
         QTRY_COMPARE(ticked(0), enabled);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // A gift promotion has the "Chọn sản phẩm" link, inert until it is the chosen one; then it
     // opens the gift picker for that voucher, and the gifts chosen so far show under the card. A
     // money promotion has no link.
-    void giftLinkOfTheChosenGiftPromotion_data() { addSizes(); }
+    void giftLinkOfTheChosenGiftPromotion_data() { addPhoneAndDesktopRows(); }
     void giftLinkOfTheChosenGiftPromotion()
     {
         QFETCH(QSize, size);
@@ -231,13 +229,13 @@ private Q_SLOTS:
 
         fake->setGiftLines({giftLineOf(QStringLiteral("Bánh flan"), 2, 15000, 9)});
         QTRY_VERIFY(ui->isShown(QStringLiteral("voucherPage_card_2_gifts")));
-        QCOMPARE(textOf(QStringLiteral("promotionGiftRow_text")), QStringLiteral("x2 Bánh flan"));
+        QCOMPARE(ui->text(QStringLiteral("promotionGiftRow_text")), QStringLiteral("x2 Bánh flan"));
 
         // Ticking a money promotion next to it keeps the gift promotion chosen.
         QVERIFY(tick(0));
         QTRY_VERIFY(ticked(0));
         QVERIFY(ticked(2));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // In per-line VAT mode the VAT row of the voucher discount shows its rate and the VAT of the
@@ -278,20 +276,20 @@ private Q_SLOTS:
         QTRY_COMPARE(ui->item(QStringLiteral("voucherPage_discountText"))->property("valueText").toString(),
             QStringLiteral("KM khai trương"));
         QVERIFY(ui->isShown(QStringLiteral("voucherPage")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // Nothing offered: the message row, no apply area.
-    void emptyList_data() { addSizes(); }
+    void emptyList_data() { addPhoneAndDesktopRows(); }
     void emptyList()
     {
         QFETCH(QSize, size);
         QVERIFY(show(size, bill(100000), false, {}));
         QVERIFY(ui->isShown(QStringLiteral("voucherPage_empty")));
         QCOMPARE(
-            textOf(QStringLiteral("voucherPage_emptyText")), QStringLiteral("Không có chương trình khuyến mại nào"));
+            ui->text(QStringLiteral("voucherPage_emptyText")), QStringLiteral("Không có chương trình khuyến mại nào"));
         QVERIFY(!ui->isShown(QStringLiteral("voucherPage_applyArea")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // In line mode the apply button says only "Áp dụng".
@@ -306,9 +304,9 @@ private Q_SLOTS:
         buy3.buyProductProductUnitId = {11};
         QVERIFY(show(
             kPhone, a, true, {offeredVoucher(4, Voucher::BuyGoodsGetGoods, QStringLiteral("Mua 3 tặng 1"), {buy3})}));
-        QCOMPARE(textOf(QStringLiteral("voucherPage_apply_label")), QStringLiteral("Áp dụng"));
+        QCOMPARE(ui->text(QStringLiteral("voucherPage_apply_label")), QStringLiteral("Áp dụng"));
         QVERIFY(card(0)->property("radio").toBool());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The search field hands its text to the controller once the cashier stops typing.
@@ -317,7 +315,7 @@ private Q_SLOTS:
         QVERIFY(show(kPhone, bill(100000), false, billDiscountAndVoucher()));
         QVERIFY(ui->type(QStringLiteral("voucherPage_search_input"), QStringLiteral("50K")));
         QTRY_COMPARE_WITH_TIMEOUT(fake->calls, QStringList({QStringLiteral("search:50K")}), 5000);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The controller's close ends the sheet with what it gives; the close icon with nothing.
@@ -335,7 +333,7 @@ private Q_SLOTS:
         Q_EMIT fake->closeRequested(QVariant::fromValue(result));
         QTRY_VERIFY(opening->done);
         QCOMPARE(opening->result.value<VoucherArgument>().discountContent, QStringLiteral("Giảm 10%"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 

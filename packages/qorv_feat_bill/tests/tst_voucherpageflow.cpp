@@ -51,23 +51,15 @@ class TestVoucherPageFlow : public QObject, public SaveFixture
 
     std::unique_ptr<PageHarness> ui;
 
-    QString text(const QString &name) const
+    /// No QML warning; a failure lists the warnings and the sheets the UI bus still shows (not
+    /// the shared check: the sheets left open tell where the flow stopped).
+    void noWarningsListingSheets()
     {
-        QQuickItem *item = ui->item(name);
-        return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(name);
-    }
-    void noWarnings()
-    {
-        QVERIFY2(ui->warnings.isEmpty(), qPrintable(QJsonDocument::fromVariant(UiBus::instance().sheets()).toJson()));
+        QVERIFY2(ui->warnings.isEmpty(),
+            qPrintable(ui->warnings.join(QLatin1Char('\n')) + QLatin1Char('\n')
+                + QString::fromUtf8(QJsonDocument::fromVariant(UiBus::instance().sheets()).toJson())));
     }
 
-    /// Waits until the window has drawn what is shown (its rows laid out).
-    bool drawn()
-    {
-        QSignalSpy frames(ui->window, &QQuickWindow::frameSwapped);
-        ui->window->update();
-        return frames.wait(2000) || frames.size() > 0;
-    }
     /// The card of voucher `id` on the page, -1 when it is not listed.
     static int cardOf(VoucherCtrl *page, qint64 id)
     {
@@ -148,11 +140,11 @@ private Q_SLOTS:
         if (!c->isExpandPayment())
             c->togglePaymentDetail();
         QTRY_VERIFY(ui->isShown(QStringLiteral("voucherWidget_row")));
-        QCOMPARE(text(QStringLiteral("voucherWidget_state")), QStringLiteral("Chọn khuyến mại"));
+        QCOMPARE(ui->text(QStringLiteral("voucherWidget_state")), QStringLiteral("Chọn khuyến mại"));
 
         // WHEN the cashier opens the promotion row's page and ticks the 10 % tier (KM09) and the
         // 30,000 ₫ voucher (KM13)
-        QVERIFY(drawn()); // the footer's lines moved down for the row
+        QVERIFY(ui->drawn()); // the footer's lines moved down for the row
         QVERIFY(ui->click(QStringLiteral("voucherWidget_tap")));
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 1);
         QTRY_VERIFY2(ui->isShown(QStringLiteral("voucherPage")),
@@ -160,7 +152,7 @@ private Q_SLOTS:
         auto *page = Registry::instance().find<VoucherCtrl>();
         QVERIFY(page);
         QTRY_VERIFY(cardOf(page, 13) >= 0);
-        QCOMPARE(text(QStringLiteral("bottomSheet_title")), QStringLiteral("Mã khuyến mại"));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Mã khuyến mại"));
         QVERIFY(page->isCombine());
         const double amount = page->amount();
         QVERIFY(amount > 0 && amount < 33000);
@@ -175,8 +167,10 @@ private Q_SLOTS:
         QTRY_VERIFY(ui->item(QStringLiteral("voucherPage_card_%1").arg(cardOf(page, 9)))->property("ticked").toBool());
         QVERIFY(ui->item(QStringLiteral("voucherPage_card_%1").arg(cardOf(page, 13)))->property("ticked").toBool());
         QVERIFY(page->selectedNames().contains(QStringLiteral("Voucher giảm 30.000")));
-        QCOMPARE(text(QStringLiteral("voucherPage_applied")), QStringLiteral("Đã áp dụng: ") + page->selectedNames());
-        QCOMPARE(text(QStringLiteral("voucherPage_apply_label")), QStringLiteral("Áp dụng | Đã giảm ") + money(total));
+        QCOMPARE(
+            ui->text(QStringLiteral("voucherPage_applied")), QStringLiteral("Đã áp dụng: ") + page->selectedNames());
+        QCOMPARE(
+            ui->text(QStringLiteral("voucherPage_apply_label")), QStringLiteral("Áp dụng | Đã giảm ") + money(total));
 
         // WHEN the choice is applied THEN the sheet closes and the promotion row shows both
         // promotions and the money they take off
@@ -185,12 +179,12 @@ private Q_SLOTS:
         QTRY_VERIFY(!ui->isShown(QStringLiteral("voucherPage")));
         QTRY_COMPARE(c->state().listVoucher.size(), 2);
         QTRY_VERIFY(ui->isShown(QStringLiteral("voucherWidget_tag")));
-        QVERIFY(text(QStringLiteral("voucherWidget_names")).contains(QStringLiteral("Voucher giảm 30.000")));
+        QVERIFY(ui->text(QStringLiteral("voucherWidget_names")).contains(QStringLiteral("Voucher giảm 30.000")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("voucherWidget_discount")));
         QCOMPARE(ui->item(QStringLiteral("voucherWidget_discount"))->property("valueText").toString(),
             QStringLiteral("- ") + money(c->discountAmount()));
         QCOMPARE(c->discountAmount(), total);
-        noWarnings();
+        noWarningsListingSheets();
     }
 };
 

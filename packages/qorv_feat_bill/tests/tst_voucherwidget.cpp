@@ -73,13 +73,6 @@ class TestVoucherWidget : public QObject
     std::unique_ptr<CartSession> session;
     std::unique_ptr<CountingCreateOrderCtrl> ctrl;
 
-    QString text(const QString &name) const
-    {
-        QQuickItem *item = ui->item(name);
-        return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(name);
-    }
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
-
     /// The café's session with or without promotions, the display entry given (none when its
     /// code is empty), and a controller over it.
     void start(bool voucherApply, const std::optional<DisplayConfigModel> &entry)
@@ -158,7 +151,7 @@ private Q_SLOTS:
         putLines(lines);
         QVERIFY(open(kPhone));
         QCOMPARE(ui->isShown(QStringLiteral("voucherWidget_row")), shown);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The row's texts: the entry's name (or "Khuyến mại"), then nothing applied, the applied
@@ -196,14 +189,14 @@ private Q_SLOTS:
         ctrl->state().listVoucher = vouchers;
         ctrl->vouchersChanged();
         QVERIFY(open(kDesktop));
-        QCOMPARE(text(QStringLiteral("voucherWidget_title")), title);
+        QCOMPARE(ui->text(QStringLiteral("voucherWidget_title")), title);
         QCOMPARE(ui->isShown(QStringLiteral("voucherWidget_state")), !state.isEmpty());
         QCOMPARE(ui->isShown(QStringLiteral("voucherWidget_tag")), state.isEmpty());
         if (state.isEmpty())
-            QCOMPARE(text(QStringLiteral("voucherWidget_names")), names);
+            QCOMPARE(ui->text(QStringLiteral("voucherWidget_names")), names);
         else
-            QCOMPARE(text(QStringLiteral("voucherWidget_state")), state);
-        noWarnings();
+            QCOMPARE(ui->text(QStringLiteral("voucherWidget_state")), state);
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN nothing applied WHEN the selling logic applies two promotions THEN the row follows
@@ -213,20 +206,20 @@ private Q_SLOTS:
         start(true, promotionEntry(true, QStringLiteral("Khuyến mại")));
         putLines(1);
         QVERIFY(open(kPhone));
-        QCOMPARE(text(QStringLiteral("voucherWidget_state")), QStringLiteral("Chọn khuyến mại"));
+        QCOMPARE(ui->text(QStringLiteral("voucherWidget_state")), QStringLiteral("Chọn khuyến mại"));
         ctrl->state().listVoucher = {voucher(1, QStringLiteral("Giảm 10% hóa đơn"))};
         ctrl->vouchersChanged();
         QTRY_VERIFY(ui->isShown(QStringLiteral("voucherWidget_tag")));
-        QCOMPARE(text(QStringLiteral("voucherWidget_names")), QStringLiteral("Giảm 10% hóa đơn"));
+        QCOMPARE(ui->text(QStringLiteral("voucherWidget_names")), QStringLiteral("Giảm 10% hóa đơn"));
         // The same count, another promotion: the names are read again.
         ctrl->state().listVoucher = {voucher(2, QStringLiteral("Voucher 20K"))};
         ctrl->vouchersChanged();
-        QTRY_COMPARE(text(QStringLiteral("voucherWidget_names")), QStringLiteral("Voucher 20K"));
+        QTRY_COMPARE(ui->text(QStringLiteral("voucherWidget_names")), QStringLiteral("Voucher 20K"));
         ctrl->state().listVoucher.clear();
         ctrl->vouchersChanged();
         QTRY_VERIFY(ui->isShown(QStringLiteral("voucherWidget_state")));
         QVERIFY(!ui->isShown(QStringLiteral("voucherWidget_tag")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The money the promotions take off shows under the row, as a subtraction, only when not 0.
@@ -244,7 +237,7 @@ private Q_SLOTS:
         QQuickItem *line = ui->item(QStringLiteral("voucherWidget_discount"));
         QCOMPARE(line->property("valueText").toString(), QStringLiteral("- 30,000 ₫"));
         QCOMPARE(line->property("label").toString(), QStringLiteral("order_totalAmountVoucher"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // A tap on the row asks the create-order controller for the voucher page of the bill, once.
@@ -257,7 +250,7 @@ private Q_SLOTS:
         QVERIFY(open(size));
         QVERIFY(ui->click(QStringLiteral("voucherWidget_tap")));
         QCOMPARE(ctrl->openings, 1);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 
