@@ -68,16 +68,6 @@ class TestKitchenPage : public QObject
     std::unique_ptr<StoreTestSession> s;
     std::unique_ptr<PageHarness> ui;
 
-    [[nodiscard]] QString text(const QString &name) const
-    {
-        QQuickItem *i = ui->item(name);
-        return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
-    }
-    [[nodiscard]] bool shown(const QString &name) const
-    {
-        QQuickItem *i = ui->item(name);
-        return i && i->isVisible() && i->width() > 0 && i->height() > 0;
-    }
     /// The object name of what the loader `name` shows, or "".
     [[nodiscard]] QString loaded(const QString &name) const
     {
@@ -85,7 +75,6 @@ class TestKitchenPage : public QObject
         QObject *item = loader ? loader->property("item").value<QObject *>() : nullptr;
         return item && loader->isVisible() ? item->objectName() : QString();
     }
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
     static ProcessingCtrl *controller() { return Registry::instance().find<ProcessingCtrl>(); }
     [[nodiscard]] QString cashierName()
     {
@@ -172,17 +161,17 @@ private Q_SLOTS:
         seedBill(
             1101, QStringLiteral("Bàn 1"), 10, {{21, QStringLiteral("Cà phê sữa đá"), QStringLiteral("Ly"), 2, 2}});
         QVERIFY(open(kPhone));
-        QCOMPARE(text(QStringLiteral("kitchenAppBar_title")), QStringLiteral("Nhà bếp"));
-        QVERIFY(shown(QStringLiteral("kitchenStatusTab_1")));
-        QVERIFY(!shown(QStringLiteral("kitchenStatusTab_0")));
-        QCOMPARE(text(QStringLiteral("kitchenStatusTab_1")), QStringLiteral("Chờ phục vụ"));
+        QCOMPARE(ui->text(QStringLiteral("kitchenAppBar_title")), QStringLiteral("Nhà bếp"));
+        QVERIFY(ui->isShown(QStringLiteral("kitchenStatusTab_1")));
+        QVERIFY(!ui->isShown(QStringLiteral("kitchenStatusTab_0")));
+        QCOMPARE(ui->text(QStringLiteral("kitchenStatusTab_1")), QStringLiteral("Chờ phục vụ"));
         QCOMPARE(controller()->selectedStatus(), 1);
         QCOMPARE(loaded(QStringLiteral("kitchenTabBody")), QStringLiteral("completionPage"));
         // A phone's list has no app bar of its own.
-        QVERIFY(!shown(QStringLiteral("completionPage_appBar")));
-        QTRY_VERIFY(shown(QStringLiteral("completionList_entry_0_card")));
-        QCOMPARE(text(QStringLiteral("completionList_entry_0_card_quantity")), QStringLiteral("Số lượng: 2 (Ly)"));
-        noWarnings();
+        QVERIFY(!ui->isShown(QStringLiteral("completionPage_appBar")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("completionList_entry_0_card")));
+        QCOMPARE(ui->text(QStringLiteral("completionList_entry_0_card_quantity")), QStringLiteral("Số lượng: 2 (Ly)"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN neither entry active, THEN the phone shows its app bar, an empty tab row and nothing
@@ -192,12 +181,12 @@ private Q_SLOTS:
         login();
         setKitchenConfig(std::nullopt, std::nullopt);
         QVERIFY(open(kPhone));
-        QVERIFY(shown(QStringLiteral("kitchenAppBar")));
-        QVERIFY(shown(QStringLiteral("kitchenAppBar_back")));
-        QVERIFY(!shown(QStringLiteral("kitchenStatusTab_0")));
-        QVERIFY(!shown(QStringLiteral("kitchenStatusTab_1")));
+        QVERIFY(ui->isShown(QStringLiteral("kitchenAppBar")));
+        QVERIFY(ui->isShown(QStringLiteral("kitchenAppBar_back")));
+        QVERIFY(!ui->isShown(QStringLiteral("kitchenStatusTab_0")));
+        QVERIFY(!ui->isShown(QStringLiteral("kitchenStatusTab_1")));
         QCOMPARE(loaded(QStringLiteral("kitchenTabBody")), QString());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The phone's tab buttons switch the list; the view type chosen stays while the page is open.
@@ -209,18 +198,18 @@ private Q_SLOTS:
             1101, QStringLiteral("Bàn 1"), 10, {{21, QStringLiteral("Cà phê sữa đá"), QStringLiteral("Ly"), 3, 1}});
         QVERIFY(open(kPhone));
         QCOMPARE(loaded(QStringLiteral("kitchenTabBody")), QStringLiteral("pritorityPage"));
-        QCOMPARE(text(QStringLiteral("kitchenStatusTab_0")), QStringLiteral("Chờ pha chế"));
+        QCOMPARE(ui->text(QStringLiteral("kitchenStatusTab_0")), QStringLiteral("Chờ pha chế"));
         QVERIFY(ui->click(QStringLiteral("kitchenViewType_2")));
         QTRY_COMPARE(controller()->indexTab(), 2);
         QVERIFY(ui->click(QStringLiteral("kitchenStatusTab_1")));
         QTRY_COMPARE(loaded(QStringLiteral("kitchenTabBody")), QStringLiteral("completionPage"));
-        QTRY_VERIFY(shown(QStringLiteral("completionList_entry_0_card")));
-        QCOMPARE(text(QStringLiteral("completionList_entry_0_card_quantity")), QStringLiteral("Số lượng: 1 (Ly)"));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("completionList_entry_0_card")));
+        QCOMPARE(ui->text(QStringLiteral("completionList_entry_0_card_quantity")), QStringLiteral("Số lượng: 1 (Ly)"));
         QVERIFY(ui->click(QStringLiteral("kitchenStatusTab_0")));
         QTRY_COMPARE(loaded(QStringLiteral("kitchenTabBody")), QStringLiteral("pritorityPage"));
         QCOMPARE(controller()->indexTab(), 2);
         QVERIFY(ui->item(QStringLiteral("kitchenViewType_2_bar"))->isVisible());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The wide layout's halves: the preparation list on the left only when "CCB" stands strictly
@@ -256,26 +245,26 @@ private Q_SLOTS:
         QCOMPARE(loaded(QStringLiteral("kitchenLeft")), left);
         QCOMPARE(loaded(QStringLiteral("kitchenRight")), right);
         if (left.isEmpty()) {
-            QVERIFY(shown(QStringLiteral("kitchenAppBar_back")));
-            QCOMPARE(text(QStringLiteral("kitchenAppBar_title")), QStringLiteral("Nhà bếp"));
+            QVERIFY(ui->isShown(QStringLiteral("kitchenAppBar_back")));
+            QCOMPARE(ui->text(QStringLiteral("kitchenAppBar_title")), QStringLiteral("Nhà bếp"));
         } else {
-            QVERIFY(!shown(QStringLiteral("kitchenAppBar")));
-            QVERIFY(shown(left + QStringLiteral("_appBar_back")));
+            QVERIFY(!ui->isShown(QStringLiteral("kitchenAppBar")));
+            QVERIFY(ui->isShown(left + QStringLiteral("_appBar_back")));
         }
         if (!right.isEmpty()) {
-            QVERIFY(shown(right + QStringLiteral("_appBar")));
-            QVERIFY(!shown(right + QStringLiteral("_appBar_back")));
+            QVERIFY(ui->isShown(right + QStringLiteral("_appBar")));
+            QVERIFY(!ui->isShown(right + QStringLiteral("_appBar_back")));
             // Halves of the width, the divider between them.
             QVERIFY(qAbs(ui->item(QStringLiteral("kitchenLeft"))->width()
                         - ui->item(QStringLiteral("kitchenRight"))->width())
                 <= 1);
         }
         // Each list's title is its entry's name.
-        if (shown(QStringLiteral("pritorityPage_appBar")))
-            QCOMPARE(text(QStringLiteral("pritorityPage_appBar_title")), QStringLiteral("Chờ pha chế"));
-        if (shown(QStringLiteral("completionPage_appBar")))
-            QCOMPARE(text(QStringLiteral("completionPage_appBar_title")), QStringLiteral("Chờ phục vụ"));
-        noWarnings();
+        if (ui->isShown(QStringLiteral("pritorityPage_appBar")))
+            QCOMPARE(ui->text(QStringLiteral("pritorityPage_appBar_title")), QStringLiteral("Chờ pha chế"));
+        if (ui->isShown(QStringLiteral("completionPage_appBar")))
+            QCOMPARE(ui->text(QStringLiteral("completionPage_appBar_title")), QStringLiteral("Chờ phục vụ"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // ---- the cards of each view type ----
@@ -295,19 +284,21 @@ private Q_SLOTS:
                     kitchenTopping(471, QStringLiteral("Thạch cà phê"), 1)}}});
         seedBill(0, QString(), 20, {{11, QStringLiteral("Cà phê đen đá"), QString(), 1}});
         QVERIFY(open(size));
-        QTRY_VERIFY(shown(QStringLiteral("preparationList_entry_1_card")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("preparationList_entry_1_card")));
         const QString first = QStringLiteral("preparationList_entry_0_card");
-        QCOMPARE(text(first + QStringLiteral("_name")), QStringLiteral("Cà phê sữa đá"));
-        QCOMPARE(text(first + QStringLiteral("_toppings")), QStringLiteral("+ 2.0 Trân châu đen + 1.0 Thạch cà phê"));
-        QVERIFY(shown(first + QStringLiteral("_time")));
-        QCOMPARE(text(first + QStringLiteral("_time")), QStringLiteral("07/05/2024 11:25:00 - Bởi ") + cashierName());
-        QCOMPARE(text(first + QStringLiteral("_quantity")), QStringLiteral("Số lượng: 3 (Ly)"));
-        QCOMPARE(text(first + QStringLiteral("_order")), QStringLiteral("Hình thức: Bàn 1"));
+        QCOMPARE(ui->text(first + QStringLiteral("_name")), QStringLiteral("Cà phê sữa đá"));
+        QCOMPARE(
+            ui->text(first + QStringLiteral("_toppings")), QStringLiteral("+ 2.0 Trân châu đen + 1.0 Thạch cà phê"));
+        QVERIFY(ui->isShown(first + QStringLiteral("_time")));
+        QCOMPARE(
+            ui->text(first + QStringLiteral("_time")), QStringLiteral("07/05/2024 11:25:00 - Bởi ") + cashierName());
+        QCOMPARE(ui->text(first + QStringLiteral("_quantity")), QStringLiteral("Số lượng: 3 (Ly)"));
+        QCOMPARE(ui->text(first + QStringLiteral("_order")), QStringLiteral("Hình thức: Bàn 1"));
         // Taken away, without a unit and without toppings.
         const QString second = QStringLiteral("preparationList_entry_1_card");
-        QCOMPARE(text(second + QStringLiteral("_order")), QStringLiteral("Hình thức: Mang về"));
-        QCOMPARE(text(second + QStringLiteral("_quantity")), QStringLiteral("Số lượng: 1"));
-        QVERIFY(!shown(second + QStringLiteral("_toppings")));
+        QCOMPARE(ui->text(second + QStringLiteral("_order")), QStringLiteral("Hình thức: Mang về"));
+        QCOMPARE(ui->text(second + QStringLiteral("_quantity")), QStringLiteral("Số lượng: 1"));
+        QVERIFY(!ui->isShown(second + QStringLiteral("_toppings")));
         // The buttons of a preparation entry and their tooltips.
         QCOMPARE(
             ui->item(first + QStringLiteral("_button_1"))->property("tooltip").toString(), QStringLiteral("Xong một"));
@@ -316,8 +307,8 @@ private Q_SLOTS:
         // The selected view type is the priority.
         QVERIFY(ui->item(QStringLiteral("kitchenViewType_1_bar"))->isVisible());
         QVERIFY(!ui->item(QStringLiteral("kitchenViewType_2_bar"))->isVisible());
-        QCOMPARE(text(QStringLiteral("kitchenViewType_3_label")), QStringLiteral("Theo phòng/ bàn"));
-        noWarnings();
+        QCOMPARE(ui->text(QStringLiteral("kitchenViewType_3_label")), QStringLiteral("Theo phòng/ bàn"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // A cancelled part of a line reads "Huỷ <quantity> bởi <who> lúc <when>" under its order kind.
@@ -337,12 +328,12 @@ private Q_SLOTS:
         bill.insert(QStringLiteral("products"), lines);
         server.store().collection(BillEndpoints::billCollection)->insert(bill);
         QVERIFY(open(kDesktop));
-        QTRY_VERIFY(shown(QStringLiteral("preparationList_entry_0_card_cancel_0")));
-        const QString cancel = text(QStringLiteral("preparationList_entry_0_card_cancel_0"));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("preparationList_entry_0_card_cancel_0")));
+        const QString cancel = ui->text(QStringLiteral("preparationList_entry_0_card_cancel_0"));
         QVERIFY2(cancel.startsWith(QStringLiteral("Huỷ 1 bởi ") + cashierName() + QStringLiteral(" lúc ")),
             qPrintable(cancel));
-        QCOMPARE(text(QStringLiteral("preparationList_entry_0_card_quantity")), QStringLiteral("Số lượng: 2 (Ly)"));
-        noWarnings();
+        QCOMPARE(ui->text(QStringLiteral("preparationList_entry_0_card_quantity")), QStringLiteral("Số lượng: 2 (Ly)"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The by-dish view sums a dish over its lines: no time line and no order column.
@@ -360,15 +351,15 @@ private Q_SLOTS:
         QTRY_VERIFY(server.requestsTo(kQueue).size() > loads);
         QCOMPARE(server.requestsTo(kQueue).last().queryValue(QStringLiteral("type")), QStringLiteral("2"));
         QTRY_COMPARE(controller()->listProcessing().count(), 1);
-        QTRY_VERIFY(shown(QStringLiteral("preparationList_entry_0_card")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("preparationList_entry_0_card")));
         const QString card = QStringLiteral("preparationList_entry_0_card");
-        QCOMPARE(text(card + QStringLiteral("_name")), QStringLiteral("Cà phê sữa đá"));
-        QCOMPARE(text(card + QStringLiteral("_quantity")), QStringLiteral("Số lượng: 3 (Ly)"));
-        QVERIFY(!shown(card + QStringLiteral("_time")));
-        QVERIFY(!shown(card + QStringLiteral("_orderColumn")));
-        QVERIFY(shown(card + QStringLiteral("_button_1")));
+        QCOMPARE(ui->text(card + QStringLiteral("_name")), QStringLiteral("Cà phê sữa đá"));
+        QCOMPARE(ui->text(card + QStringLiteral("_quantity")), QStringLiteral("Số lượng: 3 (Ly)"));
+        QVERIFY(!ui->isShown(card + QStringLiteral("_time")));
+        QVERIFY(!ui->isShown(card + QStringLiteral("_orderColumn")));
+        QVERIFY(ui->isShown(card + QStringLiteral("_button_1")));
         QVERIFY(ui->item(QStringLiteral("kitchenViewType_2_bar"))->isVisible());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The by-table view: a header per table (its name, its total, "Xong <total> món") over a card
@@ -388,25 +379,26 @@ private Q_SLOTS:
         QVERIFY(open(size));
         QVERIFY(ui->click(QStringLiteral("kitchenViewType_3")));
         QTRY_COMPARE(controller()->indexTab(), 3);
-        QTRY_VERIFY(shown(QStringLiteral("preparationList_entry_1_header")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("preparationList_entry_1_header")));
         const QString table1 = QStringLiteral("preparationList_entry_0");
-        QCOMPARE(text(table1 + QStringLiteral("_header_name")), QStringLiteral("Bàn 1"));
-        QCOMPARE(text(table1 + QStringLiteral("_header_quantity")), QStringLiteral("Số lượng: 3"));
-        QCOMPARE(text(table1 + QStringLiteral("_header_completeTable")), QStringLiteral("Xong 3 món"));
-        QCOMPARE(text(table1 + QStringLiteral("_dish_0_name")), QStringLiteral("Cà phê sữa đá"));
-        QCOMPARE(text(table1 + QStringLiteral("_dish_1_name")), QStringLiteral("Cà phê đen đá"));
-        QCOMPARE(text(table1 + QStringLiteral("_dish_0_quantity")), QStringLiteral("Số lượng: 2"));
-        QVERIFY(!shown(table1 + QStringLiteral("_dish_0_time")));
-        QVERIFY(!shown(table1 + QStringLiteral("_dish_0_orderColumn")));
+        QCOMPARE(ui->text(table1 + QStringLiteral("_header_name")), QStringLiteral("Bàn 1"));
+        QCOMPARE(ui->text(table1 + QStringLiteral("_header_quantity")), QStringLiteral("Số lượng: 3"));
+        QCOMPARE(ui->text(table1 + QStringLiteral("_header_completeTable")), QStringLiteral("Xong 3 món"));
+        QCOMPARE(ui->text(table1 + QStringLiteral("_dish_0_name")), QStringLiteral("Cà phê sữa đá"));
+        QCOMPARE(ui->text(table1 + QStringLiteral("_dish_1_name")), QStringLiteral("Cà phê đen đá"));
+        QCOMPARE(ui->text(table1 + QStringLiteral("_dish_0_quantity")), QStringLiteral("Số lượng: 2"));
+        QVERIFY(!ui->isShown(table1 + QStringLiteral("_dish_0_time")));
+        QVERIFY(!ui->isShown(table1 + QStringLiteral("_dish_0_orderColumn")));
         const QString table3 = QStringLiteral("preparationList_entry_1");
-        QCOMPARE(text(table3 + QStringLiteral("_header_name")), QStringLiteral("Bàn 3"));
-        QCOMPARE(text(table3 + QStringLiteral("_header_completeTable")), QStringLiteral("Xong 2.5 món"));
-        QCOMPARE(text(table3 + QStringLiteral("_header_quantity")), QStringLiteral("Số lượng: 2.5"));
+        QCOMPARE(ui->text(table3 + QStringLiteral("_header_name")), QStringLiteral("Bàn 3"));
+        QCOMPARE(ui->text(table3 + QStringLiteral("_header_completeTable")), QStringLiteral("Xong 2.5 món"));
+        QCOMPARE(ui->text(table3 + QStringLiteral("_header_quantity")), QStringLiteral("Số lượng: 2.5"));
         // An order without a table is a group of its own, read as taken away.
-        QTRY_VERIFY(shown(QStringLiteral("preparationList_entry_2_header")));
-        QCOMPARE(text(QStringLiteral("preparationList_entry_2_header_name")), QStringLiteral("Mang về"));
-        QCOMPARE(text(QStringLiteral("preparationList_entry_2_header_completeTable")), QStringLiteral("Xong 1 món"));
-        noWarnings();
+        QTRY_VERIFY(ui->isShown(QStringLiteral("preparationList_entry_2_header")));
+        QCOMPARE(ui->text(QStringLiteral("preparationList_entry_2_header_name")), QStringLiteral("Mang về"));
+        QCOMPARE(
+            ui->text(QStringLiteral("preparationList_entry_2_header_completeTable")), QStringLiteral("Xong 1 món"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // ---- the changes ----
@@ -422,7 +414,7 @@ private Q_SLOTS:
         const QJsonObject bill = seedBill(
             1101, QStringLiteral("Bàn 1"), 35, {{21, QStringLiteral("Cà phê sữa đá"), QStringLiteral("Ly"), 3}});
         QVERIFY(open(size));
-        QTRY_VERIFY(shown(QStringLiteral("preparationList_entry_0_card_button_1")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("preparationList_entry_0_card_button_1")));
         const qsizetype updates = server.requestsTo(kUpdate).size();
         const qsizetype loads = server.requestsTo(kQueue).size();
         QVERIFY(ui->click(QStringLiteral("preparationList_entry_0_card_button_1")));
@@ -433,16 +425,18 @@ private Q_SLOTS:
         QCOMPARE(sent.value(QStringLiteral("type")).toInt(), 1);
         QCOMPARE(sent.value(QStringLiteral("billId")).toInteger(), bill.value(QStringLiteral("id")).toInteger());
         QVERIFY(sent.value(QStringLiteral("doneWithTable")).isNull());
-        QTRY_COMPARE(text(QStringLiteral("preparationList_entry_0_card_quantity")), QStringLiteral("Số lượng: 2 (Ly)"));
+        QTRY_COMPARE(
+            ui->text(QStringLiteral("preparationList_entry_0_card_quantity")), QStringLiteral("Số lượng: 2 (Ly)"));
         QCOMPARE(snackBars().last().first, QStringLiteral("Đã chế biến xong 1 món Cà phê sữa đá"));
         // The wide layout shows the prepared one waiting to be served beside it.
         if (size != kPhone) {
-            QTRY_VERIFY(shown(QStringLiteral("completionList_entry_0_card")));
-            QCOMPARE(text(QStringLiteral("completionList_entry_0_card_quantity")), QStringLiteral("Số lượng: 1 (Ly)"));
+            QTRY_VERIFY(ui->isShown(QStringLiteral("completionList_entry_0_card")));
+            QCOMPARE(
+                ui->text(QStringLiteral("completionList_entry_0_card_quantity")), QStringLiteral("Số lượng: 1 (Ly)"));
             QCOMPARE(ui->item(QStringLiteral("completionList_entry_0_card_button_1"))->property("tooltip").toString(),
                 QStringLiteral("Cung ứng một"));
         }
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // WHEN the whole-table button is tapped, THEN the table's quantity goes as one change with
@@ -456,7 +450,7 @@ private Q_SLOTS:
                 {11, QStringLiteral("Cà phê đen đá"), QStringLiteral("Ly"), 1}});
         QVERIFY(open(kDesktop));
         QVERIFY(ui->click(QStringLiteral("kitchenViewType_3")));
-        QTRY_VERIFY(shown(QStringLiteral("preparationList_entry_0_header_completeTable")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("preparationList_entry_0_header_completeTable")));
         const qsizetype updates = server.requestsTo(kUpdate).size();
         const qsizetype loads = server.requestsTo(kQueue).size();
         QVERIFY(ui->click(QStringLiteral("preparationList_entry_0_header_completeTable")));
@@ -465,10 +459,11 @@ private Q_SLOTS:
         QCOMPARE(sent.value(QStringLiteral("doneWithTable")), QJsonValue(true));
         QCOMPARE(sent.value(QStringLiteral("quantity")).toDouble(), 3.0);
         QCOMPARE(sent.value(QStringLiteral("type")).toInt(), 3);
-        QTRY_VERIFY(shown(QStringLiteral("preparationList_empty")));
-        QCOMPARE(text(QStringLiteral("preparationList_empty_text")), QStringLiteral("Chưa có đơn hàng cần chế biến"));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("preparationList_empty")));
+        QCOMPARE(
+            ui->text(QStringLiteral("preparationList_empty_text")), QStringLiteral("Chưa có đơn hàng cần chế biến"));
         QTRY_COMPARE(controller()->listCompletion().count(), 2);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // Without "1302" a preparation entry's button sends nothing and says why.
@@ -478,13 +473,13 @@ private Q_SLOTS:
         setKitchenConfig(1, 2);
         seedBill(1101, QStringLiteral("Bàn 1"), 35, {{21, QStringLiteral("Cà phê sữa đá"), QStringLiteral("Ly"), 3}});
         QVERIFY(open(kDesktop));
-        QTRY_VERIFY(shown(QStringLiteral("preparationList_entry_0_card_button_2")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("preparationList_entry_0_card_button_2")));
         QVERIFY(ui->click(QStringLiteral("preparationList_entry_0_card_button_2")));
         QTRY_VERIFY(!dialogs().isEmpty());
         QCOMPARE(dialogs().last(), QStringLiteral("Bạn không có quyền truy cập chức năng này"));
         QTest::qWait(100);
         QCOMPARE(server.requestsTo(kUpdate).size(), 0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // ---- the empty views ----
@@ -497,15 +492,17 @@ private Q_SLOTS:
         login();
         setKitchenConfig(1, 2);
         QVERIFY(open(size));
-        QTRY_VERIFY(shown(QStringLiteral("preparationList_empty")));
-        QCOMPARE(text(QStringLiteral("preparationList_empty_text")), QStringLiteral("Chưa có đơn hàng cần chế biến"));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("preparationList_empty")));
+        QCOMPARE(
+            ui->text(QStringLiteral("preparationList_empty_text")), QStringLiteral("Chưa có đơn hàng cần chế biến"));
         QVERIFY(!ui->item(QStringLiteral("preparationList_viewMore"))->property("wanted").toBool());
         if (size == kPhone)
             QVERIFY(ui->click(QStringLiteral("kitchenStatusTab_1")));
-        QTRY_VERIFY(shown(QStringLiteral("completionList_empty")));
-        QCOMPARE(text(QStringLiteral("completionList_empty_text")), QStringLiteral("Chưa có đơn hàng cần cung ứng"));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("completionList_empty")));
+        QCOMPARE(
+            ui->text(QStringLiteral("completionList_empty_text")), QStringLiteral("Chưa có đơn hàng cần cung ứng"));
         QVERIFY(!ui->item(QStringLiteral("completionList_viewMore"))->property("wanted").toBool());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 
