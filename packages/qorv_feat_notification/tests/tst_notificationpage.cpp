@@ -66,7 +66,6 @@ class TestNotificationPage : public QObject
         QGuiApplication::sendEvent(ui->window, &event);
         QTest::qWait(20);
     }
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(startPageCase(ui, &server)); }
@@ -128,7 +127,7 @@ private Q_SLOTS:
 
         ui->close();
         QTRY_VERIFY(!controller());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void markAllReadButton()
@@ -139,7 +138,7 @@ private Q_SLOTS:
         QTRY_COMPARE(AppInfor::instance().countNoti(), 0);
         QTRY_COMPARE(
             ui->item(QStringLiteral("notification_item_2"))->property("color").value<QColor>(), QColor(Qt::white));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void failedListSaysSoAndRetries_data()
@@ -171,7 +170,7 @@ private Q_SLOTS:
         QVERIFY(!ui->isShown(QStringLiteral("notification_loadFailed")));
         QCOMPARE(pages().size(), 2);
         QCOMPARE(pages().last().queryValue("page"), QStringLiteral("0"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void nextPageWithoutDragging_data()
@@ -225,7 +224,7 @@ private Q_SLOTS:
         QTest::qWait(way == QLatin1String("pill") ? 600 : 50);
         QCOMPARE(pages().size(), 2);
         QTRY_VERIFY(!ui->isShown(QStringLiteral("notification_viewMore")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN the first page shown on a desktop, WHEN End is pressed once, THEN the list reaches its
@@ -260,7 +259,7 @@ private Q_SLOTS:
         QVERIFY(ui->item(QStringLiteral("notificationList"))->property("atEnd").toBool());
         QTRY_VERIFY(!ui->isShown(QStringLiteral("notification_viewMore")));
         QCOMPARE(pages().size(), 2);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void emptyList()
@@ -274,7 +273,7 @@ private Q_SLOTS:
         QVERIFY(ui->isShown(QStringLiteral("notification_tabs"))); // the tabs still reload
         QVERIFY(ui->click(QStringLiteral("notification_tab_2_tap")));
         QTRY_COMPARE(server.requestsTo(QStringLiteral("/api/client/page/notification/get-with-paging")).size(), 2);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 
