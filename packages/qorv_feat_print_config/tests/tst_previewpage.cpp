@@ -105,21 +105,10 @@ class TestPreviewPage : public QObject
         return QTest::qWaitFor([this] { return previewing && previewing->isReady(); }, 5000)
             && !ui->isShown(QStringLiteral("previewPage"));
     }
-    bool tap(const QString &name)
-    {
-        TapGuard::shared().reset();
-        return ui->click(name);
-    }
-    QString text(const QString &name) const
-    {
-        QQuickItem *i = ui->item(name);
-        return i ? i->property("text").toString() : QString();
-    }
     bool printed(int tickets)
     {
         return QTest::qWaitFor([&] { return peer->ticketCount() == tickets; }, 5000);
     }
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -178,40 +167,40 @@ private Q_SLOTS:
         PreviewCtrl *c = openPreview(OrderModelMB::withId(billId), 2);
         QVERIFY(c);
         QTRY_VERIFY(ui->isShown(QStringLiteral("preview_area_1")));
-        QCOMPARE(text(QStringLiteral("bottomSheet_title")), QStringLiteral("Chi tiết hoá đơn"));
-        QCOMPARE(text(QStringLiteral("preview_areaTitle")), QStringLiteral("Chọn khu vực chế biến"));
-        QCOMPARE(text(QStringLiteral("preview_area_0_name")), QStringLiteral("Bếp"));
-        QCOMPARE(text(QStringLiteral("preview_area_1_name")), QStringLiteral("Quầy bar"));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Chi tiết hoá đơn"));
+        QCOMPARE(ui->text(QStringLiteral("preview_areaTitle")), QStringLiteral("Chọn khu vực chế biến"));
+        QCOMPARE(ui->text(QStringLiteral("preview_area_0_name")), QStringLiteral("Bếp"));
+        QCOMPARE(ui->text(QStringLiteral("preview_area_1_name")), QStringLiteral("Quầy bar"));
         QVERIFY(!ui->isShown(QStringLiteral("preview_area_0_check")));
         QVERIFY(!ui->isShown(QStringLiteral("preview_printBar")));
         QVERIFY(!ui->isShown(QStringLiteral("preview_receiptScroll")));
 
-        QVERIFY(tap(QStringLiteral("preview_area_0_tap")));
+        QVERIFY(ui->tap(QStringLiteral("preview_area_0_tap")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("preview_receiptScroll")));
         QVERIFY(ui->isShown(QStringLiteral("receiptView")));
         QCOMPARE(ui->item(QStringLiteral("receiptView"))->width(), 375.0);
         QVERIFY(ui->isShown(QStringLiteral("preview_printBar")));
-        QCOMPARE(text(QStringLiteral("multiButton_main")), QStringLiteral("configPrint_printBill"));
-        QVERIFY(tap(QStringLiteral("multiButton_main_button")));
+        QCOMPARE(ui->text(QStringLiteral("multiButton_main")), QStringLiteral("configPrint_printBill"));
+        QVERIFY(ui->tap(QStringLiteral("multiButton_main_button")));
         QVERIFY(printed(1));
         QTRY_VERIFY(ui->isShown(QStringLiteral("preview_area_0_check")));
         QVERIFY(!ui->isShown(QStringLiteral("preview_area_1_check")));
         QVERIFY(!ui->isShown(QStringLiteral("preview_printBar")));
         // The printer chosen for A labels the button; the next print asks again.
         QCOMPARE(c->printerName(), QStringLiteral("Máy in quầy"));
-        QVERIFY(tap(QStringLiteral("preview_area_0_tap")));
+        QVERIFY(ui->tap(QStringLiteral("preview_area_0_tap")));
         QTest::qWait(50);
         QVERIFY(ui->isShown(QStringLiteral("preview_areaList")));
 
-        QVERIFY(tap(QStringLiteral("preview_area_1_tap")));
+        QVERIFY(ui->tap(QStringLiteral("preview_area_1_tap")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("preview_printBar")));
-        QCOMPARE(text(QStringLiteral("multiButton_main")), QStringLiteral("Máy in quầy"));
-        QVERIFY(tap(QStringLiteral("multiButton_main_button")));
+        QCOMPARE(ui->text(QStringLiteral("multiButton_main")), QStringLiteral("Máy in quầy"));
+        QVERIFY(ui->tap(QStringLiteral("multiButton_main_button")));
         QVERIFY(printed(2));
         QCOMPARE(choice->opened, 2);
         QVERIFY(closedAgain());
         QVERIFY(!Registry::instance().isRegistered<PreviewCtrl>());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The menu's entries follow the ticket: a reprint has neither the areas nor a new bill.
@@ -240,7 +229,7 @@ private Q_SLOTS:
         QVERIFY(openPreview(bill, reprint ? 1 : 0));
         QTRY_VERIFY(ui->isShown(QStringLiteral("multiButton_more")));
         QVERIFY(ui->isShown(QStringLiteral("preview_receiptScroll")));
-        QVERIFY(tap(QStringLiteral("multiButton_more_tap")));
+        QVERIFY(ui->tap(QStringLiteral("multiButton_more_tap")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("preview_menuShare")));
         QVERIFY(ui->isShown(QStringLiteral("preview_menuPrinterSetting")));
         QCOMPARE(ui->isShown(QStringLiteral("preview_menuSelectArea")), areaEntry);
@@ -248,12 +237,12 @@ private Q_SLOTS:
         QVERIFY(server.requestsTo(kAreaPath).isEmpty());
         if (areaEntry) {
             // A ticket printed whole has no list to go back to: the entry only closes the menu.
-            QVERIFY(tap(QStringLiteral("preview_menuSelectArea_tap")));
+            QVERIFY(ui->tap(QStringLiteral("preview_menuSelectArea_tap")));
             QTRY_VERIFY(!ui->isShown(QStringLiteral("preview_menuShare")));
             QVERIFY(ui->isShown(QStringLiteral("preview_receiptScroll")));
             QVERIFY(ui->isShown(QStringLiteral("previewPage")));
         }
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The printer setting chooses a printer; its name then labels the print button.
@@ -263,17 +252,17 @@ private Q_SLOTS:
         setKitchenDisplay(false);
         QVERIFY(openPreview(OrderModelMB::withId(77), 1));
         QTRY_VERIFY(ui->isShown(QStringLiteral("multiButton_more")));
-        QVERIFY(tap(QStringLiteral("multiButton_more_tap")));
+        QVERIFY(ui->tap(QStringLiteral("multiButton_more_tap")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("preview_menuPrinterSetting")));
-        QVERIFY(tap(QStringLiteral("preview_menuPrinterSetting_tap")));
-        QTRY_COMPARE(text(QStringLiteral("multiButton_main")), QStringLiteral("Máy in quầy"));
+        QVERIFY(ui->tap(QStringLiteral("preview_menuPrinterSetting_tap")));
+        QTRY_COMPARE(ui->text(QStringLiteral("multiButton_main")), QStringLiteral("Máy in quầy"));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("preview_menuShare")));
         QCOMPARE(choice->opened, 1);
-        QVERIFY(tap(QStringLiteral("multiButton_main_button")));
+        QVERIFY(ui->tap(QStringLiteral("multiButton_main_button")));
         QVERIFY(printed(1));
         QCOMPARE(choice->opened, 1);
         QVERIFY(closedAgain());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The printer-choice sheet itself: the print opens it over the preview, the LAN printer chosen
@@ -287,11 +276,11 @@ private Q_SLOTS:
         PreviewCtrl *c = openPreview(OrderModelMB::withId(77), 1, false, true);
         QVERIFY(c);
         QTRY_VERIFY(ui->isShown(QStringLiteral("multiButton_main")));
-        QVERIFY(tap(QStringLiteral("multiButton_main_button")));
+        QVERIFY(ui->tap(QStringLiteral("multiButton_main_button")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("listPrinterBottomSheet")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("printerList_item_0_tap")));
         QCOMPARE(peer->ticketCount(), 0);
-        QVERIFY(tap(QStringLiteral("printerList_item_0_tap")));
+        QVERIFY(ui->tap(QStringLiteral("printerList_item_0_tap")));
         QVERIFY(printed(1));
         // What the printer got is one well-formed raster ticket of the drawn receipt.
         QVERIFY(peer->connections().first().decoded.ok());
@@ -301,7 +290,7 @@ private Q_SLOTS:
         QVERIFY(tickets.first().image.height() > 0);
         QCOMPARE(c->printerName(), QStringLiteral("Máy in quầy"));
         QVERIFY(closedAgain());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // A refused connection: the ticket stays, the message says why, and the print can be tried
@@ -313,7 +302,7 @@ private Q_SLOTS:
         QVERIFY(peer->setBehaviour(EscPosPeer::Behaviour::Refuse));
         QVERIFY(openPreview(OrderModelMB::withId(77), 1));
         QTRY_VERIFY(ui->isShown(QStringLiteral("multiButton_main")));
-        QVERIFY(tap(QStringLiteral("multiButton_main_button")));
+        QVERIFY(ui->tap(QStringLiteral("multiButton_main_button")));
         QTRY_VERIFY(!UiBus::instance().history().isEmpty()
             && UiBus::instance().history().last().text == QStringLiteral("configPrint_cannotConnectWithPrinter"));
         QVERIFY(ui->isShown(QStringLiteral("preview_receiptScroll")));
@@ -321,10 +310,10 @@ private Q_SLOTS:
         QVERIFY(!previewing->isReady());
         QTRY_VERIFY(!ui->isShown(QStringLiteral("baseGetWidget_overlay")));
         QVERIFY(peer->setBehaviour(EscPosPeer::Behaviour::Accept));
-        QVERIFY(tap(QStringLiteral("multiButton_main_button")));
+        QVERIFY(ui->tap(QStringLiteral("multiButton_main_button")));
         QVERIFY(printed(1));
         QVERIFY(closedAgain());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The template editor's example: one print button, no print bar.
@@ -335,10 +324,10 @@ private Q_SLOTS:
         QTRY_VERIFY(ui->isShown(QStringLiteral("preview_printExample")));
         QVERIFY(!ui->isShown(QStringLiteral("preview_printBar")));
         QVERIFY(server.requestsTo(kAreaPath).isEmpty());
-        QVERIFY(tap(QStringLiteral("preview_printExample_button")));
+        QVERIFY(ui->tap(QStringLiteral("preview_printExample_button")));
         QVERIFY(printed(1));
         QVERIFY(closedAgain());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // An area request that ends without an answer: the page says there is no area, nothing to print.
@@ -348,10 +337,10 @@ private Q_SLOTS:
         server.addScript(Script::on("GET", kAreaPath).fault(Fault::DropConnection).always());
         QVERIFY(openPreview(OrderModelMB::withId(4242), 2));
         QTRY_VERIFY(ui->isShown(QStringLiteral("preview_notFoundArea")));
-        QCOMPARE(text(QStringLiteral("preview_notFoundArea")), QStringLiteral("Không có khu vực nào"));
+        QCOMPARE(ui->text(QStringLiteral("preview_notFoundArea")), QStringLiteral("Không có khu vực nào"));
         QVERIFY(!ui->isShown(QStringLiteral("preview_printBar")));
         QVERIFY(!previewing->isReady());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // "/preview" without an order: the template's empty ticket, and the print button does nothing.
@@ -372,14 +361,14 @@ private Q_SLOTS:
         QTRY_VERIFY(ui->isShown(QStringLiteral("multiButton_main")));
         QVERIFY(ui->isShown(QStringLiteral("receiptView")));
         QVERIFY(!ui->item(QStringLiteral("preview_printBar"))->isEnabled());
-        QVERIFY(tap(QStringLiteral("multiButton_main_button")));
+        QVERIFY(ui->tap(QStringLiteral("multiButton_main_button")));
         QTest::qWait(100);
         QVERIFY(!c->isPrinting());
         QCOMPARE(peer->ticketCount(), 0);
         ui->close();
         QTest::qWait(20);
         Registry::instance().remove<PreviewCtrl>();
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 

@@ -80,12 +80,6 @@ class TestPrinterPages : public QObject
     std::unique_ptr<SessionFixture> fx;
     std::unique_ptr<PageHarness> ui;
 
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
-    QString textOf(const QString &name) const
-    {
-        QQuickItem *i = ui->item(name);
-        return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
-    }
     /// The top route's page, opened with its controller as the navigation stack gives it.
     QQuickItem *openRoute(const QString &url, QSize size)
     {
@@ -176,25 +170,25 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         QVERIFY(openList(size));
-        QCOMPARE(textOf(QStringLiteral("listPrinter_appBar_title")), QStringLiteral("Danh sách máy in"));
-        QCOMPARE(textOf(QStringLiteral("printerList_item_0_name")), QStringLiteral("Máy in quầy"));
-        QCOMPARE(textOf(QStringLiteral("printerList_item_0_kind")), QStringLiteral("Máy in LAN - Khổ in 80mm"));
-        QCOMPARE(textOf(QStringLiteral("printerList_item_1_name")), QStringLiteral("Máy in bếp Bluetooth"));
-        QCOMPARE(textOf(QStringLiteral("printerList_item_1_kind")), QStringLiteral("Bluetooth - Khổ in 58mm"));
+        QCOMPARE(ui->text(QStringLiteral("listPrinter_appBar_title")), QStringLiteral("Danh sách máy in"));
+        QCOMPARE(ui->text(QStringLiteral("printerList_item_0_name")), QStringLiteral("Máy in quầy"));
+        QCOMPARE(ui->text(QStringLiteral("printerList_item_0_kind")), QStringLiteral("Máy in LAN - Khổ in 80mm"));
+        QCOMPARE(ui->text(QStringLiteral("printerList_item_1_name")), QStringLiteral("Máy in bếp Bluetooth"));
+        QCOMPARE(ui->text(QStringLiteral("printerList_item_1_kind")), QStringLiteral("Bluetooth - Khổ in 58mm"));
         QVERIFY(!ui->isShown(QStringLiteral("printerList_empty")));
         QVERIFY(ui->isShown(QStringLiteral("listPrinter_add")));
         const bool wide = size == kDesktop;
         QCOMPARE(ui->isShown(QStringLiteral("listPrinterPageW")), wide);
         QCOMPARE(ui->isShown(QStringLiteral("detailPrinter_hint")), wide);
         if (wide) {
-            QCOMPARE(textOf(QStringLiteral("detailPrinter_hint")), QStringLiteral("Nhấn vào máy in để xem chi tiết"));
+            QCOMPARE(ui->text(QStringLiteral("detailPrinter_hint")), QStringLiteral("Nhấn vào máy in để xem chi tiết"));
             QVERIFY(!ui->isShown(QStringLiteral("detailPrinter_delete")));
             QVERIFY(!ui->isShown(QStringLiteral("detailPrinter_appBar_back")));
-            QCOMPARE(textOf(QStringLiteral("detailPrinter_appBar_title")), QString());
+            QCOMPARE(ui->text(QStringLiteral("detailPrinter_appBar_title")), QString());
             // Three fifths for the list.
             QCOMPARE(ui->item(QStringLiteral("listPrinterPage"))->width(), size.width() * 3.0 / 5.0);
         }
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN the list WHEN "quầy" is typed in the search field THEN, after the pause, page 0 is
@@ -209,12 +203,12 @@ private Q_SLOTS:
         QCOMPARE(sent.queryValue("keyword"), QStringLiteral("quầy"));
         QCOMPARE(sent.queryValue("page"), QStringLiteral("0"));
         QTRY_COMPARE(ui->item(QStringLiteral("printerList_list"))->property("count").toInt(), 1);
-        QCOMPARE(textOf(QStringLiteral("printerList_item_0_name")), QStringLiteral("Máy in quầy"));
+        QCOMPARE(ui->text(QStringLiteral("printerList_item_0_name")), QStringLiteral("Máy in quầy"));
 
         QVERIFY(tap(QStringLiteral("listPrinter_search_clear")));
         QTRY_COMPARE(ui->item(QStringLiteral("printerList_list"))->property("count").toInt(), 2);
         QCOMPARE(server.requestsTo(kList).last().queryValue("keyword"), QString());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // Pulled down past its top, the list asks page 0 again; pulled up past its end, page 1.
@@ -240,7 +234,7 @@ private Q_SLOTS:
         // Past the last page nothing is added.
         QTRY_VERIFY(!Registry::instance().find<ListPrinterCtrl>()->isLoadingMore());
         QCOMPARE(list->property("count").toInt(), 2);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN no connection THEN nothing is asked and the list says it has no printer.
@@ -252,12 +246,12 @@ private Q_SLOTS:
         Router::instance().push(QStringLiteral("/list_printer"));
         QVERIFY(openRoute(kListScreen, kPhone));
         QTRY_VERIFY(ui->isShown(QStringLiteral("printerList_emptyText")));
-        QCOMPARE(textOf(QStringLiteral("printerList_emptyText")), QStringLiteral("Chưa có máy in nào"));
+        QCOMPARE(ui->text(QStringLiteral("printerList_emptyText")), QStringLiteral("Chưa có máy in nào"));
         // The add button of the empty sheet is not the list screen's.
         QVERIFY(!ui->isShown(QStringLiteral("printerList_add")));
         QVERIFY(server.requestsTo(kList).isEmpty());
         AppConfig::instance().setIsOffline(false);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // A tap on a printer opens its detail: its own page on a phone (the record as the argument),
@@ -277,11 +271,11 @@ private Q_SLOTS:
             QCOMPARE(ui->fieldText(QStringLiteral("detailPrinter_name")), QStringLiteral("Máy in bếp Bluetooth"));
             // A Bluetooth printer has no address field.
             QVERIFY(!ui->isShown(QStringLiteral("detailPrinter_address")));
-            QCOMPARE(textOf(QStringLiteral("detailPrinter_type")), QStringLiteral("Loại máy in: Bluetooth"));
+            QCOMPARE(ui->text(QStringLiteral("detailPrinter_type")), QStringLiteral("Loại máy in: Bluetooth"));
             QVERIFY(ui->isShown(QStringLiteral("detailPrinter_delete")));
             QVERIFY(!ui->isShown(QStringLiteral("multiButton_second")));
         }
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // ---- the printer-choice sheet ----
@@ -296,7 +290,7 @@ private Q_SLOTS:
         QVERIFY(ui->open(kUnderPage, {}, size));
         auto choosing = choose(CustomTcpPrinterInput{QStringLiteral("127.0.0.1"), 9100, 5000, QStringLiteral("x")});
         QTRY_VERIFY(ui->isShown(QStringLiteral("listPrinterBottomSheet")));
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Kết nối máy in"));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Kết nối máy in"));
         QTRY_COMPARE(ui->item(QStringLiteral("printerList_list"))->property("count").toInt(), 2);
         QVERIFY(ui->item(QStringLiteral("printerList_item_0"))->property("selected").toBool());
         QVERIFY(!ui->item(QStringLiteral("printerList_item_1"))->property("selected").toBool());
@@ -321,7 +315,7 @@ private Q_SLOTS:
         QCOMPARE(tcp->printerName, QStringLiteral("Máy in quầy"));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("listPrinterBottomSheet")));
         QVERIFY(!Registry::instance().find<ListPrinterCtrl>());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // Choosing the Bluetooth printer gives its device address and name.
@@ -338,7 +332,7 @@ private Q_SLOTS:
         QVERIFY(bt);
         QCOMPARE(bt->address, QStringLiteral("66:22:B3:4C:19:0A"));
         QCOMPARE(bt->name, QStringLiteral("Máy in bếp Bluetooth"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // Closed with its close button, the sheet gives nothing.
@@ -351,7 +345,7 @@ private Q_SLOTS:
         QTRY_VERIFY(choosing->done);
         QVERIFY(!choosing->result);
         QVERIFY(!Registry::instance().find<ListPrinterCtrl>());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a LAN printer stored with an address that is not a dotted IPv4 one WHEN it is chosen
@@ -364,13 +358,13 @@ private Q_SLOTS:
         QVERIFY(ui->open(kUnderPage, {}, kPhone));
         auto choosing = choose(std::nullopt);
         QTRY_COMPARE(ui->item(QStringLiteral("printerList_list"))->property("count").toInt(), 3);
-        QCOMPARE(textOf(QStringLiteral("printerList_item_2_name")), QStringLiteral("Máy in tầng 2"));
+        QCOMPARE(ui->text(QStringLiteral("printerList_item_2_name")), QStringLiteral("Máy in tầng 2"));
         QVERIFY(tap(QStringLiteral("printerList_item_2_tap")));
         QTRY_VERIFY(choosing->done);
         QVERIFY(!choosing->result);
         QCOMPARE(lastSnackBar(), QStringLiteral("configPrint_invalidIpAddress"));
-        QTRY_COMPARE(textOf(QStringLiteral("snackBar_text")), QStringLiteral("Địa chỉ IP của máy in không hợp lệ"));
-        noWarnings();
+        QTRY_COMPARE(ui->text(QStringLiteral("snackBar_text")), QStringLiteral("Địa chỉ IP của máy in không hợp lệ"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // What the sheet closed with is read back only when its address is one its kind may reach;
@@ -432,13 +426,13 @@ private Q_SLOTS:
         QVERIFY(ui->open(kUnderPage, {}, kPhone));
         auto choosing = choose(std::nullopt);
         QTRY_VERIFY(ui->isShown(QStringLiteral("printerList_add")));
-        QCOMPARE(textOf(QStringLiteral("printerList_emptyText")), QStringLiteral("Chưa có máy in nào"));
-        QCOMPARE(textOf(QStringLiteral("printerList_add_label")), QStringLiteral("Thêm mới máy in"));
+        QCOMPARE(ui->text(QStringLiteral("printerList_emptyText")), QStringLiteral("Chưa có máy in nào"));
+        QCOMPARE(ui->text(QStringLiteral("printerList_add_label")), QStringLiteral("Thêm mới máy in"));
         QVERIFY(tap(QStringLiteral("printerList_add_button")));
         QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/create_printer"));
         UiBus::instance().closeTopSheet();
         QTRY_VERIFY(choosing->done);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // ---- the detail ----
@@ -452,9 +446,9 @@ private Q_SLOTS:
         Router::instance().push(QStringLiteral("/detail_printer"), lanRecord());
         QVERIFY(openRoute(kDetailPage, kPhone));
         QTRY_COMPARE(ui->fieldText(QStringLiteral("detailPrinter_name")), QStringLiteral("Máy in quầy"));
-        QCOMPARE(textOf(QStringLiteral("detailPrinter_appBar_title")), QStringLiteral("Chi tiết máy in"));
+        QCOMPARE(ui->text(QStringLiteral("detailPrinter_appBar_title")), QStringLiteral("Chi tiết máy in"));
         QCOMPARE(ui->fieldText(QStringLiteral("detailPrinter_address")), QStringLiteral("127.0.0.1"));
-        QCOMPARE(textOf(QStringLiteral("detailPrinter_type")), QStringLiteral("Loại máy in: Máy in LAN"));
+        QCOMPARE(ui->text(QStringLiteral("detailPrinter_type")), QStringLiteral("Loại máy in: Máy in LAN"));
         QVERIFY(ui->item(QStringLiteral("detailPrinter_k80"))->property("selected").toBool());
         QVERIFY(ui->isShown(QStringLiteral("multiButton_second")));
         QVERIFY(ui->isShown(QStringLiteral("detailPrinter_appBar_back")));
@@ -475,7 +469,7 @@ private Q_SLOTS:
         QVERIFY(stored);
         QCOMPARE(stored->value("printName").toString(), QStringLiteral("Máy in thu ngân"));
         QCOMPARE(stored->value("pageSize").toString(), QStringLiteral("K58"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // A LAN address that is empty or not a dotted IPv4 one is refused under its field and
@@ -525,7 +519,7 @@ private Q_SLOTS:
         QTest::qWait(50);
         QVERIFY(server.requestsTo(kUpdate).isEmpty());
         QCOMPARE(SessionFixture::route(), QStringLiteral("/detail_printer"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN the wide list with the LAN printer in the pane WHEN delete is tapped THEN the
@@ -539,7 +533,7 @@ private Q_SLOTS:
 
         QVERIFY(tap(QStringLiteral("detailPrinter_delete_tap")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("dialogButton_cancel")));
-        QCOMPARE(textOf(QStringLiteral("dialogMessage")), QStringLiteral("Bạn có muốn xoá máy in này không?"));
+        QCOMPARE(ui->text(QStringLiteral("dialogMessage")), QStringLiteral("Bạn có muốn xoá máy in này không?"));
         QVERIFY(tap(QStringLiteral("dialogButton_cancel")));
         QTRY_COMPARE(UiBus::instance().openDialogCount(), 0);
         QTest::qWait(50);
@@ -554,8 +548,8 @@ private Q_SLOTS:
         QVERIFY(!server.collection(kCollection)->get(101, 1));
         QTRY_VERIFY(ui->isShown(QStringLiteral("detailPrinter_hint")));
         QTRY_COMPARE(ui->item(QStringLiteral("printerList_list"))->property("count").toInt(), 1);
-        QCOMPARE(textOf(QStringLiteral("printerList_item_0_name")), QStringLiteral("Máy in bếp Bluetooth"));
-        noWarnings();
+        QCOMPARE(ui->text(QStringLiteral("printerList_item_0_name")), QStringLiteral("Máy in bếp Bluetooth"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // On a phone the confirmation's "Xóa" has the focus: Enter deletes, and the page closes
@@ -573,7 +567,7 @@ private Q_SLOTS:
         QTRY_COMPARE(server.requestsTo(kDelete).size(), 1);
         QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/list_printer"));
         QVERIFY(!server.collection(kCollection)->get(101, 1));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // A wide pane that showed the LAN printer and then the Bluetooth one saves the Bluetooth
@@ -592,7 +586,7 @@ private Q_SLOTS:
         QCOMPARE(body.value("ipAddress").toString(), bluetoothRecord().value("ipAddress").toString());
         QCOMPARE(body.value("type").toInt(), 0);
         QTRY_VERIFY(ui->isShown(QStringLiteral("detailPrinter_hint")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 

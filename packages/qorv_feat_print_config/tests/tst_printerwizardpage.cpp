@@ -56,7 +56,6 @@ class TestPrinterWizardPage : public QObject
     std::unique_ptr<Router> router;
     QPointer<FakeDiscovery> discovery;
 
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
     Services services() const { return servicesWith(router.get()); }
     CreatePrinterCtrl *openPage(QSize size, bool bluetooth = false)
     {
@@ -87,11 +86,6 @@ class TestPrinterWizardPage : public QObject
         TapGuard::shared().reset();
         return ui->click(button(which));
     }
-    bool tap(const QString &name)
-    {
-        TapGuard::shared().reset();
-        return ui->click(name);
-    }
     /// The step's page is the one in view (the pages slide sideways).
     bool inView(const QString &name) const
     {
@@ -107,11 +101,6 @@ class TestPrinterWizardPage : public QObject
     {
         const auto *s = lastShown(QStringLiteral("snackbar"));
         return s ? Tr::instance().t(s->text) : QString();
-    }
-    QString textOf(const QString &name) const
-    {
-        QQuickItem *i = ui->item(name);
-        return i ? i->property("text").toString() : QString();
     }
 
 private Q_SLOTS:
@@ -168,7 +157,7 @@ private Q_SLOTS:
         QCOMPARE(buttonText(QStringLiteral("createPrinter_main")), QStringLiteral("Tiếp tục"));
         QVERIFY(ui->item(QStringLiteral("createPrinter_stepCircle0"))->property("reached").toBool());
         QVERIFY(!ui->item(QStringLiteral("createPrinter_stepCircle1"))->property("reached").toBool());
-        QVERIFY(tap(QStringLiteral("createPrinter_typeLan")));
+        QVERIFY(ui->tap(QStringLiteral("createPrinter_typeLan")));
         QVERIFY(press(QStringLiteral("createPrinter_main")));
 
         // Step 2: a short address is refused with its message.
@@ -201,7 +190,7 @@ private Q_SLOTS:
         QVERIFY(ui->type(QStringLiteral("createPrinter_name"), QStringLiteral("Máy in quầy 3")));
         QCOMPARE(c->printName(), QStringLiteral("Máy in quầy 3"));
         QTRY_COMPARE(ui->fieldError(QStringLiteral("createPrinter_name")), QString());
-        QVERIFY(tap(QStringLiteral("createPrinter_size80_tap")));
+        QVERIFY(ui->tap(QStringLiteral("createPrinter_size80_tap")));
         QTRY_VERIFY(ui->item(QStringLiteral("createPrinter_size80"))->property("selected").toBool());
         QVERIFY(!ui->item(QStringLiteral("createPrinter_size58"))->property("selected").toBool());
         const int before = int(server.collection(kCollection)->records(101).size());
@@ -214,7 +203,7 @@ private Q_SLOTS:
         QCOMPARE(records.last().value("ipAddress").toString(), QStringLiteral("192.168.1.70"));
         QCOMPARE(records.last().value("pageSize").toString(), QStringLiteral("K80"));
         QCOMPARE(lastSnackText(), QStringLiteral("Thêm mới máy in thành công"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a platform that offers Bluetooth WHEN the user picks it and a scan finds two devices
@@ -225,7 +214,7 @@ private Q_SLOTS:
         QVERIFY(c);
         QVERIFY(ui->isShown(QStringLiteral("createPrinter_typeBluetooth")));
         QVERIFY(ui->isShown(QStringLiteral("createPrinter_typeLan_badge")));
-        QVERIFY(tap(QStringLiteral("createPrinter_typeBluetooth")));
+        QVERIFY(ui->tap(QStringLiteral("createPrinter_typeBluetooth")));
         QTRY_VERIFY(!c->isLan());
         QVERIFY(!Registry::instance().isRegistered<ScanBluetoothCtrl>()); // not before the step shows
         QVERIFY(press(QStringLiteral("createPrinter_main")));
@@ -234,14 +223,14 @@ private Q_SLOTS:
         QVERIFY(Registry::instance().isRegistered<ScanBluetoothCtrl>());
         QVERIFY(!ui->isShown(QStringLiteral("createPrinter_guide")));
         QVERIFY(ui->isShown(QStringLiteral("stepBluetooth_empty")));
-        QCOMPARE(textOf(QStringLiteral("stepBluetooth_empty")), QStringLiteral("Không tìm thấy máy in nào"));
+        QCOMPARE(ui->text(QStringLiteral("stepBluetooth_empty")), QStringLiteral("Không tìm thấy máy in nào"));
         QVERIFY(discovery);
         Q_EMIT discovery->deviceFound(QStringLiteral("XP-58 Bếp"), QStringLiteral("66:22:B3:4C:19:0A"));
         Q_EMIT discovery->deviceFound(QStringLiteral("RPP02N"), QStringLiteral("86:67:7A:11:22:33"));
         QTRY_VERIFY(ui->isShown(QStringLiteral("stepBluetooth_item1")));
         QVERIFY(!ui->isShown(QStringLiteral("stepBluetooth_empty")));
-        QCOMPARE(textOf(QStringLiteral("stepBluetooth_name0")), QStringLiteral("XP-58 Bếp"));
-        QVERIFY(tap(QStringLiteral("stepBluetooth_item1")));
+        QCOMPARE(ui->text(QStringLiteral("stepBluetooth_name0")), QStringLiteral("XP-58 Bếp"));
+        QVERIFY(ui->tap(QStringLiteral("stepBluetooth_item1")));
         QTRY_COMPARE(c->bluetoothName(), QStringLiteral("RPP02N"));
         QCOMPARE(ui->item(QStringLiteral("stepBluetooth_item1"))->property("selected").toBool(), true);
         QCOMPARE(ui->item(QStringLiteral("stepBluetooth_item0"))->property("selected").toBool(), false);
@@ -252,11 +241,11 @@ private Q_SLOTS:
         QVERIFY(c->bluetoothName().isEmpty());
         Q_EMIT discovery->deviceFound(QStringLiteral("RPP02N"), QStringLiteral("86:67:7A:11:22:33"));
         QTRY_VERIFY(ui->isShown(QStringLiteral("stepBluetooth_item0")));
-        QVERIFY(tap(QStringLiteral("stepBluetooth_item0")));
+        QVERIFY(ui->tap(QStringLiteral("stepBluetooth_item0")));
         QVERIFY(press(QStringLiteral("createPrinter_main")));
         QVERIFY(inView(QStringLiteral("createPrinter_step3")));
         QTRY_COMPARE(ui->fieldText(QStringLiteral("createPrinter_name")), QStringLiteral("RPP02N"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN the printer list of a wide screen WHEN its add action runs THEN the wizard opens in a
@@ -270,7 +259,7 @@ private Q_SLOTS:
         list->addPrinter();
         QTRY_VERIFY(ui->isShown(QStringLiteral("createPrinterSheet")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("createPrinter_typeLan")));
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Thêm mới máy in"));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Thêm mới máy in"));
         const double width = ui->item(QStringLiteral("bottomSheet_box"))->width();
         if (AppConfig::isDesktopPlatform())
             QVERIFY2(qAbs(width - kDesktop.width() / 3.0) < 1, qPrintable(QString::number(width)));
@@ -278,7 +267,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!ui->isShown(QStringLiteral("createPrinterSheet")));
         QTRY_VERIFY(!Registry::instance().isRegistered<CreatePrinterCtrl>());
         QCOMPARE(router->depth(), 1);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 

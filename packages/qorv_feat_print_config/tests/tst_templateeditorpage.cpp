@@ -62,12 +62,6 @@ class TestTemplateEditorPage : public QObject
         return dynamic_cast<RecordingPrintEntry *>(Registry::instance().findShared<PrintEntry>().get());
     }
     static QStringList snackBars() { return shownTexts(QStringLiteral("snackbar")); }
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
-    QString text(const QString &name) const
-    {
-        QQuickItem *i = ui->item(name);
-        return i ? i->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
-    }
     std::shared_ptr<LastPrintConfig> storedRow(qint64 id) const
     {
         return print->templateBox()->getRecord<LastPrintConfig>(id);
@@ -189,7 +183,7 @@ private Q_SLOTS:
         QFETCH(QStringList, codes);
         QVERIFY(open(argument, size));
         QVERIFY(ui->isShown(layout));
-        QCOMPARE(text(QStringLiteral("adjustModel_appBar_title")), title);
+        QCOMPARE(ui->text(QStringLiteral("adjustModel_appBar_title")), title);
         QCOMPARE(controller()->count(), codes.size());
         QStringList shown;
         for (int i = 0; i < controller()->count(); ++i)
@@ -197,25 +191,25 @@ private Q_SLOTS:
         QCOMPARE(shown, codes);
         for (const QString &code : codes) {
             QVERIFY2(ui->isShown(rowName(code)), qPrintable(code));
-            QCOMPARE(text(rowName(code, QStringLiteral("name"))), code + QStringLiteral(" label"));
-            QCOMPARE(text(rowName(code, QStringLiteral("fontSize"))), QStringLiteral("Cỡ chữ: 18"));
+            QCOMPARE(ui->text(rowName(code, QStringLiteral("name"))), code + QStringLiteral(" label"));
+            QCOMPARE(ui->text(rowName(code, QStringLiteral("fontSize"))), QStringLiteral("Cỡ chữ: 18"));
             QVERIFY(ui->item(rowName(code, QStringLiteral("print")))->property("checked").toBool());
         }
         QCOMPARE(ui->isShown(rowName(QStringLiteral("StoreName"), QStringLiteral("group"))),
             codes.contains(QStringLiteral("StoreName")));
         if (codes.contains(QStringLiteral("StoreName")))
-            QCOMPARE(
-                text(rowName(QStringLiteral("StoreName"), QStringLiteral("group"))), QStringLiteral("THÔNG TIN CHUNG"));
-        QCOMPARE(text(rowName(QStringLiteral("ProductName"), QStringLiteral("group"))),
+            QCOMPARE(ui->text(rowName(QStringLiteral("StoreName"), QStringLiteral("group"))),
+                QStringLiteral("THÔNG TIN CHUNG"));
+        QCOMPARE(ui->text(rowName(QStringLiteral("ProductName"), QStringLiteral("group"))),
             QStringLiteral("THÔNG TIN SẢN PHẨM"));
         QVERIFY(!ui->isShown(rowName(QStringLiteral("Title"), QStringLiteral("group"))));
-        QCOMPARE(text(rowName(QStringLiteral("Title"), QStringLiteral("content"))),
+        QCOMPARE(ui->text(rowName(QStringLiteral("Title"), QStringLiteral("content"))),
             codes.size() == 3 ? QStringLiteral("HUỶ MÓN") : QStringLiteral("HÓA ĐƠN"));
         QVERIFY(!ui->isShown(rowName(QStringLiteral("InvTime"), QStringLiteral("content"))));
         QVERIFY(ui->isShown(QStringLiteral("adjustModel_printHour")));
-        QCOMPARE(text(QStringLiteral("adjustModel_save_label")), QStringLiteral("Lưu và xem mẫu"));
+        QCOMPARE(ui->text(QStringLiteral("adjustModel_save_label")), QStringLiteral("Lưu và xem mẫu"));
         QVERIFY(server.requestsTo(kUpdatePath).isEmpty());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void saveSendsExactlyTheChangedRows_data() { addPhoneAndDesktopRows(); }
@@ -231,7 +225,7 @@ private Q_SLOTS:
         QVERIFY(!ui->item(rowName(QStringLiteral("Footer"), QStringLiteral("print")))->property("checked").toBool());
 
         QVERIFY(openSheet(QStringLiteral("Title")));
-        QCOMPARE(text(QStringLiteral("bottomSheet_title")), QStringLiteral("Title label"));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Title label"));
         QCOMPARE(ui->fieldText(QStringLiteral("printConfigSheet_fontSize")), QStringLiteral("18"));
         QCOMPARE(ui->fieldText(QStringLiteral("printConfigSheet_content")), QStringLiteral("HÓA ĐƠN"));
         QVERIFY(retype(QStringLiteral("printConfigSheet_fontSize"), QStringLiteral("26")));
@@ -239,7 +233,8 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("printConfigSheet_confirm")));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("printConfigSheet")));
         QCOMPARE(editedRow(QStringLiteral("Title"))->fontSize, 26);
-        QTRY_COMPARE(text(rowName(QStringLiteral("Title"), QStringLiteral("fontSize"))), QStringLiteral("Cỡ chữ: 26"));
+        QTRY_COMPARE(
+            ui->text(rowName(QStringLiteral("Title"), QStringLiteral("fontSize"))), QStringLiteral("Cỡ chữ: 26"));
         // Only the editor's copies changed so far.
         QCOMPARE(storedRow(502)->lastPrintConfigDetail->fontSize, 18);
         QVERIFY(server.requestsTo(kUpdatePath).isEmpty());
@@ -273,7 +268,7 @@ private Q_SLOTS:
         QCOMPARE(call.title, QStringLiteral("configPrint_preview"));
         QVERIFY(snackBars().isEmpty());
         QTRY_VERIFY(!controller()->isLoadingOverlay());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN the title's sheet, WHEN the bold switch is flipped, the right chip chosen and the
@@ -297,8 +292,8 @@ private Q_SLOTS:
         QCOMPARE(title->isBold, 1);
         QCOMPARE(title->alignText, 0);
         QCOMPARE(title->fontSize, 18);
-        QCOMPARE(text(rowName(QStringLiteral("Title"), QStringLiteral("fontSize"))), QStringLiteral("Cỡ chữ: 18"));
-        noWarnings();
+        QCOMPARE(ui->text(rowName(QStringLiteral("Title"), QStringLiteral("fontSize"))), QStringLiteral("Cỡ chữ: 18"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void sheetOfARow_data()
@@ -326,8 +321,8 @@ private Q_SLOTS:
         QVERIFY(ui->isShown(QStringLiteral("printConfigSheet_fontSize")));
         QVERIFY(ui->isShown(QStringLiteral("printConfigSheet_confirm")));
         if (code == QLatin1String("StoreName"))
-            QCOMPARE(text(QStringLiteral("printConfigSheet_recommend")), QStringLiteral("Sử dụng # để xuống dòng"));
-        noWarnings();
+            QCOMPARE(ui->text(QStringLiteral("printConfigSheet_recommend")), QStringLiteral("Sử dụng # để xuống dòng"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN the store name's sheet, WHEN its text is changed and confirmed, THEN the row shows the
@@ -341,7 +336,7 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("printConfigSheet_confirm")));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("printConfigSheet")));
         QTRY_COMPARE(
-            text(rowName(QStringLiteral("StoreName"), QStringLiteral("content"))), QStringLiteral("Bien Xanh"));
+            ui->text(rowName(QStringLiteral("StoreName"), QStringLiteral("content"))), QStringLiteral("Bien Xanh"));
         QCOMPARE(editedRow(QStringLiteral("StoreName"))->alignText, 1);
         QVERIFY(ui->click(QStringLiteral("adjustModel_save")));
         QTRY_VERIFY(previews() && previews()->calls().size() == 1);
@@ -353,7 +348,7 @@ private Q_SLOTS:
         const QJsonObject value = rows.first().toObject().value("value").toObject();
         QCOMPARE(value.value("content").toString(), QStringLiteral("Bien Xanh"));
         QCOMPARE(value.value("alignText").toInt(), 1);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void offlineSaveSaysSoAndKeepsTheEdits_data() { addPhoneAndDesktopRows(); }
@@ -374,7 +369,7 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("adjustModel_save")));
         QTRY_COMPARE(snackBars(), QStringList{QStringLiteral("configPrint_saveOffline")});
         QTRY_COMPARE(
-            text(QStringLiteral("snackBar_text")), Tr::instance().t(QStringLiteral("configPrint_saveOffline")));
+            ui->text(QStringLiteral("snackBar_text")), Tr::instance().t(QStringLiteral("configPrint_saveOffline")));
         QVERIFY(server.requestsTo(kUpdatePath).isEmpty());
         QVERIFY(!previews() || previews()->calls().isEmpty());
         QCOMPARE(storedRow(504)->lastPrintConfigDetail->isPrint, 1);
@@ -389,7 +384,7 @@ private Q_SLOTS:
         QTRY_VERIFY(previews() && previews()->calls().size() == 1);
         QCOMPARE(server.requestsTo(kUpdatePath).size(), 1);
         QCOMPARE(storedRow(504)->lastPrintConfigDetail->isPrint, 0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN an edited title, WHEN the back-end refuses the save, THEN the overlay shows its
@@ -405,14 +400,14 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("printConfigSheet_confirm")));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("printConfigSheet")));
         QVERIFY(ui->click(QStringLiteral("adjustModel_save")));
-        QTRY_COMPARE(text(QStringLiteral("snackBar_text")), QStringLiteral("Mẫu in đã bị khoá"));
+        QTRY_COMPARE(ui->text(QStringLiteral("snackBar_text")), QStringLiteral("Mẫu in đã bị khoá"));
         QCOMPARE(server.requestsTo(kUpdatePath).size(), 1);
         QVERIFY(!previews() || previews()->calls().isEmpty());
         QCOMPARE(storedRow(502)->lastPrintConfigDetail->fontSize, 18);
         QCOMPARE(editedRow(QStringLiteral("Title"))->fontSize, 24);
-        QCOMPARE(text(rowName(QStringLiteral("Title"), QStringLiteral("fontSize"))), QStringLiteral("Cỡ chữ: 24"));
+        QCOMPARE(ui->text(rowName(QStringLiteral("Title"), QStringLiteral("fontSize"))), QStringLiteral("Cỡ chữ: 24"));
         QTRY_VERIFY(!controller()->isLoadingOverlay());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN the page open, WHEN its route is left, THEN its controller goes with it.
@@ -422,7 +417,7 @@ private Q_SLOTS:
         QCOMPARE(controller()->type(), 3);
         Router::instance().back();
         QTRY_VERIFY(!controller());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 
