@@ -75,13 +75,6 @@ class TestProcessingAreaPage : public QObject
     std::unique_ptr<PageHarness> ui;
     QStringList refusals;
 
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
-    [[nodiscard]] bool shown(const QString &name) const { return ui->isShown(name); }
-    [[nodiscard]] QString text(const QString &name) const
-    {
-        QQuickItem *i = ui->item(name);
-        return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
-    }
     static ProcessingAreaCtrl *list() { return Registry::instance().find<ProcessingAreaCtrl>(); }
     static ProcessingAreaDetailCtrl *detail() { return Registry::instance().find<ProcessingAreaDetailCtrl>(); }
     static AddProductProcessingAreaCtrl *picker() { return Registry::instance().find<AddProductProcessingAreaCtrl>(); }
@@ -158,7 +151,7 @@ class TestProcessingAreaPage : public QObject
     {
         QStringList names;
         for (int row = 0; row < detail()->displayedList().size(); ++row)
-            names << text(QStringLiteral("processingAreaProduct_%1_name").arg(row));
+            names << ui->text(QStringLiteral("processingAreaProduct_%1_name").arg(row));
         return names;
     }
     void scriptAreaList(const QJsonArray &areas)
@@ -195,18 +188,19 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         QVERIFY(openList(size));
-        QCOMPARE(text(QStringLiteral("processingAreaPage_appBar_title")), QStringLiteral("Danh sách khu vực chế biến"));
+        QCOMPARE(
+            ui->text(QStringLiteral("processingAreaPage_appBar_title")), QStringLiteral("Danh sách khu vực chế biến"));
         QVERIFY(rowOf(QStringLiteral("Bếp")) >= 0);
         QVERIFY(rowOf(QStringLiteral("Quầy bar")) >= 0);
         const QString card = QStringLiteral("processingAreaCard_%1_name").arg(rowOf(QStringLiteral("Bếp")));
-        QVERIFY(shown(card));
-        QCOMPARE(text(card), QStringLiteral("Bếp"));
+        QVERIFY(ui->isShown(card));
+        QCOMPARE(ui->text(card), QStringLiteral("Bếp"));
         QCOMPARE(ui->item(card)->property("font").value<QFont>().bold(), true);
-        QCOMPARE(text(QStringLiteral("processingAreaPage_search_input")).isEmpty(), true);
-        QVERIFY(shown(QStringLiteral("processingAreaPage_add")));
-        QCOMPARE(shown(QStringLiteral("processingAreaDetailPage")), size != kPhone);
-        QVERIFY(!shown(QStringLiteral("processingAreaPage_empty")));
-        noWarnings();
+        QCOMPARE(ui->text(QStringLiteral("processingAreaPage_search_input")).isEmpty(), true);
+        QVERIFY(ui->isShown(QStringLiteral("processingAreaPage_add")));
+        QCOMPARE(ui->isShown(QStringLiteral("processingAreaDetailPage")), size != kPhone);
+        QVERIFY(!ui->isShown(QStringLiteral("processingAreaPage_empty")));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // On a phone a tap opens "/processing_area_detail" with that area, whose page shows it with
@@ -219,15 +213,15 @@ private Q_SLOTS:
         const QVariant argument = SessionFixture::routeArgument();
         QVERIFY(argument.canConvert<AreaModel>());
         QCOMPARE(argument.value<AreaModel>().id, kitchen.id);
-        QCOMPARE(text(QStringLiteral("processingAreaDetail_appBar_title")), QStringLiteral("Chi tiết khu vực"));
-        QVERIFY(shown(QStringLiteral("processingAreaDetail_appBar_back")));
-        QVERIFY(shown(QStringLiteral("processingAreaDetail_delete")));
+        QCOMPARE(ui->text(QStringLiteral("processingAreaDetail_appBar_title")), QStringLiteral("Chi tiết khu vực"));
+        QVERIFY(ui->isShown(QStringLiteral("processingAreaDetail_appBar_back")));
+        QVERIFY(ui->isShown(QStringLiteral("processingAreaDetail_delete")));
         QCOMPARE(ui->fieldText(QStringLiteral("processingAreaDetail_name")), QStringLiteral("Bếp"));
         QTRY_VERIFY(!detail()->displayedList().isEmpty());
-        QTRY_VERIFY(shown(QStringLiteral("processingAreaProduct_0")));
-        QCOMPARE(text(QStringLiteral("processingAreaProduct_0_name")), detail()->displayedList().first().name);
-        QCOMPARE(text(QStringLiteral("multiButton_main_label")).isEmpty(), false);
-        noWarnings();
+        QTRY_VERIFY(ui->isShown(QStringLiteral("processingAreaProduct_0")));
+        QCOMPARE(ui->text(QStringLiteral("processingAreaProduct_0_name")), detail()->displayedList().first().name);
+        QCOMPARE(ui->text(QStringLiteral("multiButton_main_label")).isEmpty(), false);
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The add button opens the create form: a phone's page without argument, a desktop's pane.
@@ -243,14 +237,14 @@ private Q_SLOTS:
             QVERIFY(showTop(size));
         }
         QTRY_VERIFY(detail() && !detail()->hasSelectedArea() && !detail()->showDefaultScreen());
-        QTRY_COMPARE(text(QStringLiteral("processingAreaDetail_appBar_title")), QStringLiteral("Thêm mới khu vực"));
-        QVERIFY(!shown(QStringLiteral("processingAreaDetail_delete")));
-        QVERIFY(shown(QStringLiteral("processingAreaDetail_form")));
+        QTRY_COMPARE(ui->text(QStringLiteral("processingAreaDetail_appBar_title")), QStringLiteral("Thêm mới khu vực"));
+        QVERIFY(!ui->isShown(QStringLiteral("processingAreaDetail_delete")));
+        QVERIFY(ui->isShown(QStringLiteral("processingAreaDetail_form")));
         QCOMPARE(ui->fieldText(QStringLiteral("processingAreaDetail_name")), QString());
-        QCOMPARE(text(QStringLiteral("processingAreaDetail_empty")), QStringLiteral("Chưa có sản phẩm nào"));
-        QVERIFY(shown(QStringLiteral("processingAreaDetail_addProduct")));
-        QCOMPARE(shown(QStringLiteral("processingAreaDetail_appBar_back")), size == kPhone);
-        noWarnings();
+        QCOMPARE(ui->text(QStringLiteral("processingAreaDetail_empty")), QStringLiteral("Chưa có sản phẩm nào"));
+        QVERIFY(ui->isShown(QStringLiteral("processingAreaDetail_addProduct")));
+        QCOMPARE(ui->isShown(QStringLiteral("processingAreaDetail_appBar_back")), size == kPhone);
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // Without "1201" the add button is refused with the guard's message, and nothing opens.
@@ -265,7 +259,7 @@ private Q_SLOTS:
         QCOMPARE(SessionFixture::route(), ProcessingAreaCtrlImp::kListRoute);
         if (size != kPhone)
             QVERIFY(detail()->showDefaultScreen());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The desktop pane starts on its hint, with an empty title and no back button; the route's
@@ -282,25 +276,25 @@ private Q_SLOTS:
         const QVariant argument
             = createForm ? QVariant(QVariantMap{{ProcessingAreaDetailCtrl::kShowDefaultScreen, false}}) : QVariant();
         QVERIFY(openList(kDesktop, argument));
-        QCOMPARE(shown(QStringLiteral("processingAreaDetail_placeholder")), !createForm);
-        QCOMPARE(shown(QStringLiteral("processingAreaDetail_form")), createForm);
-        QCOMPARE(shown(QStringLiteral("processingAreaDetail_save")), createForm);
-        QVERIFY(!shown(QStringLiteral("processingAreaDetail_appBar_back")));
-        QVERIFY(!shown(QStringLiteral("processingAreaDetail_delete")));
+        QCOMPARE(ui->isShown(QStringLiteral("processingAreaDetail_placeholder")), !createForm);
+        QCOMPARE(ui->isShown(QStringLiteral("processingAreaDetail_form")), createForm);
+        QCOMPARE(ui->isShown(QStringLiteral("processingAreaDetail_save")), createForm);
+        QVERIFY(!ui->isShown(QStringLiteral("processingAreaDetail_appBar_back")));
+        QVERIFY(!ui->isShown(QStringLiteral("processingAreaDetail_delete")));
         if (createForm) {
-            QCOMPARE(text(QStringLiteral("processingAreaDetail_appBar_title")), QStringLiteral("Thêm mới khu vực"));
-            QCOMPARE(text(QStringLiteral("multiButton_main_label")), QStringLiteral("Thêm mới khu vực"));
+            QCOMPARE(ui->text(QStringLiteral("processingAreaDetail_appBar_title")), QStringLiteral("Thêm mới khu vực"));
+            QCOMPARE(ui->text(QStringLiteral("multiButton_main_label")), QStringLiteral("Thêm mới khu vực"));
         } else {
-            QCOMPARE(text(QStringLiteral("processingAreaDetail_placeholder")),
+            QCOMPARE(ui->text(QStringLiteral("processingAreaDetail_placeholder")),
                 QStringLiteral("Nhấn vào khu vực để xem chi tiết"));
-            QCOMPARE(text(QStringLiteral("processingAreaDetail_appBar_title")), QString());
+            QCOMPARE(ui->text(QStringLiteral("processingAreaDetail_appBar_title")), QString());
         }
         // A tap on an area leaves the hint for its form.
         QVERIFY(openArea(kDesktop, QStringLiteral("Quầy bar")));
-        QTRY_VERIFY(shown(QStringLiteral("processingAreaDetail_form")));
-        QCOMPARE(text(QStringLiteral("processingAreaDetail_appBar_title")), QStringLiteral("Chi tiết khu vực"));
-        QCOMPARE(text(QStringLiteral("multiButton_main_label")), QStringLiteral("Cập nhật"));
-        noWarnings();
+        QTRY_VERIFY(ui->isShown(QStringLiteral("processingAreaDetail_form")));
+        QCOMPARE(ui->text(QStringLiteral("processingAreaDetail_appBar_title")), QStringLiteral("Chi tiết khu vực"));
+        QCOMPARE(ui->text(QStringLiteral("multiButton_main_label")), QStringLiteral("Cập nhật"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The empty texts: a search that finds no area, a store without areas; in the form a search
@@ -326,17 +320,17 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(list()->areas().isEmpty() && !list()->isLoading(), 5000);
             QCOMPARE(server.requestsTo(kList).last().queryValue(QStringLiteral("name")), QStringLiteral("khong co"));
         }
-        QTRY_VERIFY(shown(QStringLiteral("processingAreaPage_empty")));
-        QCOMPARE(text(QStringLiteral("processingAreaPage_empty")),
+        QTRY_VERIFY(ui->isShown(QStringLiteral("processingAreaPage_empty")));
+        QCOMPARE(ui->text(QStringLiteral("processingAreaPage_empty")),
             searching ? QStringLiteral("Không tìm thấy khu vực") : QStringLiteral("Chưa có khu vực chế biến nào"));
-        QVERIFY(!shown(QStringLiteral("processingAreaPage_viewMore")));
+        QVERIFY(!ui->isShown(QStringLiteral("processingAreaPage_viewMore")));
         if (searching) {
             // The clear button brings every area back.
             QVERIFY(ui->click(QStringLiteral("processingAreaPage_search_clear")));
             QTRY_VERIFY(!list()->areas().isEmpty());
-            QTRY_VERIFY(!shown(QStringLiteral("processingAreaPage_empty")));
+            QTRY_VERIFY(!ui->isShown(QStringLiteral("processingAreaPage_empty")));
         }
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // On a desktop the pane's search starts again with the next area tapped.
@@ -350,9 +344,9 @@ private Q_SLOTS:
         QVERIFY(openArea(kDesktop, QStringLiteral("Quầy bar")));
         QTRY_VERIFY(!detail()->displayedList().isEmpty());
         QCOMPARE(ui->item(QStringLiteral("processingAreaDetail_search"))->property("text").toString(), QString());
-        QVERIFY(!shown(QStringLiteral("processingAreaDetail_search_clear")));
-        QVERIFY(!shown(QStringLiteral("processingAreaDetail_empty")));
-        noWarnings();
+        QVERIFY(!ui->isShown(QStringLiteral("processingAreaDetail_search_clear")));
+        QVERIFY(!ui->isShown(QStringLiteral("processingAreaDetail_empty")));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void theFormsEmptyTexts_data() { addPhoneAndDesktopRows(); }
@@ -362,17 +356,17 @@ private Q_SLOTS:
         QVERIFY(openList(size));
         QVERIFY(openArea(size, QStringLiteral("Bếp")));
         QTRY_VERIFY(!detail()->displayedList().isEmpty());
-        QVERIFY(!shown(QStringLiteral("processingAreaDetail_empty")));
+        QVERIFY(!ui->isShown(QStringLiteral("processingAreaDetail_empty")));
         QVERIFY(ui->type(QStringLiteral("processingAreaDetail_search"), QStringLiteral("zzz")));
         QTRY_VERIFY_WITH_TIMEOUT(detail()->displayedList().isEmpty(), 5000);
-        QTRY_VERIFY(shown(QStringLiteral("processingAreaDetail_empty")));
-        QCOMPARE(text(QStringLiteral("processingAreaDetail_empty")), QStringLiteral("Không tìm thấy sản phẩm"));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("processingAreaDetail_empty")));
+        QCOMPARE(ui->text(QStringLiteral("processingAreaDetail_empty")), QStringLiteral("Không tìm thấy sản phẩm"));
         // The search is local: no request went for it.
         QVERIFY(ui->click(QStringLiteral("processingAreaDetail_search_clear")));
         QTRY_COMPARE(detail()->searchText(), QString());
         QTRY_VERIFY(!detail()->displayedList().isEmpty());
-        QTRY_VERIFY(!shown(QStringLiteral("processingAreaDetail_empty")));
-        noWarnings();
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("processingAreaDetail_empty")));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // ---- the form ----
@@ -389,16 +383,16 @@ private Q_SLOTS:
         QVERIFY(openArea(size, QStringLiteral("Bếp nóng")));
         QTRY_COMPARE(productRows(), (QStringList{QStringLiteral("Bánh mì A"), QStringLiteral("Dưa hấu D")}));
         QVERIFY(ui->item(QStringLiteral("processingAreaProduct_0_name"))->property("font").value<QFont>().bold());
-        QCOMPARE(text(QStringLiteral("processingAreaProduct_0_code")), QStringLiteral("Mã sản phẩm: SP501"));
-        QVERIFY(shown(QStringLiteral("processingAreaProduct_0_unit")));
-        QCOMPARE(text(QStringLiteral("processingAreaProduct_0_unit")), QStringLiteral("Đơn vị tính: Ổ"));
+        QCOMPARE(ui->text(QStringLiteral("processingAreaProduct_0_code")), QStringLiteral("Mã sản phẩm: SP501"));
+        QVERIFY(ui->isShown(QStringLiteral("processingAreaProduct_0_unit")));
+        QCOMPARE(ui->text(QStringLiteral("processingAreaProduct_0_unit")), QStringLiteral("Đơn vị tính: Ổ"));
         QQuickItem *code = ui->item(QStringLiteral("processingAreaProduct_0_code"));
         QQuickItem *unit = ui->item(QStringLiteral("processingAreaProduct_0_unit"));
         QCOMPARE(code->mapToScene({0, 0}).y(), unit->mapToScene({0, 0}).y());
         QVERIFY(unit->mapToScene({0, 0}).x() > code->mapToScene({code->width(), 0}).x());
-        QCOMPARE(text(QStringLiteral("processingAreaProduct_1_code")), QStringLiteral("Mã sản phẩm: SP504"));
-        QVERIFY(!shown(QStringLiteral("processingAreaProduct_1_unit")));
-        noWarnings();
+        QCOMPARE(ui->text(QStringLiteral("processingAreaProduct_1_code")), QStringLiteral("Mã sản phẩm: SP504"));
+        QVERIFY(!ui->isShown(QStringLiteral("processingAreaProduct_1_unit")));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // An inactive area's product section has no add button; an active one has.
@@ -420,9 +414,9 @@ private Q_SLOTS:
         QVERIFY(openList(size));
         QVERIFY(openArea(size, QStringLiteral("Bếp nóng")));
         QTRY_COMPARE(detail()->displayedList().size(), 2);
-        QVERIFY(shown(QStringLiteral("processingAreaDetail_search")));
-        QCOMPARE(shown(QStringLiteral("processingAreaDetail_addProduct")), active == 1);
-        noWarnings();
+        QVERIFY(ui->isShown(QStringLiteral("processingAreaDetail_search")));
+        QCOMPARE(ui->isShown(QStringLiteral("processingAreaDetail_addProduct")), active == 1);
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // The area holds A and B; C then D ticked in the picker and "Xong" give D, C, A, B, and the
@@ -443,15 +437,15 @@ private Q_SLOTS:
         QCOMPARE(lastShown(QStringLiteral("sheet"))->text, QStringLiteral("processingArea_listProduct"));
         QCOMPARE(sheets().last(), QStringLiteral("AddProductPage.qml"));
         QTRY_VERIFY(picker() && picker()->products().size() == 4);
-        QTRY_VERIFY(shown(QStringLiteral("addProductRow_3")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("addProductRow_3")));
         QTest::qWait(300); // the sheet's entrance ends before a row is tapped
         // The area's units come ticked: bold and dark; the others grey.
         QVERIFY(ui->item(QStringLiteral("addProductRow_0"))->property("selected").toBool());
         QVERIFY(!ui->item(QStringLiteral("addProductRow_2"))->property("selected").toBool());
         QVERIFY(ui->item(QStringLiteral("addProductRow_0_name"))->property("font").value<QFont>().bold());
         QVERIFY(!ui->item(QStringLiteral("addProductRow_2_name"))->property("font").value<QFont>().bold());
-        QCOMPARE(text(QStringLiteral("addProductRow_2_unit")), QStringLiteral("Đơn vị tính: Đĩa"));
-        QVERIFY(!shown(QStringLiteral("addProductRow_3_unit")));
+        QCOMPARE(ui->text(QStringLiteral("addProductRow_2_unit")), QStringLiteral("Đơn vị tính: Đĩa"));
+        QVERIFY(!ui->isShown(QStringLiteral("addProductRow_3_unit")));
 
         QVERIFY(ui->click(QStringLiteral("addProductRow_2_tap")));
         QTRY_VERIFY(ui->item(QStringLiteral("addProductRow_2"))->property("selected").toBool());
@@ -476,7 +470,7 @@ private Q_SLOTS:
         QCOMPARE(body.value("listProduct").toArray(), (QJsonArray{504, 503, 501, 502}));
         QTRY_COMPARE(snackBars().size(), 1);
         QCOMPARE(snackBars().first(), (std::pair<QString, QVariant>{QStringLiteral("Cập nhật thành công"), true}));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // Picking and then closing the sheet with its close button changes nothing; "Bỏ chọn tất
@@ -492,7 +486,7 @@ private Q_SLOTS:
 
         QVERIFY(ui->click(QStringLiteral("processingAreaDetail_addProduct_tap")));
         QTRY_VERIFY(picker() && picker()->products().size() == 4);
-        QTRY_VERIFY(shown(QStringLiteral("addProductRow_3")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("addProductRow_3")));
         QTest::qWait(300);
         QVERIFY(ui->click(QStringLiteral("addProductRow_2_tap")));
         QTRY_VERIFY(ui->item(QStringLiteral("addProductRow_2"))->property("selected").toBool());
@@ -504,21 +498,21 @@ private Q_SLOTS:
         TapGuard::shared().reset();
         QVERIFY(ui->click(QStringLiteral("processingAreaDetail_addProduct_tap")));
         QTRY_VERIFY(picker() && picker()->products().size() == 4);
-        QTRY_VERIFY(shown(QStringLiteral("addProductPage_unselect")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("addProductPage_unselect")));
         QTest::qWait(300);
-        QCOMPARE(text(QStringLiteral("addProductPage_unselect")), QStringLiteral("Bỏ chọn tất cả"));
+        QCOMPARE(ui->text(QStringLiteral("addProductPage_unselect")), QStringLiteral("Bỏ chọn tất cả"));
         QVERIFY(ui->click(QStringLiteral("addProductPage_unselect_tap")));
         QTRY_VERIFY(!ui->item(QStringLiteral("addProductRow_0"))->property("selected").toBool());
         QVERIFY(ui->click(QStringLiteral("addProductPage_done")));
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
         QTRY_VERIFY(detail()->displayedList().isEmpty());
-        QTRY_COMPARE(text(QStringLiteral("processingAreaDetail_empty")), QStringLiteral("Chưa có sản phẩm nào"));
+        QTRY_COMPARE(ui->text(QStringLiteral("processingAreaDetail_empty")), QStringLiteral("Chưa có sản phẩm nào"));
         QVERIFY(ui->click(QStringLiteral("multiButton_main")));
         QTRY_COMPARE(snackBars().size(), 1);
         QCOMPARE(snackBars().first(),
             (std::pair<QString, QVariant>{QStringLiteral("processingArea_listProductMustNotBeEmpty"), false}));
         QCOMPARE(server.requestsTo(kUpdate).size(), 0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // ---- create, edit and delete through the pages ----
@@ -536,7 +530,7 @@ private Q_SLOTS:
             QTRY_COMPARE(SessionFixture::route(), ProcessingAreaCtrlImp::kDetailRoute);
             QVERIFY(showTop(size));
         }
-        QTRY_VERIFY(shown(QStringLiteral("processingAreaDetail_save")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("processingAreaDetail_save")));
         // GIVEN no name, THEN the field says so and nothing is sent
         QVERIFY(ui->click(QStringLiteral("multiButton_main")));
         QTRY_COMPARE(ui->fieldError(QStringLiteral("processingAreaDetail_name")),
@@ -554,7 +548,7 @@ private Q_SLOTS:
         // WHEN a product is picked and the form saved
         QVERIFY(ui->click(QStringLiteral("processingAreaDetail_addProduct_tap")));
         QTRY_VERIFY(picker() && !picker()->products().isEmpty());
-        QTRY_VERIFY(shown(QStringLiteral("addProductRow_0")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("addProductRow_0")));
         QTest::qWait(300);
         const qint64 unit = picker()->products().first().productProductUnitId;
         QVERIFY(ui->click(QStringLiteral("addProductRow_0_tap")));
@@ -585,7 +579,7 @@ private Q_SLOTS:
             QVERIFY(!detail()->hasSelectedArea());
             QVERIFY(detail()->displayedList().isEmpty());
         }
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // An area renamed through its form: the update carries the new name and the area's products.
@@ -602,7 +596,7 @@ private Q_SLOTS:
             units << p.productProductUnitId;
         QVERIFY(ui->type(QStringLiteral("processingAreaDetail_name"), QStringLiteral(" 2")));
         QTRY_VERIFY(detail()->isDataChanged());
-        QCOMPARE(text(QStringLiteral("multiButton_main_label")), QStringLiteral("Cập nhật"));
+        QCOMPARE(ui->text(QStringLiteral("multiButton_main_label")), QStringLiteral("Cập nhật"));
         QVERIFY(ui->click(QStringLiteral("multiButton_main")));
         QTRY_COMPARE(server.requestsTo(kUpdate).size(), 1);
         const QJsonObject body = server.requestsTo(kUpdate).first().jsonObject();
@@ -612,7 +606,7 @@ private Q_SLOTS:
         QTRY_COMPARE(snackBars().size(), 1);
         QCOMPARE(snackBars().first().second, QVariant(true));
         QTRY_VERIFY(rowOf(QStringLiteral("Quầy bar 2")) >= 0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // Without "1203" the save of an existing area is refused, and nothing is sent.
@@ -625,7 +619,7 @@ private Q_SLOTS:
         QTRY_COMPARE(refusals, QStringList{BasicFunction::kRefusedMessage});
         QTest::qWait(100);
         QCOMPARE(server.requestsTo(kUpdate).size(), 0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // Deleting an area with products asks the longer question; after "Xóa" the area leaves the
@@ -645,7 +639,7 @@ private Q_SLOTS:
             QStringLiteral(
                 "Bạn có chắc chắn muốn xoá khu vực chế biến này không? Sản phẩm đang thiết lập ở khu vực chế "
                 "biến này sẽ không được in ra nữa."));
-        QTRY_VERIFY(shown(QStringLiteral("dialogButton_confirm")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("dialogButton_confirm")));
         QTest::qWait(300);
         QCOMPARE(ui->item(QStringLiteral("dialogButton_confirm"))->property("label").toString(), QStringLiteral("Xóa"));
         QVERIFY(ui->click(QStringLiteral("dialogButton_confirm")));
@@ -657,8 +651,8 @@ private Q_SLOTS:
         if (size == kPhone)
             QTRY_COMPARE(SessionFixture::route(), ProcessingAreaCtrlImp::kListRoute);
         else
-            QTRY_VERIFY(shown(QStringLiteral("processingAreaDetail_placeholder")));
-        noWarnings();
+            QTRY_VERIFY(ui->isShown(QStringLiteral("processingAreaDetail_placeholder")));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // An area with one product: removing it is refused with its name; the form keeps it.
@@ -668,7 +662,7 @@ private Q_SLOTS:
         server.addScript(areaAnswer(areaJson(7, QStringLiteral("Bếp nóng")), {kUnitA}));
         QVERIFY(openList(kPhone));
         QVERIFY(openArea(kPhone, QStringLiteral("Bếp nóng")));
-        QTRY_VERIFY(shown(QStringLiteral("processingAreaProduct_0_delete")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("processingAreaProduct_0_delete")));
         QVERIFY(ui->click(QStringLiteral("processingAreaProduct_0_delete")));
         QTRY_COMPARE(UiBus::instance().openDialogCount(), 1);
         QCOMPARE(UiBus::instance().topDialog()->message, QStringLiteral("Bạn có chắc chắn muốn xoá sản phẩm này?"));
@@ -678,7 +672,7 @@ private Q_SLOTS:
             (std::pair<QString, QVariant>{
                 QStringLiteral("Sản phẩm Bánh mì A là sản phẩm cuối cùng trong khu vực này, không thể xoá"), false}));
         QCOMPARE(productRows(), QStringList{QStringLiteral("Bánh mì A")});
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // Leaving a changed form asks first ("Hủy" stays, "Xác nhận" leaves); an unchanged one
@@ -710,7 +704,7 @@ private Q_SLOTS:
         QTRY_COMPARE(UiBus::instance().openDialogCount(), 1);
         QVERIFY(pressDialogButton(QStringLiteral("confirm")));
         QTRY_VERIFY(SessionFixture::route() != leaving);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void leavingAnUnchangedFormLeavesAtOnce()
@@ -721,7 +715,7 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("processingAreaDetail_appBar_back")));
         QTRY_COMPARE(SessionFixture::route(), ProcessingAreaCtrlImp::kListRoute);
         QCOMPARE(UiBus::instance().openDialogCount(), 0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // Every request names the session's store as it is now: after a change of store the next
@@ -733,7 +727,7 @@ private Q_SLOTS:
         login(102);
         list()->onRefresh();
         QTRY_COMPARE(server.requestsTo(kList).last().queryValue(QStringLiteral("comId")), QStringLiteral("102"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 
