@@ -33,7 +33,6 @@ class TestProductProcessingAreaPage : public QObject
     QVariant result;
     bool closed = false;
 
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
     [[nodiscard]] bool selected(int row) const
     {
         QQuickItem *i = ui->item(QStringLiteral("productProcessingAreaRow_%1").arg(row));
@@ -107,7 +106,7 @@ private Q_SLOTS:
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
         QCOMPARE(ProductProcessingAreaCtrl::chosenArea(result)->value().id, 1);
         QCOMPARE(ProductProcessingAreaCtrl::chosenArea(result)->value().name, QStringLiteral("Bếp"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void tappingTheChosenAreaClearsIt_data() { addPhoneAndDesktopRows(); }
@@ -124,7 +123,7 @@ private Q_SLOTS:
         const auto chosen = ProductProcessingAreaCtrl::chosenArea(result);
         QVERIFY(chosen.has_value());
         QVERIFY(!chosen->has_value());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void theSearchFiltersTheList_data() { addPhoneAndDesktopRows(); }
@@ -138,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(server.requestsTo(kPage).last().queryValue("name"), QStringLiteral("quay"));
         QTRY_COMPARE(rowName(0), QStringLiteral("Quầy bar"));
         QTRY_VERIFY(!ui->isShown(QStringLiteral("productProcessingAreaRow_1")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void thePlusLeadsToTheAreaScreensAndTheListReloads_data()
@@ -164,7 +163,7 @@ private Q_SLOTS:
         QTRY_COMPARE(rowName(2), QStringLiteral("Máy in quầy"));
         QVERIFY(selected(1));
         QVERIFY(!closed);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 

@@ -12,12 +12,12 @@
 
 #include "assets.h"
 #include "pageharness.h"
+#include "pagesuite.h"
 #include "uibusreader.h"
 #include "unitsession.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
@@ -40,12 +40,6 @@ class TestUnitDetailPage : public QObject
     std::unique_ptr<SessionFixture> fx;
     std::unique_ptr<PageHarness> ui;
 
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
-    [[nodiscard]] QString textOf(const QString &name) const
-    {
-        QQuickItem *i = ui->item(name);
-        return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
-    }
     [[nodiscard]] QString labelOf(const QString &input) const
     {
         QQuickItem *label = PageHarness::inside(ui->item(input), QStringLiteral("inputLabel"));
@@ -59,21 +53,18 @@ class TestUnitDetailPage : public QObject
         QQuickItem *b = ui->item(button);
         return b ? b->property("text").toString() : QString();
     }
-    bool shown(const QString &sheet)
+    /// Waits until the sheet is on the screen (it opens with an animation, so not at once).
+    bool sheetShown(const QString &sheet)
     {
         return QTest::qWaitFor([&] {
             QQuickItem *i = ui->item(sheet);
             return i && ui->isShown(sheet) && i->width() > 0;
         });
     }
+    /// Waits until the sheet has left the screen.
     bool gone(const QString &sheet)
     {
         return QTest::qWaitFor([&] { return !ui->isShown(sheet); });
-    }
-    bool press(const QString &name)
-    {
-        TapGuard::shared().reset();
-        return ui->click(name);
     }
     QList<backend::RecordedRequest> creations() const { return server.requestsTo(UnitRepository::kCreate); }
 
@@ -87,16 +78,7 @@ class TestUnitDetailPage : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QVERIFY(Assets::loadTranslations());
-        QVERIFY(server.start());
-        EnvSwitcher::setBaseUrl(server.baseUrl());
-        BaseRequest::setTimeoutMs(5000);
-        ui = std::make_unique<PageHarness>();
-        QVERIFY(ui->window);
-    }
+    void initTestCase() { QVERIFY(startPageCase(ui, &server)); }
     void init()
     {
         server.reset();
@@ -121,14 +103,14 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         QCoro::Task<std::optional<UnitResponse>> task = open(size);
-        QVERIFY(shown(QStringLiteral("unitDetail")));
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Thêm đơn vị tính"));
+        QVERIFY(sheetShown(QStringLiteral("unitDetail")));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Thêm đơn vị tính"));
         QCOMPARE(labelOf(QStringLiteral("unitDetail_name")), QStringLiteral("Đơn vị tính"));
         QVERIFY(ui->isShown(QStringLiteral("inputLabelStar")));
         QCOMPARE(buttonText(QStringLiteral("unitDetail_submit")), QStringLiteral("Thêm đơn vị tính"));
         QCOMPARE(ui->fieldText(QStringLiteral("unitDetail_name")), QString());
 
-        QVERIFY(press(QStringLiteral("unitDetail_submit")));
+        QVERIFY(ui->tap(QStringLiteral("unitDetail_submit")));
         QTRY_COMPARE(
             ui->fieldError(QStringLiteral("unitDetail_name")), QStringLiteral("Đơn vị tính không được để trống!"));
         QTest::qWait(20);
@@ -136,7 +118,7 @@ private Q_SLOTS:
         QVERIFY(ui->isShown(QStringLiteral("unitDetail")));
 
         QVERIFY(ui->type(QStringLiteral("unitDetail_name"), QStringLiteral(" Thùng ")));
-        QVERIFY(press(QStringLiteral("unitDetail_submit")));
+        QVERIFY(ui->tap(QStringLiteral("unitDetail_submit")));
         const std::optional<UnitResponse> unit = finish(std::move(task));
         QVERIFY(unit);
         QCOMPARE(unit->name, QStringLiteral("Thùng"));
@@ -144,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(QJsonDocument::fromJson(creations().first().body).object().value("unitName").toString(),
             QStringLiteral("Thùng"));
         QVERIFY(gone(QStringLiteral("unitDetail")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN the quick add WHEN a name the store has is sent THEN its reason shows and the sheet
@@ -154,9 +136,9 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         QCoro::Task<std::optional<UnitResponse>> task = open(size);
-        QVERIFY(shown(QStringLiteral("unitDetail")));
+        QVERIFY(sheetShown(QStringLiteral("unitDetail")));
         QVERIFY(ui->type(QStringLiteral("unitDetail_name"), QStringLiteral("Lon")));
-        QVERIFY(press(QStringLiteral("unitDetail_submit")));
+        QVERIFY(ui->tap(QStringLiteral("unitDetail_submit")));
         QTRY_COMPARE(countShown(QStringLiteral("snackbar")), 1);
         QCOMPARE(
             snackBars().last(), (std::pair<QString, QVariant>(QStringLiteral("Đơn vị tính Lon đã tồn tại"), false)));
@@ -164,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(ui->fieldText(QStringLiteral("unitDetail_name")), QStringLiteral("Lon"));
         UiBus::instance().closeTopSheet();
         QVERIFY(!finish(std::move(task)));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 
