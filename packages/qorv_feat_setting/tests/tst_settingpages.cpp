@@ -58,7 +58,6 @@ class TestSettingPages : public QObject
     {
         UiBus::instance().pressDialogButton(UiBus::instance().topDialogId(), button);
     }
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(startPageCase(ui, &server)); }
@@ -109,7 +108,7 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().jsonObject().value("isLogoutAll"), QJsonValue(true));
         QCOMPARE(sent.first().jsonObject().value("confirmPassword").toString(), QStringLiteral("CaPhe@2024"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void messagesShowUnderTheInputs()
@@ -131,7 +130,7 @@ private Q_SLOTS:
             QStringLiteral("Mật khẩu xác nhận không trùng khớp với mật khẩu mới"));
         QTest::qWait(50);
         QVERIFY(server.requestsTo(QStringLiteral("/api/client/user/change-password")).isEmpty());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void forcedCancelGoesToTheLoginPage()
@@ -143,7 +142,7 @@ private Q_SLOTS:
         QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/login"));
         QVERIFY(server.requests().isEmpty()
             || server.requestsTo(QStringLiteral("/api/client/user/change-password")).isEmpty());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void paneOnADesktop()
@@ -157,7 +156,7 @@ private Q_SLOTS:
         QVERIFY(!ui->isShown(QStringLiteral("changePassword_heading")));
         ui->close();
         QTRY_VERIFY(!Registry::instance().isRegistered<ChangePasswordCtr>());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // ---- device name ----
@@ -185,7 +184,7 @@ private Q_SLOTS:
         press(QStringLiteral("close"));
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
         QTRY_VERIFY(!Registry::instance().isRegistered<DeviceNameCtrl>());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void registeredMachine()
@@ -205,7 +204,7 @@ private Q_SLOTS:
         QCOMPARE(ui->fieldText(QStringLiteral("deviceName_name")), QStringLiteral("Quầy thu ngân 1"));
         QVERIFY(ui->click(QStringLiteral("deviceName_exit")));
         QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/page_builder"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // ---- display configuration ----
@@ -237,7 +236,7 @@ private Q_SLOTS:
         const auto sent = server.requestsTo(QStringLiteral("/api/client/page/config/update-display_config"));
         QCOMPARE(sent.size(), 1);
         QVERIFY(sent.first().jsonObject().value("value").toString().contains(QStringLiteral("Chờ phục vụ bàn")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     void displayConfigSideBySide()
@@ -269,7 +268,7 @@ private Q_SLOTS:
         QTest::mouseRelease(ui->window, Qt::LeftButton, {}, start + QPoint(0, 120));
         QTRY_COMPARE(detail->children().entries().at(2).code, QStringLiteral("BILL_ORDER"));
         QCOMPARE(detail->children().entries().at(0).code, QStringLiteral("INVOICE"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // ---- version history ----
@@ -301,7 +300,7 @@ private Q_SLOTS:
                     .toString()
                     .startsWith(QStringLiteral("- Đồng bộ")));
         QVERIFY(!ui->isShown(QStringLiteral("historyVersionList_empty")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 
