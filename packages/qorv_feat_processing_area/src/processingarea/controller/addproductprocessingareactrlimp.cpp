@@ -9,7 +9,6 @@
 #include "utils/appconfig.h"
 
 #include <QLoggingCategory>
-#include <QPointer>
 
 namespace qorv {
 
@@ -22,6 +21,22 @@ AddProductProcessingAreaCtrlImp::AddProductProcessingAreaCtrlImp(const Services 
     , m_registry(*services.registry)
     , m_appInfor(*services.appInfor)
     , m_appConfig(*services.appConfig)
+    , m_paged(
+          *this, [this] { return m_repository.getListProductToAdd(productListRequest()); },
+          [this](const BaseResponseBoList<ProductAreaModel> &answer, bool append) {
+              if (!answer.status)
+                  qCWarning(lcAreaPicker) << "the back-end refused the product units:"
+                                          << (answer.message.isEmpty() ? QString() : answer.message.first().message);
+              QList<ProductAreaModel> data = answer.data;
+              checkSelectWithOldList(data);
+              const qsizetype brought = data.size();
+              if (append)
+                  m_products.append(data);
+              else
+                  m_products.setItems(std::move(data));
+              return brought;
+          },
+          [this] { return !m_appConfig.isOffline(); })
 {
 }
 
@@ -57,54 +72,22 @@ ProductAreaRequest AddProductProcessingAreaCtrlImp::productListRequest() const
 
 QCoro::Task<> AddProductProcessingAreaCtrlImp::getListProductToAdd(bool isLoadmore)
 {
-    if (m_appConfig.isOffline())
-        co_return;
-    const QPointer<AddProductProcessingAreaCtrlImp> self(this);
-    if (!isLoadmore)
-        ++m_listGeneration;
-    const quint64 generation = m_listGeneration;
-    const auto answer = co_await m_repository.getListProductToAdd(productListRequest());
-    if (!self || !answer || generation != m_listGeneration)
-        co_return;
-    if (!answer->status)
-        qCWarning(lcAreaPicker) << "the back-end refused the product units:"
-                                << (answer->message.isEmpty() ? QString() : answer->message.first().message);
-    QList<ProductAreaModel> data = answer->data;
-    checkSelectWithOldList(data);
-    if (!isLoadmore)
-        m_products.setItems(std::move(data));
-    else
-        m_products.append(data);
+    co_await m_paged.load(isLoadmore);
 }
 
 QCoro::Task<> AddProductProcessingAreaCtrlImp::search()
 {
-    page = 0;
-    co_await getListProductToAdd();
+    co_await m_paged.reload();
 }
 
 QCoro::Task<> AddProductProcessingAreaCtrlImp::refresh()
 {
-    const QPointer<AddProductProcessingAreaCtrlImp> self(this);
-    if (!m_appConfig.isOffline()) {
-        page = 0;
-        co_await getListProductToAdd();
-    }
-    if (self)
-        refreshCompleted();
+    co_await m_paged.refresh();
 }
 
 QCoro::Task<> AddProductProcessingAreaCtrlImp::loadMore()
 {
-    const QPointer<AddProductProcessingAreaCtrlImp> self(this);
-    ++page;
-    const qsizetype before = m_products.count();
-    co_await getListProductToAdd(true);
-    if (!self)
-        co_return;
-    if (m_products.count() == before)
-        --page;
-    loadMoreCompleted(false);
+    co_await m_paged.loadMore();
 }
 
 void AddProductProcessingAreaCtrlImp::submit()

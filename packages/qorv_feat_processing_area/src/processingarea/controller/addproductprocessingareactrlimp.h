@@ -3,6 +3,7 @@
 #include "addproductprocessingareactrl.h"
 #include "repository/processingareadetailrepository.h"
 
+#include "controller/pagedload.h"
 #include "controller/services.h"
 
 namespace qorv {
@@ -37,7 +38,7 @@ private:
     AppConfig &m_appConfig;
 
     ProcessingAreaDetailRepository m_repository{this};
-    quint64 m_listGeneration = 0;
+    PagedLoad<BaseResponseBoList<ProductAreaModel>> m_paged;
 };
 
 } // namespace qorv

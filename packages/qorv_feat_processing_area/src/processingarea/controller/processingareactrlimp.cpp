@@ -27,6 +27,19 @@ ProcessingAreaCtrlImp::ProcessingAreaCtrlImp(const Services &services, QObject *
     , m_appConfig(*services.appConfig)
     , m_permissions(*services.permissions)
     , m_isTablet(services.appConfig->isTabletDevice())
+    , m_paged(
+          *this, [this] { return m_repository.getProcessingAreaList(areaRequest()); },
+          [this](const BaseResponseBoList<AreaModel> &answer, bool append) {
+              if (!answer.status)
+                  qCWarning(lcAreaList) << "the back-end refused the processing areas:"
+                                        << (answer.message.isEmpty() ? QString() : answer.message.first().message);
+              if (append)
+                  m_areas.append(answer.data);
+              else
+                  m_areas.setItems(answer.data);
+              return answer.data.size();
+          },
+          [this] { return !m_appConfig.isOffline(); })
 {
 }
 
@@ -75,53 +88,22 @@ AreaRequest ProcessingAreaCtrlImp::areaRequest() const
 
 QCoro::Task<> ProcessingAreaCtrlImp::getProcessingAreaList(bool isLoadmore)
 {
-    if (m_appConfig.isOffline())
-        co_return;
-    const QPointer<ProcessingAreaCtrlImp> self(this);
-    if (!isLoadmore)
-        ++m_listGeneration;
-    const quint64 generation = m_listGeneration;
-    const auto answer = co_await m_repository.getProcessingAreaList(areaRequest());
-    if (!self || !answer || generation != m_listGeneration)
-        co_return;
-    if (!answer->status)
-        qCWarning(lcAreaList) << "the back-end refused the processing areas:"
-                              << (answer->message.isEmpty() ? QString() : answer->message.first().message);
-    if (!isLoadmore)
-        m_areas.setItems(answer->data);
-    else
-        m_areas.append(answer->data);
+    co_await m_paged.load(isLoadmore);
 }
 
 QCoro::Task<> ProcessingAreaCtrlImp::search()
 {
-    page = 0;
-    co_await getProcessingAreaList();
+    co_await m_paged.reload();
 }
 
 QCoro::Task<> ProcessingAreaCtrlImp::refresh()
 {
-    const QPointer<ProcessingAreaCtrlImp> self(this);
-    if (!m_appConfig.isOffline()) {
-        page = 0;
-        co_await getProcessingAreaList();
-    }
-    if (self)
-        refreshCompleted();
+    co_await m_paged.refresh();
 }
 
 QCoro::Task<> ProcessingAreaCtrlImp::loadMore()
 {
-    const QPointer<ProcessingAreaCtrlImp> self(this);
-    ++page;
-    const qsizetype before = m_areas.count();
-    co_await getProcessingAreaList(true);
-    if (!self)
-        co_return;
-    // A page that brought nothing gives its number back, so the next pull asks for it again.
-    if (m_areas.count() == before)
-        --page;
-    loadMoreCompleted(false);
+    co_await m_paged.loadMore();
 }
 
 void ProcessingAreaCtrlImp::openDetail(std::optional<AreaModel> area)

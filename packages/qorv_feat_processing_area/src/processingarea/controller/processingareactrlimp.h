@@ -3,6 +3,7 @@
 #include "processingareactrl.h"
 #include "repository/processingarearepository.h"
 
+#include "controller/pagedload.h"
 #include "controller/services.h"
 
 #include <functional>
@@ -57,8 +58,7 @@ private:
     /// The layout when the route was built: the pane beside the list, or the detail page.
     const bool m_isTablet;
     ProcessingAreaRepository m_repository{this};
-    /// Raised by each load that replaces the list; an older answer is dropped.
-    quint64 m_listGeneration = 0;
+    PagedLoad<BaseResponseBoList<AreaModel>> m_paged;
 };
 
 } // namespace qorv

@@ -20,6 +20,23 @@ ProductProcessingAreaCtrlImp::ProductProcessingAreaCtrlImp(
     , m_appInfor(*services.appInfor)
     , m_appConfig(*services.appConfig)
     , m_router(*services.router)
+    , m_paged(
+          *this,
+          [this]() -> QCoro::Task<std::optional<BaseResponseBoList<ProcessingAreaModel>>> {
+              if (currentComId().value_or(0) == 0) {
+                  qCWarning(lcProduct) << "the processing areas were not asked for: the session has no store";
+                  co_return std::nullopt;
+              }
+              co_return co_await m_productProcessingRepository.getProcessingAreaList(areaRequest());
+          },
+          [this](const BaseResponseBoList<ProcessingAreaModel> &answer, bool append) {
+              if (append)
+                  m_areas.append(answer.data);
+              else
+                  m_areas.setItems(answer.data);
+              return answer.data.size();
+          },
+          [this] { return !m_appConfig.isOffline(); })
 {
     m_initialArea = std::move(initialArea);
 }
@@ -77,54 +94,22 @@ AreaRequest ProductProcessingAreaCtrlImp::areaRequest() const
 
 QCoro::Task<> ProductProcessingAreaCtrlImp::getProcessingAreaList(bool isLoadmore)
 {
-    if (m_appConfig.isOffline())
-        co_return;
-    if (currentComId().value_or(0) == 0) {
-        qCWarning(lcProduct) << "the processing areas were not asked for: the session has no store";
-        co_return;
-    }
-    const QPointer<ProductProcessingAreaCtrlImp> self(this);
-    if (!isLoadmore)
-        ++m_listGeneration;
-    const quint64 generation = m_listGeneration;
-    const auto answer = co_await m_productProcessingRepository.getProcessingAreaList(areaRequest());
-    if (!self || !answer || generation != m_listGeneration)
-        co_return;
-    if (!isLoadmore)
-        m_areas.setItems(answer->data);
-    else
-        m_areas.append(answer->data);
+    co_await m_paged.load(isLoadmore);
 }
 
 QCoro::Task<> ProductProcessingAreaCtrlImp::search()
 {
-    page = 0;
-    co_await getProcessingAreaList();
+    co_await m_paged.reload();
 }
 
 QCoro::Task<> ProductProcessingAreaCtrlImp::refresh()
 {
-    const QPointer<ProductProcessingAreaCtrlImp> self(this);
-    if (!m_appConfig.isOffline()) {
-        page = 0;
-        co_await getProcessingAreaList();
-    }
-    if (self)
-        refreshCompleted();
+    co_await m_paged.refresh();
 }
 
 QCoro::Task<> ProductProcessingAreaCtrlImp::loadMore()
 {
-    const QPointer<ProductProcessingAreaCtrlImp> self(this);
-    ++page;
-    const qsizetype before = m_areas.count();
-    co_await getProcessingAreaList(true);
-    if (!self)
-        co_return;
-    // An empty page adds nothing; the next load-more asks for the same page again.
-    if (m_areas.count() == before)
-        --page;
-    loadMoreCompleted(false);
+    co_await m_paged.loadMore();
 }
 
 QCoro::Task<> ProductProcessingAreaCtrlImp::createProcessingArea()

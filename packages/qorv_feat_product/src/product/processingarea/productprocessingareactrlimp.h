@@ -3,6 +3,7 @@
 #include "productprocessingareactrl.h"
 #include "productprocessingarearepository.h"
 
+#include "controller/pagedload.h"
 #include "controller/services.h"
 
 namespace qorv::product {
@@ -49,7 +50,7 @@ private:
     Router &m_router;
 
     ProductProcessingAreaRepository m_productProcessingRepository{this};
-    quint64 m_listGeneration = 0;
+    PagedLoad<BaseResponseBoList<ProcessingAreaModel>> m_paged;
 };
 
 } // namespace qorv::product
