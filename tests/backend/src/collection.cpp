@@ -156,6 +156,15 @@ std::optional<QJsonObject> Collection::update(qint64 comId, const QJsonObject &f
     return record;
 }
 
+bool Collection::textTaken(qint64 comId, const QString &key, const QString &text, qint64 exceptId) const
+{
+    const QString folded = TextFold::fold(text.trimmed());
+    return std::any_of(m_records.begin(), m_records.end(), [&](const QJsonObject &r) {
+        return visible(r, comId) && r.value(kId).toInteger() != exceptId
+            && TextFold::fold(r.value(key).toString().trimmed()) == folded;
+    });
+}
+
 std::optional<QJsonObject> Collection::remove(qint64 comId, qint64 id)
 {
     const qsizetype i = indexOf(comId, id);

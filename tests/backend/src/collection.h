@@ -43,6 +43,9 @@ public:
     QJsonObject create(qint64 comId, QJsonObject fields, const QDateTime &now);
     /// Changes the keys given in `fields` of the record with its "id"; "id" and "comId" stay.
     std::optional<QJsonObject> update(qint64 comId, const QJsonObject &fields, const QDateTime &now);
+    /// Whether another record of the store than `exceptId` has `text` under `key`, compared
+    /// trimmed, without case or accents (a name the store already uses).
+    [[nodiscard]] bool textTaken(qint64 comId, const QString &key, const QString &text, qint64 exceptId) const;
     /// Removes a record; returns it.
     std::optional<QJsonObject> remove(qint64 comId, qint64 id);
 

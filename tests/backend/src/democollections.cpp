@@ -10,6 +10,12 @@ QList<CollectionSpec> DemoCollections::specs()
     productGroups.name = QStringLiteral("product_group");
     productGroups.basePath = QStringLiteral("/api/client/page/product-group");
     productGroups.seedFile = QStringLiteral(":/backend/data/product_groups.json");
+    // Paging, by-id and the writes are ProductGroupEndpoints' (a server's rules and counts).
+    productGroups.without(CollectionOp::List)
+        .without(CollectionOp::Get)
+        .without(CollectionOp::Create)
+        .without(CollectionOp::Update)
+        .without(CollectionOp::Delete);
     specs << productGroups;
 
     // Shifts: only by-id is generic; check-open, open and close are ShiftEndpoints'.

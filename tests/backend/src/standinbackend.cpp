@@ -18,11 +18,13 @@
 #include "printtemplateendpoints.h"
 #include "processingareaendpoints.h"
 #include "productendpoints.h"
+#include "productgroupendpoints.h"
 #include "reservationendpoints.h"
 #include "settingendpoints.h"
 #include "settingsendpoints.h"
 #include "shiftendpoints.h"
 #include "storeendpoints.h"
+#include "toppinggroupendpoints.h"
 #include "voucherendpoints.h"
 
 #include <QHttpServerRequest>
@@ -106,6 +108,8 @@ void StandInBackend::registerBuiltIns()
     ProcessingAreaEndpoints::add(m_routes, m_store);
     for (const CollectionSpec &shape : DemoCollections::specs())
         addCollection(shape);
+    ProductGroupEndpoints::add(m_routes, m_store);
+    ToppingGroupEndpoints::add(m_routes, m_store);
 }
 
 bool StandInBackend::reset()

@@ -116,13 +116,13 @@ private Q_SLOTS:
 
         const QJsonObject created = client
                                         .post(kBase + QStringLiteral("/create"),
-                                            J("{'name':'Nước ngọt','description':'Đóng chai','comId':102}"))
+                                            J("{'name':'Nước ngọt','description':'Đóng chai','comId':101}"))
                                         .json();
         QVERIFY(created.value("status").toBool());
         const QJsonObject group = created.value("data").toObject();
         const int id = group.value("id").toInt();
         QCOMPARE(id, 10);
-        QCOMPARE(group.value("comId").toInt(), 101); // the token's store, whatever the body says
+        QCOMPARE(group.value("comId").toInt(), 101);
         QCOMPARE(group.value("createTime").toString(), QStringLiteral("2024-05-07 09:30:00"));
 
         QJsonObject got = client.get(kBase + QStringLiteral("/by-id/%1").arg(id)).json();
@@ -189,6 +189,11 @@ private Q_SLOTS:
 
         // Ids go on from the largest one.
         QCOMPARE(areas.insert(QJsonObject{{"name", "Tầng 2"}}).value("id").toInt(), 4);
+
+        // A generic create files the record under the token's store, whatever the body says.
+        const QJsonObject created
+            = client.post(shape.basePath + QStringLiteral("/create"), J("{'name':'Tầng 3','comId':102}")).json();
+        QCOMPARE(created.value("data").toObject().value("comId").toInt(), 101);
     }
 
 private:
