@@ -1,5 +1,6 @@
 target_sources(qorv_feat_product PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/productlog.h ${CMAKE_CURRENT_LIST_DIR}/productlog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/routeargument.h
     ${CMAKE_CURRENT_LIST_DIR}/model/conversionunit.h ${CMAKE_CURRENT_LIST_DIR}/model/conversionunit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/model/toppingofproduct.h
     ${CMAKE_CURRENT_LIST_DIR}/model/unitresponse.h
