@@ -15,7 +15,6 @@ target_sources(qorv_feat_product PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/productdetail/choicecopy.h
     ${CMAKE_CURRENT_LIST_DIR}/productdetail/productdetailctrl.h ${CMAKE_CURRENT_LIST_DIR}/productdetail/productdetailctrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/productdetail/productdetailctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/productdetail/productdetailctrlimp.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/productdetail/productpickerrepository.h ${CMAKE_CURRENT_LIST_DIR}/productdetail/productpickerrepository.cpp
     ${CMAKE_CURRENT_LIST_DIR}/productdetail/productpickers.h ${CMAKE_CURRENT_LIST_DIR}/productdetail/productpickers.cpp
 )
 # Included by folder ("model/...", "repository/...").

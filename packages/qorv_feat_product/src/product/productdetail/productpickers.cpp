@@ -13,7 +13,7 @@ GroupOfProductCtrlImp::GroupOfProductCtrlImp(ProductDetailCtrl &form, Permission
     : QObject(&form)
     , m_form(form)
     , m_permissions(permissions)
-    , m_repository(&form)
+    , m_repository(&form, nullptr) // reads only: no store needed
 {
 }
 
@@ -38,7 +38,7 @@ QCoro::Task<> GroupOfProductCtrlImp::getListProductGroup(bool isRefresh)
         m_form.page = 0;
     m_request.page = m_form.page;
     const QPointer<GroupOfProductCtrlImp> self = this;
-    const auto answer = co_await m_repository.getListProductGroup(m_request);
+    const auto answer = co_await m_repository.getListProductGroupModel(m_request);
     if (!self)
         co_return;
     if (isRefresh)
@@ -104,7 +104,7 @@ void GroupOfProductCtrlImp::showProductGroupIsSelect()
 ToppingOfProductCtrlImp::ToppingOfProductCtrlImp(ProductDetailCtrl &form)
     : QObject(&form)
     , m_form(form)
-    , m_repository(&form)
+    , m_repository(&form, nullptr) // reads only: no store needed
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "productpickerrepository.h"
+#include "productgroup/productgrouprepository.h"
+#include "toppinggroup/producttoppingrepository.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -57,7 +58,7 @@ Q_SIGNALS:
 private:
     ProductDetailCtrl &m_form;
     Permissions &m_permissions;
-    ProductPickerRepository m_repository;
+    ProductGroupRepository m_repository;
     BaseRequestList m_request;
     QList<ProductGroups> m_listed;
 };
@@ -95,7 +96,7 @@ Q_SIGNALS:
 
 private:
     ProductDetailCtrl &m_form;
-    ProductPickerRepository m_repository;
+    ProductToppingRepository m_repository;
     ToppingOfProductRequestList m_request;
     QList<ToppingOfProductResponseList> m_listed;
 };
