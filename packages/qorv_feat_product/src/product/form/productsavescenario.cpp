@@ -61,20 +61,25 @@ bool ProductSaveScenario::allowed(const QString &code) const
 
 QCoro::Task<bool> ProductSaveScenario::confirm(QString message, QString button)
 {
+    co_return co_await askConfirm(m_ui, std::move(message), std::move(button));
+}
+
+QCoro::Task<bool> ProductSaveScenario::askConfirm(UiBus &ui, QString message, QString button)
+{
     const Promise<bool> answered;
     const quint64 id = ShowPopup::showDialogConfirm(
-        m_ui, message, button, [answered] { answered.resolve(true); }, [answered] { answered.resolve(false); });
+        ui, message, button, [answered] { answered.resolve(true); }, [answered] { answered.resolve(false); });
     // Closed by the back action, or by anything else that runs neither button: a no.
     auto closed = std::make_shared<QMetaObject::Connection>();
-    *closed = QObject::connect(&m_ui, &UiBus::dialogsChanged, &m_ui, [ui = &m_ui, id, answered, closed] {
-        for (const QVariant &d : ui->dialogs()) {
+    *closed = QObject::connect(&ui, &UiBus::dialogsChanged, &ui, [bus = &ui, id, answered, closed] {
+        for (const QVariant &d : bus->dialogs()) {
             if (d.toMap().value(QStringLiteral("id")).toULongLong() == id)
                 return;
         }
         QObject::disconnect(*closed);
         // The button's action runs just after the dialog closes: let it answer first.
         QMetaObject::invokeMethod(
-            ui, [answered] { answered.resolve(false); }, Qt::QueuedConnection);
+            bus, [answered] { answered.resolve(false); }, Qt::QueuedConnection);
     });
     const bool yes = co_await answered;
     QObject::disconnect(*closed);

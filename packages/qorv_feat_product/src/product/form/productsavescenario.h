@@ -48,6 +48,9 @@ public:
     /// Asks, then deletes the product.
     QCoro::Task<Outcome> deleteProduct(std::optional<qint64> productId);
 
+    /// A confirmation dialog on `ui`; false when it is declined or closed any other way.
+    static QCoro::Task<bool> askConfirm(UiBus &ui, QString message, QString button);
+
 private:
     bool allowed(const QString &code) const;
     /// A confirmation dialog; false when it is declined or closed any other way.

@@ -40,6 +40,7 @@ ProductDetailCtrlImp::ProductDetailCtrlImp(NetworkImageCache &imageCache, const 
     , m_scenario(*this, m_repository, *services.permissions, *services.ui)
     , m_groupPicker(*this, *services.permissions)
     , m_toppingPicker(*this)
+    , m_unitOfProduct(*this, services)
 {
 }
 
@@ -53,6 +54,7 @@ void ProductDetailCtrlImp::onInit()
         setDoNotShowAgain(m_appBox->get(kKeyNotification, false).toBool());
     }
     setRecommendNames(storedRecommendNames());
+    m_unitOfProduct.getProductUnit();
     // Only a whole number names a product; a text or nothing opens an empty form.
     const QMetaType type = m_routeArgument.metaType();
     if (type == QMetaType::fromType<int>() || type == QMetaType::fromType<qlonglong>())
@@ -358,6 +360,7 @@ ModelTransfer ProductDetailCtrlImp::getModelTransfer(
     t.conversionUnits = &conversionUnits();
     t.productUnitModel = std::move(productUnitModel);
     t.indexOfProductUnitModel = indexOfProductUnitModel;
+    t.form = this;
     return t;
 }
 

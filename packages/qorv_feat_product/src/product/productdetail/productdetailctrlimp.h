@@ -4,9 +4,12 @@
 #include "form/productsavescenario.h"
 #include "productdetailctrl.h"
 #include "productpickers.h"
+#include "productunit/unitofproductctrlimp.h"
 #include "repository/productrepository.h"
 
 #include "controller/services.h"
+
+#include <QPointer>
 
 #include <memory>
 
@@ -17,6 +20,8 @@ class NetworkImageCache;
 
 namespace qorv::product {
 
+class ProductDetailCtrlImp;
+
 /// What the form hands to the unit form: the product, the main unit's text and the form's very
 /// list of further units (edited in place), with the unit to edit and its position (none: add).
 struct ModelTransfer
@@ -26,6 +31,8 @@ struct ModelTransfer
     QList<ConversionUnit> *conversionUnits = nullptr;
     std::optional<ConversionUnit> productUnitModel;
     std::optional<int> indexOfProductUnitModel;
+    /// The form itself: its sale price, barcode and unit catalogue (gone: the page saves nothing).
+    QPointer<ProductDetailCtrlImp> form;
 };
 
 /// The product form's controller: loads a product by id into the form, builds the request from
@@ -36,6 +43,8 @@ class ProductDetailCtrlImp : public ProductDetailCtrl
     Q_OBJECT
     Q_PROPERTY(qorv::product::GroupOfProductCtrlImp *groupPicker READ groupOfProductCtrl CONSTANT)
     Q_PROPERTY(qorv::product::ToppingOfProductCtrlImp *toppingPicker READ toppingOfProductCtrl CONSTANT)
+    /// The units section: main unit, conversion units and their pages.
+    Q_PROPERTY(qorv::product::UnitOfProductCtrl *unitOfProduct READ unitOfProductCtrl CONSTANT)
     /// The tablet-and-desktop layout: no "Tạo thêm", the form stays after a save.
     Q_PROPERTY(bool isTabletLayout READ isTabletLayout CONSTANT)
 
@@ -59,6 +68,7 @@ public:
 
     [[nodiscard]] GroupOfProductCtrlImp *groupOfProductCtrl() { return &m_groupPicker; }
     [[nodiscard]] ToppingOfProductCtrlImp *toppingOfProductCtrl() { return &m_toppingPicker; }
+    [[nodiscard]] UnitOfProductCtrlImp *unitOfProductCtrl() { return &m_unitOfProduct; }
     [[nodiscard]] bool isTabletLayout() const { return m_isTablet; }
 
     /// Loads product `id` into the form (edit mode); without data the form stays as it was.
@@ -136,6 +146,7 @@ private:
     ProductPicture m_picture;
     GroupOfProductCtrlImp m_groupPicker;
     ToppingOfProductCtrlImp m_toppingPicker;
+    UnitOfProductCtrlImp m_unitOfProduct;
     bool m_busy = false; ///< a save or a delete is on its way: a second press is ignored
 };
 
