@@ -16,7 +16,6 @@
 #include "session/model/lastcompany.h"
 #include "session/permission/permissions.h"
 #include "utils/appconfig.h"
-#include "utils/basicfunction.h"
 #include "utils/currencyutils.h"
 
 #include <QTimer>
@@ -31,7 +30,6 @@ const QString kNameEmpty = QStringLiteral("productDetail_exceptionNameUnitNull")
 const QString kRateZero = QStringLiteral("productDetail_convertRate");
 const QString kCatalogueEmpty = QStringLiteral("productDetail_messageProductUnitNotFound");
 const QString kAddUnit = QStringLiteral("productDetail_addUnit");
-const QString kChoiceTitle = QStringLiteral("productDetail_selectProductUnit");
 const QString kZero = QStringLiteral("0");
 } // namespace
 
@@ -143,15 +141,6 @@ QList<ConversionUnit> *ProductUnitCtrlImp::list() const
     return m_transfer.form ? m_transfer.conversionUnits : nullptr;
 }
 
-bool ProductUnitCtrlImp::allowed(const QString &code) const
-{
-    bool ran = false;
-    BasicFunction::basicComponentFunction([&ran] { ran = true; }, m_permissions.value(code));
-    if (!ran)
-        qCWarning(lcProduct) << "a conversion-unit save was stopped by the guard of" << code;
-    return ran;
-}
-
 void ProductUnitCtrlImp::recalculate()
 {
     getDescription();
@@ -247,7 +236,8 @@ QCoro::Task<bool> ProductUnitCtrlImp::save()
     const std::optional<int> index = m_transfer.indexOfProductUnitModel;
     // What reaches the back-end with the product decides the code: a saved entry is changed.
     const bool savedEntry = editing && m_unitRowId && m_transfer.productId;
-    if (!allowed(savedEntry ? UnitOfProductCtrlImp::kCodeUpdate : UnitOfProductCtrlImp::kCodeCreate))
+    if (!UnitOfProductCtrlImp::allowed(
+            m_permissions, savedEntry ? UnitOfProductCtrlImp::kCodeUpdate : UnitOfProductCtrlImp::kCodeCreate))
         co_return false;
     if (salePrice().trimmed().isEmpty()) {
         setSalePriceError(
@@ -349,18 +339,8 @@ QCoro::Task<> ProductUnitCtrlImp::tapUnitName()
     const QPointer<ProductUnitCtrlImp> self = this;
     if (m_choice.count() != 0) {
         m_choice.setChoice(productUnitId(), unitName());
-        SheetRequest request;
-        request.component = UnitOfProductCtrlImp::choiceSheetPage();
-        request.controller = &m_choice;
-        request.title = kChoiceTitle;
-        QCoro::Task<QVariant> shown = m_ui.showSheet(std::move(request));
-        const QVariantList sheets = m_ui.sheets();
-        m_choice.setSheetId(sheets.isEmpty() ? 0 : sheets.last().toMap().value(QStringLiteral("id")).toULongLong());
-        const QVariant closedWith = co_await std::move(shown);
-        if (!self)
-            co_return;
-        m_choice.setSheetId(0);
-        if (closedWith.toString() == UnitChoice::kDone)
+        const bool done = co_await m_choice.openSheet();
+        if (self && done)
             showUnitChooseFromBottomSheet();
         co_return;
     }

@@ -75,7 +75,6 @@ private:
     void getDescription();
     void getSalePrice();
     [[nodiscard]] QList<ConversionUnit> *list() const;
-    [[nodiscard]] bool allowed(const QString &code) const;
     void close(const QVariant &result);
 
     ModelTransfer m_transfer;

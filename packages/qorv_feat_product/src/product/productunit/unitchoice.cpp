@@ -110,6 +110,28 @@ void UnitChoice::quickAdd()
     Q_EMIT quickAddRequested();
 }
 
+QUrl UnitChoice::sheetPage()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Product/qml/product/productunit/UnitChoiceSheet.qml"));
+}
+
+QCoro::Task<bool> UnitChoice::openSheet()
+{
+    SheetRequest request;
+    request.component = sheetPage();
+    request.controller = this;
+    request.title = QStringLiteral("productDetail_selectProductUnit");
+    QCoro::Task<QVariant> shown = m_ui.showSheet(std::move(request));
+    const QVariantList open = m_ui.sheets();
+    m_sheetId = open.isEmpty() ? 0 : open.last().toMap().value(QStringLiteral("id")).toULongLong();
+    const QPointer<UnitChoice> self = this;
+    const QVariant closedWith = co_await std::move(shown);
+    if (!self)
+        co_return false;
+    m_sheetId = 0;
+    co_return closedWith.toString() == kDone;
+}
+
 void UnitChoice::closeSheet(const QVariant &result)
 {
     const quint64 id = std::exchange(m_sheetId, 0);

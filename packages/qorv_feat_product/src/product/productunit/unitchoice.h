@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QUrl>
 #include <QVariantList>
 #include <QtQmlIntegration>
 
@@ -68,6 +69,11 @@ public:
     /// The sheet's "Xong" and "+".
     Q_INVOKABLE void done();
     Q_INVOKABLE void quickAdd();
+
+    /// Shows the choice sheet over this choice, titled "choose a unit"; true when "Xong" closed it.
+    QCoro::Task<bool> openSheet();
+    /// The sheet's component.
+    [[nodiscard]] static QUrl sheetPage();
 
     /// The sheet this choice is shown in, while it is open (0: none).
     void setSheetId(quint64 id) { m_sheetId = id; }

@@ -18,7 +18,6 @@
 namespace qorv::product {
 
 namespace {
-const QString kChoiceTitle = QStringLiteral("productDetail_selectProductUnit");
 const QString kCatalogueEmpty = QStringLiteral("productDetail_messageProductUnitNotFound");
 const QString kAddUnit = QStringLiteral("productDetail_addUnit");
 const QString kDuplicateWithUnitMore = QStringLiteral("productDetail_duplicateWithUnitMore");
@@ -39,15 +38,10 @@ UnitOfProductCtrlImp::UnitOfProductCtrlImp(ProductDetailCtrlImp &form, const Ser
     connect(&m_choice, &UnitChoice::quickAddRequested, this, [this] { quickAdd(true); });
 }
 
-QUrl UnitOfProductCtrlImp::choiceSheetPage()
-{
-    return QUrl(QStringLiteral("qrc:/Qorv/Product/qml/product/productunit/UnitChoiceSheet.qml"));
-}
-
-bool UnitOfProductCtrlImp::allowed(const QString &code) const
+bool UnitOfProductCtrlImp::allowed(Permissions &permissions, const QString &code)
 {
     bool ran = false;
-    BasicFunction::basicComponentFunction([&ran] { ran = true; }, m_permissions.value(code));
+    BasicFunction::basicComponentFunction([&ran] { ran = true; }, permissions.value(code));
     if (!ran)
         qCWarning(lcProduct) << "a conversion-unit action was stopped by the guard of" << code;
     return ran;
@@ -84,20 +78,9 @@ QCoro::Task<> UnitOfProductCtrlImp::openChoiceSheet()
 {
     // The working choice starts from the current main unit every time the sheet is built.
     m_choice.setChoice(m_form.unitId(), m_form.unitText());
-    SheetRequest request;
-    request.component = choiceSheetPage();
-    request.controller = &m_choice;
-    request.title = kChoiceTitle;
-    UiBus &ui = *m_services.ui;
-    QCoro::Task<QVariant> shown = ui.showSheet(std::move(request));
-    const QVariantList sheets = ui.sheets();
-    m_choice.setSheetId(sheets.isEmpty() ? 0 : sheets.last().toMap().value(QStringLiteral("id")).toULongLong());
     const QPointer<UnitOfProductCtrlImp> self = this;
-    const QVariant closedWith = co_await std::move(shown);
-    if (!self)
-        co_return;
-    m_choice.setSheetId(0);
-    if (closedWith.toString() == UnitChoice::kDone)
+    const bool done = co_await m_choice.openSheet();
+    if (self && done)
         selectedProdUnit();
 }
 
@@ -156,7 +139,7 @@ QCoro::Task<QVariant> UnitOfProductCtrlImp::openProductUnit(int index)
     }
     // What reaches the back-end decides the code: a saved entry is changed, anything else created.
     const QString code = entry && entry->id && m_form.product() ? kCodeUpdate : kCodeCreate;
-    if (!allowed(code))
+    if (!allowed(m_permissions, code))
         co_return QVariant();
     ModelTransfer transfer = m_formImp.getModelTransfer(entry, at);
     if (m_appConfig.isTabletDevice())
@@ -182,7 +165,7 @@ QCoro::Task<bool> UnitOfProductCtrlImp::removeConversionUnit(int index)
         conversionUnitsChanged();
         co_return true;
     }
-    if (!allowed(kCodeDelete))
+    if (!allowed(m_permissions, kCodeDelete))
         co_return false;
     const QPointer<UnitOfProductCtrlImp> self = this;
     const bool go = co_await ProductSaveScenario::askConfirm(*m_services.ui, kDeleteQuestion, kDeleteButton);

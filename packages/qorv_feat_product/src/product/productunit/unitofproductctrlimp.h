@@ -46,11 +46,10 @@ public:
     /// True when the entry left the list.
     QCoro::Task<bool> removeConversionUnit(int index);
 
-    /// The choice sheet's component.
-    [[nodiscard]] static QUrl choiceSheetPage();
+    /// The guard of a conversion-unit action (offline included); false, logged, when it stops it.
+    [[nodiscard]] static bool allowed(Permissions &permissions, const QString &code);
 
 private:
-    [[nodiscard]] bool allowed(const QString &code) const;
     QCoro::Task<bool> confirm(QString message, QString button);
 
     ProductDetailCtrlImp &m_formImp;
