@@ -354,9 +354,8 @@ private Q_SLOTS:
         const auto sent = server.requestsTo(ProductRepository::kDeleteConversionUnit);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().method, QByteArray("PUT"));
-        QCOMPARE(sent.first().body,
-            QJsonDocument(QJsonObject{{"comId", kUnitsCafe}, {"id", rowId}}).toJson(QJsonDocument::Compact));
-        QVERIFY(sent.first().body.startsWith("{\"comId\":"));
+        // The body as sent, byte for byte: the store first, then the row.
+        QCOMPARE(sent.first().body, QByteArray("{\"comId\":101,\"id\":") + QByteArray::number(rowId) + "}");
         QVERIFY(form.conversionUnits().isEmpty());
         QCOMPARE(s.units().conversionUnitModel()->rowCount(), 0);
         QVERIFY(UnitsSession::snackTexts().isEmpty());
