@@ -581,6 +581,23 @@ private Q_SLOTS:
         QCOMPARE(SessionFixture::route(), ProductUnitCtrlImp::kRoute);
     }
 
+    void anOpenPageSavesOffline()
+    {
+        ProductDetailCtrlImp &form = s.open();
+        form.setMainUnit(8, QStringLiteral("Kg"));
+        ProductUnitCtrlImp &p = openPage();
+        choose(15, QStringLiteral("Bao"));
+        p.setConvertRate(QStringLiteral("24"));
+        p.setSalePrice(QStringLiteral("600,000"));
+        SessionFixture::setNetwork(false);
+        // No barcode to check: the entry goes into the list, no no-internet dialog.
+        const bool saved = finish(p.save());
+        SessionFixture::setNetwork(true);
+        QVERIFY(saved);
+        QCOMPARE(form.conversionUnits().size(), 1);
+        QCOMPARE(UiBus::instance().openDialogCount(), 0);
+    }
+
     void aScanFillsTheBarcode()
     {
         s.open().setMainUnit(8, QStringLiteral("Kg"));

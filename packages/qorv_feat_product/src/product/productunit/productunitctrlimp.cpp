@@ -236,8 +236,9 @@ QCoro::Task<bool> ProductUnitCtrlImp::save()
     const std::optional<int> index = m_transfer.indexOfProductUnitModel;
     // What reaches the back-end with the product decides the code: a saved entry is changed.
     const bool savedEntry = editing && m_unitRowId && m_transfer.productId;
+    // The entry only goes into the form's list: an open page saves offline too.
     if (!UnitOfProductCtrlImp::allowed(
-            m_permissions, savedEntry ? UnitOfProductCtrlImp::kCodeUpdate : UnitOfProductCtrlImp::kCodeCreate))
+            m_permissions, savedEntry ? UnitOfProductCtrlImp::kCodeUpdate : UnitOfProductCtrlImp::kCodeCreate, true))
         co_return false;
     if (salePrice().trimmed().isEmpty()) {
         setSalePriceError(

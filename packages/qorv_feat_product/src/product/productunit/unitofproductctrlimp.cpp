@@ -38,10 +38,10 @@ UnitOfProductCtrlImp::UnitOfProductCtrlImp(ProductDetailCtrlImp &form, const Ser
     connect(&m_choice, &UnitChoice::quickAddRequested, this, [this] { quickAdd(true); });
 }
 
-bool UnitOfProductCtrlImp::allowed(Permissions &permissions, const QString &code)
+bool UnitOfProductCtrlImp::allowed(Permissions &permissions, const QString &code, bool offlineToo)
 {
     bool ran = false;
-    BasicFunction::basicComponentFunction([&ran] { ran = true; }, permissions.value(code));
+    BasicFunction::basicComponentFunction([&ran] { ran = true; }, permissions.value(code), offlineToo);
     if (!ran)
         qCWarning(lcProduct) << "a conversion-unit action was stopped by the guard of" << code;
     return ran;

@@ -46,8 +46,9 @@ public:
     /// True when the entry left the list.
     QCoro::Task<bool> removeConversionUnit(int index);
 
-    /// The guard of a conversion-unit action (offline included); false, logged, when it stops it.
-    [[nodiscard]] static bool allowed(Permissions &permissions, const QString &code);
+    /// The guard of a conversion-unit action; false, logged, when it stops it. Offline it stops
+    /// everything but what `offlineToo` lets through (work on the form's own list).
+    [[nodiscard]] static bool allowed(Permissions &permissions, const QString &code, bool offlineToo = false);
 
 private:
     QCoro::Task<bool> confirm(QString message, QString button);
