@@ -4,8 +4,9 @@
 // conversion unit (at once, or asked and sent at once for a saved one).
 #include "productunittesthelpers.h"
 
-#include "productdetail/productpickerrepository.h"
+#include "productgroup/productgrouprepository.h"
 #include "productwriteendpoints.h"
+#include "toppinggroup/producttoppingrepository.h"
 #include "unit/unitrepository.h"
 
 #include <QJsonDocument>
@@ -231,8 +232,8 @@ private Q_SLOTS:
         group.id = 3;
         group.name = QStringLiteral("Trà");
         form.groups().setChosen({group});
-        const qsizetype groupLoads = server.requestsTo(ProductPickerRepository::kGroupPage).size();
-        const qsizetype toppingLoads = server.requestsTo(ProductPickerRepository::kToppings).size();
+        const qsizetype groupLoads = server.requestsTo(ProductGroupRepository::kPage).size();
+        const qsizetype toppingLoads = server.requestsTo(ProductToppingRepository::kToppings).size();
         const qsizetype unitLoads = server.requestsTo(ProductRepository::kUnits).size();
 
         // GIVEN the choice sheet open, WHEN its "+" creates a unit
@@ -251,8 +252,8 @@ private Q_SLOTS:
         QVERIFY(form.unitId().value_or(0) > 0);
         QCOMPARE(server.requestsTo(ProductRepository::kUnits).size(), unitLoads + 1);
         QCOMPARE(s.units().unitChoice()->count(), 16);
-        QCOMPARE(server.requestsTo(ProductPickerRepository::kGroupPage).size(), groupLoads);
-        QCOMPARE(server.requestsTo(ProductPickerRepository::kToppings).size(), toppingLoads);
+        QCOMPARE(server.requestsTo(ProductGroupRepository::kPage).size(), groupLoads);
+        QCOMPARE(server.requestsTo(ProductToppingRepository::kToppings).size(), toppingLoads);
         // What was typed and chosen stays, once.
         QCOMPARE(form.name(), QStringLiteral("Trà đào"));
         QCOMPARE(form.outPrice(), QStringLiteral("30,000"));
