@@ -128,7 +128,7 @@ void ProductWriteEndpoints::add(RouteTable &routes, DemoStore &store)
     routes.add("POST", prefix + QStringLiteral("create1"), [&store](const Call &c) { return save(store, c, false); });
     routes.add("PUT", prefix + QStringLiteral("update1"), [&store](const Call &c) { return save(store, c, true); });
     routes.add("GET", prefix + QStringLiteral("by-id/{id}"), [&store](const Call &c) { return byId(store, c); });
-    routes.add("GET", prefix + QStringLiteral("find-by-barcode/{code}"),
+    routes.add("GET", prefix + QStringLiteral("find-by-barcode/{*code}"),
         [&store](const Call &c) { return byBarcode(store, c); });
     routes.add(
         "GET", prefix + QStringLiteral("category-get-with-paging"), [&store](const Call &c) { return page(store, c); });
@@ -434,7 +434,7 @@ Reply ProductWriteEndpoints::byId(DemoStore &store, const Call &call)
 
 Reply ProductWriteEndpoints::byBarcode(DemoStore &store, const Call &call)
 {
-    const QString code = QUrl::fromPercentEncoding(call.args.value(0).toUtf8());
+    const QString code = call.args.value(0);
     const qint64 comId = call.session->companyId;
     for (const QJsonObject &r : products(store).records(comId)) {
         if (code.isEmpty() || r.value(kBarcode).toString() != code || r.value(QLatin1String("isDefault")).toBool())

@@ -1,5 +1,7 @@
 #include "routetable.h"
 
+#include <QUrl>
+
 namespace qorv::backend {
 
 namespace {
@@ -11,6 +13,12 @@ QStringList splitPath(const QString &path)
 bool isPlaceholder(const QString &segment)
 {
     return segment.size() > 2 && segment.startsWith(QLatin1Char('{')) && segment.endsWith(QLatin1Char('}'));
+}
+
+// "{*name}" takes any one segment (a barcode, say); "{name}" decimal digits only.
+bool isTextPlaceholder(const QString &segment)
+{
+    return segment.startsWith(QLatin1String("{*"));
 }
 
 bool isDecimal(const QString &s)
@@ -54,7 +62,7 @@ bool RouteTable::segmentsMatch(const QStringList &pattern, const QStringList &pa
     QStringList found;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         if (isPlaceholder(pattern[i])) {
-            if (!isDecimal(path[i]))
+            if (isTextPlaceholder(pattern[i]) ? path[i].isEmpty() : !isDecimal(path[i]))
                 return false;
             found << path[i];
         } else if (pattern[i] != path[i]) {
@@ -67,7 +75,10 @@ bool RouteTable::segmentsMatch(const QStringList &pattern, const QStringList &pa
 
 RouteTable::Match RouteTable::match(const QByteArray &method, const QString &path) const
 {
-    const QStringList segments = splitPath(path);
+    // Split before decoding, as a web server does: an encoded "/" stays inside its segment.
+    QStringList segments = splitPath(path);
+    for (QString &segment : segments)
+        segment = QUrl::fromPercentEncoding(segment.toUtf8());
     Match result;
     // A trailing slash is a different path to the back-end's router.
     if (path.endsWith(QLatin1Char('/')) && path.size() > 1)

@@ -28,7 +28,9 @@ struct Call
 using Handler = std::function<Reply(const Call &)>;
 
 /// The built-in endpoints by method and path pattern. A pattern is a path whose segments may be
-/// "{name}" placeholders, each matching one segment of decimal digits ("/shift/by-id/{id}").
+/// "{name}" placeholders, each matching one segment of decimal digits ("/shift/by-id/{id}"), or
+/// "{*name}" placeholders, each matching any one non-empty segment, given decoded. Paths are
+/// matched as sent (percent-encoded): an encoded "/" stays inside its segment.
 class RouteTable
 {
 public:

@@ -284,7 +284,7 @@ Reply StandInBackend::builtIn(const RecordedRequest &request)
                 QStringLiteral("Full authentication is required to access this resource"), request.path, m_store.now());
         session = *found;
     }
-    const RouteTable::Match match = m_routes.match(request.method, request.path);
+    const RouteTable::Match match = m_routes.match(request.method, request.encodedPath);
     switch (match.outcome) {
     case RouteTable::Outcome::NotFound:
         return Envelope::httpErrorReply(404, QStringLiteral("No message available"), request.path, m_store.now());

@@ -283,6 +283,40 @@ private Q_SLOTS:
         QCOMPARE(sellingLines(QStringLiteral("xoi gac")).isEmpty(), deleted);
     }
 
+    void barcodeLookup_data()
+    {
+        QTest::addColumn<QString>("stored");  // the barcode of a product made first; empty: none
+        QTest::addColumn<QString>("segment"); // as the path carries it
+        QTest::addColumn<bool>("found");
+        QTest::newRow("a seeded unit's digits") << ""
+                                                << "8935049500308" << true;
+        QTest::newRow("letters and a blank") << "SP AB-12"
+                                             << "SP%20AB-12" << true;
+        QTest::newRow("a slash stays in its segment") << "AB/12"
+                                                      << "AB%2F12" << true;
+        QTest::newRow("dot dot reaches no other path") << ""
+                                                       << "..%2Fdelete%2F1" << false;
+        QTest::newRow("unused") << ""
+                                << "8930000009999" << false;
+    }
+
+    void barcodeLookup()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, segment);
+        QFETCH(bool, found);
+        if (!stored.isEmpty())
+            QVERIFY(send("POST", kPrefix + "create1", {productFields(QStringLiteral("Bánh quy"), stored), {}})
+                        .json()
+                        .value("status")
+                        .toBool());
+        const QJsonObject answer = call("GET", kPrefix + "find-by-barcode/" + segment).json();
+        QCOMPARE(answer.value("status").toBool(), found);
+        if (found)
+            QCOMPARE(answer.value("data").toObject().value("name").toString(),
+                stored.isEmpty() ? QStringLiteral("Coca-Cola lon") : QStringLiteral("Bánh quy"));
+    }
+
     void checkBarcode_data()
     {
         QTest::addColumn<QString>("barcode");

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "productdetail/productdetailctrl.h"
+#include "producttabs.h"
+#include "productwindowctrl.h"
+
+#include "controller/basegetxcontroller.h"
+
+namespace qorv::product {
+
+/// The phone product management page: one tab per active display entry ("SP", "NSP", "NBK"),
+/// each with its own list page and controller; editing happens on separate routes.
+class ProductManageCtrl : public BaseGetxController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the product management route makes its controller")
+    /// The tabs in display order, each {title, icon, type (0 products, 1 groups, 2 toppings),
+    /// position}; none: the page shows nothing.
+    Q_PROPERTY(QVariantList tabs READ tabsValue NOTIFY tabsChanged)
+    /// The index of the chosen tab.
+    Q_PROPERTY(int currentTab READ currentTab WRITE setCurrentTab NOTIFY currentTabChanged)
+
+public:
+    using BaseGetxController::BaseGetxController;
+
+    [[nodiscard]] const QList<ProductFilterModel> &tabs() const { return m_tabs; }
+    [[nodiscard]] QVariantList tabsValue() const { return ProductTabs::toVariantList(m_tabs); }
+    [[nodiscard]] int currentTab() const { return m_currentTab; }
+    void setCurrentTab(int index);
+
+    /// Reads the display configuration into the tabs.
+    virtual void checkInitTab() = 0;
+
+Q_SIGNALS:
+    void tabsChanged();
+    void currentTabChanged();
+
+protected:
+    void setTabs(QList<ProductFilterModel> tabs);
+
+private:
+    QList<ProductFilterModel> m_tabs;
+    int m_currentTab = 0;
+};
+
+/// The tablet-and-desktop product management page: the tab buttons, the list pane of the chosen
+/// tab and its detail pane. It makes the pane controllers once and keeps them, so a save in a
+/// detail pane reloads the list beside it and each pane keeps its state while another tab shows.
+class ProductWindowManageCtrl : public BaseGetxController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the product management route makes its controller")
+    /// The tab buttons, each {title, icon, type, position}.
+    Q_PROPERTY(QVariantList tabs READ tabsValue NOTIFY tabsChanged)
+    /// The chosen tab's type; -1: no tab, no pane shown.
+    Q_PROPERTY(int currentTabType READ currentTabType WRITE setCurrentTabType NOTIFY currentTabTypeChanged)
+    /// The panes of the products tab.
+    Q_PROPERTY(qorv::product::ProductWindowCtrl *productWindowCtrl READ productWindowCtrl CONSTANT)
+    Q_PROPERTY(qorv::product::ProductDetailCtrl *productDetailCtrl READ productDetailCtrl CONSTANT)
+
+public:
+    using BaseGetxController::BaseGetxController;
+
+    [[nodiscard]] const QList<ProductFilterModel> &tabs() const { return m_tabs; }
+    [[nodiscard]] QVariantList tabsValue() const { return ProductTabs::toVariantList(m_tabs); }
+    [[nodiscard]] int currentTabType() const { return m_currentTabType; }
+    /// A tab button: only a type among the tabs is taken.
+    void setCurrentTabType(int type);
+
+    [[nodiscard]] virtual ProductWindowCtrl *productWindowCtrl() const = 0;
+    [[nodiscard]] virtual ProductDetailCtrl *productDetailCtrl() const = 0;
+    /// Reads the display configuration into the tabs; the first tab's type is chosen.
+    virtual void checkInitTab() = 0;
+
+Q_SIGNALS:
+    void tabsChanged();
+    void currentTabTypeChanged();
+
+protected:
+    void setTabs(QList<ProductFilterModel> tabs);
+    void chooseType(int type);
+
+private:
+    QList<ProductFilterModel> m_tabs;
+    int m_currentTabType = -1;
+};
+
+} // namespace qorv::product
