@@ -1,6 +1,6 @@
 #include "productctrlimp.h"
 
-#include "productlog.h"
+#include "productlistload.h"
 
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
@@ -26,24 +26,8 @@ ProductCtrlImp::ProductCtrlImp(const Services &services, QObject *parent)
     , m_productRepo(this, *services.appInfor)
     , m_paged(
           *this, [this] { return m_productRepo.getListProduct(productRequest()); },
-          [this](const BaseResponseBoList<ProductItemResponseList> &answer, bool append) {
-              if (!answer.status) {
-                  qCWarning(lcProduct) << "the back-end refused a page of the product list";
-                  if (!answer.message.isEmpty())
-                      showSnackBar(answer.message.first().message, 2000, false);
-                  return answer.data.size();
-              }
-              QList<ProductListModel> shown;
-              for (const ProductItemResponseList &p : answer.data) {
-                  if (!hideCusWithCode(p.code))
-                      shown.append(p.mapToProductListModel());
-              }
-              if (append)
-                  m_products.append(shown);
-              else
-                  m_products.setItems(std::move(shown));
-              return answer.data.size();
-          },
+          ProductListLoad::pageReader(
+              *this, m_products, [](const ProductItemResponseList &p) { return hideCusWithCode(p.code); }),
           [this] { return !m_appConfig.isOffline(); })
 {
     m_request.size = pageSize();
@@ -100,26 +84,14 @@ QCoro::Task<> ProductCtrlImp::getListAllProductGroup()
     if (m_appConfig.isOffline())
         co_return;
     const QPointer<ProductCtrlImp> self(this);
-    const auto answer = co_await m_groupRepo.getListAllProductGroup();
-    if (!self || !answer)
+    std::optional<QList<ProductGroupFilter>> groups = co_await ProductListLoad::allGroups(*this, m_groupRepo, false);
+    if (!self || !groups)
         co_return;
-    if (!answer->status) {
-        qCWarning(lcProduct) << "the back-end refused the groups of the chip row";
-        if (!answer->message.isEmpty())
-            showSnackBar(answer->message.first().message);
-        co_return;
-    }
-    QList<ProductGroupFilter> groups = answer->data;
-    for (ProductGroupFilter &g : groups)
-        g.isSelect = false;
     // By name, without regard to case and accents.
-    std::stable_sort(groups.begin(), groups.end(), [](const ProductGroupFilter &a, const ProductGroupFilter &b) {
+    std::stable_sort(groups->begin(), groups->end(), [](const ProductGroupFilter &a, const ProductGroupFilter &b) {
         return StringUtils::removeDiacritics(a.name.toLower()) < StringUtils::removeDiacritics(b.name.toLower());
     });
-    ProductGroupFilter all;
-    all.name = m_tr.t(QStringLiteral("product_all"));
-    groups.prepend(all);
-    m_groups.setItems(std::move(groups));
+    m_groups.setItems(ProductListLoad::withAllEntry(std::move(*groups), m_tr));
 }
 
 QCoro::Task<> ProductCtrlImp::functionSearch()

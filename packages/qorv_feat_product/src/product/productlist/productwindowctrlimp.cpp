@@ -1,7 +1,7 @@
 #include "productwindowctrlimp.h"
 
 #include "productdetail/productdetailctrlimp.h"
-#include "productlog.h"
+#include "productlistload.h"
 
 #include "platform/tr/tr.h"
 #include "session/appinfor/appinfor.h"
@@ -18,24 +18,7 @@ ProductWindowCtrlImp::ProductWindowCtrlImp(ProductDetailCtrlImp *detail, const S
     , m_productRepo(this, *services.appInfor)
     , m_paged(
           *this, [this] { return m_productRepo.getListProduct(productRequest()); },
-          [this](const BaseResponseBoList<ProductItemResponseList> &answer, bool append) {
-              if (!answer.status) {
-                  qCWarning(lcProduct) << "the back-end refused a page of the product pane";
-                  if (!answer.message.isEmpty())
-                      showSnackBar(answer.message.first().message, 2000, false);
-                  return answer.data.size();
-              }
-              QList<ProductListModel> shown;
-              for (const ProductItemResponseList &p : answer.data) {
-                  if (!p.isDefault)
-                      shown.append(p.mapToProductListModel());
-              }
-              if (append)
-                  m_products.append(shown);
-              else
-                  m_products.setItems(std::move(shown));
-              return answer.data.size();
-          },
+          ProductListLoad::pageReader(*this, m_products, [](const ProductItemResponseList &p) { return p.isDefault; }),
           [this] { return !m_appConfig.isOffline(); })
 {
     m_request.size = pageSize();
@@ -89,21 +72,11 @@ QCoro::Task<> ProductWindowCtrlImp::getListAllProductGroup()
     if (m_appConfig.isOffline())
         co_return;
     const QPointer<ProductWindowCtrlImp> self(this);
-    const auto answer = co_await m_groupRepo.getListAllProductGroup();
-    if (!self || !answer)
+    std::optional<QList<ProductGroupFilter>> groups = co_await ProductListLoad::allGroups(*this, m_groupRepo, true);
+    if (!self || !groups)
         co_return;
-    if (!answer->status) {
-        qCWarning(lcProduct) << "the back-end refused the groups of the drop-down";
-        if (!answer->message.isEmpty())
-            showSnackBar(answer->message.first().message, 2000, false);
-        co_return;
-    }
-    // The back-end's order, after "Tất cả".
-    QList<ProductGroupFilter> groups = answer->data;
-    ProductGroupFilter all;
-    all.name = m_tr.t(QStringLiteral("product_all"));
-    groups.prepend(all);
-    m_groups.setItems(std::move(groups));
+    // The back-end's order, after "Tất cả", which becomes the drop-down's entry.
+    m_groups.setItems(ProductListLoad::withAllEntry(std::move(*groups), m_tr));
     setSelectedGroup(0, selectedGroupId());
 }
 

@@ -3,6 +3,7 @@
 target_sources(qorv_feat_product PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/productgroupfilter.h
     ${CMAKE_CURRENT_LIST_DIR}/productlistrepository.h ${CMAKE_CURRENT_LIST_DIR}/productlistrepository.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/productlistload.h ${CMAKE_CURRENT_LIST_DIR}/productlistload.cpp
     ${CMAKE_CURRENT_LIST_DIR}/productgroupsheet.h ${CMAKE_CURRENT_LIST_DIR}/productgroupsheet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/productctrl.h ${CMAKE_CURRENT_LIST_DIR}/productctrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/productctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/productctrlimp.cpp

@@ -1,0 +1,61 @@
+#include "productlistload.h"
+
+#include "productlog.h"
+
+#include "platform/tr/tr.h"
+
+#include <QPointer>
+
+namespace qorv::product {
+
+PagedLoad<ProductListLoad::Page>::Reader ProductListLoad::pageReader(BaseGetxController &owner,
+    RecordListModel<ProductListModel> &rows, std::function<bool(const ProductItemResponseList &)> hidden)
+{
+    return [&owner, &rows, hidden = std::move(hidden)](const Page &answer, bool append) {
+        if (!answer.status) {
+            qCWarning(lcProduct) << "the back-end refused a page of products";
+            if (!answer.message.isEmpty())
+                owner.showSnackBar(answer.message.first().message, 2000, false);
+            return answer.data.size();
+        }
+        QList<ProductListModel> shown;
+        for (const ProductItemResponseList &p : answer.data) {
+            if (!hidden(p))
+                shown.append(p.mapToProductListModel());
+        }
+        if (append)
+            rows.append(shown);
+        else
+            rows.setItems(std::move(shown));
+        return answer.data.size();
+    };
+}
+
+QCoro::Task<std::optional<QList<ProductGroupFilter>>> ProductListLoad::allGroups(
+    BaseGetxController &owner, ProductListRepository &repository, bool refusalIsFailure)
+{
+    const QPointer<QObject> alive(&owner);
+    const auto answer = co_await repository.getListAllProductGroup();
+    if (!alive || !answer)
+        co_return std::nullopt;
+    if (!answer->status) {
+        qCWarning(lcProduct) << "the back-end refused the groups of a product filter";
+        if (!answer->message.isEmpty())
+            owner.showSnackBar(
+                answer->message.first().message, 2000, refusalIsFailure ? std::optional<bool>(false) : std::nullopt);
+        co_return std::nullopt;
+    }
+    co_return answer->data;
+}
+
+QList<ProductGroupFilter> ProductListLoad::withAllEntry(QList<ProductGroupFilter> groups, const Tr &tr)
+{
+    for (ProductGroupFilter &g : groups)
+        g.isSelect = false;
+    ProductGroupFilter all;
+    all.name = tr.t(QStringLiteral("product_all"));
+    groups.prepend(all);
+    return groups;
+}
+
+} // namespace qorv::product

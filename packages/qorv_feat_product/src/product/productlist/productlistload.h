@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/productitemresponselist.h"
+#include "productgroupfilter.h"
+#include "productlistrepository.h"
+
+#include "controller/pagedload.h"
+#include "models/recordlistmodel.h"
+#include "response/baseresponsebolist.h"
+
+#include <functional>
+
+namespace qorv {
+class Tr;
+}
+
+namespace qorv::product {
+
+/// What the phone list and the desktop pane load alike.
+struct ProductListLoad
+{
+    using Page = BaseResponseBoList<ProductItemResponseList>;
+
+    /// The reader of a product page for a list that leaves out the `hidden` products: a refusal
+    /// shows its first message as a failure and keeps the list; otherwise the shown products
+    /// replace or extend it. Answers the rows the page brought, hidden ones included, so a page of
+    /// hidden products only does not give its number back.
+    [[nodiscard]] static PagedLoad<Page>::Reader pageReader(BaseGetxController &owner,
+        RecordListModel<ProductListModel> &rows, std::function<bool(const ProductItemResponseList &)> hidden);
+
+    /// Every group of the store for a filter; none when no answer came or the back-end refused
+    /// (its first message shown, as a failure when `refusalIsFailure`, else neutral).
+    static QCoro::Task<std::optional<QList<ProductGroupFilter>>> allGroups(
+        BaseGetxController &owner, ProductListRepository &repository, bool refusalIsFailure);
+
+    /// "Tất cả" (no id, not chosen) followed by `groups`, none of them chosen.
+    [[nodiscard]] static QList<ProductGroupFilter> withAllEntry(QList<ProductGroupFilter> groups, const Tr &tr);
+};
+
+} // namespace qorv::product
