@@ -670,8 +670,19 @@ private Q_SLOTS:
         QCOMPARE(Registry::instance().find<ProductDetailCtrl>(), c->productDetailCtrl());
         QCOMPARE(static_cast<ProductDetailCtrl *>(list->detail()), c->productDetailCtrl());
         QVERIFY(!list->products().isEmpty());
+        QVERIFY(c->productGroupCtrl());
+        QCOMPARE(Registry::instance().find<ProductGroupCtrl>(), c->productGroupCtrl());
+        QCOMPARE(Registry::instance().find<ProductGroupDetailCtrl>(), c->productGroupDetailCtrl());
+        QCOMPARE(Registry::instance().find<ProductToppingCtrl>(), c->productToppingCtrl());
+        QCOMPARE(Registry::instance().find<ProductToppingDetailCtrl>(), c->productToppingDetailCtrl());
         c->createController();
         QCOMPARE(Registry::instance().find<ProductWindowCtrl>(), c->productWindowCtrl());
+        QCOMPARE(Registry::instance().find<ProductGroupCtrl>(), c->productGroupCtrl());
+        // A group saved in its pane reloads the product list's drop-down.
+        const int groupLoads = int(server.requestsTo(kAllGroups).size());
+        Q_EMIT c->productGroupDetailCtrl()->groupsChanged();
+        waitIdle();
+        QCOMPARE(server.requestsTo(kAllGroups).size(), groupLoads + 1);
         // A tab button takes only a type among the tabs.
         c->setCurrentTabType(2);
         QCOMPARE(c->currentTabType(), 2);

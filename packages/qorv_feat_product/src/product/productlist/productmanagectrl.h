@@ -1,8 +1,12 @@
 #pragma once
 
 #include "productdetail/productdetailctrl.h"
+#include "productgroup/productgroupctrl.h"
+#include "productgroup/productgroupdetailctrl.h"
 #include "producttabs.h"
 #include "productwindowctrl.h"
+#include "toppinggroup/producttoppingctrl.h"
+#include "toppinggroup/producttoppingdetailctrl.h"
 
 #include "controller/basegetxcontroller.h"
 
@@ -56,9 +60,14 @@ class ProductWindowManageCtrl : public BaseGetxController
     Q_PROPERTY(QVariantList tabs READ tabsValue NOTIFY tabsChanged)
     /// The chosen tab's type; -1: no tab, no pane shown.
     Q_PROPERTY(int currentTabType READ currentTabType WRITE setCurrentTabType NOTIFY currentTabTypeChanged)
-    /// The panes of the products tab.
+    /// The panes of the products tab (type 0), the product groups tab (1) and the topping groups
+    /// tab (2): the list in the middle, the form at the right.
     Q_PROPERTY(qorv::product::ProductWindowCtrl *productWindowCtrl READ productWindowCtrl CONSTANT)
     Q_PROPERTY(qorv::product::ProductDetailCtrl *productDetailCtrl READ productDetailCtrl CONSTANT)
+    Q_PROPERTY(qorv::product::ProductGroupCtrl *productGroupCtrl READ productGroupCtrl CONSTANT)
+    Q_PROPERTY(qorv::product::ProductGroupDetailCtrl *productGroupDetailCtrl READ productGroupDetailCtrl CONSTANT)
+    Q_PROPERTY(qorv::product::ProductToppingCtrl *productToppingCtrl READ productToppingCtrl CONSTANT)
+    Q_PROPERTY(qorv::product::ProductToppingDetailCtrl *productToppingDetailCtrl READ productToppingDetailCtrl CONSTANT)
 
 public:
     using BaseGetxController::BaseGetxController;
@@ -71,6 +80,10 @@ public:
 
     [[nodiscard]] virtual ProductWindowCtrl *productWindowCtrl() const = 0;
     [[nodiscard]] virtual ProductDetailCtrl *productDetailCtrl() const = 0;
+    [[nodiscard]] virtual ProductGroupCtrl *productGroupCtrl() const = 0;
+    [[nodiscard]] virtual ProductGroupDetailCtrl *productGroupDetailCtrl() const = 0;
+    [[nodiscard]] virtual ProductToppingCtrl *productToppingCtrl() const = 0;
+    [[nodiscard]] virtual ProductToppingDetailCtrl *productToppingDetailCtrl() const = 0;
     /// Reads the display configuration into the tabs; the first tab's type is chosen.
     virtual void checkInitTab() = 0;
 

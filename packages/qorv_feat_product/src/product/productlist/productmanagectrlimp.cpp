@@ -1,7 +1,11 @@
 #include "productmanagectrlimp.h"
 
 #include "productdetail/productdetailctrlimp.h"
+#include "productgroup/productgroupctrlimp.h"
+#include "productgroup/productgroupdetailctrlimp.h"
 #include "productwindowctrlimp.h"
+#include "toppinggroup/producttoppingctrlimp.h"
+#include "toppinggroup/producttoppingdetailctrlimp.h"
 
 #include "platform/registry/registry.h"
 #include "platform/tr/tr.h"
@@ -74,6 +78,20 @@ void ProductWindowManageCtrlImp::createController()
     auto list = makeShared<ProductWindowCtrlImp>(detail.get(), m_services);
     m_productWindowCtrl = static_cast<ProductWindowCtrlImp *>(m_registry.put<ProductWindowCtrl>(list));
     m_productDetailCtrl = static_cast<ProductDetailCtrlImp *>(m_registry.put<ProductDetailCtrl>(detail));
+
+    auto groupDetail = makeShared<ProductGroupDetailCtrlImp>(QVariant(), m_services);
+    auto groupList = makeShared<ProductGroupCtrlImp>(groupDetail.get(), m_services);
+    m_productGroupCtrl = m_registry.put<ProductGroupCtrl>(groupList);
+    m_productGroupDetailCtrl = m_registry.put<ProductGroupDetailCtrl>(groupDetail);
+    auto toppingDetail = makeShared<ProductToppingDetailCtrlImp>(QVariant(), m_services);
+    auto toppingList = makeShared<ProductToppingCtrlImp>(toppingDetail.get(), m_services);
+    m_productToppingCtrl = m_registry.put<ProductToppingCtrl>(toppingList);
+    m_productToppingDetailCtrl = m_registry.put<ProductToppingDetailCtrl>(toppingDetail);
+
+    // A group made, renamed or deleted: the drop-down again, on "Tất cả"; the filter stays.
+    ProductWindowCtrlImp *products = m_productWindowCtrl;
+    connect(m_productGroupDetailCtrl, &ProductGroupDetailCtrl::groupsChanged, products,
+        [products] { products->getListAllProductGroup(); });
 }
 
 void ProductWindowManageCtrlImp::checkInitTab()

@@ -32,9 +32,9 @@ private:
     AppInfor &m_appInfor;
 };
 
-/// The tablet-and-desktop management page's controller. It makes the products tab's panes (the
-/// list, then the form) at its start and registers them under their abstract types for the
-/// page's life; the product groups' and topping groups' panes join the same way.
+/// The tablet-and-desktop management page's controller. It makes the six panes at its start and
+/// registers them under their abstract types for the page's life; a group saved or deleted in
+/// its pane reloads the product list's group drop-down.
 class ProductWindowManageCtrlImp : public ProductWindowManageCtrl
 {
     Q_OBJECT
@@ -49,8 +49,16 @@ public:
 
     [[nodiscard]] ProductWindowCtrl *productWindowCtrl() const override;
     [[nodiscard]] ProductDetailCtrl *productDetailCtrl() const override;
+    [[nodiscard]] ProductGroupCtrl *productGroupCtrl() const override { return m_productGroupCtrl; }
+    [[nodiscard]] ProductGroupDetailCtrl *productGroupDetailCtrl() const override { return m_productGroupDetailCtrl; }
+    [[nodiscard]] ProductToppingCtrl *productToppingCtrl() const override { return m_productToppingCtrl; }
+    [[nodiscard]] ProductToppingDetailCtrl *productToppingDetailCtrl() const override
+    {
+        return m_productToppingDetailCtrl;
+    }
     void checkInitTab() override;
-    /// Makes and registers the panes, once.
+    /// Makes and registers the panes, once, in the order: product list, product form, group list,
+    /// group form, topping-group list, topping-group form.
     void createController();
 
 private:
@@ -61,6 +69,10 @@ private:
     std::shared_ptr<Box> m_appBox;
     ProductWindowCtrlImp *m_productWindowCtrl = nullptr;
     ProductDetailCtrlImp *m_productDetailCtrl = nullptr;
+    ProductGroupCtrl *m_productGroupCtrl = nullptr;
+    ProductGroupDetailCtrl *m_productGroupDetailCtrl = nullptr;
+    ProductToppingCtrl *m_productToppingCtrl = nullptr;
+    ProductToppingDetailCtrl *m_productToppingDetailCtrl = nullptr;
 };
 
 } // namespace qorv::product
