@@ -2,6 +2,7 @@
 
 #include "envelope.h"
 #include "productendpoints.h"
+#include "producttoppinglinks.h"
 
 #include <QJsonArray>
 
@@ -78,12 +79,6 @@ QList<QJsonObject> byId(QList<QJsonObject> records)
     return records;
 }
 
-bool holds(const QJsonValue &list, qint64 id)
-{
-    const QJsonArray a = list.toArray();
-    return std::any_of(a.begin(), a.end(), [id](const QJsonValue &v) { return v.toInteger() == id; });
-}
-
 QJsonObject offlineProduct(DemoStore &store, const QJsonObject &record)
 {
     QJsonObject product = only(ProductEndpoints::sellingLine(store, record), kProductKeys);
@@ -110,29 +105,12 @@ Reply OfflineEndpoints::products(DemoStore &store, const Call &call)
 {
     const qint64 comId = call.session->companyId;
     Collection *products = store.collection(ProductEndpoints::productCollection);
-    const QList<QJsonObject> toppingGroups
-        = byId(store.collection(ProductEndpoints::toppingGroupCollection)->records(comId));
     QJsonArray answer;
     for (const QJsonObject &record : byId(products->records(comId))) {
         QJsonObject product = offlineProduct(store, record);
-        QJsonArray offered;
-        const qint64 productId = record.value(QLatin1String("productId")).toInteger();
-        for (const QJsonObject &group : toppingGroups) {
-            if (!holds(group.value(QLatin1String("productIds")), productId))
-                continue;
-            QJsonArray toppings;
-            for (const QJsonValue &id : group.value(QLatin1String("toppingIds")).toArray()) {
-                if (const std::optional<QJsonObject> topping = products->get(comId, id.toInteger()))
-                    toppings.append(offlineProduct(store, *topping));
-            }
-            offered.append(QJsonObject{
-                {"id", group.value(kId)},
-                {"name", group.value(QLatin1String("name"))},
-                {"isGroupTopping", true},
-                {"requiredOptional", group.value(QLatin1String("requiredOptional")).toBool()},
-                {"products", toppings},
-            });
-        }
+        const QJsonArray offered
+            = ProductToppingLinks::offeredWith(store, comId, record.value(QLatin1String("productId")).toInteger(),
+                [&store](const QJsonObject &r) { return offlineProduct(store, r); });
         product.insert(QStringLiteral("groupToppings"), offered);
         answer.append(product);
     }

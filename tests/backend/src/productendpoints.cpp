@@ -1,6 +1,7 @@
 #include "productendpoints.h"
 
 #include "envelope.h"
+#include "producttoppinglinks.h"
 #include "productwriteendpoints.h"
 #include "requestbody.h"
 
@@ -60,15 +61,6 @@ Reply notFound()
     return Reply::json(Envelope::refused(QStringLiteral("Không tìm thấy sản phẩm"), QStringLiteral("NOT_FOUND")));
 }
 
-// The topping groups of a store, in ascending id: the order the picker shows them in.
-QList<QJsonObject> toppingGroupsOf(DemoStore &store, qint64 comId)
-{
-    QList<QJsonObject> groups = store.collection(ProductEndpoints::toppingGroupCollection)->records(comId);
-    std::sort(groups.begin(), groups.end(),
-        [](const QJsonObject &a, const QJsonObject &b) { return a.value(kId).toInteger() < b.value(kId).toInteger(); });
-    return groups;
-}
-
 // The body of the look-ups by id: {"ids": [...], "comId": n}. The ids without repeats, in the
 // order first sent; the store is the token's whatever "comId" says, so no store reads another's.
 std::optional<QList<qint64>> requestedIds(const Call &call, QString *error)
@@ -117,6 +109,7 @@ void ProductEndpoints::add(RouteTable &routes, DemoStore &store)
     routes.add("GET", QStringLiteral("/api/client/page/product/bill/find-by-barcode/{code}"),
         [&store](const Call &call) { return productByBarcode(store, call); });
     ProductWriteEndpoints::add(routes, store);
+    ProductToppingLinks::add(routes, store);
 }
 
 Reply ProductEndpoints::productByBarcode(DemoStore &store, const Call &call)
@@ -161,11 +154,8 @@ QJsonObject ProductEndpoints::sellingLine(DemoStore &store, const QJsonObject &r
     line.insert(QStringLiteral("groups"), groups);
     line.insert(QStringLiteral("groupId"), groups.isEmpty() ? QJsonValue(QJsonValue::Null) : groups.first()[kId]);
 
-    const qint64 productId = record.value(kProductId).toInteger();
-    const QList<QJsonObject> toppingGroups = store.collection(toppingGroupCollection)->records(comId);
     line.insert(QStringLiteral("haveTopping"),
-        std::any_of(toppingGroups.begin(), toppingGroups.end(),
-            [&](const QJsonObject &g) { return holds(g.value(QLatin1String("productIds")), productId); }));
+        ProductToppingLinks::hasToppings(store, comId, record.value(kProductId).toInteger()));
     return line;
 }
 
@@ -223,23 +213,8 @@ Reply ProductEndpoints::productToppings(DemoStore &store, const Call &call)
     if (!known)
         return notFound();
 
-    QJsonArray answer;
-    for (const QJsonObject &group : toppingGroupsOf(store, comId)) {
-        if (!holds(group.value(QLatin1String("productIds")), productId))
-            continue;
-        QJsonArray toppings;
-        for (const QJsonValue &id : group.value(QLatin1String("toppingIds")).toArray()) {
-            if (const std::optional<QJsonObject> topping = products->get(comId, id.toInteger()))
-                toppings.append(sellingLine(store, *topping));
-        }
-        answer.append(QJsonObject{
-            {"id", group.value(kId)},
-            {"name", group.value(QLatin1String("name"))},
-            {"isGroupTopping", true},
-            {"requiredOptional", group.value(QLatin1String("requiredOptional")).toBool()},
-            {"products", toppings},
-        });
-    }
+    const QJsonArray answer = ProductToppingLinks::offeredWith(
+        store, comId, productId, [&store](const QJsonObject &r) { return sellingLine(store, r); });
     return Reply::json(Envelope::page(answer, answer.size()));
 }
 

@@ -9,8 +9,9 @@ namespace qorv::backend {
 ///   GET  "/api/client/page/product/get-with-paging" (page from 0, size, groupId, sort, keyword,
 ///        isDefault): a page of sellable product units; groupId empty, "null" or 0 is every group;
 ///        isDefault true lists only the store's default products, false or absent only the others.
-///   GET  "/api/client/page/product/get-product-topping/{productId}": the topping groups offered with
-///        a product, in ascending id, each with its topping products.
+///   GET  "/api/client/page/product/get-product-topping/{productId}": what is offered with a
+///        product (ProductToppingLinks::offeredWith): its topping groups, each with its topping
+///        products, then its single toppings.
 ///   POST "/api/client/page/product-unit/get-by-ids" {ids, comId}: those product units.
 ///   POST "/api/client/page/product-group/get-by-ids" {ids, comId}: those groups with their products.
 /// Every product answer is a line of the selling lists (the keys an order line reads). The state
@@ -28,7 +29,7 @@ public:
 
     /// A stored product unit as the selling lists answer it: "productProductUnitId" for its id,
     /// its groups as group records with the first as "groupId", and "haveTopping" when a topping
-    /// group of the store is offered with its product. Server-side keys stay out.
+    /// is offered with its product. Server-side keys stay out.
     [[nodiscard]] static QJsonObject sellingLine(DemoStore &store, const QJsonObject &record);
 
     /// The "groupId" of a product query: none for every group (absent, empty, "null" or 0);

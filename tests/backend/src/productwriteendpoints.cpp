@@ -2,7 +2,9 @@
 
 #include "billendpoints.h"
 #include "envelope.h"
+#include "processingareaendpoints.h"
 #include "productendpoints.h"
+#include "producttoppinglinks.h"
 #include "requestbody.h"
 
 #include <QJsonArray>
@@ -84,17 +86,35 @@ std::optional<qint64> integerOf(const MultipartForm &form, const QString &name, 
     return value;
 }
 
-QJsonValue areaOf(const QJsonValue &id, const QList<QJsonObject> &known)
+// The processing area an id names, as a product record holds it ({id, name}); null for no area,
+// none when the store has no such area.
+std::optional<QJsonValue> areaOf(DemoStore &store, qint64 comId, const QJsonValue &id)
 {
     if (id.isNull() || id.isUndefined())
         return QJsonValue(QJsonValue::Null);
     const qint64 areaId = id.isObject() ? id[kId].toInteger() : id.toInteger();
-    for (const QJsonObject &r : known) {
-        const QJsonObject area = r.value(QLatin1String("processingArea")).toObject();
-        if (area.value(kId).toInteger() == areaId)
-            return area;
-    }
-    return QJsonObject{{kId, areaId}, {kName, QString()}};
+    const Collection *areas = store.collection(ProcessingAreaEndpoints::areaCollection);
+    const std::optional<QJsonObject> area = areas ? areas->get(comId, areaId) : std::nullopt;
+    if (!area)
+        return std::nullopt;
+    return QJsonObject{{kId, areaId}, {kName, area->value(kName)}};
+}
+
+// A conversion rate as sent: a number or its text (a server reads both); absent is 1.
+std::optional<double> rateOf(const QJsonValue &value)
+{
+    if (value.isUndefined() || value.isNull())
+        return 1.0;
+    if (value.isDouble())
+        return value.toDouble();
+    bool parsed = false;
+    const double rate = value.toString().trimmed().toDouble(&parsed);
+    return parsed ? std::optional<double>(rate) : std::nullopt;
+}
+
+Reply noArea()
+{
+    return refused(QStringLiteral("Khu vực chế biến không tồn tại"), QStringLiteral("PROCESSING_AREA_NOT_FOUND"));
 }
 
 QString catalogueUnitName(DemoStore &store, qint64 comId, qint64 unitId)
@@ -170,16 +190,7 @@ std::optional<QJsonObject> ProductWriteEndpoints::product(DemoStore &store, qint
             {"processingArea", u.value(QLatin1String("processingArea"))},
         });
     }
-    QJsonArray toppings;
-    for (const QJsonValue &id : main.value(QLatin1String("toppingIds")).toArray()) {
-        const QList<QJsonObject> topping = unitsOf(store, comId, id.toInteger());
-        if (topping.isEmpty())
-            continue;
-        toppings.append(QJsonObject{{"id", id}, {"name", topping.first().value(QLatin1String("productName"))},
-            {"imageUrl", topping.first().value(kImageUrl).toString()},
-            {"salePrice", topping.first().value(QLatin1String("salePrice")).toDouble()},
-            {"isTopping", topping.first().value(QLatin1String("isTopping")).toBool()}});
-    }
+    const QJsonArray toppings = ProductToppingLinks::linksOf(store, comId, productId);
     QJsonObject answer{
         {"id", productId},
         {"comId", comId},
@@ -266,11 +277,7 @@ Reply ProductWriteEndpoints::save(DemoStore &store, const Call &call, bool updat
         = QJsonDocument::fromJson(form->text(QStringLiteral("toppings")).value_or(QStringLiteral("[]")).toUtf8(), &pe);
     if (pe.error != QJsonParseError::NoError || !toppingsDoc.isArray())
         return badRequest(store, call, QStringLiteral("toppings is not a JSON list"));
-    QJsonArray toppingIds;
-    for (const QJsonValue &t : toppingsDoc.array()) {
-        if (t[kId].isDouble())
-            toppingIds.append(t[kId].toInteger());
-    }
+    const QJsonArray toppings = toppingsDoc.array();
 
     // Codes and barcodes are the store's own: none may be another product's, nor repeat in the form.
     const QString code2 = form->text(kCode2).value_or(QString()).trimmed();
@@ -295,6 +302,13 @@ Reply ProductWriteEndpoints::save(DemoStore &store, const Call &call, bool updat
         if (unitNames.contains(n.toLower()))
             return refused(QStringLiteral("Đơn vị tính %1 bị trùng").arg(n), QStringLiteral("UNIT_DUPLICATE"));
         unitNames << n.toLower();
+        const std::optional<double> rate = rateOf(u[QLatin1String("convertRate")]);
+        if (!rate)
+            return badRequest(store, call, QStringLiteral("convertRate is not a number"));
+        if (*rate <= 0)
+            return refused(QStringLiteral("Tỷ lệ quy đổi phải lớn hơn 0"), QStringLiteral("CONVERT_RATE_INVALID"));
+        if (!areaOf(store, comId, u[QLatin1String("processingArea")]))
+            return noArea();
     }
     const QList<QJsonObject> all = products(store).records(comId);
     for (const QJsonObject &r : all) {
@@ -307,6 +321,12 @@ Reply ProductWriteEndpoints::save(DemoStore &store, const Call &call, bool updat
             return refused(QStringLiteral("Mã sản phẩm %1 đã tồn tại").arg(code2), QStringLiteral("CODE_EXISTED"));
     }
 
+    const std::optional<QJsonValue> productArea
+        = areaOf(store, comId, area ? QJsonValue(*area) : QJsonValue(QJsonValue::Null));
+    if (!productArea)
+        return noArea();
+
+    // Nothing is written before this point: a refusal leaves the store as it was.
     if (!productId) {
         qint64 next = 0;
         for (const QJsonObject &r : all)
@@ -329,7 +349,6 @@ Reply ProductWriteEndpoints::save(DemoStore &store, const Call &call, bool updat
         ? (main.isEmpty() ? QStringLiteral("SP%1").arg(*productId, 6, 10, QLatin1Char('0'))
                           : main.value(kProductCode).toString())
         : code2;
-    const QJsonValue productArea = areaOf(area ? QJsonValue(*area) : QJsonValue(QJsonValue::Null), all);
 
     // What every unit of the product carries, beside its own unit, prices and barcode.
     QJsonObject shared{
@@ -344,7 +363,6 @@ Reply ProductWriteEndpoints::save(DemoStore &store, const Call &call, bool updat
         {"feature", 1},
         {"description", form->text(QStringLiteral("description")).value_or(QString())},
         {kImageUrl, imageUrl},
-        {"toppingIds", toppingIds},
     };
     if (discountVatRate)
         shared.insert(QStringLiteral("discountVatRate"), *discountVatRate);
@@ -362,7 +380,7 @@ Reply ProductWriteEndpoints::save(DemoStore &store, const Call &call, bool updat
     primary.insert(QStringLiteral("convertRate"), 1);
     primary.insert(QStringLiteral("formula"), 0);
     primary.insert(QStringLiteral("directSale"), true);
-    primary.insert(QStringLiteral("processingArea"), productArea);
+    primary.insert(QStringLiteral("processingArea"), *productArea);
     if (main.isEmpty()) {
         book.create(comId, primary, store.now());
     } else {
@@ -388,13 +406,13 @@ Reply ProductWriteEndpoints::save(DemoStore &store, const Call &call, bool updat
         record.insert(kBarcode, u.value(kBarcode).toString().trimmed());
         record.insert(QStringLiteral("inventoryCount"), u.value(QLatin1String("onHand")).toDouble());
         record.insert(kIsPrimary, false);
-        record.insert(QStringLiteral("convertRate"), u.value(QLatin1String("convertRate")).toDouble(1));
+        record.insert(QStringLiteral("convertRate"), rateOf(u.value(QLatin1String("convertRate"))).value_or(1));
         record.insert(QStringLiteral("formula"), u.value(QLatin1String("formula")).toInt(0));
         record.insert(QStringLiteral("directSale"), u.value(QLatin1String("directSale")).toBool(true));
         record.insert(QStringLiteral("conversionText"), u.value(QLatin1String("description")).toString());
         const QJsonValue unitArea = u.value(QLatin1String("processingArea"));
         record.insert(QStringLiteral("processingArea"),
-            unitArea.isNull() || unitArea.isUndefined() ? productArea : areaOf(unitArea, all));
+            unitArea.isNull() || unitArea.isUndefined() ? *productArea : *areaOf(store, comId, unitArea));
         const qint64 rowId = u.value(kId).toInteger();
         const bool known = std::any_of(
             before.begin(), before.end(), [rowId](const QJsonObject &r) { return r.value(kId).toInteger() == rowId; });
@@ -420,6 +438,8 @@ Reply ProductWriteEndpoints::save(DemoStore &store, const Call &call, bool updat
             book.update(comId, keep, store.now());
         }
     }
+
+    ProductToppingLinks::store(store, comId, *productId, toppings, store.now());
 
     const std::optional<QJsonObject> saved = product(store, comId, *productId);
     return Reply::json(Envelope::ok(saved ? QJsonValue(*saved) : QJsonValue(QJsonValue::Undefined),
@@ -490,6 +510,7 @@ Reply ProductWriteEndpoints::remove(DemoStore &store, const Call &call)
             QStringLiteral("PRODUCT_IN_USE"));
     for (const QJsonObject &u : units)
         products(store).remove(comId, u.value(kId).toInteger());
+    ProductToppingLinks::forget(store, comId, productId, store.now());
     return Reply::json(Envelope::ok(QJsonValue(QJsonValue::Undefined), QStringLiteral("Xoá sản phẩm thành công")));
 }
 

@@ -22,8 +22,12 @@ namespace qorv::backend {
 ///   GET  ".../check-bar-code?barcode=": status true when no product unit uses the barcode (an
 ///        empty barcode is always free).
 ///   GET  "/api/client/common/product-image/{id}": a stored picture, as it was sent.
+///   GET  ".../get-all-product-topping": what the form may link (ProductToppingLinks); "toppings"
+///        ([{id, isTopping}]) links topping groups (false) and products sold as toppings (true).
 /// Refusals as a real server gives them: a blank name or main unit, a code or barcode already
-/// used by another product (or twice in one form), a unit name repeated in one product.
+/// used by another product (or twice in one form), a unit name repeated in one product, a
+/// conversion rate of 0 or less (400 when it is no number), a processing area the store has not.
+/// A refused form writes nothing; a topping link to nothing of the store is dropped.
 class ProductWriteEndpoints
 {
 public:

@@ -56,6 +56,20 @@ QString valueOf(const Fields &fields, const QString &name)
     return {};
 }
 
+QString compact(const QJsonArray &list)
+{
+    return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
+}
+
+/// The entries of a list as "name:isTopping", in order.
+QStringList entries(const QJsonArray &list)
+{
+    QStringList out;
+    for (const QJsonValue &e : list)
+        out << QStringLiteral("%1:%2").arg(e["name"].toString(), e["isTopping"].toBool() ? "true" : "false");
+    return out;
+}
+
 Fields with(Fields fields, const QString &name, const QString &value)
 {
     for (auto &f : fields) {
@@ -126,12 +140,39 @@ class TestBackendProductWrites : public QObject
         return *lines;
     }
 
-    qint64 created(const QString &name)
+    qint64 created(const QString &name) { return createdFrom(productFields(name)); }
+
+    qint64 createdFrom(const Fields &fields)
     {
-        const Answer a = send("POST", kPrefix + "create1", {productFields(name), {}});
-        if (!a.json().value("status").toBool())
+        const Answer a = send("POST", kPrefix + "create1", {fields, {}});
+        if (!a.json().value("status").toBool()) {
+            qWarning() << a.body;
             return 0;
+        }
         return a.json().value("data").toObject().value("id").toInteger();
+    }
+
+    QJsonObject productById(qint64 id)
+    {
+        return call("GET", kPrefix + "by-id/" + QString::number(id)).json().value("data").toObject();
+    }
+
+    /// What the product form's topping picker lists for a query.
+    QJsonArray offerable(const QUrlQuery &q, qint64 company = kCafe)
+    {
+        const Answer a = call("GET", kPrefix + "get-all-product-topping", {}, q, company);
+        if (!a.json().value("status").toBool())
+            qWarning() << a.status << a.body;
+        return a.json().value("data").toArray();
+    }
+
+    /// What the cashier's topping picker is offered with a product.
+    QJsonArray offeredWhenSold(qint64 productId)
+    {
+        return call("GET", kPrefix + "get-product-topping/" + QString::number(productId))
+            .json()
+            .value("data")
+            .toArray();
     }
 
 private Q_SLOTS:
@@ -482,6 +523,309 @@ private Q_SLOTS:
                      .size(),
             1);
         QCOMPARE(sellingLines(QStringLiteral("nuoc cam")).size(), 1);
+    }
+
+    void toppingsTheFormMayLink_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("everything: groups first, then products sold as toppings")
+            << "id=&keyword="
+            << QStringList{"Chọn trân châu:false", "Topping thêm:false", "Kem & shot:false", "Trân châu đen:true",
+                   "Trân châu trắng:true", "Thạch cà phê:true", "Thạch đào:true", "Pudding trứng:true",
+                   "Kem cheese:true", "Kem muối:true", "Shot espresso:true"};
+        QTest::newRow("keyword without accents")
+            << "id=&keyword=tran chau"
+            << QStringList{"Chọn trân châu:false", "Trân châu đen:true", "Trân châu trắng:true"};
+        QTest::newRow("keyword with accents and blanks")
+            << "keyword=%20Kem%20" << QStringList{"Kem & shot:false", "Kem cheese:true", "Kem muối:true"};
+        QTest::newRow("the product itself is not offered to itself")
+            << "id=45&keyword=tran chau" << QStringList{"Chọn trân châu:false", "Trân châu trắng:true"};
+        QTest::newRow("id sent as null") << "id=null&keyword=thach"
+                                         << QStringList{"Thạch cà phê:true", "Thạch đào:true"};
+        QTest::newRow("nothing matches") << "keyword=bia" << QStringList{};
+    }
+
+    void toppingsTheFormMayLink()
+    {
+        QFETCH(QString, query);
+        QFETCH(QStringList, listed);
+        const QJsonArray list = offerable(QUrlQuery(query));
+        QCOMPARE(entries(list), listed);
+        for (const QJsonValue &e : list) {
+            QVERIFY(e["id"].toInteger() > 0);
+            // Products sold as toppings carry their price, groups none.
+            QCOMPARE(e.toObject().contains("salePrice"), e["isTopping"].toBool());
+        }
+    }
+
+    void toppingListWithAnIdThatIsNoNumber()
+    {
+        const Answer a = call("GET", kPrefix + "get-all-product-topping", {}, QUrlQuery("id=abc&keyword="));
+        QCOMPARE(a.status, 400);
+    }
+
+    void toppingListIsTheStoresOwn()
+    {
+        QVERIFY(offerable(QUrlQuery("keyword="), kFuel).isEmpty());
+        // A product created as a topping is offered at once; one that is not, never.
+        QVERIFY(createdFrom(with(with(productFields("Thạch dừa"), "isTopping", "true"), "conversionUnits", "[]")) != 0);
+        QVERIFY(created(QStringLiteral("Thạch phô mai")) != 0);
+        const QJsonArray list = offerable(QUrlQuery("keyword=thach"));
+        QCOMPARE(entries(list), (QStringList{"Thạch cà phê:true", "Thạch đào:true", "Thạch dừa:true"}));
+        QCOMPARE(list[2]["salePrice"].toDouble(), 21000.0);
+    }
+
+    void linkedToppingsComeBackAndAreSold()
+    {
+        // GIVEN a product linking the group "Topping thêm" and the single topping "Trân châu đen"
+        const QJsonArray sent{
+            QJsonObject{{"id", 2}, {"isTopping", false}}, QJsonObject{{"id", 45}, {"isTopping", true}}};
+        const qint64 id = createdFrom(with(productFields("Sữa tươi"), "toppings", compact(sent)));
+        QVERIFY(id != 0);
+
+        // THEN its form reads both back, each with its own flag
+        const QJsonArray toppings = productById(id).value("toppings").toArray();
+        QCOMPARE(entries(toppings), (QStringList{"Topping thêm:false", "Trân châu đen:true"}));
+        QCOMPARE(toppings[0]["id"].toInteger(), 2);
+        QCOMPARE(toppings[1]["id"].toInteger(), 45);
+        QCOMPARE(toppings[1]["salePrice"].toDouble(), 5000.0);
+
+        // AND both of its units are sold with toppings
+        const auto lines = sellingLines(QStringLiteral("sua tuoi"));
+        QCOMPARE(lines.size(), 2);
+        const Answer raw = call("GET", kSelling, {}, QUrlQuery("page=0&size=20&groupId=&sort=&keyword=sua tuoi"));
+        for (const QJsonValue &line : raw.json().value("data").toArray())
+            QVERIFY(line["haveTopping"].toBool());
+
+        // AND the cashier's picker offers the group with its toppings, then the single topping
+        const QJsonArray offered = offeredWhenSold(id);
+        QCOMPARE(offered.size(), 2);
+        QCOMPARE(offered[0]["id"].toInteger(), 2);
+        QVERIFY(offered[0]["isGroupTopping"].toBool());
+        QCOMPARE(offered[0]["products"].toArray().size(), 4);
+        QCOMPARE(offered[1]["id"].toInteger(), 0);
+        QVERIFY(!offered[1]["isGroupTopping"].toBool());
+        const QJsonArray single = offered[1]["products"].toArray();
+        QCOMPARE(single.size(), 1);
+        QCOMPARE(single[0]["productName"].toString(), QStringLiteral("Trân châu đen"));
+        QCOMPARE(single[0]["productProductUnitId"].toInteger(), 451);
+        QCOMPARE(single[0]["salePrice"].toDouble(), 5000.0);
+
+        // AND the conversion unit's line is found by its id, as a saved bill line reads it back
+        const qint64 furtherLine = lines[1].productProductUnitId;
+        const QJsonArray byIds = call("POST", "/api/client/page/product-unit/get-by-ids",
+            QJsonDocument(QJsonObject{{"ids", QJsonArray{furtherLine}}, {"comId", kCafe}}).toJson())
+                                     .json()
+                                     .value("data")
+                                     .toArray();
+        QCOMPARE(byIds.size(), 1);
+        QCOMPARE(byIds[0]["unit"].toString(), QStringLiteral("Thùng"));
+        QCOMPARE(byIds[0]["salePrice"].toDouble(), 480000.0);
+    }
+
+    void anUpdateReplacesTheLinks()
+    {
+        const QJsonArray first{
+            QJsonObject{{"id", 3}, {"isTopping", false}}, QJsonObject{{"id", 50}, {"isTopping", true}}};
+        const qint64 id = createdFrom(with(productFields("Sữa đậu nành"), "toppings", compact(first)));
+        QVERIFY(id != 0);
+
+        const QJsonArray second{QJsonObject{{"id", 1}, {"isTopping", false}}};
+        Fields fields = with(productFields("Sữa đậu nành"), "toppings", compact(second));
+        fields.prepend({"id", QString::number(id)});
+        QVERIFY(send("PUT", kPrefix + "update1", {fields, {}}).json().value("status").toBool());
+        QCOMPARE(entries(productById(id).value("toppings").toArray()), (QStringList{"Chọn trân châu:false"}));
+        const QJsonArray offered = offeredWhenSold(id);
+        QCOMPARE(offered.size(), 1);
+        QCOMPARE(offered[0]["id"].toInteger(), 1);
+        // The groups it left still serve the seeded products they had.
+        QCOMPARE(offeredWhenSold(1).size(), 1);
+
+        fields = with(fields, "toppings", "[]");
+        QVERIFY(send("PUT", kPrefix + "update1", {fields, {}}).json().value("status").toBool());
+        QVERIFY(productById(id).value("toppings").toArray().isEmpty());
+        QVERIFY(offeredWhenSold(id).isEmpty());
+        const Answer raw = call("GET", kSelling, {}, QUrlQuery("page=0&size=20&groupId=&sort=&keyword=sua dau nanh"));
+        for (const QJsonValue &line : raw.json().value("data").toArray())
+            QVERIFY(!line["haveTopping"].toBool());
+    }
+
+    void linksToNothingAreDropped_data()
+    {
+        QTest::addColumn<QByteArray>("toppings");
+        QTest::newRow("no such group") << QByteArray("[{'id':99,'isTopping':false}]");
+        QTest::newRow("a product not sold as a topping") << QByteArray("[{'id':1,'isTopping':true}]");
+        QTest::newRow("no such product") << QByteArray("[{'id':999,'isTopping':true}]");
+        QTest::newRow("no id") << QByteArray("[{'isTopping':true}]");
+    }
+
+    void linksToNothingAreDropped()
+    {
+        QFETCH(QByteArray, toppings);
+        QString text = QString::fromUtf8(toppings).replace(QLatin1Char('\''), QLatin1Char('"'));
+        // Beside a link that stands.
+        text.insert(1, QStringLiteral(R"({"id":46,"isTopping":true},)"));
+        const qint64 id = createdFrom(with(productFields("Bánh đúc"), "toppings", text));
+        QVERIFY(id != 0);
+        QCOMPARE(entries(productById(id).value("toppings").toArray()), (QStringList{"Trân châu trắng:true"}));
+        const QJsonArray offered = offeredWhenSold(id);
+        QCOMPARE(offered.size(), 1);
+        QCOMPARE(offered[0]["products"].toArray().size(), 1);
+    }
+
+    void aToppingIsNeverItsOwn()
+    {
+        const qint64 id
+            = createdFrom(with(with(productFields("Thạch lá dứa"), "isTopping", "true"), "conversionUnits", "[]"));
+        QVERIFY(id != 0);
+        Fields fields = with(with(with(productFields("Thạch lá dứa"), "isTopping", "true"), "conversionUnits", "[]"),
+            "toppings", compact(QJsonArray{QJsonObject{{"id", id}, {"isTopping", true}}}));
+        fields.prepend({"id", QString::number(id)});
+        QVERIFY(send("PUT", kPrefix + "update1", {fields, {}}).json().value("status").toBool());
+        QVERIFY(productById(id).value("toppings").toArray().isEmpty());
+        QVERIFY(offeredWhenSold(id).isEmpty());
+    }
+
+    void aDeletedProductLeavesNoLinks()
+    {
+        // GIVEN a product linking the group "Topping thêm" and a topping product made after it
+        const QJsonArray group{QJsonObject{{"id", 2}, {"isTopping", false}}};
+        Fields fields = with(productFields("Chè khúc bạch"), "toppings", compact(group));
+        const qint64 id = createdFrom(fields);
+        QVERIFY(id != 0);
+        const auto toppingForm = [](const QString &name) {
+            return with(with(productFields(name), "isTopping", "true"), "conversionUnits", "[]");
+        };
+        const qint64 topping = createdFrom(toppingForm(QStringLiteral("Hạt é")));
+        QVERIFY(topping != 0);
+        QJsonArray both = group;
+        both.append(QJsonObject{{"id", topping}, {"isTopping", true}});
+        fields = with(fields, "toppings", compact(both));
+        fields.prepend({"id", QString::number(id)});
+        QVERIFY(send("PUT", kPrefix + "update1", {fields, {}}).json().value("status").toBool());
+        QCOMPARE(offeredWhenSold(id).size(), 2);
+
+        // WHEN the topping is deleted THEN the product loses it, even to a later product that
+        // takes its freed id
+        QVERIFY(call("PUT", kPrefix + "delete/" + QString::number(topping)).json().value("status").toBool());
+        QVERIFY(offerable(QUrlQuery("keyword=hat e")).isEmpty());
+        const qint64 again = createdFrom(toppingForm(QStringLiteral("Hạt chia")));
+        QCOMPARE(again, topping);
+        QCOMPARE(entries(productById(id).value("toppings").toArray()), (QStringList{"Topping thêm:false"}));
+        QCOMPARE(offeredWhenSold(id).size(), 1);
+
+        // WHEN the product is deleted THEN the group no longer links it: the product that takes
+        // its freed id starts bare
+        QVERIFY(call("PUT", kPrefix + "delete/" + QString::number(again)).json().value("status").toBool());
+        QVERIFY(call("PUT", kPrefix + "delete/" + QString::number(id)).json().value("status").toBool());
+        const qint64 next = created(QStringLiteral("Chè đậu đỏ"));
+        QCOMPARE(next, id);
+        QVERIFY(offeredWhenSold(next).isEmpty());
+        QVERIFY(productById(next).value("toppings").toArray().isEmpty());
+    }
+
+    void conversionUnitsComeBackAsSent()
+    {
+        // GIVEN two further units: a divide rate with decimals, its own area, not sold directly;
+        // and a rate sent as text, as a server reads it too
+        const QJsonArray units{QJsonObject{{"id", QJsonValue::Null}, {"unitName", "Bao"}, {"convertRate", 2.5},
+                                   {"formula", 1}, {"purchasePrice", 1000}, {"barcode", "8930000000055"},
+                                   {"salePrice", 600000}, {"directSale", false}, {"description", "1 Bao = 2.5 Kg "},
+                                   {"productUnitId", QJsonValue::Null}, {"onHand", 3}, {"processingArea", 1}},
+            QJsonObject{{"id", QJsonValue::Null}, {"unitName", "Thùng"}, {"convertRate", "24"}, {"formula", 0},
+                {"purchasePrice", 0}, {"barcode", ""}, {"salePrice", 480000}, {"directSale", true},
+                {"description", "1 Thùng = 24 Kg "}, {"productUnitId", 8}, {"onHand", QJsonValue::Null},
+                {"processingArea", QJsonValue::Null}}};
+        Fields fields = with(productFields("Gạo ST25"), "conversionUnits", compact(units));
+        fields = with(fields, "unit", "Kg");
+        const qint64 id = createdFrom(fields);
+        QVERIFY(id != 0);
+
+        const QJsonArray read = productById(id).value("conversionUnits").toArray();
+        QCOMPARE(read.size(), 3);
+        QCOMPARE(read[0]["unitName"].toString(), QStringLiteral("Kg"));
+        QVERIFY(read[0]["isPrimary"].toBool());
+        const QJsonObject bao = read[1].toObject();
+        QCOMPARE(bao.value("unitName").toString(), QStringLiteral("Bao"));
+        QCOMPARE(bao.value("convertRate").toDouble(), 2.5);
+        QCOMPARE(bao.value("formula").toInt(), 1);
+        QCOMPARE(bao.value("purchasePrice").toDouble(), 1000.0);
+        QCOMPARE(bao.value("salePrice").toDouble(), 600000.0);
+        QCOMPARE(bao.value("barcode").toString(), QStringLiteral("8930000000055"));
+        QCOMPARE(bao.value("directSale").toBool(), false);
+        QCOMPARE(bao.value("description").toString(), QStringLiteral("1 Bao = 2.5 Kg "));
+        QCOMPARE(bao.value("onHand").toDouble(), 3.0);
+        QVERIFY(!bao.value("isPrimary").toBool());
+        QCOMPARE(bao.value("processingArea").toObject(), (QJsonObject{{"id", 1}, {"name", "Bếp"}}));
+        const QJsonObject thung = read[2].toObject();
+        QCOMPARE(thung.value("convertRate").toDouble(), 24.0);
+        QCOMPARE(thung.value("productUnitId").toInteger(), 8);
+        QCOMPARE(thung.value("barcode").toString(), QString());
+        // A unit without its own area takes the product's.
+        QCOMPARE(thung.value("processingArea").toObject(), (QJsonObject{{"id", 2}, {"name", "Quầy bar"}}));
+
+        // AND its barcode is taken, while the unit without one takes none
+        QUrlQuery q;
+        q.addQueryItem(QStringLiteral("barcode"), QStringLiteral("8930000000055"));
+        QCOMPARE(call("GET", kPrefix + "check-bar-code", {}, q).json().value("status").toBool(), false);
+
+        // AND sent back unchanged on an update, every unit keeps its row and its fields
+        QJsonArray again;
+        for (int i = 1; i < read.size(); ++i) {
+            QJsonObject u = read[i].toObject();
+            u.remove("isPrimary");
+            u.insert("processingArea", u.value("processingArea")["id"]);
+            again.append(u);
+        }
+        Fields update = with(fields, "conversionUnits", compact(again));
+        update.prepend({"id", QString::number(id)});
+        QVERIFY(send("PUT", kPrefix + "update1", {update, {}}).json().value("status").toBool());
+        QCOMPARE(productById(id).value("conversionUnits").toArray(), read);
+    }
+
+    void conversionUnitRefusals_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("rate 0") << "convertRate" << QJsonValue(0) << 200 << "Tỷ lệ quy đổi";
+        QTest::newRow("negative rate") << "convertRate" << QJsonValue(-2) << 200 << "Tỷ lệ quy đổi";
+        QTest::newRow("rate no number") << "convertRate" << QJsonValue("hai") << 400 << QString();
+        QTest::newRow("no such area") << "processingArea" << QJsonValue(99) << 200 << "Khu vực chế biến";
+    }
+
+    void conversionUnitRefusals()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        QFETCH(int, httpStatus);
+        QFETCH(QString, reason);
+        QJsonObject unit{{"unitName", "Thùng"}, {"convertRate", 24}, {"salePrice", 480000}};
+        unit.insert(key, value);
+        const Answer a = send("POST", kPrefix + "create1",
+            {with(productFields("Nước mía"), "conversionUnits", compact(QJsonArray{unit})), {}});
+        QCOMPARE(a.status, httpStatus);
+        if (httpStatus == 200) {
+            QCOMPARE(a.json().value("status").toBool(), false);
+            QVERIFY2(a.json().value("reason").toString().contains(reason), a.body.constData());
+        }
+        QVERIFY(sellingLines(QStringLiteral("nuoc mia")).isEmpty());
+    }
+
+    void productInAnAreaTheStoreHasNot()
+    {
+        const Answer a
+            = send("POST", kPrefix + "create1", {with(productFields("Nước sâm"), "processingArea", "99"), {}});
+        QCOMPARE(a.json().value("status").toBool(), false);
+        QVERIFY(a.json().value("reason").toString().contains(QStringLiteral("Khu vực chế biến")));
+        QVERIFY(sellingLines(QStringLiteral("nuoc sam")).isEmpty());
+        // No area is no area.
+        QVERIFY(createdFrom(with(productFields("Nước sâm"), "processingArea", "")) != 0);
+        QVERIFY(productById(sellingLines(QStringLiteral("nuoc sam")).value(0).productId.value_or(0))
+                    .value("processingArea")
+                    .isNull());
     }
 
     void storesWhatItIsSent()
