@@ -143,6 +143,7 @@ QQC2.ApplicationWindow {
         "GalleryProcessingAreaPicker.qml",
         "GalleryProductProcessingArea.qml",
         "GalleryUnitDetail.qml",
+        "GalleryProductUnitSheet.qml",
     ]
     // -------------------------------------------------------------------------------
 

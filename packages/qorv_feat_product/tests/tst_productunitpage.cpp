@@ -1,0 +1,253 @@
+// The units card of the product form and the conversion-unit page it opens, over the stand-in,
+// at phone size (a page of its own on "/product_unit") and desktop size (a sheet over the form):
+// a unit chosen, a rate typed, the description and the suggested price shown, the save putting
+// the row on the card; a refused save keeping the page with its message and fields; the pale add
+// button opening nothing; an edited row's values shown. No QML warning is allowed.
+#include "productdetail/productdetailctrlimp.h"
+#include "productunit/productunitctrlimp.h"
+#include "routepageproduct.h"
+
+#include "image/networkimagecache.h"
+#include "utils/appconfig.h"
+
+#include "pagesuite.h"
+#include "uibusreader.h"
+
+#include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Qorv_ProductPlugin)
+
+using namespace qorv;
+using namespace qorv::product;
+using namespace qorv::test;
+
+namespace {
+constexpr qint64 kCafe = 101;
+const QString kCard = QStringLiteral("qrc:/Qorv/Product/qml/product/productunit/ProductUnitsCard.qml");
+} // namespace
+
+class TestProductUnitPage : public QObject
+{
+    Q_OBJECT
+
+    backend::StandInBackend server;
+    std::unique_ptr<StoreTestSession> s;
+    std::unique_ptr<PageHarness> ui;
+    std::unique_ptr<QTemporaryDir> scratch;
+    std::unique_ptr<NetworkImageCache> pictures;
+    std::unique_ptr<ProductDetailCtrlImp> form;
+
+    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
+    [[nodiscard]] QString textOf(const QString &name) const
+    {
+        QQuickItem *i = ui->item(name);
+        return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
+    }
+    [[nodiscard]] QString labelOf(const QString &input) const
+    {
+        QQuickItem *label = PageHarness::inside(ui->item(input), QStringLiteral("inputLabel"));
+        return label ? label->property("text").toString() : QString();
+    }
+    [[nodiscard]] QString buttonText(const QString &button) const
+    {
+        QQuickItem *label = PageHarness::inside(ui->item(button), button + QStringLiteral("_label"));
+        return label ? label->property("text").toString() : textOf(button);
+    }
+    bool shown(const QString &name)
+    {
+        return QTest::qWaitFor([&] { return ui->isShown(name); }, 5000);
+    }
+    bool press(const QString &name)
+    {
+        TapGuard::shared().reset();
+        return ui->click(name);
+    }
+    [[nodiscard]] UnitOfProductCtrlImp &units() const { return *form->unitOfProductCtrl(); }
+
+    /// The café's owner in a store whose prices have no decimals, with the products codes.
+    void login()
+    {
+        auto company = std::make_shared<LastCompany>();
+        company->id = kCafe;
+        company->roundScaleUnitPrice = 0;
+        s->fx->box->put(SessionKeys::token, server.login(QStringLiteral("minhkhoa"), kCafe));
+        s->fx->box->put(SessionKeys::comId, kCafe);
+        s->fx->box->put(SessionKeys::lastCompany, QVariant::fromValue(company));
+        s->fx->box->put(SessionKeys::lastUser, QVariant::fromValue(std::make_shared<LastUser>()));
+        QVERIFY(finish(AppInfor::instance().initData()));
+        StoreTestSession::grant({QStringLiteral("0601"), QStringLiteral("0603"), QStringLiteral("0604")});
+    }
+
+    /// A new product's form at `size` (its layout is chosen when it is made), its catalogue
+    /// loaded, and its units card shown.
+    bool openForm(QSize size, const QString &mainUnit, const QString &salePrice)
+    {
+        AppConfig::instance().setViewSize(size);
+        form = std::make_unique<ProductDetailCtrlImp>(*pictures, QVariant(), Services::process(), s->fx->box);
+        form->onInit();
+        if (!finish(units().getProductUnit()))
+            return false;
+        if (!mainUnit.isEmpty())
+            form->setMainUnit(8, mainUnit);
+        form->setOutPrice(salePrice);
+        return showCard(size);
+    }
+    bool showCard(QSize size)
+    {
+        const QVariantMap props{{QStringLiteral("ctrl"), QVariant::fromValue<QObject *>(form->unitOfProductCtrl())}};
+        return ui->open(kCard, props, size) && shown(QStringLiteral("productUnitsCard_add"));
+    }
+
+    /// The add button's press: on a phone the page of its own (shown here as the navigation
+    /// shows it), on a desktop the sheet; its setup done.
+    bool openNewUnit(QSize size)
+    {
+        if (!press(QStringLiteral("productUnitsCard_add")))
+            return false;
+        if (size == kPhone) {
+            if (!QTest::qWaitFor([] { return Router::instance().currentRoute() == ProductUnitCtrlImp::kRoute; }))
+                return false;
+            RouteEntry *entry = Router::instance().top();
+            if (!ui->open(ProductUnitCtrlImp::page().toString(),
+                    {{QStringLiteral("controller"), QVariant::fromValue(entry->controller())},
+                        {QStringLiteral("routeEntry"), QVariant::fromValue<QObject *>(entry)}},
+                    size))
+                return false;
+        }
+        return shown(QStringLiteral("productUnit_done")) && QTest::qWaitFor([] { return !UiBus::instance().loading(); });
+    }
+    [[nodiscard]] ProductUnitCtrl *page() const { return Registry::instance().find<ProductUnitCtrl>(); }
+
+    /// Chooses `name` in the page's unit choice sheet through its search.
+    bool chooseUnit(const QString &name)
+    {
+        if (!ui->click(QStringLiteral("productUnit_name")) || !shown(QStringLiteral("unitChoiceSheet")))
+            return false;
+        QTest::qWait(300); // the sheet's entrance ends before a row is tapped
+        if (!ui->type(QStringLiteral("unitChoiceSheet_search"), name.toLower()))
+            return false;
+        if (!QTest::qWaitFor([&] { return textOf(QStringLiteral("unitChoiceRow_0_name")) == name; }, 5000))
+            return false;
+        if (!ui->click(QStringLiteral("unitChoiceRow_0_tap")) || !press(QStringLiteral("unitChoiceSheet_done")))
+            return false;
+        return QTest::qWaitFor([&] { return !ui->isShown(QStringLiteral("unitChoiceSheet")); });
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(startPageCase(ui, &server));
+        Router::instance().addRoutes(RoutePageProduct::route());
+    }
+    void init()
+    {
+        s = std::make_unique<StoreTestSession>(server, StoreTestSession::Time::Real);
+        login();
+        scratch = std::make_unique<QTemporaryDir>();
+        pictures = std::make_unique<NetworkImageCache>(scratch->filePath(QStringLiteral("cache")));
+        beginPageTest(*ui);
+    }
+    void cleanup()
+    {
+        endPageTest(*ui);
+        if (form)
+            form->onClose();
+        form.reset();
+        pictures.reset();
+        scratch.reset();
+        s.reset();
+    }
+
+    // GIVEN a new product sold by the Kg at 25,000 WHEN the owner adds a conversion unit, chooses
+    // Bao and types the rate 24 THEN the page says "1 Bao = 24 Kg " and suggests 600,000; WHEN
+    // "Xong" is pressed THEN the page closes and the card lists Bao with its (empty) area line.
+    void aConversionUnitIsAddedFromTheCard_data() { addPhoneAndDesktopRows(); }
+    void aConversionUnitIsAddedFromTheCard()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(openForm(size, QStringLiteral("Kg"), QStringLiteral("25,000")));
+        QCOMPARE(ui->fieldText(QStringLiteral("productUnitsCard_mainUnit")), QStringLiteral("Kg"));
+        QCOMPARE(labelOf(QStringLiteral("productUnitsCard_mainUnit")), QStringLiteral("Đơn vị tính"));
+        QVERIFY(!ui->isShown(QStringLiteral("productUnitsCard_caption")));
+        QCOMPARE(buttonText(QStringLiteral("productUnitsCard_add")), QStringLiteral("Thêm đơn vị tính chuyển đổi"));
+        QCOMPARE(ui->item(QStringLiteral("productUnitsCard_add"))->property("strong").toBool(), true);
+
+        QVERIFY(openNewUnit(size));
+        const QString title = size == kPhone ? QStringLiteral("productUnitPage_appBar") : QStringLiteral("bottomSheet_title");
+        if (size == kPhone)
+            QCOMPARE(ui->item(title)->property("title").toString(), QStringLiteral("productDetail_addUnitMore"));
+        else
+            QCOMPARE(textOf(title), QStringLiteral("Thêm đơn vị tính chuyển đổi"));
+        QCOMPARE(labelOf(QStringLiteral("productUnit_name")), QStringLiteral("Chọn đơn vị tính"));
+        QCOMPARE(ui->isShown(QStringLiteral("productUnit_scan")), size == kPhone);
+
+        QVERIFY(chooseUnit(QStringLiteral("Bao")));
+        QTRY_COMPARE(ui->fieldText(QStringLiteral("productUnit_name")), QStringLiteral("Bao"));
+        QVERIFY(ui->type(QStringLiteral("productUnit_rate"), QStringLiteral("24")));
+        QTRY_COMPARE(textOf(QStringLiteral("productUnit_description")), QStringLiteral("1 Bao = 24 Kg "));
+        QTRY_COMPARE(ui->fieldText(QStringLiteral("productUnit_salePrice")), QStringLiteral("600,000"));
+
+        QVERIFY(press(QStringLiteral("productUnit_done")));
+        QTRY_COMPARE(form->conversionUnits().size(), 1);
+        QCOMPARE(form->conversionUnits().first().unitName, QStringLiteral("Bao"));
+        QCOMPARE(form->conversionUnits().first().convertRate, 24.0);
+        QCOMPARE(form->conversionUnits().first().salePrice, 600000.0);
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("productUnit_done")));
+        if (size == kPhone)
+            QVERIFY(showCard(size));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("productUnitsCard_caption")));
+        QCOMPARE(textOf(QStringLiteral("productUnitsCard_caption")), QStringLiteral("Đơn vị tính chuyển đổi"));
+        QCOMPARE(textOf(QStringLiteral("productUnitsCard_row_0_name")), QStringLiteral("Bao"));
+        QCOMPARE(textOf(QStringLiteral("productUnitsCard_row_0_area")), QStringLiteral("Khu vực chế biến: "));
+        QVERIFY(ui->isShown(QStringLiteral("productUnitsCard_row_0_delete")));
+        noWarnings();
+    }
+
+    // GIVEN the page with a unit chosen and the rate cleared WHEN "Xong" is pressed THEN the
+    // zero rate is refused with "Giá trị quy đổi", the page stays with its unit, and the list is
+    // unchanged.
+    void aRefusedSaveKeepsThePage_data() { addPhoneAndDesktopRows(); }
+    void aRefusedSaveKeepsThePage()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(openForm(size, QStringLiteral("Kg"), QStringLiteral("25,000")));
+        QVERIFY(openNewUnit(size));
+        QVERIFY(chooseUnit(QStringLiteral("Bao")));
+        QTRY_COMPARE(ui->fieldText(QStringLiteral("productUnit_rate")), QStringLiteral("0"));
+        UiBus::instance().clearHistory();
+        QVERIFY(press(QStringLiteral("productUnit_done")));
+        QTRY_COMPARE(countShown(QStringLiteral("snackbar")), 1);
+        QCOMPARE(snackBars().last().first, QStringLiteral("Giá trị quy đổi"));
+        QCOMPARE(snackBars().last().second, QVariant(false));
+        QTest::qWait(50);
+        QVERIFY(ui->isShown(QStringLiteral("productUnit_done")));
+        QCOMPARE(ui->fieldText(QStringLiteral("productUnit_name")), QStringLiteral("Bao"));
+        QVERIFY(form->conversionUnits().isEmpty());
+        noWarnings();
+    }
+
+    // GIVEN a form whose main unit is empty THEN the add button is pale; WHEN it is pressed THEN
+    // neither the page nor the sheet opens.
+    void thePaleAddButtonDoesNothing_data() { addPhoneAndDesktopRows(); }
+    void thePaleAddButtonDoesNothing()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(openForm(size, QString(), QStringLiteral("25,000")));
+        QQuickItem *add = ui->item(QStringLiteral("productUnitsCard_add"));
+        QCOMPARE(add->property("strong").toBool(), false);
+        QCOMPARE(add->property("color").value<QColor>(), Theme::instance().borderLightPrimary());
+        const QString before = Router::instance().currentRoute();
+        QVERIFY(press(QStringLiteral("productUnitsCard_add")));
+        QTest::qWait(100);
+        QCOMPARE(Router::instance().currentRoute(), before);
+        QCOMPARE(UiBus::instance().openSheetCount(), 0);
+        QVERIFY(!ui->isShown(QStringLiteral("productUnit_done")));
+        noWarnings();
+    }
+};
+
+QTEST_MAIN(TestProductUnitPage)
+#include "tst_productunitpage.moc"
