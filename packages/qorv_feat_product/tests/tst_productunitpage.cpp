@@ -8,6 +8,7 @@
 #include "routepageproduct.h"
 
 #include "image/networkimagecache.h"
+#include "theme/appcolors.h"
 #include "utils/appconfig.h"
 
 #include "pagesuite.h"
@@ -117,7 +118,10 @@ class TestProductUnitPage : public QObject
                     size))
                 return false;
         }
-        return shown(QStringLiteral("productUnit_done")) && QTest::qWaitFor([] { return !UiBus::instance().loading(); });
+        if (!shown(QStringLiteral("productUnit_done")) || !QTest::qWaitFor([] { return !UiBus::instance().loading(); }))
+            return false;
+        QTest::qWait(300); // the sheet's entrance ends before a field is tapped
+        return true;
     }
     [[nodiscard]] ProductUnitCtrl *page() const { return Registry::instance().find<ProductUnitCtrl>(); }
 
@@ -141,6 +145,7 @@ private Q_SLOTS:
     {
         QVERIFY(startPageCase(ui, &server));
         Router::instance().addRoutes(RoutePageProduct::route());
+        addPlaceholderRoutes({QStringLiteral("/splash_app")});
     }
     void init()
     {
@@ -176,13 +181,13 @@ private Q_SLOTS:
         QCOMPARE(ui->item(QStringLiteral("productUnitsCard_add"))->property("strong").toBool(), true);
 
         QVERIFY(openNewUnit(size));
-        const QString title = size == kPhone ? QStringLiteral("productUnitPage_appBar") : QStringLiteral("bottomSheet_title");
+        const QString title
+            = size == kPhone ? QStringLiteral("productUnitPage_appBar") : QStringLiteral("bottomSheet_title");
         if (size == kPhone)
             QCOMPARE(ui->item(title)->property("title").toString(), QStringLiteral("productDetail_addUnitMore"));
         else
             QCOMPARE(textOf(title), QStringLiteral("Thêm đơn vị tính chuyển đổi"));
         QCOMPARE(labelOf(QStringLiteral("productUnit_name")), QStringLiteral("Chọn đơn vị tính"));
-        QCOMPARE(ui->isShown(QStringLiteral("productUnit_scan")), size == kPhone);
 
         QVERIFY(chooseUnit(QStringLiteral("Bao")));
         QTRY_COMPARE(ui->fieldText(QStringLiteral("productUnit_name")), QStringLiteral("Bao"));
@@ -190,7 +195,10 @@ private Q_SLOTS:
         QTRY_COMPARE(textOf(QStringLiteral("productUnit_description")), QStringLiteral("1 Bao = 24 Kg "));
         QTRY_COMPARE(ui->fieldText(QStringLiteral("productUnit_salePrice")), QStringLiteral("600,000"));
 
-        QVERIFY(press(QStringLiteral("productUnit_done")));
+        // A phone types the rate on the keypad, with "Xong" above its keys; a desktop has none.
+        QCOMPARE(ui->isShown(QStringLiteral("productUnit_keypad")), size == kPhone);
+        QCOMPARE(ui->isShown(QStringLiteral("productUnit_done")), size != kPhone);
+        QVERIFY(press(size == kPhone ? QStringLiteral("productUnit_keypadDone") : QStringLiteral("productUnit_done")));
         QTRY_COMPARE(form->conversionUnits().size(), 1);
         QCOMPARE(form->conversionUnits().first().unitName, QStringLiteral("Bao"));
         QCOMPARE(form->conversionUnits().first().convertRate, 24.0);
@@ -220,8 +228,9 @@ private Q_SLOTS:
         UiBus::instance().clearHistory();
         QVERIFY(press(QStringLiteral("productUnit_done")));
         QTRY_COMPARE(countShown(QStringLiteral("snackbar")), 1);
-        QCOMPARE(snackBars().last().first, QStringLiteral("Giá trị quy đổi"));
-        QCOMPARE(snackBars().last().second, QVariant(false));
+        QCOMPARE(
+            snackBars().last(), (std::pair<QString, QVariant>(QStringLiteral("productDetail_convertRate"), false)));
+        QTRY_COMPARE(textOf(QStringLiteral("snackBar_text")), QStringLiteral("Giá trị quy đổi"));
         QTest::qWait(50);
         QVERIFY(ui->isShown(QStringLiteral("productUnit_done")));
         QCOMPARE(ui->fieldText(QStringLiteral("productUnit_name")), QStringLiteral("Bao"));
@@ -238,7 +247,7 @@ private Q_SLOTS:
         QVERIFY(openForm(size, QString(), QStringLiteral("25,000")));
         QQuickItem *add = ui->item(QStringLiteral("productUnitsCard_add"));
         QCOMPARE(add->property("strong").toBool(), false);
-        QCOMPARE(add->property("color").value<QColor>(), Theme::instance().borderLightPrimary());
+        QCOMPARE(add->property("color").value<QColor>(), AppColors::borderLightPrimaryColor());
         const QString before = Router::instance().currentRoute();
         QVERIFY(press(QStringLiteral("productUnitsCard_add")));
         QTest::qWait(100);

@@ -48,7 +48,11 @@ class TestSelectUnitSheet : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(startPageCase(ui)); }
+    void initTestCase()
+    {
+        QVERIFY(startPageCase(ui));
+        addPlaceholderRoutes({QStringLiteral("/splash_app")});
+    }
     void init() { beginPageTest(*ui); }
     void cleanup() { endPageTest(*ui); }
 

@@ -55,8 +55,14 @@ class TestUnitChoiceSheet : public QObject
         QQuickItem *sheet = ui->item(QStringLiteral("unitChoiceSheet"));
         return sheet ? sheet->property("rowCount").toInt() : -1;
     }
-    bool shown(const QString &name) { return QTest::qWaitFor([&] { return ui->isShown(name); }, 5000); }
-    bool gone(const QString &name) { return QTest::qWaitFor([&] { return !ui->isShown(name); }, 5000); }
+    bool shown(const QString &name)
+    {
+        return QTest::qWaitFor([&] { return ui->isShown(name); }, 5000);
+    }
+    bool gone(const QString &name)
+    {
+        return QTest::qWaitFor([&] { return !ui->isShown(name); }, 5000);
+    }
     bool press(const QString &name)
     {
         TapGuard::shared().reset();
@@ -100,13 +106,14 @@ class TestUnitChoiceSheet : public QObject
         QTest::qWait(300); // the sheet's entrance ends before a row is tapped
         return true;
     }
-    bool search(const QString &text)
-    {
-        return ui->type(QStringLiteral("unitChoiceSheet_search"), text);
-    }
+    bool search(const QString &text) { return ui->type(QStringLiteral("unitChoiceSheet_search"), text); }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(startPageCase(ui, &server)); }
+    void initTestCase()
+    {
+        QVERIFY(startPageCase(ui, &server));
+        addPlaceholderRoutes({QStringLiteral("/splash_app")});
+    }
     void init()
     {
         s = std::make_unique<StoreTestSession>(server, StoreTestSession::Time::Real);
@@ -167,7 +174,8 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("phone, a part of a name") << kPhone << QStringLiteral("hi") << QStringList{QStringLiteral("Chiếc")};
+        QTest::newRow("phone, a part of a name")
+            << kPhone << QStringLiteral("hi") << QStringList{QStringLiteral("Chiếc")};
         QTest::newRow("desktop, a name inside the text")
             << kDesktop << QStringLiteral("kg da") << QStringList{QStringLiteral("Kg")};
         QTest::newRow("phone, capitals") << kPhone << QStringLiteral("BAO") << QStringList{QStringLiteral("Bao")};
@@ -187,7 +195,7 @@ private Q_SLOTS:
         QVERIFY(gone(QStringLiteral("unitChoiceSheet")));
         QVERIFY(tapMainUnit());
         QCOMPARE(rowCount(), 15);
-        QCOMPARE(ui->fieldText(QStringLiteral("unitChoiceSheet_search")), text);
+        QCOMPARE(textOf(QStringLiteral("unitChoiceSheet_search_field")), text);
         noWarnings();
     }
 
@@ -213,7 +221,9 @@ private Q_SLOTS:
         QVERIFY(press(QStringLiteral("unitChoiceSheet_done")));
         QVERIFY(gone(QStringLiteral("unitChoiceSheet")));
         QTRY_COMPARE(countShown(QStringLiteral("snackbar")), 1);
-        QCOMPARE(snackBars().last().first, QStringLiteral("Đã tồn tại đơn vị tính chuyển đổi"));
+        QCOMPARE(snackBars().last(),
+            (std::pair<QString, QVariant>(QStringLiteral("productDetail_duplicateWithUnitMore"), false)));
+        QTRY_COMPARE(textOf(QStringLiteral("snackBar_text")), QStringLiteral("Đã tồn tại đơn vị tính chuyển đổi"));
         QCOMPARE(form->unitText(), QStringLiteral("Kg"));
         QCOMPARE(ui->fieldText(QStringLiteral("productUnitsCard_mainUnit")), QStringLiteral("Kg"));
         noWarnings();

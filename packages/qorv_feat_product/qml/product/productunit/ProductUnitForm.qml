@@ -8,19 +8,49 @@ import Qorv.Product
 // The body of the conversion-unit page, as a phone page and as a desktop sheet show it: one
 // scrollable bordered card (unit, rate, direct sale, barcode, sale price, description, processing
 // area) and "Xong" under it. On a phone the rate and the sale price are typed on the keypad, with
-// "Xong" above its keys, and a barcode icon scans; a desktop types them and has no scan icon.
-// `fitHeight` is the height the content wants (a sheet sizes itself by it).
+// "Xong" above its keys; a desktop types them. The texts are the controller's: the keypads hold
+// a copy, handed over on each edit and refreshed when the controller rewrites them (the "0" of
+// an emptied rate, the suggested price).
 ColumnLayout {
     id: root
     objectName: "productUnitForm"
 
     required property ProductUnitCtrl ctrl
+    // The controller goes before the sheet that shows it.
+    readonly property bool live: root.ctrl !== null
     // The most height the form may take (a sheet's room); the card scrolls inside it.
     property real maxHeight: 10000
-    readonly property bool phone: !root.ctrl.isTabletLayout
-    readonly property real fitHeight: card.implicitHeight + 24 + done.implicitHeight + 32
+    readonly property bool phone: root.live && !root.ctrl.isTabletLayout
 
     spacing: 0
+
+    // The keypads of the rate and the sale price (money text with the store's unit-price
+    // decimals and a decimal point).
+    NumericKeyboard {
+        id: rateKeys
+        isPercent: true
+        lastDecimal: root.live ? root.ctrl.priceDecimals : 0
+    }
+    NumericKeyboard {
+        id: priceKeys
+        isPercent: true
+        lastDecimal: root.live ? root.ctrl.priceDecimals : 0
+    }
+    function pullTexts() {
+        if (!root.live)
+            return
+        if (rateKeys.text !== root.ctrl.convertRate)
+            rateKeys.text = root.ctrl.convertRate
+        if (priceKeys.text !== root.ctrl.salePrice)
+            priceKeys.text = root.ctrl.salePrice
+    }
+    Connections {
+        target: root.ctrl
+        function onInputsChanged() {
+            root.pullTexts()
+        }
+    }
+    Component.onCompleted: root.pullTexts()
 
     // A field's keyboard goes when the switch moves or the page saves.
     function dropFocus() {
@@ -61,13 +91,13 @@ ColumnLayout {
                         label: "productDetail_selectProductUnit"
                     }
                     textModel: QORVInputTextModel {
-                        text: root.ctrl.unitName
+                        text: root.live ? root.ctrl.unitName : ""
                         hintText: Tr.t("productDetail_hintUnit")
-                        readOnly: !root.ctrl.unitNameEditable
+                        readOnly: !root.live || !root.ctrl.unitNameEditable
                         maxLines: 1
                         maxLength: 50
                         iconNextInputAction: QORVInputTextModel.Next
-                        trailing: root.ctrl.unitNameEditable ? null : chooseMark
+                        trailing: root.live && root.ctrl.unitNameEditable ? null : chooseMark
                     }
                     onEdited: (text) => {
                         if (root.ctrl.unitNameEditable)
@@ -95,10 +125,10 @@ ColumnLayout {
                     model: QORVInputNumberModel {
                         label: "productDetail_convertRate"
                         hintText: Tr.t("productDetail_enterConvertRate")
-                        notifier: root.ctrl.convertRateNotifier
-                        lastDecimal: root.ctrl.priceDecimals
+                        notifier: rateKeys
+                        lastDecimal: root.live ? root.ctrl.priceDecimals : 0
                     }
-                    onEdited: root.ctrl.convertRateEdited()
+                    onEdited: root.ctrl.convertRate = rateKeys.text
                 }
 
                 QORVItemSwitch {
@@ -107,53 +137,30 @@ ColumnLayout {
                     Layout.leftMargin: -8
                     Layout.rightMargin: -8
                     title: "productDetail_directSale"
-                    value: root.ctrl.isDirectSale
+                    value: root.live && root.ctrl.isDirectSale
                     onToggled: (on) => {
                         root.dropFocus()
                         root.ctrl.isDirectSale = on
                     }
                 }
 
-                RowLayout {
+                QORVInputWithLabel {
+                    id: barcodeField
+                    objectName: "productUnit_barcode"
                     Layout.fillWidth: true
-                    spacing: 8
-                    QORVInputWithLabel {
-                        id: barcodeField
-                        objectName: "productUnit_barcode"
-                        Layout.fillWidth: true
-                        labelModel: QORVInputLabelModel {
-                            label: "productDetail_barcode"
-                        }
-                        textModel: QORVInputTextModel {
-                            text: root.ctrl.barcode
-                            maxLines: 1
-                            maxLength: 50
-                            iconNextInputAction: QORVInputTextModel.Next
-                        }
-                        onEdited: (text) => root.ctrl.barcode = text
-                        onNextRequested: {
-                            if (priceField.editor)
-                                priceField.editor.forceActiveFocus()
-                        }
+                    labelModel: QORVInputLabelModel {
+                        label: "productDetail_barcode"
                     }
-                    Item {
-                        objectName: "productUnit_scan"
-                        visible: root.phone
-                        Layout.alignment: Qt.AlignBottom
-                        Layout.bottomMargin: 4
-                        Layout.preferredWidth: 44
-                        Layout.preferredHeight: 44
-                        QORVIcon {
-                            anchors.centerIn: parent
-                            source: Qt.resolvedUrl("icons/barcode.svg")
-                            color: Theme.appPrimaryColor
-                            size: 28
-                        }
-                        MouseArea {
-                            objectName: "productUnit_scan_tap"
-                            anchors.fill: parent
-                            onClicked: root.ctrl.scanBarcodeUnit()
-                        }
+                    textModel: QORVInputTextModel {
+                        text: root.live ? root.ctrl.barcode : ""
+                        maxLines: 1
+                        maxLength: 50
+                        iconNextInputAction: QORVInputTextModel.Next
+                    }
+                    onEdited: (text) => root.ctrl.barcode = text
+                    onNextRequested: {
+                        if (priceField.editor)
+                            priceField.editor.forceActiveFocus()
                     }
                 }
 
@@ -166,16 +173,17 @@ ColumnLayout {
                         label: "productDetail_salePrice"
                         hintText: Tr.t("productDetail_hintOutPrice")
                         isValidate: true
-                        notifier: root.ctrl.salePriceNotifier
-                        lastDecimal: root.ctrl.priceDecimals
+                        notifier: priceKeys
+                        lastDecimal: root.live ? root.ctrl.priceDecimals : 0
                     }
+                    onEdited: root.ctrl.salePrice = priceKeys.text
                 }
                 Text {
                     objectName: "productUnit_salePriceError"
-                    visible: root.ctrl.salePriceError.length > 0 && priceField.errorText.length === 0
+                    visible: root.live && root.ctrl.salePriceError.length > 0 && priceField.errorText.length === 0
                     Layout.fillWidth: true
                     Layout.topMargin: -8
-                    text: root.ctrl.salePriceError
+                    text: root.live ? root.ctrl.salePriceError : ""
                     wrapMode: Text.Wrap
                     color: Theme.error
                     font.family: Theme.fontFamily
@@ -197,7 +205,7 @@ ColumnLayout {
                         objectName: "productUnit_description"
                         Layout.fillWidth: true
                         Layout.minimumHeight: 20
-                        text: root.ctrl.description
+                        text: root.live ? root.ctrl.description : ""
                         wrapMode: Text.Wrap
                         color: Theme.textPrimary
                         font.family: Theme.fontFamily
@@ -208,7 +216,7 @@ ColumnLayout {
                 ProcessingAreaChoiceRow {
                     objectName: "productUnit_area"
                     Layout.fillWidth: true
-                    areaName: root.ctrl.processingAreaName
+                    areaName: root.live ? root.ctrl.processingAreaName : ""
                     onTap: root.ctrl.onTapProcessingArea()
                 }
             }
@@ -232,13 +240,34 @@ ColumnLayout {
         objectName: "productUnit_keypad"
         Layout.fillWidth: true
         Layout.preferredHeight: implicitHeight
+        // "Xong" above the keys; it takes no focus, so the keypad stays until it saves.
         buttonBar: Component {
-            QORVElevatedButton {
-                objectName: "productUnit_keypadDone"
-                height: 44
-                text: "productDetail_done"
-                color: Theme.appPrimaryColor
-                onPressed: root.save()
+            Item {
+                width: parent ? parent.width : 360
+                implicitHeight: 52
+                Rectangle {
+                    objectName: "productUnit_keypadDone"
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    radius: 8
+                    color: keypadDoneTap.pressed ? Qt.darker(Theme.appPrimaryColor, 1.12) : Theme.appPrimaryColor
+                    Text {
+                        anchors.centerIn: parent
+                        text: Tr.t("productDetail_done")
+                        color: "white"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 16
+                        font.weight: Font.Medium
+                    }
+                    MouseArea {
+                        id: keypadDoneTap
+                        anchors.fill: parent
+                        onClicked: {
+                            if (TapGuard.accept(done))
+                                root.save()
+                        }
+                    }
+                }
             }
         }
     }

@@ -21,7 +21,8 @@ Item {
     property real maxWidth: 0
     readonly property ProductUnitCtrl ctrl: root.controller as ProductUnitCtrl
 
-    anchors.fill: parent
+    width: parent ? parent.width : 390
+    height: parent ? parent.height : 844
 
     Loader {
         id: layout
@@ -44,7 +45,7 @@ Item {
                 QORVBackgroundAppBar {
                     objectName: "productUnitPage_appBar"
                     Layout.fillWidth: true
-                    title: root.ctrl.titleKey
+                    title: root.ctrl !== null ? root.ctrl.titleKey : ""
                 }
                 ProductUnitForm {
                     Layout.fillWidth: true
@@ -62,7 +63,7 @@ Item {
             objectName: "productUnitSheet"
             sheetId: root.sheetId
             controller: root.controller
-            title: root.ctrl.titleKey
+            title: root.ctrl !== null ? root.ctrl.titleKey : ""
             maxWidth: root.maxWidth
             backgroundColor: "white"
             isMiniSize: true
