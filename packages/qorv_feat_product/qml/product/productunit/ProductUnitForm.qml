@@ -18,6 +18,8 @@ ColumnLayout {
     required property ProductUnitCtrl ctrl
     // The controller goes before the sheet that shows it.
     readonly property bool live: root.ctrl !== null
+    // The shared fields pad their label and text by this much; the other rows follow them.
+    readonly property real inset: 8
     // The most height the form may take (a sheet's room); the card scrolls inside it.
     property real maxHeight: 10000
     readonly property bool phone: root.live && !root.ctrl.isTabletLayout
@@ -95,7 +97,8 @@ ColumnLayout {
                         hintText: Tr.t("productDetail_hintUnit")
                         readOnly: !root.live || !root.ctrl.unitNameEditable
                         maxLines: 1
-                        maxLength: 50
+                        // A chosen unit shows no count: only a typed name has a limit.
+                        maxLength: root.live && root.ctrl.unitNameEditable ? 50 : 0
                         iconNextInputAction: QORVInputTextModel.Next
                         trailing: root.live && root.ctrl.unitNameEditable ? null : chooseMark
                     }
@@ -134,8 +137,6 @@ ColumnLayout {
                 QORVItemSwitch {
                     objectName: "productUnit_directSale"
                     Layout.fillWidth: true
-                    Layout.leftMargin: -8
-                    Layout.rightMargin: -8
                     title: "productDetail_directSale"
                     value: root.live && root.ctrl.isDirectSale
                     onToggled: (on) => {
@@ -182,6 +183,8 @@ ColumnLayout {
                     objectName: "productUnit_salePriceError"
                     visible: root.live && root.ctrl.salePriceError.length > 0 && priceField.errorText.length === 0
                     Layout.fillWidth: true
+                    Layout.leftMargin: root.inset
+                    Layout.rightMargin: root.inset
                     Layout.topMargin: -8
                     text: root.live ? root.ctrl.salePriceError : ""
                     wrapMode: Text.Wrap
@@ -192,6 +195,8 @@ ColumnLayout {
 
                 ColumnLayout {
                     Layout.fillWidth: true
+                    Layout.leftMargin: root.inset
+                    Layout.rightMargin: root.inset
                     spacing: 4
                     Text {
                         Layout.fillWidth: true
@@ -216,6 +221,8 @@ ColumnLayout {
                 ProcessingAreaChoiceRow {
                     objectName: "productUnit_area"
                     Layout.fillWidth: true
+                    Layout.leftMargin: root.inset
+                    Layout.rightMargin: root.inset
                     areaName: root.live ? root.ctrl.processingAreaName : ""
                     onTap: root.ctrl.onTapProcessingArea()
                 }

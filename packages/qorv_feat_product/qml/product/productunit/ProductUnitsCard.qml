@@ -40,7 +40,8 @@ QORVCardBase {
                 hintText: Tr.t("productDetail_viewMoreUnit")
                 readOnly: root.ctrl === null || !root.ctrl.unitTextEditable
                 maxLines: 1
-                maxLength: 50
+                // A chosen unit shows no count: only a typed name has a limit.
+                maxLength: root.ctrl !== null && root.ctrl.unitTextEditable ? 50 : 0
             }
             onEdited: (text) => {
                 if (root.ctrl !== null && root.ctrl.unitTextEditable)
@@ -54,6 +55,8 @@ QORVCardBase {
             visible: root.conversionCount > 0
             Layout.fillWidth: true
             Layout.topMargin: 4
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
             text: Tr.t("productDetail_unitMore")
             color: Theme.textSecondary
             font.family: Theme.fontFamily
@@ -65,6 +68,8 @@ QORVCardBase {
             objectName: "productUnitsCard_rows"
             visible: root.conversionCount > 0
             Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
             Repeater {
                 model: root.ctrl !== null ? root.ctrl.conversionUnits : null
                 delegate: Column {
@@ -145,6 +150,8 @@ QORVCardBase {
             readonly property bool strong: root.ctrl !== null && root.ctrl.canAddConversionUnit
             Layout.fillWidth: true
             Layout.topMargin: 4
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
             Layout.preferredHeight: 44
             text: "productDetail_addUnitMore"
             color: strong ? Theme.appPrimaryColor : Theme.borderLightPrimary

@@ -20,6 +20,15 @@ QORVBottomSheet {
     isMiniSize: true
     isFitContent: true
 
+    // The search text is kept by the owner between openings of the sheet.
+    Connections {
+        target: root.ctrl
+        function onSearchTextChanged() {
+            if (search.text !== root.ctrl.searchText)
+                search.text = root.ctrl.searchText
+        }
+    }
+
     ColumnLayout {
         width: parent.width
         spacing: 0
@@ -59,7 +68,8 @@ QORVBottomSheet {
         QORVSmartRefresher {
             objectName: "unitChoiceSheet_refresher"
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.max(48, Math.min(list.contentHeight,
+            // As tall as the rows (the load-more footer's room left out), at most what the sheet has.
+            Layout.preferredHeight: Math.max(48, Math.min(list.contentHeight - (list.footerItem ? list.footerItem.height : 0) + 8,
                                              root.geometry.maxHeight - root.box.chrome - 150))
             enablePullUp: true
 
