@@ -28,6 +28,25 @@ using namespace qorv::test;
 namespace {
 constexpr qint64 kCafe = 101;
 const QString kCard = QStringLiteral("qrc:/Qorv/Product/qml/product/productunit/ProductUnitsCard.qml");
+
+/// Bao, 24 Kg at 600,000, with its barcode and the kitchen; not saved yet.
+ConversionUnit bao()
+{
+    ConversionUnit u;
+    u.productUnitId = 15;
+    u.unitName = QStringLiteral("Bao");
+    u.convertRate = 24;
+    u.formula = 0;
+    u.salePrice = 600000;
+    u.barcode = QStringLiteral("8938505970012");
+    u.directSale = true;
+    u.description = QStringLiteral("1 Bao = 24 Kg ");
+    ProcessingAreaModel kitchen;
+    kitchen.id = 1;
+    kitchen.name = QStringLiteral("Bếp");
+    u.processingArea = kitchen;
+    return u;
+}
 } // namespace
 
 class TestProductUnitPage : public QObject
@@ -102,12 +121,17 @@ class TestProductUnitPage : public QObject
         return ui->open(kCard, props, size) && shown(QStringLiteral("productUnitsCard_add"));
     }
 
-    /// The add button's press: on a phone the page of its own (shown here as the navigation
-    /// shows it), on a desktop the sheet; its setup done.
-    bool openNewUnit(QSize size)
+    /// A tap on the card's row `row`: the page of that entry, as showOpenedPage shows it.
+    bool openRow(QSize size, int row)
     {
-        if (!press(QStringLiteral("productUnitsCard_add")))
+        if (!ui->click(QStringLiteral("productUnitsCard_row_%1_open").arg(row)))
             return false;
+        return showOpenedPage(size);
+    }
+    /// The page the card opened: on a phone the page of its own (shown here as the navigation
+    /// shows it), on a desktop the sheet; its setup done.
+    bool showOpenedPage(QSize size)
+    {
         if (size == kPhone) {
             if (!QTest::qWaitFor([] { return Router::instance().currentRoute() == ProductUnitCtrlImp::kRoute; }))
                 return false;
@@ -123,6 +147,8 @@ class TestProductUnitPage : public QObject
         QTest::qWait(300); // the sheet's entrance ends before a field is tapped
         return true;
     }
+    /// The add button's press and the page it opens.
+    bool openNewUnit(QSize size) { return press(QStringLiteral("productUnitsCard_add")) && showOpenedPage(size); }
     [[nodiscard]] ProductUnitCtrl *page() const { return Registry::instance().find<ProductUnitCtrl>(); }
 
     /// Chooses `name` in the page's unit choice sheet through its search.
@@ -235,6 +261,66 @@ private Q_SLOTS:
         QVERIFY(ui->isShown(QStringLiteral("productUnit_done")));
         QCOMPARE(ui->fieldText(QStringLiteral("productUnit_name")), QStringLiteral("Bao"));
         QVERIFY(form->conversionUnits().isEmpty());
+        noWarnings();
+    }
+
+    // GIVEN a product with the conversion unit Bao (rate 24, 600,000, a barcode, the kitchen)
+    // WHEN its row is tapped THEN the page "Sửa đơn vị" shows its values; WHEN direct sale is
+    // switched off and "Xong" pressed with the barcode unchanged THEN the edit is saved in place
+    // without asking the back-end about its own barcode.
+    void anEditedRowShowsItsValuesAndSaves_data() { addPhoneAndDesktopRows(); }
+    void anEditedRowShowsItsValuesAndSaves()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(openForm(size, QStringLiteral("Kg"), QStringLiteral("25,000")));
+        form->conversionUnits() = {bao()};
+        units().conversionUnitsChanged();
+        QTRY_VERIFY(ui->isShown(QStringLiteral("productUnitsCard_row_0")));
+        QCOMPARE(textOf(QStringLiteral("productUnitsCard_row_0_area")), QStringLiteral("Khu vực chế biến: Bếp"));
+
+        QVERIFY(openRow(size, 0));
+        if (size == kPhone)
+            QCOMPARE(ui->item(QStringLiteral("productUnitPage_appBar"))->property("title").toString(),
+                QStringLiteral("productDetail_editUnit"));
+        else
+            QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Sửa đơn vị"));
+        QCOMPARE(ui->fieldText(QStringLiteral("productUnit_name")), QStringLiteral("Bao"));
+        QCOMPARE(ui->fieldText(QStringLiteral("productUnit_rate")), QStringLiteral("24"));
+        QCOMPARE(ui->fieldText(QStringLiteral("productUnit_salePrice")), QStringLiteral("600,000"));
+        QCOMPARE(ui->fieldText(QStringLiteral("productUnit_barcode")), QStringLiteral("8938505970012"));
+        QCOMPARE(textOf(QStringLiteral("productUnit_description")), QStringLiteral("1 Bao = 24 Kg "));
+        QCOMPARE(textOf(QStringLiteral("productUnit_area_value")), QStringLiteral("Bếp"));
+        QVERIFY(ui->item(QStringLiteral("productUnit_directSale"))->property("value").toBool());
+
+        QVERIFY(ui->click(QStringLiteral("productUnit_directSale_toggle")));
+        QTRY_VERIFY(!ui->item(QStringLiteral("productUnit_directSale"))->property("value").toBool());
+        QVERIFY(press(QStringLiteral("productUnit_done")));
+        QTRY_COMPARE(form->conversionUnits().first().directSale, std::optional<bool>(false));
+        QCOMPARE(form->conversionUnits().size(), 1);
+        QCOMPARE(form->conversionUnits().first().barcode, QStringLiteral("8938505970012"));
+        QCOMPARE(form->conversionUnits().first().processingArea->name, QStringLiteral("Bếp"));
+        QVERIFY(server.requestsTo(ProductRepository::kCheckBarcode).isEmpty());
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("productUnit_done")));
+        noWarnings();
+    }
+
+    // GIVEN a new product's conversion unit (never saved) WHEN its red bin is tapped THEN the row
+    // goes at once, with no question and no request.
+    void anUnsavedRowIsDeletedAtOnce_data() { addPhoneAndDesktopRows(); }
+    void anUnsavedRowIsDeletedAtOnce()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(openForm(size, QStringLiteral("Kg"), QStringLiteral("25,000")));
+        form->conversionUnits() = {bao()};
+        units().conversionUnitsChanged();
+        QTRY_VERIFY(ui->isShown(QStringLiteral("productUnitsCard_row_0_delete")));
+        const qsizetype before = server.requests().size();
+        QVERIFY(press(QStringLiteral("productUnitsCard_row_0_delete")));
+        QTRY_VERIFY(form->conversionUnits().isEmpty());
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("productUnitsCard_row_0")));
+        QVERIFY(!ui->isShown(QStringLiteral("productUnitsCard_caption")));
+        QCOMPARE(UiBus::instance().openDialogCount(), 0);
+        QCOMPARE(server.requests().size(), before);
         noWarnings();
     }
 
