@@ -60,30 +60,13 @@ class TestProductUnitPage : public QObject
     std::unique_ptr<NetworkImageCache> pictures;
     std::unique_ptr<ProductDetailCtrlImp> form;
 
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
-    [[nodiscard]] QString textOf(const QString &name) const
-    {
-        QQuickItem *i = ui->item(name);
-        return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
-    }
     [[nodiscard]] QString labelOf(const QString &input) const
     {
-        QQuickItem *label = PageHarness::inside(ui->item(input), QStringLiteral("inputLabel"));
-        return label ? label->property("text").toString() : QString();
-    }
-    [[nodiscard]] QString buttonText(const QString &button) const
-    {
-        QQuickItem *label = PageHarness::inside(ui->item(button), button + QStringLiteral("_label"));
-        return label ? label->property("text").toString() : textOf(button);
+        return PageHarness::textOf(PageHarness::inside(ui->item(input), QStringLiteral("inputLabel")));
     }
     bool shown(const QString &name)
     {
         return QTest::qWaitFor([&] { return ui->isShown(name); }, 5000);
-    }
-    bool press(const QString &name)
-    {
-        TapGuard::shared().reset();
-        return ui->click(name);
     }
     [[nodiscard]] UnitOfProductCtrlImp &units() const { return *form->unitOfProductCtrl(); }
 
@@ -148,7 +131,7 @@ class TestProductUnitPage : public QObject
         return true;
     }
     /// The add button's press and the page it opens.
-    bool openNewUnit(QSize size) { return press(QStringLiteral("productUnitsCard_add")) && showOpenedPage(size); }
+    bool openNewUnit(QSize size) { return ui->tap(QStringLiteral("productUnitsCard_add")) && showOpenedPage(size); }
     [[nodiscard]] ProductUnitCtrl *page() const { return Registry::instance().find<ProductUnitCtrl>(); }
 
     /// Chooses `name` in the page's unit choice sheet through its search.
@@ -159,9 +142,9 @@ class TestProductUnitPage : public QObject
         QTest::qWait(300); // the sheet's entrance ends before a row is tapped
         if (!ui->type(QStringLiteral("unitChoiceSheet_search"), name.toLower()))
             return false;
-        if (!QTest::qWaitFor([&] { return textOf(QStringLiteral("unitChoiceRow_0_name")) == name; }, 5000))
+        if (!QTest::qWaitFor([&] { return ui->text(QStringLiteral("unitChoiceRow_0_name")) == name; }, 5000))
             return false;
-        if (!ui->click(QStringLiteral("unitChoiceRow_0_tap")) || !press(QStringLiteral("unitChoiceSheet_done")))
+        if (!ui->click(QStringLiteral("unitChoiceRow_0_tap")) || !ui->tap(QStringLiteral("unitChoiceSheet_done")))
             return false;
         return QTest::qWaitFor([&] { return !ui->isShown(QStringLiteral("unitChoiceSheet")); });
     }
@@ -203,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(ui->fieldText(QStringLiteral("productUnitsCard_mainUnit")), QStringLiteral("Kg"));
         QCOMPARE(labelOf(QStringLiteral("productUnitsCard_mainUnit")), QStringLiteral("Đơn vị tính"));
         QVERIFY(!ui->isShown(QStringLiteral("productUnitsCard_caption")));
-        QCOMPARE(buttonText(QStringLiteral("productUnitsCard_add")), QStringLiteral("Thêm đơn vị tính chuyển đổi"));
+        QCOMPARE(ui->text(QStringLiteral("productUnitsCard_add_label")), QStringLiteral("Thêm đơn vị tính chuyển đổi"));
         QCOMPARE(ui->item(QStringLiteral("productUnitsCard_add"))->property("strong").toBool(), true);
 
         QVERIFY(openNewUnit(size));
@@ -212,19 +195,20 @@ private Q_SLOTS:
         if (size == kPhone)
             QCOMPARE(ui->item(title)->property("title").toString(), QStringLiteral("productDetail_addUnitMore"));
         else
-            QCOMPARE(textOf(title), QStringLiteral("Thêm đơn vị tính chuyển đổi"));
+            QCOMPARE(ui->text(title), QStringLiteral("Thêm đơn vị tính chuyển đổi"));
         QCOMPARE(labelOf(QStringLiteral("productUnit_name")), QStringLiteral("Chọn đơn vị tính"));
 
         QVERIFY(chooseUnit(QStringLiteral("Bao")));
         QTRY_COMPARE(ui->fieldText(QStringLiteral("productUnit_name")), QStringLiteral("Bao"));
         QVERIFY(ui->type(QStringLiteral("productUnit_rate"), QStringLiteral("24")));
-        QTRY_COMPARE(textOf(QStringLiteral("productUnit_description")), QStringLiteral("1 Bao = 24 Kg "));
+        QTRY_COMPARE(ui->text(QStringLiteral("productUnit_description")), QStringLiteral("1 Bao = 24 Kg "));
         QTRY_COMPARE(ui->fieldText(QStringLiteral("productUnit_salePrice")), QStringLiteral("600,000"));
 
         // A phone types the rate on the keypad, with "Xong" above its keys; a desktop has none.
         QCOMPARE(ui->isShown(QStringLiteral("productUnit_keypad")), size == kPhone);
         QCOMPARE(ui->isShown(QStringLiteral("productUnit_done")), size != kPhone);
-        QVERIFY(press(size == kPhone ? QStringLiteral("productUnit_keypadDone") : QStringLiteral("productUnit_done")));
+        QVERIFY(
+            ui->tap(size == kPhone ? QStringLiteral("productUnit_keypadDone") : QStringLiteral("productUnit_done")));
         QTRY_COMPARE(form->conversionUnits().size(), 1);
         QCOMPARE(form->conversionUnits().first().unitName, QStringLiteral("Bao"));
         QCOMPARE(form->conversionUnits().first().convertRate, 24.0);
@@ -233,11 +217,11 @@ private Q_SLOTS:
         if (size == kPhone)
             QVERIFY(showCard(size));
         QTRY_VERIFY(ui->isShown(QStringLiteral("productUnitsCard_caption")));
-        QCOMPARE(textOf(QStringLiteral("productUnitsCard_caption")), QStringLiteral("Đơn vị tính chuyển đổi"));
-        QCOMPARE(textOf(QStringLiteral("productUnitsCard_row_0_name")), QStringLiteral("Bao"));
-        QCOMPARE(textOf(QStringLiteral("productUnitsCard_row_0_area")), QStringLiteral("Khu vực chế biến: "));
+        QCOMPARE(ui->text(QStringLiteral("productUnitsCard_caption")), QStringLiteral("Đơn vị tính chuyển đổi"));
+        QCOMPARE(ui->text(QStringLiteral("productUnitsCard_row_0_name")), QStringLiteral("Bao"));
+        QCOMPARE(ui->text(QStringLiteral("productUnitsCard_row_0_area")), QStringLiteral("Khu vực chế biến: "));
         QVERIFY(ui->isShown(QStringLiteral("productUnitsCard_row_0_delete")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN the page with a unit chosen and the rate cleared WHEN "Xong" is pressed THEN the
@@ -252,16 +236,16 @@ private Q_SLOTS:
         QVERIFY(chooseUnit(QStringLiteral("Bao")));
         QTRY_COMPARE(ui->fieldText(QStringLiteral("productUnit_rate")), QStringLiteral("0"));
         UiBus::instance().clearHistory();
-        QVERIFY(press(QStringLiteral("productUnit_done")));
+        QVERIFY(ui->tap(QStringLiteral("productUnit_done")));
         QTRY_COMPARE(countShown(QStringLiteral("snackbar")), 1);
         QCOMPARE(
             snackBars().last(), (std::pair<QString, QVariant>(QStringLiteral("productDetail_convertRate"), false)));
-        QTRY_COMPARE(textOf(QStringLiteral("snackBar_text")), QStringLiteral("Giá trị quy đổi"));
+        QTRY_COMPARE(ui->text(QStringLiteral("snackBar_text")), QStringLiteral("Giá trị quy đổi"));
         QTest::qWait(50);
         QVERIFY(ui->isShown(QStringLiteral("productUnit_done")));
         QCOMPARE(ui->fieldText(QStringLiteral("productUnit_name")), QStringLiteral("Bao"));
         QVERIFY(form->conversionUnits().isEmpty());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a product with the conversion unit Bao (rate 24, 600,000, a barcode, the kitchen)
@@ -276,32 +260,32 @@ private Q_SLOTS:
         form->conversionUnits() = {bao()};
         units().conversionUnitsChanged();
         QTRY_VERIFY(ui->isShown(QStringLiteral("productUnitsCard_row_0")));
-        QCOMPARE(textOf(QStringLiteral("productUnitsCard_row_0_area")), QStringLiteral("Khu vực chế biến: Bếp"));
+        QCOMPARE(ui->text(QStringLiteral("productUnitsCard_row_0_area")), QStringLiteral("Khu vực chế biến: Bếp"));
 
         QVERIFY(openRow(size, 0));
         if (size == kPhone)
             QCOMPARE(ui->item(QStringLiteral("productUnitPage_appBar"))->property("title").toString(),
                 QStringLiteral("productDetail_editUnit"));
         else
-            QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Sửa đơn vị"));
+            QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Sửa đơn vị"));
         QCOMPARE(ui->fieldText(QStringLiteral("productUnit_name")), QStringLiteral("Bao"));
         QCOMPARE(ui->fieldText(QStringLiteral("productUnit_rate")), QStringLiteral("24"));
         QCOMPARE(ui->fieldText(QStringLiteral("productUnit_salePrice")), QStringLiteral("600,000"));
         QCOMPARE(ui->fieldText(QStringLiteral("productUnit_barcode")), QStringLiteral("8938505970012"));
-        QCOMPARE(textOf(QStringLiteral("productUnit_description")), QStringLiteral("1 Bao = 24 Kg "));
-        QCOMPARE(textOf(QStringLiteral("productUnit_area_value")), QStringLiteral("Bếp"));
+        QCOMPARE(ui->text(QStringLiteral("productUnit_description")), QStringLiteral("1 Bao = 24 Kg "));
+        QCOMPARE(ui->text(QStringLiteral("productUnit_area_value")), QStringLiteral("Bếp"));
         QVERIFY(ui->item(QStringLiteral("productUnit_directSale"))->property("value").toBool());
 
         QVERIFY(ui->click(QStringLiteral("productUnit_directSale_toggle")));
         QTRY_VERIFY(!ui->item(QStringLiteral("productUnit_directSale"))->property("value").toBool());
-        QVERIFY(press(QStringLiteral("productUnit_done")));
+        QVERIFY(ui->tap(QStringLiteral("productUnit_done")));
         QTRY_COMPARE(form->conversionUnits().first().directSale, std::optional<bool>(false));
         QCOMPARE(form->conversionUnits().size(), 1);
         QCOMPARE(form->conversionUnits().first().barcode, QStringLiteral("8938505970012"));
         QCOMPARE(form->conversionUnits().first().processingArea->name, QStringLiteral("Bếp"));
         QVERIFY(server.requestsTo(ProductRepository::kCheckBarcode).isEmpty());
         QTRY_VERIFY(!ui->isShown(QStringLiteral("productUnit_done")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a new product's conversion unit (never saved) WHEN its red bin is tapped THEN the row
@@ -315,13 +299,13 @@ private Q_SLOTS:
         units().conversionUnitsChanged();
         QTRY_VERIFY(ui->isShown(QStringLiteral("productUnitsCard_row_0_delete")));
         const qsizetype before = server.requests().size();
-        QVERIFY(press(QStringLiteral("productUnitsCard_row_0_delete")));
+        QVERIFY(ui->tap(QStringLiteral("productUnitsCard_row_0_delete")));
         QTRY_VERIFY(form->conversionUnits().isEmpty());
         QTRY_VERIFY(!ui->isShown(QStringLiteral("productUnitsCard_row_0")));
         QVERIFY(!ui->isShown(QStringLiteral("productUnitsCard_caption")));
         QCOMPARE(UiBus::instance().openDialogCount(), 0);
         QCOMPARE(server.requests().size(), before);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a form whose main unit is empty THEN the add button is pale; WHEN it is pressed THEN
@@ -335,12 +319,12 @@ private Q_SLOTS:
         QCOMPARE(add->property("strong").toBool(), false);
         QCOMPARE(add->property("color").value<QColor>(), AppColors::borderLightPrimaryColor());
         const QString before = Router::instance().currentRoute();
-        QVERIFY(press(QStringLiteral("productUnitsCard_add")));
+        QVERIFY(ui->tap(QStringLiteral("productUnitsCard_add")));
         QTest::qWait(100);
         QCOMPARE(Router::instance().currentRoute(), before);
         QCOMPARE(UiBus::instance().openSheetCount(), 0);
         QVERIFY(!ui->isShown(QStringLiteral("productUnit_done")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 

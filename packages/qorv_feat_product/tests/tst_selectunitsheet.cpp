@@ -36,12 +36,6 @@ class TestSelectUnitSheet : public QObject
 
     std::unique_ptr<PageHarness> ui;
 
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
-    [[nodiscard]] QString textOf(const QString &name) const
-    {
-        QQuickItem *i = ui->item(name);
-        return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
-    }
     bool shown(const QString &name)
     {
         return QTest::qWaitFor([&] { return ui->isShown(name) && ui->item(name)->width() > 0; });
@@ -71,24 +65,24 @@ private Q_SLOTS:
         });
         QVERIFY(shown(QStringLiteral("selectUnitSheet_row_2")));
         QCOMPARE(lastShown(QStringLiteral("sheet"))->text, QStringLiteral("order_unit"));
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Đơn vị"));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Đơn vị"));
 
         const QStringList names{QStringLiteral("Lon"), QStringLiteral("Lốc 6"), QStringLiteral("Thùng 24")};
         const QStringList stocks{QStringLiteral("Kho: 48"), QStringLiteral("Kho: 8"), QStringLiteral("Kho: 2.5")};
         const QStringList prices{QStringLiteral("12,000"), QStringLiteral("69,000"), QStringLiteral("265,000.5")};
         for (int row = 0; row < 3; ++row) {
             const QString r = QStringLiteral("selectUnitSheet_row_%1").arg(row);
-            QCOMPARE(textOf(r + QStringLiteral("_name")), names[row]);
-            QCOMPARE(textOf(r + QStringLiteral("_stock")), stocks[row]);
-            QCOMPARE(textOf(r + QStringLiteral("_price")), prices[row]);
+            QCOMPARE(ui->text(r + QStringLiteral("_name")), names[row]);
+            QCOMPARE(ui->text(r + QStringLiteral("_stock")), stocks[row]);
+            QCOMPARE(ui->text(r + QStringLiteral("_price")), prices[row]);
             QCOMPARE(ui->isShown(r + QStringLiteral("_main")), row == 0);
         }
-        QCOMPARE(textOf(QStringLiteral("selectUnitSheet_row_0_main")), QStringLiteral("Đơn vị tính chính"));
+        QCOMPARE(ui->text(QStringLiteral("selectUnitSheet_row_0_main")), QStringLiteral("Đơn vị tính chính"));
 
         QVERIFY(ui->click(QStringLiteral("selectUnitSheet_close")));
         finish(std::move(sheet));
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN units without a name, stock or price WHEN the sheet shows them THEN the row is blank
@@ -99,13 +93,13 @@ private Q_SLOTS:
         ConversionUnit bare;
         QCoro::Task<> sheet = SelectUnitSheet::show({bare, unit(QStringLiteral("Hộp"), 0, 0, false)});
         QVERIFY(shown(QStringLiteral("selectUnitSheet_row_1")));
-        QCOMPARE(textOf(QStringLiteral("selectUnitSheet_row_0_name")), QString());
-        QCOMPARE(textOf(QStringLiteral("selectUnitSheet_row_0_stock")), QStringLiteral("Kho: 0"));
-        QCOMPARE(textOf(QStringLiteral("selectUnitSheet_row_0_price")), QStringLiteral("0"));
+        QCOMPARE(ui->text(QStringLiteral("selectUnitSheet_row_0_name")), QString());
+        QCOMPARE(ui->text(QStringLiteral("selectUnitSheet_row_0_stock")), QStringLiteral("Kho: 0"));
+        QCOMPARE(ui->text(QStringLiteral("selectUnitSheet_row_0_price")), QStringLiteral("0"));
         QVERIFY(!ui->isShown(QStringLiteral("selectUnitSheet_row_0_main")));
         UiBus::instance().closeTopSheet();
         finish(std::move(sheet));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 

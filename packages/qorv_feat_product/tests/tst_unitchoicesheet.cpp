@@ -38,13 +38,7 @@ class TestUnitChoiceSheet : public QObject
     std::unique_ptr<NetworkImageCache> pictures;
     std::unique_ptr<ProductDetailCtrlImp> form;
 
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
-    [[nodiscard]] QString textOf(const QString &name) const
-    {
-        QQuickItem *i = ui->item(name);
-        return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
-    }
-    [[nodiscard]] QString rowName(int row) const { return textOf(QStringLiteral("unitChoiceRow_%1_name").arg(row)); }
+    [[nodiscard]] QString rowName(int row) const { return ui->text(QStringLiteral("unitChoiceRow_%1_name").arg(row)); }
     [[nodiscard]] bool selected(int row) const
     {
         QQuickItem *i = ui->item(QStringLiteral("unitChoiceRow_%1").arg(row));
@@ -62,11 +56,6 @@ class TestUnitChoiceSheet : public QObject
     bool gone(const QString &name)
     {
         return QTest::qWaitFor([&] { return !ui->isShown(name); }, 5000);
-    }
-    bool press(const QString &name)
-    {
-        TapGuard::shared().reset();
-        return ui->click(name);
     }
 
     void login()
@@ -141,7 +130,7 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         QVERIFY(openSheet(size, QStringLiteral("Ly"), 1));
-        QCOMPARE(textOf(QStringLiteral("bottomSheet_title")), QStringLiteral("Chọn đơn vị tính"));
+        QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Chọn đơn vị tính"));
         QCOMPARE(rowCount(), 15);
         QCOMPARE(rowName(0), QStringLiteral("Ly"));
         QCOMPARE(rowName(1), QStringLiteral("Chai"));
@@ -159,11 +148,11 @@ private Q_SLOTS:
         QTRY_VERIFY(selected(7));
         QCOMPARE(form->unitText(), QStringLiteral("Ly"));
 
-        QVERIFY(press(QStringLiteral("unitChoiceSheet_done")));
+        QVERIFY(ui->tap(QStringLiteral("unitChoiceSheet_done")));
         QVERIFY(gone(QStringLiteral("unitChoiceSheet")));
         QTRY_COMPARE(ui->fieldText(QStringLiteral("productUnitsCard_mainUnit")), QStringLiteral("Kg"));
         QCOMPARE(form->unitText(), QStringLiteral("Kg"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN the sheet WHEN a text is searched THEN units whose name holds it, or which it holds,
@@ -195,8 +184,8 @@ private Q_SLOTS:
         QVERIFY(gone(QStringLiteral("unitChoiceSheet")));
         QVERIFY(tapMainUnit());
         QCOMPARE(rowCount(), 15);
-        QCOMPARE(textOf(QStringLiteral("unitChoiceSheet_search_field")), text);
-        noWarnings();
+        QCOMPARE(ui->text(QStringLiteral("unitChoiceSheet_search_field")), text);
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a product with the conversion unit Bao WHEN Bao is chosen as the main unit THEN
@@ -218,15 +207,15 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("unitChoiceRow_0_tap")));
         QTRY_VERIFY(selected(0));
         UiBus::instance().clearHistory();
-        QVERIFY(press(QStringLiteral("unitChoiceSheet_done")));
+        QVERIFY(ui->tap(QStringLiteral("unitChoiceSheet_done")));
         QVERIFY(gone(QStringLiteral("unitChoiceSheet")));
         QTRY_COMPARE(countShown(QStringLiteral("snackbar")), 1);
         QCOMPARE(snackBars().last(),
             (std::pair<QString, QVariant>(QStringLiteral("productDetail_duplicateWithUnitMore"), false)));
-        QTRY_COMPARE(textOf(QStringLiteral("snackBar_text")), QStringLiteral("Đã tồn tại đơn vị tính chuyển đổi"));
+        QTRY_COMPARE(ui->text(QStringLiteral("snackBar_text")), QStringLiteral("Đã tồn tại đơn vị tính chuyển đổi"));
         QCOMPARE(form->unitText(), QStringLiteral("Kg"));
         QCOMPARE(ui->fieldText(QStringLiteral("productUnitsCard_mainUnit")), QStringLiteral("Kg"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN the sheet WHEN "+" is pressed and a new unit created THEN both sheets close and the
@@ -236,17 +225,17 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         QVERIFY(openSheet(size));
-        QVERIFY(press(QStringLiteral("unitChoiceSheet_add")));
+        QVERIFY(ui->tap(QStringLiteral("unitChoiceSheet_add")));
         QVERIFY(shown(QStringLiteral("unitDetail")));
         QTest::qWait(300);
         QVERIFY(ui->type(QStringLiteral("unitDetail_name"), QStringLiteral("Thùng")));
-        QVERIFY(press(QStringLiteral("unitDetail_submit")));
+        QVERIFY(ui->tap(QStringLiteral("unitDetail_submit")));
         QVERIFY(gone(QStringLiteral("unitDetail")));
         QVERIFY(gone(QStringLiteral("unitChoiceSheet")));
         QTRY_COMPARE(form->unitText(), QStringLiteral("Thùng"));
         QTRY_COMPARE(ui->fieldText(QStringLiteral("productUnitsCard_mainUnit")), QStringLiteral("Thùng"));
         QCOMPARE(server.requestsTo(UnitRepository::kCreate).size(), 1);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 
