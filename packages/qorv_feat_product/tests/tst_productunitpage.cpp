@@ -3,18 +3,13 @@
 // a unit chosen, a rate typed, the description and the suggested price shown, the save putting
 // the row on the card; a refused save keeping the page with its message and fields; the pale add
 // button opening nothing; an edited row's values shown. No QML warning is allowed.
-#include "productdetail/productdetailctrlimp.h"
-#include "productunit/productunitctrlimp.h"
 #include "routepageproduct.h"
 
-#include "image/networkimagecache.h"
 #include "theme/appcolors.h"
 #include "utils/appconfig.h"
 
 #include "pagesuite.h"
-#include "uibusreader.h"
-
-#include <QTemporaryDir>
+#include "productunittesthelpers.h"
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
@@ -26,7 +21,6 @@ using namespace qorv::product;
 using namespace qorv::test;
 
 namespace {
-constexpr qint64 kCafe = 101;
 const QString kCard = QStringLiteral("qrc:/Qorv/Product/qml/product/productunit/ProductUnitsCard.qml");
 
 /// Bao, 24 Kg at 600,000, with its barcode and the kitchen; not saved yet.
@@ -54,11 +48,9 @@ class TestProductUnitPage : public QObject
     Q_OBJECT
 
     backend::StandInBackend server;
-    std::unique_ptr<StoreTestSession> s;
+    std::unique_ptr<UnitsSession> us;
     std::unique_ptr<PageHarness> ui;
-    std::unique_ptr<QTemporaryDir> scratch;
-    std::unique_ptr<NetworkImageCache> pictures;
-    std::unique_ptr<ProductDetailCtrlImp> form;
+    ProductDetailCtrlImp *form = nullptr;
 
     [[nodiscard]] QString labelOf(const QString &input) const
     {
@@ -68,31 +60,14 @@ class TestProductUnitPage : public QObject
     {
         return QTest::qWaitFor([&] { return ui->isShown(name); }, 5000);
     }
-    [[nodiscard]] UnitOfProductCtrlImp &units() const { return *form->unitOfProductCtrl(); }
-
-    /// The café's owner in a store whose prices have no decimals, with the products codes.
-    void login()
-    {
-        auto company = std::make_shared<LastCompany>();
-        company->id = kCafe;
-        company->roundScaleUnitPrice = 0;
-        s->fx->box->put(SessionKeys::token, server.login(QStringLiteral("minhkhoa"), kCafe));
-        s->fx->box->put(SessionKeys::comId, kCafe);
-        s->fx->box->put(SessionKeys::lastCompany, QVariant::fromValue(company));
-        s->fx->box->put(SessionKeys::lastUser, QVariant::fromValue(std::make_shared<LastUser>()));
-        QVERIFY(finish(AppInfor::instance().initData()));
-        StoreTestSession::grant({QStringLiteral("0601"), QStringLiteral("0603"), QStringLiteral("0604")});
-    }
+    [[nodiscard]] UnitOfProductCtrlImp &units() const { return us->units(); }
 
     /// A new product's form at `size` (its layout is chosen when it is made), its catalogue
     /// loaded, and its units card shown.
     bool openForm(QSize size, const QString &mainUnit, const QString &salePrice)
     {
         AppConfig::instance().setViewSize(size);
-        form = std::make_unique<ProductDetailCtrlImp>(*pictures, QVariant(), Services::process(), s->fx->box);
-        form->onInit();
-        if (!finish(units().getProductUnit()))
-            return false;
+        form = &us->open();
         if (!mainUnit.isEmpty())
             form->setMainUnit(8, mainUnit);
         form->setOutPrice(salePrice);
@@ -153,26 +128,24 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(startPageCase(ui, &server));
-        Router::instance().addRoutes(RoutePageProduct::route());
         addPlaceholderRoutes({QStringLiteral("/splash_app")});
     }
     void init()
     {
-        s = std::make_unique<StoreTestSession>(server, StoreTestSession::Time::Real);
-        login();
-        scratch = std::make_unique<QTemporaryDir>();
-        pictures = std::make_unique<NetworkImageCache>(scratch->filePath(QStringLiteral("cache")));
+        Registry::instance().reset();
+        us = std::make_unique<UnitsSession>(server);
+        QVERIFY(us->begin(0));
+        // The conversion-unit page of a phone, as the application registers it.
+        Router::instance().addRoutes(RoutePageProduct::route());
         beginPageTest(*ui);
     }
     void cleanup()
     {
         endPageTest(*ui);
-        if (form)
-            form->onClose();
-        form.reset();
-        pictures.reset();
-        scratch.reset();
-        s.reset();
+        us->end();
+        us.reset();
+        form = nullptr;
+        Registry::instance().reset();
     }
 
     // GIVEN a new product sold by the Kg at 25,000 WHEN the owner adds a conversion unit, chooses

@@ -2,16 +2,12 @@
 // at phone and desktop sizes: the catalogue listed with the current unit chosen, the search both
 // ways, a tap on the chosen row clearing it, "Xong" applying the choice, a conversion unit's name
 // refused, and the "+" creating a unit that becomes the main unit. No QML warning is allowed.
-#include "productdetail/productdetailctrlimp.h"
 #include "unit/unitrepository.h"
 
-#include "image/networkimagecache.h"
 #include "utils/appconfig.h"
 
 #include "pagesuite.h"
-#include "uibusreader.h"
-
-#include <QTemporaryDir>
+#include "productunittesthelpers.h"
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
@@ -23,7 +19,6 @@ using namespace qorv::product;
 using namespace qorv::test;
 
 namespace {
-constexpr qint64 kCafe = 101;
 const QString kCard = QStringLiteral("qrc:/Qorv/Product/qml/product/productunit/ProductUnitsCard.qml");
 } // namespace
 
@@ -32,11 +27,9 @@ class TestUnitChoiceSheet : public QObject
     Q_OBJECT
 
     backend::StandInBackend server;
-    std::unique_ptr<StoreTestSession> s;
+    std::unique_ptr<UnitsSession> us;
     std::unique_ptr<PageHarness> ui;
-    std::unique_ptr<QTemporaryDir> scratch;
-    std::unique_ptr<NetworkImageCache> pictures;
-    std::unique_ptr<ProductDetailCtrlImp> form;
+    ProductDetailCtrlImp *form = nullptr;
 
     [[nodiscard]] QString rowName(int row) const { return ui->text(QStringLiteral("unitChoiceRow_%1_name").arg(row)); }
     [[nodiscard]] bool selected(int row) const
@@ -58,29 +51,12 @@ class TestUnitChoiceSheet : public QObject
         return QTest::qWaitFor([&] { return !ui->isShown(name); }, 5000);
     }
 
-    void login()
-    {
-        auto company = std::make_shared<LastCompany>();
-        company->id = kCafe;
-        auto user = std::make_shared<LastUser>();
-        user->comId = kCafe;
-        s->fx->box->put(SessionKeys::token, server.login(QStringLiteral("minhkhoa"), kCafe));
-        s->fx->box->put(SessionKeys::comId, kCafe);
-        s->fx->box->put(SessionKeys::lastCompany, QVariant::fromValue(company));
-        s->fx->box->put(SessionKeys::lastUser, QVariant::fromValue(user));
-        QVERIFY(finish(AppInfor::instance().initData()));
-        StoreTestSession::grant({QStringLiteral("0601"), QStringLiteral("0603"), QStringLiteral("0604")});
-    }
-
     /// A new product's form at `size` with its catalogue loaded and its units card shown; then a
     /// tap on the main unit's field, the sheet drawn.
     bool openSheet(QSize size, const QString &mainUnit = {}, qint64 mainUnitId = 0)
     {
         AppConfig::instance().setViewSize(size);
-        form = std::make_unique<ProductDetailCtrlImp>(*pictures, QVariant(), Services::process(), s->fx->box);
-        form->onInit();
-        if (!finish(form->unitOfProductCtrl()->getProductUnit()))
-            return false;
+        form = &us->open();
         if (!mainUnit.isEmpty())
             form->setMainUnit(mainUnitId, mainUnit);
         const QVariantMap props{{QStringLiteral("ctrl"), QVariant::fromValue<QObject *>(form->unitOfProductCtrl())}};
@@ -105,21 +81,18 @@ private Q_SLOTS:
     }
     void init()
     {
-        s = std::make_unique<StoreTestSession>(server, StoreTestSession::Time::Real);
-        login();
-        scratch = std::make_unique<QTemporaryDir>();
-        pictures = std::make_unique<NetworkImageCache>(scratch->filePath(QStringLiteral("cache")));
+        Registry::instance().reset();
+        us = std::make_unique<UnitsSession>(server);
+        QVERIFY(us->begin());
         beginPageTest(*ui);
     }
     void cleanup()
     {
         endPageTest(*ui);
-        if (form)
-            form->onClose();
-        form.reset();
-        pictures.reset();
-        scratch.reset();
-        s.reset();
+        us->end();
+        us.reset();
+        form = nullptr;
+        Registry::instance().reset();
     }
 
     // GIVEN a product sold by the Ly WHEN its main unit is tapped THEN the sheet lists the café's
