@@ -281,6 +281,31 @@ private Q_SLOTS:
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
+    // GIVEN a saved product whose saved conversion unit is on the card WHEN its red bin is tapped
+    // THEN the owner is asked first; WHEN the question is confirmed THEN the delete goes to the
+    // back-end at once and the row leaves the card.
+    void aSavedRowIsDeletedAfterTheQuestion_data() { addPhoneAndDesktopRows(); }
+    void aSavedRowIsDeletedAfterTheQuestion()
+    {
+        QFETCH(QSize, size);
+        AppConfig::instance().setViewSize(size);
+        form = &us->open(us->seedRice());
+        QCOMPARE(form->conversionUnits().size(), 1);
+        QVERIFY(showCard(size));
+        QCOMPARE(ui->fieldText(QStringLiteral("productUnitsCard_mainUnit")), QStringLiteral("Kg"));
+        QTRY_COMPARE(ui->text(QStringLiteral("productUnitsCard_row_0_name")), QStringLiteral("Bao"));
+
+        QVERIFY(ui->tap(QStringLiteral("productUnitsCard_row_0_delete")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("dialogButton_confirm")));
+        QCOMPARE(ui->text(QStringLiteral("dialogMessage")), QStringLiteral("Bạn có muốn xoá đơn vị tính này không?"));
+        QVERIFY(server.requestsTo(ProductRepository::kDeleteConversionUnit).isEmpty());
+        QVERIFY(ui->tap(QStringLiteral("dialogButton_confirm")));
+        QTRY_COMPARE(server.requestsTo(ProductRepository::kDeleteConversionUnit).size(), 1);
+        QTRY_VERIFY(form->conversionUnits().isEmpty());
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("productUnitsCard_row_0")));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
+
     // GIVEN a form whose main unit is empty THEN the add button is pale; WHEN it is pressed THEN
     // neither the page nor the sheet opens.
     void thePaleAddButtonDoesNothing_data() { addPhoneAndDesktopRows(); }
