@@ -59,7 +59,7 @@ const Expected kTable[] = {
     {"/prod_detail", "Chi tiết sản phẩm"},
     {"/library_detail", "Thư viện ảnh"},
     {"/product_management", "Quản lý sản phẩm"},
-    {"/product_unit", "Đơn vị tính"},
+    {"/product_unit", "Đơn vị tính", true},
     {"/product_topping", "Nhóm topping"},
     {"/product_topping_detail", "Chi tiết nhóm topping"},
     {"/table", nullptr},
@@ -210,6 +210,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected");
         const QStringList none = pendingNames();
         QTest::newRow("one screen of its place") << "customer" << QStringList{"/customer"} << none;
+        QTest::newRow("a later screen of its place, built alone, stays there")
+            << "customer" << QStringList{"/customer_detail"} << none;
         QTest::newRow("its own order, and a new screen")
             << "customer" << QStringList{"/customer_detail", "/customer", "/customer_group"}
             << replaced(replaced(none, "/customer_detail", {}), "/customer",

@@ -143,6 +143,13 @@ QQC2.ApplicationWindow {
         "GalleryProcessingAreaPicker.qml",
         "GalleryProductProcessingArea.qml",
         "GalleryUnitDetail.qml",
+        "GalleryProductUnitsCard.qml",
+        "GalleryProductUnitsCardEmpty.qml",
+        "GalleryUnitChoice.qml",
+        "GalleryUnitChoiceSearch.qml",
+        "GalleryProductUnitCreate.qml",
+        "GalleryProductUnitEdit.qml",
+        "GalleryProductUnitSheet.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -7,6 +7,8 @@
 #include <QLoggingCategory>
 #include <QSet>
 
+#include <algorithm>
+
 namespace qorv {
 
 Q_LOGGING_CATEGORY(lcRoutes, "qorv.routes")
@@ -98,13 +100,23 @@ QList<RouteDef> RoutePage::assemble(const AppRegistration &packages)
     for (const Place &place : places()) {
         const QString package = QString::fromLatin1(place.package);
         placed.insert(package);
-        for (const RouteDef &route : packages.routes(package))
-            add(route);
+        // A built screen stands where its pending route stood, nothing after it moves: the
+        // package's routes up to it come there in the package's order, the rest after the place.
+        const QList<RouteDef> own = packages.routes(package);
+        qsizetype next = 0;
         for (const PendingRoute &pending : place.pending) {
             const QString name = QString::fromLatin1(pending.name);
-            if (!built.contains(name))
+            if (!built.contains(name)) {
                 add(PendingScreen::route(name, QString::fromUtf8(pending.screen)));
+                continue;
+            }
+            const auto at
+                = std::find_if(own.begin() + next, own.end(), [&name](const RouteDef &r) { return r.name == name; });
+            for (; at != own.end() && own.begin() + next <= at; ++next)
+                add(own.at(next));
         }
+        for (; next < own.size(); ++next)
+            add(own.at(next));
     }
     // A package without a place still opens its routes: after all the others.
     for (const QString &package : packages.packages()) {
