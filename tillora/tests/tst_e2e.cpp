@@ -509,7 +509,7 @@ private Q_SLOTS:
         QVERIFY(broker.publish(MqttNotificationService::orderTopic(102), QByteArray("{\"reason\":\"Cửa hàng khác\"}")));
         QTest::qWait(500);
         for (int i = before; i < notifier->shown().size(); ++i)
-            QVERIFY(notifier->shown().at(i).title != QLatin1String("Cửa hàng khác"));
+            QVERIFY(notifier->shown().at(i).title != QStringLiteral("Cửa hàng khác"));
     }
 
     void ownerSavesTheStoreConfiguration()
