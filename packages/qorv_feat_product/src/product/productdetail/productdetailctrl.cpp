@@ -159,6 +159,26 @@ void ProductDetailCtrl::removeTopping(qint64 id)
     Q_EMIT choicesChanged();
 }
 
+void ProductDetailCtrl::removeGroupAt(int index)
+{
+    QList<ProductGroups> chosen = m_groups.chosen();
+    if (index < 0 || index >= chosen.size())
+        return;
+    chosen.removeAt(index);
+    m_groups.setChosen(chosen);
+    Q_EMIT choicesChanged();
+}
+
+void ProductDetailCtrl::removeToppingAt(int index)
+{
+    QList<ToppingOfProductResponseList> chosen = m_toppings.chosen();
+    if (index < 0 || index >= chosen.size())
+        return;
+    chosen.removeAt(index);
+    m_toppings.setChosen(chosen);
+    Q_EMIT choicesChanged();
+}
+
 void ProductDetailCtrl::setCreate(bool on)
 {
     if (m_isCreate == on)

@@ -129,6 +129,9 @@ public:
     /// A chip of the form removes its group or topping.
     Q_INVOKABLE void removeGroup(qint64 id);
     Q_INVOKABLE void removeTopping(qint64 id);
+    /// The same by the chip's place in groupNames / toppingNames (an entry without an id too).
+    Q_INVOKABLE void removeGroupAt(int index);
+    Q_INVOKABLE void removeToppingAt(int index);
     /// The pickers' done buttons changed a choice.
     void notifyChoicesChanged() { Q_EMIT choicesChanged(); }
 

@@ -1,15 +1,21 @@
 #include "productdetailctrlimp.h"
 
+#include "processingarea/productprocessingareactrlimp.h"
 #include "productlog.h"
 
 #include "image/networkimagecache.h"
+#include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "platform/store/box.h"
 #include "platform/tr/tr.h"
+#include "platform/uibus/uibus.h"
+#include "popup/showpopup.h"
 #include "session/appbox/appbox.h"
 #include "session/appinfor/appinfor.h"
 #include "session/model/lastcompany.h"
+#include "session/permission/permissions.h"
 #include "utils/appconfig.h"
+#include "utils/basicfunction.h"
 #include "utils/currencyutils.h"
 
 #include <QPointer>
@@ -30,8 +36,10 @@ std::optional<double> priceOf(const QString &text)
 ProductDetailCtrlImp::ProductDetailCtrlImp(NetworkImageCache &imageCache, const QVariant &routeArgument,
     const Services &services, std::shared_ptr<Box> appBox, QObject *parent)
     : ProductDetailCtrl(services, parent)
+    , m_services(services)
     , m_router(*services.router)
     , m_appInfor(*services.appInfor)
+    , m_permissions(*services.permissions)
     , m_appBox(appBox ? std::move(appBox) : AppBox::box())
     , m_imageCache(imageCache)
     , m_routeArgument(routeArgument)
@@ -45,6 +53,34 @@ ProductDetailCtrlImp::ProductDetailCtrlImp(NetworkImageCache &imageCache, const 
 }
 
 ProductDetailCtrlImp::~ProductDetailCtrlImp() = default;
+
+ProductDetailCtrl *ProductDetailCtrlImp::obtain(const QVariant &routeArgument, const Services &services)
+{
+    if (auto *found = services.registry->find<ProductDetailCtrl>())
+        return found;
+    return services.registry->put<ProductDetailCtrl>(
+        makeShared<ProductDetailCtrlImp>(NetworkImageCache::instance(), routeArgument, services));
+}
+
+QUrl ProductDetailCtrlImp::groupSheetPage()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Product/qml/product/productdetail/GroupPickerSheet.qml"));
+}
+
+QUrl ProductDetailCtrlImp::toppingSheetPage()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Product/qml/product/productdetail/ToppingPickerSheet.qml"));
+}
+
+QUrl ProductDetailCtrlImp::pictureMenuPage()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Product/qml/product/productdetail/PictureMenuSheet.qml"));
+}
+
+QUrl ProductDetailCtrlImp::inventoryWarningPage()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Product/qml/product/productdetail/InventoryWarningSheet.qml"));
+}
 
 void ProductDetailCtrlImp::onInit()
 {
@@ -192,6 +228,7 @@ void ProductDetailCtrlImp::onChangeInventory(bool on)
         // The notice's tick starts ticked; the sheet's buttons switch tracking.
         setDoNotShowAgain(true);
         setWarningOpen(true);
+        showInventoryWarning();
         return;
     }
     setTracking(on);
@@ -203,6 +240,7 @@ void ProductDetailCtrlImp::confirmInventoryWarning()
     if (!m_appBox || !m_appBox->put(kKeyNotification, doNotShowAgain()))
         qCWarning(lcProduct) << "the inventory warning's mark was not stored";
     setWarningOpen(false);
+    closeInventoryWarningSheet();
 }
 
 void ProductDetailCtrlImp::cancelInventoryWarning()
@@ -210,11 +248,17 @@ void ProductDetailCtrlImp::cancelInventoryWarning()
     setTracking(false);
     setDoNotShowAgain(false);
     setWarningOpen(false);
+    closeInventoryWarningSheet();
 }
 
 void ProductDetailCtrlImp::dismissInventoryWarning()
 {
     setWarningOpen(false);
+}
+
+void ProductDetailCtrlImp::scanBarcode()
+{
+    m_ui.showSnackBar(m_tr.t(QStringLiteral("order_cameraUnavailable")), 3000, std::nullopt);
 }
 
 void ProductDetailCtrlImp::onBarcodeScanned(const QString &text)
@@ -231,6 +275,24 @@ bool ProductDetailCtrlImp::setFileFromFilePicker(const QString &path)
     }
     setImagePath(m_picture.path());
     return true;
+}
+
+bool ProductDetailCtrlImp::isGasBusiness() const
+{
+    const auto company = m_appInfor.lastCompany();
+    return company && company->businessType == 4;
+}
+
+bool ProductDetailCtrlImp::showDeduction() const
+{
+    const auto company = m_appInfor.lastCompany();
+    return company && company->taxReductionType == 1;
+}
+
+int ProductDetailCtrlImp::priceDecimals() const
+{
+    const auto company = m_appInfor.lastCompany();
+    return company ? company->roundScaleUnitPrice.value_or(0) : 0;
 }
 
 bool ProductDetailCtrlImp::enableProductGroup() const
@@ -316,10 +378,17 @@ void ProductDetailCtrlImp::onTapProductGroup()
         const bool any = co_await self->m_groupPicker.onTapProductGroup();
         if (!self)
             co_return;
-        if (any)
+        if (any) {
             Q_EMIT self->groupSheetRequested();
-        else
-            Q_EMIT self->emptyGroupList();
+            co_await self->showPickerSheet(groupSheetPage(), QStringLiteral("productDetail_selectProductGroup"));
+            co_return;
+        }
+        Q_EMIT self->emptyGroupList();
+        ShowPopup::showDialogConfirm(self->m_ui, QStringLiteral("productDetail_messageCreateProductGroup"),
+            QStringLiteral("productDetail_accept"), [self] {
+                if (self)
+                    self->quickAddGroup(true);
+            });
     }(this);
 }
 
@@ -329,11 +398,115 @@ void ProductDetailCtrlImp::onTapTopping()
         const bool any = co_await self->m_toppingPicker.onTapTopping();
         if (!self)
             co_return;
-        if (any)
+        if (any) {
             Q_EMIT self->toppingSheetRequested();
-        else
-            Q_EMIT self->emptyToppingList();
+            co_await self->showPickerSheet(toppingSheetPage(), QStringLiteral("productTopping_topping"));
+            co_return;
+        }
+        Q_EMIT self->emptyToppingList();
+        ShowPopup::showDialogConfirm(self->m_ui, QStringLiteral("productDetail_messageCreateTopping"),
+            QStringLiteral("productDetail_accept"), [self] {
+                if (self)
+                    self->quickAddTopping(true);
+            });
     }(this);
+}
+
+QCoro::Task<> ProductDetailCtrlImp::showPickerSheet(QUrl sheetPage, QString title)
+{
+    SheetRequest request;
+    request.component = std::move(sheetPage);
+    request.controller = this;
+    request.title = std::move(title);
+    co_await m_ui.showSheet(std::move(request));
+}
+
+void ProductDetailCtrlImp::onTapQuickAddProductGroup()
+{
+    quickAddGroup(false);
+}
+
+void ProductDetailCtrlImp::onTapQuickAddTopping()
+{
+    quickAddTopping(false);
+}
+
+QCoro::Task<> ProductDetailCtrlImp::quickAddGroup(bool fromQuestion)
+{
+    // Creating a group is the groups' own right, asked here as there.
+    bool allowed = false;
+    BasicFunction::basicComponentFunction(
+        [&allowed] { allowed = true; }, m_permissions.value(GroupOfProductCtrlImp::kCodeCreateGroup));
+    if (!allowed)
+        co_return;
+    const QPointer<ProductDetailCtrlImp> self = this;
+    co_await m_router.toNamed(kGroupFormRoute);
+    if (!self)
+        co_return;
+    if (fromQuestion) {
+        onTapProductGroup();
+        co_return;
+    }
+    // The open sheet's ticks stay: only the list is read again, from page 0 with no search.
+    setSearchText(QString());
+    co_await m_groupPicker.search(QString());
+}
+
+QCoro::Task<> ProductDetailCtrlImp::quickAddTopping(bool fromQuestion)
+{
+    const QPointer<ProductDetailCtrlImp> self = this;
+    co_await m_router.toNamed(kToppingFormRoute);
+    if (!self)
+        co_return;
+    if (fromQuestion) {
+        onTapTopping();
+        co_return;
+    }
+    co_await m_toppingPicker.search(QString());
+}
+
+void ProductDetailCtrlImp::onTapProcessingArea()
+{
+    [](QPointer<ProductDetailCtrlImp> self) -> QCoro::Task<> {
+        const QVariant result
+            = co_await ProductProcessingAreaCtrlImp::openPicker(self->processingArea(), self->m_services);
+        if (self)
+            self->setProcessingAreaResult(result);
+    }(this);
+}
+
+void ProductDetailCtrlImp::openPictureMenu()
+{
+    showPickerSheet(pictureMenuPage(), QStringLiteral("label_menu"));
+}
+
+void ProductDetailCtrlImp::choosePictureSource(bool camera)
+{
+    m_ui.closeTopSheet();
+    Q_EMIT pictureFileRequested(camera);
+}
+
+QCoro::Task<> ProductDetailCtrlImp::showInventoryWarning()
+{
+    SheetRequest request;
+    request.component = inventoryWarningPage();
+    request.controller = this;
+    request.title = QStringLiteral("productDetail_inventoryFollow");
+    const QPointer<ProductDetailCtrlImp> self = this;
+    m_warningSheetShown = true;
+    co_await m_ui.showSheet(std::move(request));
+    if (!self)
+        co_return;
+    m_warningSheetShown = false;
+    // Closed without either button (a tap outside, back): tracking stays as it was.
+    if (inventoryWarningOpen())
+        dismissInventoryWarning();
+}
+
+void ProductDetailCtrlImp::closeInventoryWarningSheet()
+{
+    if (m_warningSheetShown)
+        m_ui.closeTopSheet();
 }
 
 void ProductDetailCtrlImp::resetController()

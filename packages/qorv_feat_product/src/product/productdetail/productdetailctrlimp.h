@@ -41,18 +41,40 @@ struct ModelTransfer
 class ProductDetailCtrlImp : public ProductDetailCtrl
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the product routes make their controllers")
     Q_PROPERTY(qorv::product::GroupOfProductCtrlImp *groupPicker READ groupOfProductCtrl CONSTANT)
     Q_PROPERTY(qorv::product::ToppingOfProductCtrlImp *toppingPicker READ toppingOfProductCtrl CONSTANT)
     /// The units section: main unit, conversion units and their pages.
     Q_PROPERTY(qorv::product::UnitOfProductCtrl *unitOfProduct READ unitOfProductCtrl CONSTANT)
     /// The tablet-and-desktop layout: no "Tạo thêm", the form stays after a save.
     Q_PROPERTY(bool isTabletLayout READ isTabletLayout CONSTANT)
+    /// The session's store as the page reads it: a gas business (its picture placeholder), the
+    /// deduction section (tax reduction type 1), the price decimals, and whether the form is a
+    /// page of its own on the tablet layout (its back arrow) rather than a management pane.
+    Q_PROPERTY(bool isGasBusiness READ isGasBusiness CONSTANT)
+    Q_PROPERTY(bool showDeduction READ showDeduction CONSTANT)
+    Q_PROPERTY(int priceDecimals READ priceDecimals CONSTANT)
+    Q_PROPERTY(bool isOwnPage READ isOwnPage CONSTANT)
 
 public:
     static inline const QString kKeyListRecommend = QStringLiteral("keyListRecommend");
     static inline const QString kKeyNotification = QStringLiteral("notification");
     /// Names remembered at most: a name is added only while fewer were read.
     static constexpr int kMaxRecommend = 4;
+    static inline const QString kRoute = QStringLiteral("/prod_detail");
+    /// Where a quick add creates a group or a topping group (their own forms, once they exist).
+    static inline const QString kGroupFormRoute = QStringLiteral("/library_detail");
+    static inline const QString kToppingFormRoute = QStringLiteral("/product_topping_detail");
+
+    /// The route's controller: the registered form, or a new one for `routeArgument` (a product
+    /// id to edit, or nothing) with the run's picture cache.
+    static ProductDetailCtrl *obtain(const QVariant &routeArgument, const Services &services = Services::process());
+    /// The form's sheets, in this package.
+    static QUrl groupSheetPage();
+    static QUrl toppingSheetPage();
+    static QUrl inventoryWarningPage();
+    static QUrl pictureMenuPage();
 
     /// `routeArgument`: a product id to edit; anything else opens an empty form. `appBox` keeps
     /// the remembered names and the warning's mark; `imageCache` gives a loaded product's current
@@ -70,6 +92,10 @@ public:
     [[nodiscard]] ToppingOfProductCtrlImp *toppingOfProductCtrl() { return &m_toppingPicker; }
     [[nodiscard]] UnitOfProductCtrlImp *unitOfProductCtrl() { return &m_unitOfProduct; }
     [[nodiscard]] bool isTabletLayout() const { return m_isTablet; }
+    [[nodiscard]] bool isGasBusiness() const;
+    [[nodiscard]] bool showDeduction() const;
+    [[nodiscard]] int priceDecimals() const;
+    [[nodiscard]] bool isOwnPage() const { return !enableProductGroup(); }
 
     /// Loads product `id` into the form (edit mode); without data the form stays as it was.
     QCoro::Task<bool> getProdDetail(qint64 id);
@@ -89,6 +115,9 @@ public:
     Q_INVOKABLE void cancelInventoryWarning();
     /// The warning closed any other way.
     Q_INVOKABLE void dismissInventoryWarning();
+    /// The phone's scan icon: this machine has no camera scanner, so it says to use the hand
+    /// scanner (which types into the field) or to type the code.
+    Q_INVOKABLE void scanBarcode();
     /// What the scanner typed into the barcode field; "-1" (a cancelled scan) empties it.
     Q_INVOKABLE void onBarcodeScanned(const QString &text);
     /// A picked picture (the user's file is only read). False, with the picture kept, on failure.
@@ -106,6 +135,16 @@ public:
     /// The group and topping sections' taps: open the sheet, or ask to create the first one.
     Q_INVOKABLE void onTapProductGroup();
     Q_INVOKABLE void onTapTopping();
+    /// The sheets' "+": the group (topping group) form; the sheet's list is read again when it
+    /// closes, keeping the ticks made so far.
+    Q_INVOKABLE void onTapQuickAddProductGroup();
+    Q_INVOKABLE void onTapQuickAddTopping();
+    /// The processing-area row: the picker in a sheet; its answer becomes the form's area.
+    Q_INVOKABLE void onTapProcessingArea();
+    /// The phone's picture tap: the sheet with the gallery and camera entries.
+    Q_INVOKABLE void openPictureMenu();
+    /// An entry of that sheet: the sheet closes and the page's file picker opens.
+    Q_INVOKABLE void choosePictureSource(bool camera);
 
     QCoro::Task<ProductSaveScenario::Outcome> createAndChangeProduct(bool closeAfterSave);
     QCoro::Task<ProductSaveScenario::Outcome> deleteProductNow();
@@ -128,15 +167,27 @@ Q_SIGNALS:
     void toppingSheetRequested();
     /// A product was saved or deleted while the form stays open: the lists beside it reload.
     void productsChanged();
+    /// The page is to pick a picture file (`camera`: the camera entry led here).
+    void pictureFileRequested(bool camera);
 
 private:
     void storeRecommendNames();
+    /// Opens a picker's sheet over the form; completes when it closes.
+    QCoro::Task<> showPickerSheet(QUrl sheetPage, QString title);
+    /// A quick add: the form's route, then the list again; `fromQuestion` (the empty-list
+    /// question led here) opens the sheet afterwards.
+    QCoro::Task<> quickAddGroup(bool fromQuestion);
+    QCoro::Task<> quickAddTopping(bool fromQuestion);
+    QCoro::Task<> showInventoryWarning();
+    void closeInventoryWarningSheet();
     /// The loaded product's picture becomes the form's (a copy of its own: the cache may drop
     /// its file); none when it has none or it cannot be fetched.
     QCoro::Task<> takeCurrentPicture(QString imageUrl, qint64 productId);
 
+    const Services m_services;
     Router &m_router;
     AppInfor &m_appInfor;
+    Permissions &m_permissions;
     std::shared_ptr<Box> m_appBox;
     NetworkImageCache &m_imageCache;
     const QVariant m_routeArgument;
@@ -148,6 +199,7 @@ private:
     ToppingOfProductCtrlImp m_toppingPicker;
     UnitOfProductCtrlImp m_unitOfProduct;
     bool m_busy = false; ///< a save or a delete is on its way: a second press is ignored
+    bool m_warningSheetShown = false;
 };
 
 } // namespace qorv::product

@@ -80,6 +80,24 @@ QCoro::Task<> GroupOfProductCtrlImp::loadMore()
     co_await getListProductGroup(false);
 }
 
+void GroupOfProductCtrlImp::functionSearch(const QString &text)
+{
+    m_form.setSearchText(text);
+    search(text.trimmed());
+}
+
+void GroupOfProductCtrlImp::onRefresh()
+{
+    m_form.setRefreshing(true);
+    getListProductGroup(true);
+}
+
+void GroupOfProductCtrlImp::onLoadMore()
+{
+    m_form.setLoadingMore(true);
+    loadMore();
+}
+
 void GroupOfProductCtrlImp::selectProductGroup(int row, bool on)
 {
     if (row < 0 || row >= m_listed.size())
@@ -150,6 +168,16 @@ QCoro::Task<> ToppingOfProductCtrlImp::search(QString keyword)
 {
     m_request.keyword = std::move(keyword);
     co_await getListTopping();
+}
+
+void ToppingOfProductCtrlImp::functionSearch(const QString &text)
+{
+    search(text.trimmed());
+}
+
+void ToppingOfProductCtrlImp::onRefresh()
+{
+    getListTopping();
 }
 
 void ToppingOfProductCtrlImp::chooseToppingBottomSheet(int row, bool on)

@@ -45,6 +45,10 @@ public:
     /// The sheet's search, refresh and load-more.
     QCoro::Task<> search(QString keyword);
     QCoro::Task<> loadMore();
+    /// The sheet's search field, pull-to-refresh and load-more (the paging state is the form's).
+    Q_INVOKABLE void functionSearch(const QString &text);
+    Q_INVOKABLE void onRefresh();
+    Q_INVOKABLE void onLoadMore();
     /// A row's tick.
     Q_INVOKABLE void selectProductGroup(int row, bool on);
     /// "Bỏ chọn tất cả": the working copy empties, the form's choice stays.
@@ -85,6 +89,10 @@ public:
     /// False when nothing is offered (the form then offers to create a topping group).
     QCoro::Task<bool> onTapTopping();
     QCoro::Task<> search(QString keyword);
+    /// The sheet's search field; the refresh reads the list again; the list has no pages, so
+    /// load-more reads nothing.
+    Q_INVOKABLE void functionSearch(const QString &text);
+    Q_INVOKABLE void onRefresh();
     /// A row's tick: on appends it, off removes every entry with its id.
     Q_INVOKABLE void chooseToppingBottomSheet(int row, bool on);
     Q_INVOKABLE void unSelectAll();

@@ -1,0 +1,33 @@
+# The product form with its pickers, stock warning and picture sheet.
+qt_target_qml_sources(qorv_feat_product
+    QML_FILES
+        qml/product/productdetail/ProductDetailPage.qml
+        qml/product/productdetail/ProductDetailPageM.qml
+        qml/product/productdetail/ProductDetailPageW.qml
+        qml/product/productdetail/ProductDetailAppBar.qml
+        qml/product/productdetail/ProductDetailForm.qml
+        qml/product/productdetail/ProductDetailHeader.qml
+        qml/product/productdetail/ProductMoreInfoCard.qml
+        qml/product/productdetail/ProductDetailBottomBar.qml
+        qml/product/productdetail/ProductTextField.qml
+        qml/product/productdetail/ProductPriceField.qml
+        qml/product/productdetail/ProductChip.qml
+        qml/product/productdetail/ProductChoiceSection.qml
+        qml/product/productdetail/ProductRateChips.qml
+        qml/product/productdetail/ProductPictureBox.qml
+        qml/product/productdetail/PictureFilePicker.qml
+        qml/product/productdetail/PictureMenuSheet.qml
+        qml/product/productdetail/PickerCheckRow.qml
+        qml/product/productdetail/PickerSheetBody.qml
+        qml/product/productdetail/GroupPickerSheet.qml
+        qml/product/productdetail/ToppingPickerSheet.qml
+        qml/product/productdetail/InventoryWarningSheet.qml
+    RESOURCES
+        qml/product/productdetail/icons/add.svg
+        qml/product/productdetail/icons/barcode.svg
+        qml/product/productdetail/icons/camera.svg
+        qml/product/productdetail/icons/delete.svg
+        qml/product/productdetail/icons/done_all.svg
+        qml/product/productdetail/icons/edit.svg
+        qml/product/productdetail/icons/gallery.svg
+)
