@@ -150,6 +150,11 @@ QQC2.ApplicationWindow {
         "GalleryProductUnitCreate.qml",
         "GalleryProductUnitEdit.qml",
         "GalleryProductUnitSheet.qml",
+        "GalleryProductDetailCreate.qml",
+        "GalleryProductDetailEdit.qml",
+        "GalleryGroupPicker.qml",
+        "GalleryToppingPicker.qml",
+        "GalleryInventoryWarning.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -11,12 +11,15 @@ QORVBottomSheet {
     id: root
     objectName: "groupPickerSheet"
 
+    isMiniSize: true
+    isFitContent: true
+
     readonly property ProductDetailCtrlImp form: root.controller as ProductDetailCtrlImp
     readonly property GroupOfProductCtrlImp picker: root.form ? root.form.groupPicker : null
 
     PickerSheetBody {
         objectName: "groupPicker"
-        anchors.fill: parent
+        width: parent.width
         rows: root.picker ? root.picker.rows : []
         canAdd: root.picker !== null && root.picker.canQuickAdd
         hasSearchText: root.form !== null && root.form.hasSearchText

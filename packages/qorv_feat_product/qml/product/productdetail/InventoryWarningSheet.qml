@@ -11,6 +11,7 @@ import Qorv.Product
 QORVBottomSheet {
     id: root
     objectName: "inventoryWarningSheet"
+    isMiniSize: true
     isFitContent: true
 
     readonly property ProductDetailCtrlImp form: root.controller as ProductDetailCtrlImp
@@ -18,6 +19,9 @@ QORVBottomSheet {
     ColumnLayout {
         width: parent.width
         spacing: 12
+        Item {
+            implicitHeight: 4
+        }
 
         RowLayout {
             Layout.fillWidth: true

@@ -77,8 +77,8 @@ ColumnLayout {
     QORVSmartRefresher {
         objectName: root.objectName + "_refresher"
         Layout.fillWidth: true
-        Layout.fillHeight: true
-        Layout.preferredHeight: 360
+        // As tall as its rows, from three to about eight of them; longer lists scroll.
+        Layout.preferredHeight: Math.min(400, Math.max(150, root.rows.length * 49))
         enablePullUp: true
         refreshing: root.refreshing
         loadingMore: root.loadingMore

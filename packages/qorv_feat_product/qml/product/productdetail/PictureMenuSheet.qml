@@ -9,6 +9,7 @@ import Qorv.Product
 QORVBottomSheet {
     id: root
     objectName: "pictureMenuSheet"
+    isMiniSize: true
     isFitContent: true
 
     readonly property ProductDetailCtrlImp form: root.controller as ProductDetailCtrlImp

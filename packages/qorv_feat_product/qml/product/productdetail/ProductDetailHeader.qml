@@ -134,6 +134,8 @@ ColumnLayout {
             ProductChoiceSection {
                 objectName: "productDetail_groups"
                 Layout.fillWidth: true
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
                 title: "productDetail_productGroup"
                 hint: "productDetail_selectProductGroup"
                 names: root.controller.groupNames
@@ -143,6 +145,8 @@ ColumnLayout {
             ProductChoiceSection {
                 objectName: "productDetail_toppings"
                 Layout.fillWidth: true
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
                 title: "productTopping_toppingGroup"
                 hint: "productTopping_toppingList"
                 names: root.controller.toppingNames
@@ -152,6 +156,8 @@ ColumnLayout {
             Item {
                 objectName: "productDetail_area"
                 Layout.fillWidth: true
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
                 implicitHeight: areaColumn.implicitHeight + 16
                 MouseArea {
                     objectName: "productDetail_area_tap"

@@ -11,12 +11,15 @@ QORVBottomSheet {
     id: root
     objectName: "toppingPickerSheet"
 
+    isMiniSize: true
+    isFitContent: true
+
     readonly property ProductDetailCtrlImp form: root.controller as ProductDetailCtrlImp
     readonly property ToppingOfProductCtrlImp picker: root.form ? root.form.toppingPicker : null
 
     PickerSheetBody {
         objectName: "toppingPicker"
-        anchors.fill: parent
+        width: parent.width
         rows: root.picker ? root.picker.rows : []
         canAdd: true
         onSearch: (text) => root.picker.functionSearch(text)
