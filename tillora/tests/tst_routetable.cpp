@@ -56,7 +56,7 @@ const Expected kTable[] = {
     {"/staff_detail", "Chi tiết nhân viên"},
     {"/permission_detail", "Chi tiết vai trò"},
     {"/product", "Sản phẩm"},
-    {"/prod_detail", "Chi tiết sản phẩm"},
+    {"/prod_detail", "Chi tiết sản phẩm", true},
     {"/library_detail", "Thư viện ảnh"},
     {"/product_management", "Quản lý sản phẩm"},
     {"/product_unit", "Đơn vị tính", true},

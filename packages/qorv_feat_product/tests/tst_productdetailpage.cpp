@@ -9,6 +9,7 @@
 
 #include "image/networkimagecache.h"
 #include "multipartform.h"
+#include "platform/router/router.h"
 #include "platform/uibus/uibus.h"
 #include "session/model/lastcompany.h"
 #include "session/model/lastuser.h"
@@ -17,6 +18,8 @@
 #include "pagesuite.h"
 #include "uibusreader.h"
 
+#include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -107,6 +110,7 @@ class TestProductDetailPage : public QObject
     /// The form for `argument` (a product id, or nothing) drawn at `size`.
     bool openForm(QSize size, const QVariant &argument = {})
     {
+        ui->close(); // the page of the form before goes first
         AppConfig::instance().setViewSize(size);
         ctrl.reset(new ProductDetailCtrlImp(*pictures, argument, Services::process(), s->fx->box));
         ctrl->onInit();
@@ -294,6 +298,130 @@ private Q_SLOTS:
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
         QVERIFY(ui->isShown(QStringLiteral("productDetail_groups_hint")));
         QVERIFY(ctrl->createProductRequest().groups.isEmpty());
+        noWarnings();
+    }
+
+    // GIVEN the group sheet with a tick WHEN its "+" is pressed THEN the group form's route opens;
+    // WHEN that closes THEN the list is read again from page 0 with the tick kept.
+    void theGroupQuickAddOpensTheGroupFormAndReloads_data() { addPhoneAndDesktopRows(); }
+    void theGroupQuickAddOpensTheGroupFormAndReloads()
+    {
+        QFETCH(QSize, size);
+        enter(size);
+        QVERIFY(openForm(size));
+        QVERIFY(press(QStringLiteral("productDetail_groups_tap")));
+        QVERIFY(sheetShown(QStringLiteral("groupPicker_row_2")));
+        QTest::qWait(300);
+        QVERIFY(ui->click(QStringLiteral("groupPicker_row_2_tap")));
+        const QString groupPage = ProductPickerRepository::kGroupPage;
+        const int loads = int(server.requestsTo(groupPage).size());
+        QVERIFY(press(QStringLiteral("groupPicker_add_tap")));
+        QTRY_COMPARE(Router::instance().currentRoute(), ProductDetailCtrlImp::kGroupFormRoute);
+        QCOMPARE(int(server.requestsTo(groupPage).size()), loads);
+        Router::instance().back();
+        QTRY_COMPARE(int(server.requestsTo(groupPage).size()), loads + 1);
+        QCOMPARE(server.requestsTo(groupPage).last().queryValue("page"), QStringLiteral("0"));
+        QTRY_VERIFY(ui->item(QStringLiteral("groupPicker_row_2"))->property("checked").toBool());
+        QVERIFY(ui->click(QStringLiteral("groupPicker_done")));
+        QTRY_COMPARE(ctrl->groupNames(), QStringList{QStringLiteral("Sinh tố - Nước ép")});
+        noWarnings();
+    }
+
+    // GIVEN a saved product on a phone WHEN the app bar's back is pressed THEN "Thoát không lưu?"
+    // asks first, and "Từ chối" stays; GIVEN a new product THEN back asks nothing.
+    void aPhoneAsksBeforeLeavingASavedProduct()
+    {
+        enter(kPhone);
+        const qint64 id = seedProduct(QStringLiteral("Trà gừng mật ong"));
+        QVERIFY(id != 0);
+        QVERIFY(openForm(kPhone, QVariant::fromValue<qlonglong>(id)));
+        QVERIFY(ui->click(QStringLiteral("productDetail_appBar_back")));
+        QTRY_COMPARE(UiBus::instance().openDialogCount(), 1);
+        const DialogRequest *asked = UiBus::instance().topDialog();
+        QCOMPARE(asked->title, QStringLiteral("productDetail_exitWithoutSave"));
+        QCOMPARE(asked->message, QStringLiteral("productDetail_exitQuestion"));
+        QCOMPARE(asked->buttons.size(), 2);
+        QCOMPARE(asked->buttons.at(0).label, QStringLiteral("label_refuse"));
+        QCOMPARE(asked->buttons.at(1).label, QStringLiteral("label_confirm"));
+        QVERIFY(pressDialogButton(QStringLiteral("cancel")));
+        QTRY_COMPARE(UiBus::instance().openDialogCount(), 0);
+        QVERIFY(ui->isShown(QStringLiteral("productDetail_save")));
+
+        QVERIFY(openForm(kPhone));
+        QVERIFY(ui->click(QStringLiteral("productDetail_appBar_back")));
+        QTest::qWait(20);
+        QCOMPARE(UiBus::instance().openDialogCount(), 0);
+        noWarnings();
+    }
+
+    // GIVEN remembered names WHEN a chip is tapped THEN its name fills the name field; WHEN its
+    // cross is tapped THEN the chip goes.
+    void rememberedNamesFillTheName()
+    {
+        s->fx->box->put(ProductDetailCtrlImp::kKeyListRecommend,
+            QStringList{QStringLiteral("Trà đào cam sả"), QStringLiteral(" Cà phê muối ")});
+        enter(kPhone);
+        QVERIFY(openForm(kPhone));
+        QVERIFY(ui->isShown(QStringLiteral("productDetail_suggestions")));
+        QCOMPARE(textOf(QStringLiteral("productDetail_suggestion_1_text")), QStringLiteral("Cà phê muối"));
+        QVERIFY(press(QStringLiteral("productDetail_suggestion_1_tap")));
+        QTRY_COMPARE(ui->fieldText(QStringLiteral("productDetail_name")), QStringLiteral("Cà phê muối"));
+        QVERIFY(press(QStringLiteral("productDetail_suggestion_0_remove")));
+        QTRY_COMPARE(ctrl->recommendNames(), QStringList{QStringLiteral(" Cà phê muối ")});
+        QCOMPARE(textOf(QStringLiteral("productDetail_suggestion_0_text")), QStringLiteral("Cà phê muối"));
+        noWarnings();
+    }
+
+    // GIVEN a phone WHEN the picture is tapped THEN "Thao tác" offers the gallery and the camera,
+    // and either closes the sheet for the picture picker; GIVEN a desktop THEN the tap goes to the
+    // picker at once.
+    void thePictureTapOffersItsSources_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("camera");
+        QTest::newRow("gallery") << QStringLiteral("pictureMenu_gallery_tap") << false;
+        QTest::newRow("camera") << QStringLiteral("pictureMenu_camera_tap") << true;
+    }
+    void thePictureTapOffersItsSources()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, camera);
+        enter(kPhone);
+        QVERIFY(openForm(kPhone));
+        QSignalSpy asked(ctrl.get(), &ProductDetailCtrlImp::pictureFileRequested);
+        QVERIFY(press(QStringLiteral("productDetail_picture_tap")));
+        QVERIFY(sheetShown(entry));
+        QCOMPARE(lastShown(QStringLiteral("sheet"))->text, QStringLiteral("label_menu"));
+        QVERIFY(ui->isShown(QStringLiteral("pictureMenu_gallery")));
+        QVERIFY(ui->isShown(QStringLiteral("pictureMenu_camera")));
+        QTest::qWait(300);
+        QVERIFY(ui->click(entry));
+        QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().first().toBool(), camera);
+        // The page's picture picker is up; the test closes it, as the user would.
+        QQuickItem *picker = ui->item(QStringLiteral("pictureFilePicker"));
+        QVERIFY(picker);
+        QTRY_VERIFY(picker->property("opened").toBool());
+        QMetaObject::invokeMethod(picker, "close");
+        QTRY_VERIFY(!picker->property("opened").toBool());
+        noWarnings();
+    }
+
+    // GIVEN a picked picture WHEN the form takes it THEN the box shows it in place of the icon.
+    void aPickedPictureShowsInTheBox()
+    {
+        enter(kDesktop);
+        QVERIFY(openForm(kDesktop));
+        QVERIFY(ui->isShown(QStringLiteral("productDetail_picture_placeholder")));
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        const QString file = scratch->filePath(QStringLiteral("tra.png"));
+        QVERIFY(picture.save(file));
+        QVERIFY(ctrl->setFileFromFilePicker(file));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("productDetail_picture_image")));
+        QVERIFY(!ui->isShown(QStringLiteral("productDetail_picture_placeholder")));
+        QTRY_COMPARE(ui->item(QStringLiteral("productDetail_picture_image"))->property("status").toInt(), 1);
         noWarnings();
     }
 

@@ -8,11 +8,21 @@ Item {
     id: root
     objectName: "pictureFilePicker"
     signal picked(string path)
+    // The dialog is up.
+    readonly property bool opened: loader.item !== null && loader.item.visible
 
     function open(): void {
         loader.active = true
         loader.item.open()
     }
+    function close(): void {
+        if (loader.item)
+            loader.item.close()
+        loader.active = false
+    }
+
+    // The dialog never outlives the page.
+    Component.onDestruction: root.close()
 
     Loader {
         id: loader

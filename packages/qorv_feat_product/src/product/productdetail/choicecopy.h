@@ -53,6 +53,14 @@ public:
         m_chosen.erase(
             std::remove_if(m_chosen.begin(), m_chosen.end(), [&id](const T &p) { return p.id == id; }), m_chosen.end());
     }
+    /// A chip of the form removes the chosen item at its place; false when there is none.
+    bool removeChosenAt(int index)
+    {
+        if (index < 0 || index >= m_chosen.size())
+            return false;
+        m_chosen.removeAt(index);
+        return true;
+    }
     void clear()
     {
         m_chosen.clear();

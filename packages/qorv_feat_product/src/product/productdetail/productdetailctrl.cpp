@@ -161,22 +161,14 @@ void ProductDetailCtrl::removeTopping(qint64 id)
 
 void ProductDetailCtrl::removeGroupAt(int index)
 {
-    QList<ProductGroups> chosen = m_groups.chosen();
-    if (index < 0 || index >= chosen.size())
-        return;
-    chosen.removeAt(index);
-    m_groups.setChosen(chosen);
-    Q_EMIT choicesChanged();
+    if (m_groups.removeChosenAt(index))
+        Q_EMIT choicesChanged();
 }
 
 void ProductDetailCtrl::removeToppingAt(int index)
 {
-    QList<ToppingOfProductResponseList> chosen = m_toppings.chosen();
-    if (index < 0 || index >= chosen.size())
-        return;
-    chosen.removeAt(index);
-    m_toppings.setChosen(chosen);
-    Q_EMIT choicesChanged();
+    if (m_toppings.removeChosenAt(index))
+        Q_EMIT choicesChanged();
 }
 
 void ProductDetailCtrl::setCreate(bool on)
