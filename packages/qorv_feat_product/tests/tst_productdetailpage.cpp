@@ -201,6 +201,39 @@ private Q_SLOTS:
         noWarnings();
     }
 
+    // GIVEN a saved product WHEN the app bar's delete is pressed and confirmed THEN its delete is
+    // sent; a phone leaves the form, a desktop empties it into a new product's form.
+    void theDeleteActionDeletesTheProduct_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::newRow("phone") << kPhone << false;
+        QTest::newRow("desktop") << kDesktop << true;
+    }
+    void theDeleteActionDeletesTheProduct()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, staysOpen);
+        enter(size);
+        const qint64 id = seedProduct(QStringLiteral("Sữa chua nếp cẩm"));
+        QVERIFY(id != 0);
+        QVERIFY(openForm(size, QVariant::fromValue<qlonglong>(id)));
+        const QString deletePath = QStringLiteral("/api/client/page/product/delete/%1").arg(id);
+        QVERIFY(press(QStringLiteral("productDetail_delete_tap")));
+        QTRY_COMPARE(UiBus::instance().openDialogCount(), 1);
+        QCOMPARE(UiBus::instance().topDialog()->message, QStringLiteral("product_messageDeleteProduct"));
+        QVERIFY(server.requestsTo(deletePath).isEmpty());
+        QVERIFY(pressDialogButton(QStringLiteral("confirm")));
+        QTRY_COMPARE(server.requestsTo(deletePath).size(), 1);
+        if (staysOpen) {
+            QTRY_VERIFY(ctrl->isCreate());
+            QTRY_COMPARE(textOf(QStringLiteral("productDetail_appBar_title")), QStringLiteral("Tạo sản phẩm"));
+            QVERIFY(!ui->isShown(QStringLiteral("productDetail_delete")));
+            QCOMPARE(ui->fieldText(QStringLiteral("productDetail_name")), QString());
+        }
+        noWarnings();
+    }
+
     // GIVEN a store WHEN the form shows THEN the deduction section is there only when the store's
     // tax reduction type is 1.
     void deductionOnlyWhereTaxIsReduced_data()
