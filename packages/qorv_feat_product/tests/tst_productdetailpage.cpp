@@ -13,7 +13,6 @@
 #include "platform/uibus/uibus.h"
 #include "session/model/lastcompany.h"
 #include "session/model/lastuser.h"
-#include "utils/tapguard.h"
 
 #include "pagesuite.h"
 #include "uibusreader.h"
@@ -51,23 +50,17 @@ class TestProductDetailPage : public QObject
     std::unique_ptr<NetworkImageCache> pictures;
     ClosingPtr<ProductDetailCtrlImp> ctrl;
 
-    void noWarnings() { QVERIFY2(ui->warnings.isEmpty(), qPrintable(ui->warnings.join(QLatin1Char('\n')))); }
-    [[nodiscard]] QString textOf(const QString &name) const
-    {
-        QQuickItem *i = ui->item(name);
-        return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
-    }
     /// Whether the labelled field `name` shows its required star.
     [[nodiscard]] bool starred(const QString &name) const
     {
         QQuickItem *star = PageHarness::inside(ui->item(name), QStringLiteral("inputLabelStar"));
         return star && star->isVisible();
     }
+    /// A tap on `name`, scrolled into view first.
     bool press(const QString &name)
     {
-        TapGuard::shared().reset();
         reveal(name);
-        return ui->click(name);
+        return ui->tap(name);
     }
     /// Scrolls the form so that `name` is in view (the sheets' items are always in view).
     void reveal(const QString &name)
@@ -174,13 +167,13 @@ private Q_SLOTS:
         QFETCH(bool, addMore);
         enter(size);
         QVERIFY(openForm(size));
-        QCOMPARE(textOf(QStringLiteral("productDetail_appBar_title")), QStringLiteral("Tạo sản phẩm"));
+        QCOMPARE(ui->text(QStringLiteral("productDetail_appBar_title")), QStringLiteral("Tạo sản phẩm"));
         QVERIFY(!ui->isShown(QStringLiteral("productDetail_delete")));
         QVERIFY(ui->isShown(QStringLiteral("productDetail_save")));
         QCOMPARE(ui->isShown(QStringLiteral("productDetail_addMore")), addMore);
         // No name remembered yet: no suggestion strip.
         QVERIFY(!ui->isShown(QStringLiteral("productDetail_suggestions")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a saved product WHEN it is opened THEN the title is "Chi tiết sản phẩm", the delete
@@ -193,12 +186,12 @@ private Q_SLOTS:
         const qint64 id = seedProduct(QStringLiteral("Bạc xỉu đá"));
         QVERIFY(id != 0);
         QVERIFY(openForm(size, QVariant::fromValue<qlonglong>(id)));
-        QCOMPARE(textOf(QStringLiteral("productDetail_appBar_title")), QStringLiteral("Chi tiết sản phẩm"));
+        QCOMPARE(ui->text(QStringLiteral("productDetail_appBar_title")), QStringLiteral("Chi tiết sản phẩm"));
         QVERIFY(ui->isShown(QStringLiteral("productDetail_delete")));
         QVERIFY(ui->isShown(QStringLiteral("productDetail_save")));
         QVERIFY(!ui->isShown(QStringLiteral("productDetail_addMore")));
         QCOMPARE(ui->fieldText(QStringLiteral("productDetail_name")), QStringLiteral("Bạc xỉu đá"));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a saved product WHEN the app bar's delete is pressed and confirmed THEN its delete is
@@ -227,11 +220,11 @@ private Q_SLOTS:
         QTRY_COMPARE(server.requestsTo(deletePath).size(), 1);
         if (staysOpen) {
             QTRY_VERIFY(ctrl->isCreate());
-            QTRY_COMPARE(textOf(QStringLiteral("productDetail_appBar_title")), QStringLiteral("Tạo sản phẩm"));
+            QTRY_COMPARE(ui->text(QStringLiteral("productDetail_appBar_title")), QStringLiteral("Tạo sản phẩm"));
             QVERIFY(!ui->isShown(QStringLiteral("productDetail_delete")));
             QCOMPARE(ui->fieldText(QStringLiteral("productDetail_name")), QString());
         }
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a store WHEN the form shows THEN the deduction section is there only when the store's
@@ -263,7 +256,7 @@ private Q_SLOTS:
             QVERIFY(press(QStringLiteral("productDetail_deductionChips_1_tap")));
             QTRY_COMPARE(ctrl->discountVatRate(), std::optional<int>(2));
         }
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN the group sheet WHEN five groups are ticked and "Xong" pressed THEN the section reads
@@ -275,9 +268,9 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         enter(size);
         QVERIFY(openForm(size));
-        QCOMPARE(textOf(QStringLiteral("productDetail_groups_title")), QStringLiteral("Nhóm sản phẩm "));
+        QCOMPARE(ui->text(QStringLiteral("productDetail_groups_title")), QStringLiteral("Nhóm sản phẩm "));
         QVERIFY(ui->isShown(QStringLiteral("productDetail_groups_hint")));
-        QCOMPARE(textOf(QStringLiteral("productDetail_groups_hint")), QStringLiteral("Chọn nhóm sản phẩm"));
+        QCOMPARE(ui->text(QStringLiteral("productDetail_groups_hint")), QStringLiteral("Chọn nhóm sản phẩm"));
 
         QVERIFY(press(QStringLiteral("productDetail_groups_tap")));
         QVERIFY(sheetShown(QStringLiteral("groupPicker_row_4")));
@@ -291,25 +284,25 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("groupPicker_done")));
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
 
-        QCOMPARE(textOf(QStringLiteral("productDetail_groups_title")), QStringLiteral("Nhóm sản phẩm (5) "));
+        QCOMPARE(ui->text(QStringLiteral("productDetail_groups_title")), QStringLiteral("Nhóm sản phẩm (5) "));
         QVERIFY(!ui->isShown(QStringLiteral("productDetail_groups_hint")));
         // The strip scrolls sideways: a phone draws the chips that fit.
         QCOMPARE(ui->item(QStringLiteral("productDetail_groups_chips"))->property("count").toInt(), 5);
         QVERIFY(ui->isShown(QStringLiteral("productDetail_groups_chip_0")));
-        QCOMPARE(textOf(QStringLiteral("productDetail_groups_chip_0_text")), QStringLiteral("Cà phê"));
+        QCOMPARE(ui->text(QStringLiteral("productDetail_groups_chip_0_text")), QStringLiteral("Cà phê"));
         QCOMPARE(ctrl->createProductRequest().groups, (QList<qint64>{1, 2, 3, 4, 5}));
 
         for (int left = 5; left > 1; --left) {
             QVERIFY(press(QStringLiteral("productDetail_groups_chip_0_tap")));
-            QTRY_COMPARE(textOf(QStringLiteral("productDetail_groups_title")),
+            QTRY_COMPARE(ui->text(QStringLiteral("productDetail_groups_title")),
                 QStringLiteral("Nhóm sản phẩm (%1) ").arg(left - 1));
         }
-        QCOMPARE(textOf(QStringLiteral("productDetail_groups_chip_0_text")), QStringLiteral("Đồ ăn nhẹ"));
+        QCOMPARE(ui->text(QStringLiteral("productDetail_groups_chip_0_text")), QStringLiteral("Đồ ăn nhẹ"));
         QVERIFY(press(QStringLiteral("productDetail_groups_chip_0_tap")));
         QTRY_VERIFY(ui->isShown(QStringLiteral("productDetail_groups_hint")));
-        QCOMPARE(textOf(QStringLiteral("productDetail_groups_title")), QStringLiteral("Nhóm sản phẩm "));
+        QCOMPARE(ui->text(QStringLiteral("productDetail_groups_title")), QStringLiteral("Nhóm sản phẩm "));
         QVERIFY(ctrl->createProductRequest().groups.isEmpty());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN ticks in the group sheet WHEN it is closed without "Xong" THEN the form keeps its
@@ -331,7 +324,7 @@ private Q_SLOTS:
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
         QVERIFY(ui->isShown(QStringLiteral("productDetail_groups_hint")));
         QVERIFY(ctrl->createProductRequest().groups.isEmpty());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN the group sheet with a tick WHEN its "+" is pressed THEN the group form's route opens;
@@ -357,7 +350,7 @@ private Q_SLOTS:
         QTRY_VERIFY(ui->item(QStringLiteral("groupPicker_row_2"))->property("checked").toBool());
         QVERIFY(ui->click(QStringLiteral("groupPicker_done")));
         QTRY_COMPARE(ctrl->groupNames(), QStringList{QStringLiteral("Sinh tố - Nước ép")});
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a saved product on a phone WHEN the app bar's back is pressed THEN "Thoát không lưu?"
@@ -384,7 +377,7 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("productDetail_appBar_back")));
         QTest::qWait(20);
         QCOMPARE(UiBus::instance().openDialogCount(), 0);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN remembered names WHEN a chip is tapped THEN its name fills the name field; WHEN its
@@ -396,13 +389,13 @@ private Q_SLOTS:
         enter(kPhone);
         QVERIFY(openForm(kPhone));
         QVERIFY(ui->isShown(QStringLiteral("productDetail_suggestions")));
-        QCOMPARE(textOf(QStringLiteral("productDetail_suggestion_1_text")), QStringLiteral("Cà phê muối"));
+        QCOMPARE(ui->text(QStringLiteral("productDetail_suggestion_1_text")), QStringLiteral("Cà phê muối"));
         QVERIFY(press(QStringLiteral("productDetail_suggestion_1_tap")));
         QTRY_COMPARE(ui->fieldText(QStringLiteral("productDetail_name")), QStringLiteral("Cà phê muối"));
         QVERIFY(press(QStringLiteral("productDetail_suggestion_0_remove")));
         QTRY_COMPARE(ctrl->recommendNames(), QStringList{QStringLiteral(" Cà phê muối ")});
-        QCOMPARE(textOf(QStringLiteral("productDetail_suggestion_0_text")), QStringLiteral("Cà phê muối"));
-        noWarnings();
+        QCOMPARE(ui->text(QStringLiteral("productDetail_suggestion_0_text")), QStringLiteral("Cà phê muối"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a phone WHEN the picture is tapped THEN "Thao tác" offers the gallery and the camera,
@@ -438,7 +431,7 @@ private Q_SLOTS:
         QTRY_VERIFY(picker->property("opened").toBool());
         QMetaObject::invokeMethod(picker, "close");
         QTRY_VERIFY(!picker->property("opened").toBool());
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a picked picture WHEN the form takes it THEN the box shows it in place of the icon.
@@ -455,7 +448,7 @@ private Q_SLOTS:
         QTRY_VERIFY(ui->isShown(QStringLiteral("productDetail_picture_image")));
         QVERIFY(!ui->isShown(QStringLiteral("productDetail_picture_placeholder")));
         QTRY_COMPARE(ui->item(QStringLiteral("productDetail_picture_image"))->property("status").toInt(), 1);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN stock tracking off THEN the count field is hidden and the purchase price is not
@@ -494,7 +487,7 @@ private Q_SLOTS:
         QCOMPARE(starred(QStringLiteral("productDetail_inPrice")), tracking);
         if (tracking)
             QVERIFY(starred(QStringLiteral("productDetail_inventoryCount")));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN a product's area WHEN the area sheet is closed without "Xong" THEN the area stays;
@@ -509,7 +502,7 @@ private Q_SLOTS:
         kitchen.id = 1;
         kitchen.name = QStringLiteral("Bếp");
         ctrl->setProcessingArea(kitchen);
-        QTRY_COMPARE(textOf(QStringLiteral("productDetail_areaName")), QStringLiteral("Bếp"));
+        QTRY_COMPARE(ui->text(QStringLiteral("productDetail_areaName")), QStringLiteral("Bếp"));
 
         QVERIFY(press(QStringLiteral("productDetail_area_tap")));
         QVERIFY(sheetShown(QStringLiteral("productProcessingAreaRow_0")));
@@ -517,7 +510,7 @@ private Q_SLOTS:
         UiBus::instance().closeTopSheet();
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
         QTest::qWait(20);
-        QCOMPARE(textOf(QStringLiteral("productDetail_areaName")), QStringLiteral("Bếp"));
+        QCOMPARE(ui->text(QStringLiteral("productDetail_areaName")), QStringLiteral("Bếp"));
         QCOMPARE(ctrl->createProductRequest().processingArea, std::optional<qint64>(1));
 
         QVERIFY(press(QStringLiteral("productDetail_area_tap")));
@@ -528,9 +521,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!ui->item(QStringLiteral("productProcessingAreaRow_0"))->property("selected").toBool());
         QVERIFY(ui->click(QStringLiteral("productProcessingAreaPage_done")));
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
-        QTRY_COMPARE(textOf(QStringLiteral("productDetail_areaName")), QStringLiteral("Chọn khu vực chế biến"));
+        QTRY_COMPARE(ui->text(QStringLiteral("productDetail_areaName")), QStringLiteral("Chọn khu vực chế biến"));
         QVERIFY(!ctrl->createProductRequest().processingArea);
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
     // GIVEN an empty form WHEN "Lưu" is pressed THEN the name and the sale price say why and
@@ -585,7 +578,7 @@ private Q_SLOTS:
         QVERIFY(std::any_of(page->data.begin(), page->data.end(), [](const auto &p) {
             return p->productName == QStringLiteral("Cold brew cam sả") && p->salePrice == 45000;
         }));
-        noWarnings();
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
 
