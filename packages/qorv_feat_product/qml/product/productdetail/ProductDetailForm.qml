@@ -41,9 +41,10 @@ Flickable {
             id: moreInfo
             Layout.fillWidth: true
             controller: root.controller
+            // The description's "done" saves without leaving, in either mode.
             onSubmitted: {
                 if (root.validate())
-                    root.controller.isCreate ? root.controller.addMore() : root.controller.saveEdit()
+                    root.controller.addMore()
             }
         }
         // The units card (main unit and conversion units) goes here, last, once it is built.

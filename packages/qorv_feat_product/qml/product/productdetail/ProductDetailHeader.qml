@@ -90,6 +90,8 @@ ColumnLayout {
                 objectName: "productDetail_suggestions"
                 visible: root.controller.recommendNames.length > 0
                 Layout.fillWidth: true
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
                 Layout.preferredHeight: 30
                 orientation: ListView.Horizontal
                 spacing: 6

@@ -126,7 +126,7 @@ public:
     /// The create-mode "Lưu": leaves on a phone; on the tablet layout leaves only when the form
     /// is not a pane of the management page.
     Q_INVOKABLE void saveNew();
-    /// The phone's "Tạo thêm": saves and stays on an empty form.
+    /// The phone's "Tạo thêm" (and the description's "done"): saves and stays on an empty form.
     Q_INVOKABLE void addMore();
     /// The edit-mode "Lưu": leaves on a phone, stays on the tablet layout.
     Q_INVOKABLE void saveEdit();
