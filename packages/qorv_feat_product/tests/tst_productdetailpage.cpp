@@ -339,7 +339,7 @@ private Q_SLOTS:
         QVERIFY(sheetShown(QStringLiteral("groupPicker_row_2")));
         QTest::qWait(300);
         QVERIFY(ui->click(QStringLiteral("groupPicker_row_2_tap")));
-        const QString groupPage = ProductPickerRepository::kGroupPage;
+        const QString groupPage = ProductGroupRepository::kPage;
         const int loads = int(server.requestsTo(groupPage).size());
         QVERIFY(press(QStringLiteral("groupPicker_add_tap")));
         QTRY_COMPARE(Router::instance().currentRoute(), ProductDetailCtrlImp::kGroupFormRoute);
