@@ -527,7 +527,8 @@ private Q_SLOTS:
     }
 
     // GIVEN an empty form WHEN "Lưu" is pressed THEN the name and the sale price say why and
-    // nothing is sent; WHEN a name, a code, a sale price and the main unit are given THEN the
+    // nothing is sent; WHEN a name, a code, a sale price and the main unit (from the units card)
+    // are given THEN the
     // create reaches the stand-in and the selling screen's product list shows the product.
     void aProductCreatedOnThePageIsSold_data() { addPhoneAndDesktopRows(); }
     void aProductCreatedOnThePageIsSold()
@@ -550,8 +551,13 @@ private Q_SLOTS:
         reveal(QStringLiteral("productDetail_outPrice"));
         QVERIFY(ui->type(QStringLiteral("productDetail_outPrice"), QStringLiteral("45000")));
         QTRY_COMPARE(ui->fieldText(QStringLiteral("productDetail_outPrice")), QStringLiteral("45,000"));
-        // The main unit's card comes with the units; its pick lands here.
-        ctrl->setMainUnit(1, QStringLiteral("Ly"));
+        // The main unit, from the units card at the form's end.
+        QVERIFY(press(QStringLiteral("productUnitsCard_mainUnit")));
+        QVERIFY(sheetShown(QStringLiteral("unitChoiceRow_0")));
+        QTest::qWait(300);
+        QVERIFY(ui->click(QStringLiteral("unitChoiceRow_0_tap")));
+        QVERIFY(press(QStringLiteral("unitChoiceSheet_done")));
+        QTRY_COMPARE(ctrl->unitText(), QStringLiteral("Ly"));
         QCOMPARE(ctrl->name(), QStringLiteral("Cold brew cam sả"));
 
         QVERIFY(press(QStringLiteral("productDetail_save")));

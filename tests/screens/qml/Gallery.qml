@@ -143,6 +143,11 @@ QQC2.ApplicationWindow {
         "GalleryProcessingAreaPicker.qml",
         "GalleryProductProcessingArea.qml",
         "GalleryUnitDetail.qml",
+        "GalleryProductDetailCreate.qml",
+        "GalleryProductDetailEdit.qml",
+        "GalleryGroupPicker.qml",
+        "GalleryToppingPicker.qml",
+        "GalleryInventoryWarning.qml",
         "GalleryProductUnitsCard.qml",
         "GalleryProductUnitsCardEmpty.qml",
         "GalleryUnitChoice.qml",
@@ -150,11 +155,6 @@ QQC2.ApplicationWindow {
         "GalleryProductUnitCreate.qml",
         "GalleryProductUnitEdit.qml",
         "GalleryProductUnitSheet.qml",
-        "GalleryProductDetailCreate.qml",
-        "GalleryProductDetailEdit.qml",
-        "GalleryGroupPicker.qml",
-        "GalleryToppingPicker.qml",
-        "GalleryInventoryWarning.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -5,7 +5,7 @@ import Qorv.Core
 import Qorv.Shared
 import Qorv.Product
 
-// The form's scrolling body: the head, the more-information card and the units card, with 8 at
+// The form's scrolling body: the head, the more-information card and the units card (last), with 8 at
 // each side and room at the end so the save bar hides nothing. Its checks run only when saving.
 Flickable {
     id: root
@@ -47,10 +47,10 @@ Flickable {
                     root.controller.addMore()
             }
         }
-        // The units card (main unit and conversion units) goes here, last, once it is built.
-        Item {
-            objectName: "productDetail_unitsSlot"
+        ProductUnitsCard {
+            objectName: "productDetail_units"
             Layout.fillWidth: true
+            ctrl: root.controller.unitOfProduct
         }
     }
 }
