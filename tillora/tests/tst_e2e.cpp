@@ -142,6 +142,9 @@ class TestEndToEnd : public QObject
             if (bottom > p->height()) {
                 const qreal maxY = qMax<qreal>(0, p->property("contentHeight").toReal() - p->height());
                 p->setProperty("contentY", qMin(maxY, p->property("contentY").toReal() + bottom - p->height()));
+            } else if (y < 0) {
+                // Scrolled past it: back up to it.
+                p->setProperty("contentY", qMax<qreal>(0, p->property("contentY").toReal() + y));
             }
         }
     }
@@ -419,6 +422,74 @@ class TestEndToEnd : public QObject
         TapGuard::shared().reset();
         const int sheets = UiBus::instance().openSheetCount();
         return click(entry) && QTest::qWaitFor([&] { return UiBus::instance().openSheetCount() < sheets; }, 5000);
+    }
+
+    /// Logs `user` in from wherever the road before left the application (logging the last user
+    /// out), into the store `company` when the account has more than one; true once the home
+    /// screen shows with no sheet open.
+    bool logIn(const QString &user, const QString &password, qint64 company)
+    {
+        auto &bus = UiBus::instance();
+        while (bus.openSheetCount() > 0)
+            bus.closeTopSheet();
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+        if (route() != QLatin1String("/login")) {
+            ConfigAccount::funcLogout();
+            if (!QTest::qWaitFor([&] { return bus.topDialog() != nullptr; }, 5000))
+                return false;
+            bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
+        }
+        if (!QTest::qWaitFor([&] { return item(QStringLiteral("loginButton")) != nullptr; }, 10000))
+            return false;
+        while (bus.topDialog())
+            bus.dismissTopDialog();
+        forgetTheRememberedUser();
+        if (!clearField(QStringLiteral("loginUserName")) || !clearField(QStringLiteral("loginPassword"))
+            || !type(QStringLiteral("loginUserName"), user) || !type(QStringLiteral("loginPassword"), password)
+            || !click(QStringLiteral("loginButton")))
+            return false;
+        if (!QTest::qWaitFor(
+                [&] {
+                    return route() == QLatin1String("/page_builder") || item(QStringLiteral("selectCompanyContinue"));
+                },
+                10000))
+            return false;
+        if (route() != QLatin1String("/page_builder")) {
+            auto *choice = Registry::instance().find<SelectCompanyCtrl>();
+            if (!choice)
+                return false;
+            choice->selectCompany(company);
+            if (!click(QStringLiteral("selectCompanyContinue")))
+                return false;
+        }
+        if (!QTest::qWaitFor([] { return route() == QLatin1String("/page_builder"); }, 10000)
+            || !QTest::qWaitFor([&] { return AppBox::comId() == std::optional<qint64>(company); }, 10000))
+            return false;
+        QTest::qWait(300); // what the home opens on entering (the device name, a notice) has opened
+        while (bus.openSheetCount() > 0)
+            bus.closeTopSheet();
+        return true;
+    }
+
+    /// In the unit choice sheet that is opening: ticks the unit `name` and presses "Xong"; true
+    /// once the sheet is gone.
+    bool chooseUnitInSheet(const QString &name)
+    {
+        if (!QTest::qWaitFor([&] { return item(QStringLiteral("unitChoiceRow_0")) != nullptr; }, 5000)
+            || !settles(item(QStringLiteral("unitChoiceSheet_done"))))
+            return false;
+        int row = -1;
+        for (int r = 0; row < 0 && item(QStringLiteral("unitChoiceRow_%1").arg(r)); ++r) {
+            QQuickItem *text = item(QStringLiteral("unitChoiceRow_%1_name").arg(r));
+            if (text && text->property("text").toString() == name)
+                row = r;
+        }
+        TapGuard::shared().reset();
+        if (row < 0 || !click(QStringLiteral("unitChoiceRow_%1_tap").arg(row)))
+            return false;
+        TapGuard::shared().reset();
+        return click(QStringLiteral("unitChoiceSheet_done"))
+            && QTest::qWaitFor([this] { return item(QStringLiteral("unitChoiceSheet")) == nullptr; }, 5000);
     }
 
 private Q_SLOTS:
@@ -2689,6 +2760,173 @@ private Q_SLOTS:
                 OrderTexts::KitchenProgress::Processed);
         }
         Router::instance().backUntil(QStringLiteral("/page_builder"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+    // The owner creates a product of two units with a topping through the product form: its
+    // main unit "Ly" chosen from the store's units, a conversion unit "Chai" of 3 Ly whose price
+    // the form suggests (3 × 25,000), and the topping "Trân châu đen" ticked in the topping
+    // picker. A cashier then sells it by the bottle with that topping; the stored bill carries
+    // the line in that unit with its topping.
+    void ownerCreatesAProductThatACashierSellsInItsOtherUnit()
+    {
+        auto &bus = UiBus::instance();
+        window->resize(1280, 800);
+        QTRY_COMPARE(window->width(), 1280);
+        QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
+
+        // The product form, where the create-order screen's add tile leads.
+        const QString create = QStringLiteral("/api/client/page/product/create1");
+        const qsizetype createsBefore = server.requestsTo(create).size();
+        Router::instance().push(QStringLiteral("/prod_detail"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/prod_detail"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("productUnitsCard_mainUnit")) && !bus.loading(), 10000);
+        QVERIFY(settles(item(QStringLiteral("productDetail_name"))));
+        QVERIFY(type(QStringLiteral("productDetail_name"), QStringLiteral("Trà sữa nhà làm")));
+        QVERIFY(type(QStringLiteral("productDetail_outPrice"), QStringLiteral("25000")));
+        const auto fieldText = [this](const QString &name) {
+            QQuickItem *field = findItem(item(name), QStringLiteral("inputTextField"));
+            return field ? field->property("text").toString() : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(fieldText(QStringLiteral("productDetail_outPrice")), QStringLiteral("25,000"), 5000);
+
+        // The main unit, from the store's units.
+        QVERIFY(click(QStringLiteral("productUnitsCard_mainUnit")));
+        QVERIFY(chooseUnitInSheet(QStringLiteral("Ly")));
+        QTRY_COMPARE_WITH_TIMEOUT(fieldText(QStringLiteral("productUnitsCard_mainUnit")), QStringLiteral("Ly"), 5000);
+
+        // A conversion unit: Chai, 3 Ly, its price suggested from the main unit's.
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("productUnitsCard_add")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("productUnit_done")), 10000);
+        QVERIFY(settles(item(QStringLiteral("productUnit_done"))));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("productUnit_name")));
+        QVERIFY(chooseUnitInSheet(QStringLiteral("Chai")));
+        QTRY_COMPARE_WITH_TIMEOUT(fieldText(QStringLiteral("productUnit_name")), QStringLiteral("Chai"), 5000);
+        QVERIFY(type(QStringLiteral("productUnit_rate"), QStringLiteral("3")));
+        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("productUnit_description"))->property("text").toString(),
+            QStringLiteral("1 Chai = 3 Ly "), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(fieldText(QStringLiteral("productUnit_salePrice")), QStringLiteral("75,000"), 5000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("productUnit_done")));
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("productUnit_done")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("productUnitsCard_row_0_name")), 5000);
+        QCOMPARE(
+            item(QStringLiteral("productUnitsCard_row_0_name"))->property("text").toString(), QStringLiteral("Chai"));
+
+        // The topping, ticked in the topping picker.
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("productDetail_toppings_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("toppingPicker_done")), 10000);
+        QVERIFY(settles(item(QStringLiteral("toppingPicker_done"))));
+        // Found by the sheet's search, as the owner types it.
+        QQuickItem *toppingSearch = item(QStringLiteral("toppingPicker_search_field"));
+        QVERIFY(toppingSearch);
+        toppingSearch->forceActiveFocus();
+        for (const QChar c : QStringLiteral("trân châu đen"))
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        const auto firstToppingRow = [this] {
+            QQuickItem *name = item(QStringLiteral("toppingPicker_row_0_name"));
+            return name ? name->property("text").toString() : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(firstToppingRow(), QStringLiteral("Trân châu đen"), 10000);
+        QVERIFY(!item(QStringLiteral("toppingPicker_row_1")));
+        const int pearls = 0;
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("toppingPicker_row_%1_tap").arg(pearls)));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("toppingPicker_done")));
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("toppingPicker_done")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("productDetail_toppings_chip_0")), 5000);
+
+        // "Lưu": the product is stored with both units and the topping.
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("productDetail_save")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo(create).size(), createsBefore + 1, 10000);
+        // On a desktop the form stays for the next product, emptied.
+        QTRY_VERIFY_WITH_TIMEOUT(fieldText(QStringLiteral("productDetail_name")).isEmpty(), 10000);
+        QVERIFY(!item(QStringLiteral("productUnitsCard_row_0")));
+        QList<QJsonObject> units;
+        for (const QJsonObject &r : server.store().collection(QStringLiteral("product"))->records(101)) {
+            if (r.value(QStringLiteral("productName")).toString() == QStringLiteral("Trà sữa nhà làm"))
+                units << r;
+        }
+        QCOMPARE(units.size(), 2);
+        const auto unitNamed = [&units](const QString &name) {
+            for (const QJsonObject &u : units) {
+                if (u.value(QStringLiteral("unit")).toString() == name)
+                    return u;
+            }
+            return QJsonObject();
+        };
+        const QJsonObject bottle = unitNamed(QStringLiteral("Chai"));
+        QCOMPARE(unitNamed(QStringLiteral("Ly")).value(QStringLiteral("salePrice")).toDouble(), 25000.0);
+        QCOMPARE(bottle.value(QStringLiteral("salePrice")).toDouble(), 75000.0);
+        QCOMPARE(bottle.value(QStringLiteral("convertRate")).toDouble(), 3.0);
+        const qint64 bottleLine = bottle.value(QStringLiteral("id")).toInteger();
+        QVERIFY(bottleLine > 0);
+
+        // A cashier sells it by the bottle with the topping.
+        QVERIFY(logIn(QStringLiteral("thungan.giobien"), QStringLiteral("CaPhe@2025"), 101));
+        const qsizetype billsBefore = server.bills(101).size();
+        CreateOrderCtrl *sale = openCreateOrder();
+        QVERIFY(sale);
+        OrderLineListModel *grid = sale->listProductModel();
+        QQuickItem *search = item(QStringLiteral("createOrder_searchWide_input_field"));
+        QVERIFY(search);
+        search->forceActiveFocus();
+        for (const QChar c : QStringLiteral("nhà làm"))
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        const auto rowOfBottle = [&] {
+            for (int r = 1; r < grid->count(); ++r) {
+                if (grid->lineAt(r)->productProductUnitId == bottleLine)
+                    return r;
+            }
+            return -1;
+        };
+        // Both of its units are sold, each as a tile of its own.
+        const auto tilesOfIt = [&] {
+            int n = 0;
+            for (int r = 1; r < grid->count(); ++r)
+                n += grid->lineAt(r)->productName == QStringLiteral("Trà sữa nhà làm") ? 1 : 0;
+            return n;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!sale->isLoading() && tilesOfIt() == 2 && rowOfBottle() > 0, 10000);
+        const int row = rowOfBottle();
+        QVERIFY(grid->lineAt(row)->haveTopping);
+        QCOMPARE(grid->lineAt(row)->unit.value_or(QString()), QStringLiteral("Chai"));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_%1").arg(row)), 5000);
+        QVERIFY(click(QStringLiteral("createOrder_tile_%1_tap").arg(row)));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("pickTopping_topping_0_0_tap")), 10000);
+        QVERIFY(click(QStringLiteral("pickTopping_topping_0_0_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("pickTopping_topping_0_0_quantity")), 5000);
+        QVERIFY(click(QStringLiteral("pickTopping_confirm")));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), 1, 5000);
+        const auto inCart = sale->listProductOrderModel()->lineAt(0);
+        QCOMPARE(inCart->productProductUnitId, bottleLine);
+        QCOMPARE(inCart->toppings.size(), 1);
+        QCOMPARE(inCart->toppings.first().productName, QStringLiteral("Trân châu đen"));
+
+        // "Thông báo": the bill is stored with the bottle and its topping.
+        QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 5000);
+        QVERIFY(click(QStringLiteral("multiButton_main_button")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
+        if (shownPreview())
+            QVERIFY(closePreview());
+        const OrderModelMB stored = mapToOrderModelMB(*rec::fromJson<OrderModelBE>(server.bills(101).last()));
+        QCOMPARE(stored.products.size(), 1);
+        const auto &line = stored.products.first();
+        QCOMPARE(line->productProductUnitId, bottleLine);
+        QCOMPARE(line->productName, QStringLiteral("Trà sữa nhà làm"));
+        QCOMPARE(line->unit.value_or(QString()), QStringLiteral("Chai"));
+        QCOMPARE(line->quantity, 1.0);
+        QCOMPARE(line->salePrice, 75000.0);
+        QCOMPARE(line->toppings.size(), 1);
+        QCOMPARE(line->toppings.first().productProductUnitId, qint64(451));
+        QCOMPARE(line->toppings.first().productName, QStringLiteral("Trân châu đen"));
+        QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
+        QVERIFY(click(QStringLiteral("createOrder_home")));
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
