@@ -576,6 +576,30 @@ private Q_SLOTS:
         QVERIFY(choice.chosen().isEmpty());
     }
 
+    // A topping group and a topping product come from two tables and may share an id: ticking
+    // one neither ticks nor unticks the other.
+    void aToppingGroupAndAToppingProductOfOneIdAreTwoChoices()
+    {
+        ChoiceCopy<ToppingOfProductResponseList> choice;
+        ToppingOfProductResponseList group;
+        group.id = 7;
+        group.isTopping = false;
+        ToppingOfProductResponseList product;
+        product.id = 7;
+        product.isTopping = true;
+        choice.open();
+        choice.tick(group, true);
+        QVERIFY(choice.isPending(group));
+        QVERIFY(!choice.isPending(product));
+        choice.tick(product, true);
+        choice.tick(group, false);
+        QVERIFY(!choice.isPending(group));
+        QVERIFY(choice.isPending(product));
+        choice.confirm();
+        QCOMPARE(choice.chosen().size(), 1);
+        QCOMPARE(choice.chosen().first().isTopping, std::optional<bool>(true));
+    }
+
     void deleteWithoutProductSendsNothing()
     {
         open();

@@ -24,7 +24,7 @@ struct ToppingOfProductResponseList
 {
     static constexpr bool strictListElements = true;
 
-    std::optional<qint64> id; ///< the topping's product id
+    std::optional<qint64> id; ///< a topping group's id, or a topping product's (isTopping true)
     std::optional<QString> name;
     std::optional<QString> imageUrl;
     std::optional<double> salePrice;
@@ -44,6 +44,13 @@ struct ToppingOfProductResponseList
         };
     }
 };
+
+/// A topping group and a topping product are told apart by the kind as well as the id: the two
+/// come from different tables and may share an id.
+[[nodiscard]] inline bool sameChoice(const ToppingOfProductResponseList &a, const ToppingOfProductResponseList &b)
+{
+    return a.id == b.id && a.isTopping.value_or(false) == b.isTopping.value_or(false);
+}
 
 /// The query of the toppings offered to a product: the product being edited (none for a new one)
 /// and the keyword.

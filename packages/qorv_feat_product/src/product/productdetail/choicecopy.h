@@ -7,9 +7,16 @@
 
 namespace qorv::product {
 
+/// Whether two picker items are the same choice: by default the same `id`. A record whose ids
+/// come from more than one table adds its own overload next to it.
+template<class T> [[nodiscard]] bool sameChoice(const T &a, const T &b)
+{
+    return a.id == b.id;
+}
+
 /// A picker's choice edited on a working copy: opening copies the form's choice, ticking changes
 /// only the copy, confirming hands the copy back; closing any other way changes nothing. Items
-/// are matched by their `id`.
+/// are matched by `sameChoice`.
 template<class T> class ChoiceCopy
 {
 public:
@@ -20,7 +27,7 @@ public:
 
     /// The picker opens: the working copy starts as the form's choice.
     void open() { m_pending = m_chosen; }
-    /// Ticks `item` on (appended) or off (every entry with its id goes).
+    /// Ticks `item` on (appended) or off (every entry that is the same choice goes).
     void tick(const T &item, bool on)
     {
         if (on) {
@@ -28,16 +35,12 @@ public:
             return;
         }
         m_pending.erase(
-            std::remove_if(m_pending.begin(), m_pending.end(), [&item](const T &p) { return p.id == item.id; }),
+            std::remove_if(m_pending.begin(), m_pending.end(), [&item](const T &p) { return sameChoice(p, item); }),
             m_pending.end());
     }
-    [[nodiscard]] bool isPending(const std::optional<qint64> &id) const
+    [[nodiscard]] bool isPending(const T &item) const
     {
-        return std::any_of(m_pending.begin(), m_pending.end(), [&id](const T &p) { return p.id == id; });
-    }
-    [[nodiscard]] bool isChosen(const std::optional<qint64> &id) const
-    {
-        return std::any_of(m_chosen.begin(), m_chosen.end(), [&id](const T &p) { return p.id == id; });
+        return std::any_of(m_pending.begin(), m_pending.end(), [&item](const T &p) { return sameChoice(p, item); });
     }
     /// "Bỏ chọn tất cả": the working copy empties; the form's choice stays.
     void clearPending() { m_pending.clear(); }
@@ -46,12 +49,6 @@ public:
     {
         m_chosen = m_pending;
         m_pending.clear();
-    }
-    /// A chip of the form removes one chosen item.
-    void removeChosen(const std::optional<qint64> &id)
-    {
-        m_chosen.erase(
-            std::remove_if(m_chosen.begin(), m_chosen.end(), [&id](const T &p) { return p.id == id; }), m_chosen.end());
     }
     /// A chip of the form removes the chosen item at its place; false when there is none.
     bool removeChosenAt(int index)

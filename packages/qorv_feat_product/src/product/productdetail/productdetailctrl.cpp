@@ -147,18 +147,6 @@ QStringList ProductDetailCtrl::toppingNames() const
     return names;
 }
 
-void ProductDetailCtrl::removeGroup(qint64 id)
-{
-    m_groups.removeChosen(id);
-    Q_EMIT choicesChanged();
-}
-
-void ProductDetailCtrl::removeTopping(qint64 id)
-{
-    m_toppings.removeChosen(id);
-    Q_EMIT choicesChanged();
-}
-
 void ProductDetailCtrl::removeGroupAt(int index)
 {
     if (m_groups.removeChosenAt(index))

@@ -126,10 +126,8 @@ public:
     const ChoiceCopy<ToppingOfProductResponseList> &toppings() const { return m_toppings; }
     [[nodiscard]] QStringList groupNames() const;
     [[nodiscard]] QStringList toppingNames() const;
-    /// A chip of the form removes its group or topping.
-    Q_INVOKABLE void removeGroup(qint64 id);
-    Q_INVOKABLE void removeTopping(qint64 id);
-    /// The same by the chip's place in groupNames / toppingNames (an entry without an id too).
+    /// A chip of the form removes its group or topping, found by the chip's place in groupNames /
+    /// toppingNames (so an entry without an id goes too).
     Q_INVOKABLE void removeGroupAt(int index);
     Q_INVOKABLE void removeToppingAt(int index);
     /// The pickers' done buttons changed a choice.

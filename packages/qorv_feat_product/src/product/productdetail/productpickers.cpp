@@ -22,7 +22,7 @@ QVariantList GroupOfProductCtrlImp::rows() const
     QVariantList rows;
     for (const ProductGroups &g : m_listed) {
         rows.append(QVariantMap{{QStringLiteral("id"), g.id.value_or(0)}, {QStringLiteral("name"), g.name},
-            {QStringLiteral("selected"), m_form.groups().isPending(g.id)}});
+            {QStringLiteral("selected"), m_form.groups().isPending(g)}});
     }
     return rows;
 }
@@ -132,7 +132,7 @@ QVariantList ToppingOfProductCtrlImp::rows() const
     for (const ToppingOfProductResponseList &t : m_listed) {
         rows.append(
             QVariantMap{{QStringLiteral("id"), t.id.value_or(0)}, {QStringLiteral("name"), t.name.value_or(QString())},
-                {QStringLiteral("selected"), m_form.toppings().isPending(t.id)}});
+                {QStringLiteral("selected"), m_form.toppings().isPending(t)}});
     }
     return rows;
 }
