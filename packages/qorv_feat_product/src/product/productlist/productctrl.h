@@ -25,7 +25,7 @@ class ProductCtrl : public BaseSearchAppbarController
     /// salePrice, inventoryTracking, inventoryCount, conversionUnits, imageUrl, ...).
     Q_PROPERTY(qorv::RecordListModelBase *products READ productsModel CONSTANT)
     /// The chip row: "Tất cả" (no id) then every group of the store by name; each row's record
-    /// is {id, name, description, productCount, isSelect}.
+    /// is a ProductGroupResponse with isSelect (see ProductGroupChoiceModel).
     Q_PROPERTY(qorv::RecordListModelBase *groups READ groupsModel CONSTANT)
     /// The group sheet's own paged list, search and indicators.
     Q_PROPERTY(qorv::product::ProductGroupSheet *groupSheet READ groupSheet CONSTANT)

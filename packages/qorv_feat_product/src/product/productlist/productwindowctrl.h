@@ -23,7 +23,7 @@ class ProductWindowCtrl : public BaseSearchAppbarController
     /// The products loaded so far; each row's record is a ProductListModel.
     Q_PROPERTY(qorv::RecordListModelBase *products READ productsModel CONSTANT)
     /// The drop-down: "Tất cả" (no id) then every group in the back-end's order; each row's
-    /// record is {id, name, description, productCount, isSelect}.
+    /// record is a ProductGroupResponse with isSelect (see ProductGroupChoiceModel).
     Q_PROPERTY(qorv::RecordListModelBase *groups READ groupsModel CONSTANT)
     /// The drop-down's current entry, -1 until the groups have loaded.
     Q_PROPERTY(int selectedGroupIndex READ selectedGroupIndex NOTIFY selectedGroupChanged)
