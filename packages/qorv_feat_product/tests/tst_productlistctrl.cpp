@@ -39,8 +39,8 @@ const QSize kPhone{390, 844};
 const QSize kTablet{1280, 800};
 const QString kPage = ProductRepository::kPage;
 const QString kByBarcode = ProductRepository::kByBarcode;
-const QString kAllGroups = ProductListRepository::kAllGroups;
-const QString kGroupPage = ProductListRepository::kGroupPage;
+const QString kAllGroups = ProductGroupRepository::kAll;
+const QString kGroupPage = ProductGroupRepository::kPage;
 const QString kDetailRoute = ProductCtrl::kDetailRoute;
 
 QStringList names(const QList<ProductListModel> &products)
@@ -51,10 +51,10 @@ QStringList names(const QList<ProductListModel> &products)
     return out;
 }
 
-QStringList groupNames(const QList<ProductGroupFilter> &groups)
+QStringList groupNames(const QList<ProductGroupResponse> &groups)
 {
     QStringList out;
-    for (const ProductGroupFilter &g : groups)
+    for (const ProductGroupResponse &g : groups)
         out << g.name;
     return out;
 }
@@ -234,7 +234,7 @@ private Q_SLOTS:
         QCOMPARE(chips.mid(1), sorted);
         QVERIFY(chips.indexOf(QStringLiteral("ăn vặt")) < chips.indexOf(QStringLiteral("Cà phê")));
         // The chip's text carries the count only when there is one.
-        for (const ProductGroupFilter &g : phone->groups()) {
+        for (const ProductGroupResponse &g : phone->groups()) {
             if (g.name == QLatin1String("Cà phê"))
                 QCOMPARE(g.label(), QStringLiteral("Cà phê (12)"));
             if (g.name == QLatin1String("ăn vặt"))
@@ -421,7 +421,7 @@ private Q_SLOTS:
         auto c = openPhoneList();
         QSignalSpy scrolled(c.get(), &ProductCtrl::scrollGroupRowTo);
         const int row = int(c->groups().size()) - 1;
-        const qint64 id = c->groups().at(row).id.value();
+        const qint64 id = c->groups().at(row).id;
         c->onTapGroup(row);
         waitIdle();
         QCOMPARE(server.requestsTo(kPage).last().queryValue("groupId"), QString::number(id));
@@ -429,7 +429,12 @@ private Q_SLOTS:
         QCOMPARE(c->selectedGroupId(), std::optional<qint64>(id));
         QCOMPARE(scrolled.takeFirst().at(0).toInt(), row - 1);
         for (int i = 0; i < c->groups().size(); ++i)
-            QCOMPARE(c->groups().at(i).isSelect, i == row);
+            QCOMPARE(c->isGroupChosen(i), i == row);
+        // The rows the chip row binds: "Tất cả" has a null id, the chosen chip is marked.
+        QVERIFY(c->groupsModel()->get(0).value("id").isNull());
+        QCOMPARE(c->groupsModel()->get(row).value("id").toLongLong(), id);
+        QCOMPARE(c->groupsModel()->get(row).value("isSelect").toBool(), true);
+        QCOMPARE(c->groupsModel()->get(0).value("isSelect").toBool(), false);
         // WHEN the first chip ("Tất cả") is tapped
         c->onTapGroup(0);
         waitIdle();
@@ -451,8 +456,8 @@ private Q_SLOTS:
         waitIdle();
         QCOMPARE(server.requestsTo(kPage).last().queryValue("groupId"), QString::number(id));
         QCOMPARE(c->selectedGroupId(), std::optional<qint64>(id));
-        for (const ProductGroupFilter &g : c->groups())
-            QVERIFY(!g.isSelect);
+        for (int i = 0; i < c->groups().size(); ++i)
+            QVERIFY(!c->isGroupChosen(i));
     }
 
     void theGroupSheetAppliesOrSkips_data()
@@ -475,7 +480,7 @@ private Q_SLOTS:
         QCOMPARE(server.requestsTo(kGroupPage).last().queryValue("page"), QStringLiteral("0"));
         QVERIFY(!c->groupSheet()->groups().isEmpty());
         // WHEN a chip of the sheet is tapped
-        const qint64 id = c->groupSheet()->groups().at(1).id.value();
+        const qint64 id = c->groupSheet()->groups().at(1).id;
         const int pages = int(server.requestsTo(kPage).size());
         c->selectSheetGroup(1);
         QCOMPARE(c->selectedGroupId(), std::optional<qint64>(id));
@@ -546,7 +551,7 @@ private Q_SLOTS:
     {
         login(kTablet);
         auto c = openPane();
-        const qint64 id = c->groups().at(2).id.value();
+        const qint64 id = c->groups().at(2).id;
         c->onSelectGroup(2);
         waitIdle();
         QCOMPARE(server.requestsTo(kPage).last().queryValue("groupId"), QString::number(id));

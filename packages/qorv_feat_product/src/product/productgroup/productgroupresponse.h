@@ -31,6 +31,14 @@ struct ProductGroupResponse
         return group;
     }
 
+    /// A filter's text: the name, with " (count)" when the group holds products.
+    [[nodiscard]] QString label() const
+    {
+        if (productCount == 0)
+            return name;
+        return name + QStringLiteral(" (") + QString::number(productCount) + QLatin1Char(')');
+    }
+
     static constexpr auto fields()
     {
         using G = ProductGroupResponse;

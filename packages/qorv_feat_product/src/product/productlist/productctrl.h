@@ -2,7 +2,7 @@
 
 #include "model/productitemresponselist.h"
 #include "model/productrequestlist.h"
-#include "productgroupfilter.h"
+#include "productgroupchoicemodel.h"
 #include "productgroupsheet.h"
 
 #include "controller/basesearchappbarcontroller.h"
@@ -25,7 +25,7 @@ class ProductCtrl : public BaseSearchAppbarController
     /// salePrice, inventoryTracking, inventoryCount, conversionUnits, imageUrl, ...).
     Q_PROPERTY(qorv::RecordListModelBase *products READ productsModel CONSTANT)
     /// The chip row: "Tất cả" (no id) then every group of the store by name; each row's record
-    /// is {id, name, description, productCount, isSelect}.
+    /// is a ProductGroupResponse with isSelect (see ProductGroupChoiceModel).
     Q_PROPERTY(qorv::RecordListModelBase *groups READ groupsModel CONSTANT)
     /// The group sheet's own paged list, search and indicators.
     Q_PROPERTY(qorv::product::ProductGroupSheet *groupSheet READ groupSheet CONSTANT)
@@ -45,7 +45,9 @@ public:
     [[nodiscard]] RecordListModelBase *productsModel() { return &m_products; }
     [[nodiscard]] const QList<ProductListModel> &products() const { return m_products.items(); }
     [[nodiscard]] RecordListModelBase *groupsModel() { return &m_groups; }
-    [[nodiscard]] const QList<ProductGroupFilter> &groups() const { return m_groups.items(); }
+    [[nodiscard]] const QList<ProductGroupResponse> &groups() const { return m_groups.items(); }
+    /// Whether the chip of `row` shows as chosen.
+    [[nodiscard]] bool isGroupChosen(int row) const { return m_groups.isChosen(row); }
     [[nodiscard]] ProductGroupSheet *groupSheet() { return &m_groupSheet; }
     [[nodiscard]] std::optional<qint64> selectedGroupId() const { return m_selectedGroupId; }
     [[nodiscard]] QVariant selectedGroupIdValue() const;
@@ -105,7 +107,7 @@ protected:
     void setSelectedGroupId(std::optional<qint64> id);
 
     RecordListModel<ProductListModel> m_products;
-    RecordListModel<ProductGroupFilter> m_groups;
+    ProductGroupChoiceModel m_groups;
     ProductGroupSheet m_groupSheet;
 
 private:

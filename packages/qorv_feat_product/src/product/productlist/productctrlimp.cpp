@@ -84,14 +84,14 @@ QCoro::Task<> ProductCtrlImp::getListAllProductGroup()
     if (m_appConfig.isOffline())
         co_return;
     const QPointer<ProductCtrlImp> self(this);
-    std::optional<QList<ProductGroupFilter>> groups = co_await ProductListLoad::allGroups(*this, m_groupRepo, false);
+    std::optional<QList<ProductGroupResponse>> groups = co_await ProductListLoad::allGroups(*this, m_groupRepo, false);
     if (!self || !groups)
         co_return;
     // By name, without regard to case and accents.
-    std::stable_sort(groups->begin(), groups->end(), [](const ProductGroupFilter &a, const ProductGroupFilter &b) {
+    std::stable_sort(groups->begin(), groups->end(), [](const ProductGroupResponse &a, const ProductGroupResponse &b) {
         return StringUtils::removeDiacritics(a.name.toLower()) < StringUtils::removeDiacritics(b.name.toLower());
     });
-    m_groups.setItems(ProductListLoad::withAllEntry(std::move(*groups), m_tr));
+    m_groups.setGroups(std::move(*groups), m_tr.t(QStringLiteral("product_all")));
 }
 
 QCoro::Task<> ProductCtrlImp::functionSearch()
@@ -150,14 +150,7 @@ QCoro::Task<> ProductCtrlImp::searchByBarcode(QString barcode)
 
 void ProductCtrlImp::markChip(int index)
 {
-    for (int row = 0; row < m_groups.count(); ++row) {
-        const bool chosen = row == index;
-        if (m_groups.at(row).isSelect == chosen)
-            continue;
-        ProductGroupFilter g = m_groups.at(row);
-        g.isSelect = chosen;
-        m_groups.replace(row, std::move(g));
-    }
+    m_groups.choose(index);
 }
 
 void ProductCtrlImp::applyGroupFilter(std::optional<qint64> id)
@@ -172,7 +165,7 @@ void ProductCtrlImp::filterProductGroup(int index)
     if (index < 0 || index >= m_groups.count())
         return;
     Q_EMIT scrollGroupRowTo(std::max(index - 1, 0));
-    const std::optional<qint64> id = m_groups.at(index).id;
+    const std::optional<qint64> id = m_groups.idAt(index);
     setSelectedGroupId(id);
     markChip(index);
     applyGroupFilter(id);
@@ -181,7 +174,7 @@ void ProductCtrlImp::filterProductGroup(int index)
 void ProductCtrlImp::getFilterGroup(std::optional<qint64> id)
 {
     for (int row = 0; row < m_groups.count(); ++row) {
-        if (m_groups.at(row).id == id) {
+        if (m_groups.idAt(row) == id) {
             filterProductGroup(row);
             return;
         }
@@ -197,9 +190,9 @@ QCoro::Task<> ProductCtrlImp::openGroupSheet()
     const QPointer<ProductCtrlImp> self(this);
     m_groupSheet.refresh();
     std::optional<qint64> chosen;
-    for (const ProductGroupFilter &g : m_groups.items()) {
-        if (g.isSelect) {
-            chosen = g.id;
+    for (int row = 0; row < m_groups.count(); ++row) {
+        if (m_groups.isChosen(row)) {
+            chosen = m_groups.idAt(row);
             break;
         }
     }

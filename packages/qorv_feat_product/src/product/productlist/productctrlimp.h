@@ -1,7 +1,7 @@
 #pragma once
 
 #include "productctrl.h"
-#include "productlistrepository.h"
+#include "productgroup/productgrouprepository.h"
 #include "repository/productrepository.h"
 
 #include "controller/pagedload.h"
@@ -58,7 +58,7 @@ private:
     /// The query's group and keyword; its page is the page counter's at each request.
     ProductRequestList m_request;
     ProductRepository m_productRepo;
-    ProductListRepository m_groupRepo{this};
+    ProductGroupRepository m_groupRepo{this, nullptr}; // reads only: no store needed
     PagedLoad<BaseResponseBoList<ProductItemResponseList>> m_paged;
 };
 

@@ -8,7 +8,7 @@ ProductGroupSheet::ProductGroupSheet(const Services &services, QObject *parent)
     : BaseSearchAppbarController(services, parent)
     , m_paged(
           *this, [this] { return m_repository.getListProductGroup(groupRequest()); },
-          [this](const BaseResponseBoList<ProductGroupFilter> &answer, bool append) {
+          [this](const BaseResponseBoList<ProductGroupResponse> &answer, bool append) {
               if (!answer.status) {
                   qCWarning(lcProduct) << "the back-end refused a page of the group sheet";
                   if (!answer.message.isEmpty())

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "productgroupfilter.h"
-#include "productlistrepository.h"
+#include "productgroup/productgrouprepository.h"
 
 #include "controller/pagedload.h"
 #include "models/recordlistmodel.h"
@@ -16,8 +15,7 @@ class ProductGroupSheet : public BaseSearchAppbarController
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the product list holds its group sheet")
-    /// The sheet's groups loaded so far; each row's record is {id, name, description,
-    /// productCount, isSelect}.
+    /// The sheet's groups loaded so far; each row's record is a ProductGroupResponse.
     Q_PROPERTY(qorv::RecordListModelBase *groups READ groupsModel CONSTANT)
 
 public:
@@ -26,7 +24,7 @@ public:
     explicit ProductGroupSheet(const Services &services = Services::process(), QObject *parent = nullptr);
 
     [[nodiscard]] RecordListModelBase *groupsModel() { return &m_groups; }
-    [[nodiscard]] const QList<ProductGroupFilter> &groups() const { return m_groups.items(); }
+    [[nodiscard]] const QList<ProductGroupResponse> &groups() const { return m_groups.items(); }
     /// The query of the sheet's current page and search text.
     [[nodiscard]] BaseRequestList groupRequest() const;
 
@@ -44,9 +42,9 @@ public:
     Q_INVOKABLE void onLoadMoreGroup() { loadMore(); }
 
 private:
-    RecordListModel<ProductGroupFilter> m_groups;
-    ProductListRepository m_repository{this};
-    PagedLoad<BaseResponseBoList<ProductGroupFilter>> m_paged;
+    RecordListModel<ProductGroupResponse> m_groups;
+    ProductGroupRepository m_repository{this, nullptr}; // reads only: no store needed
+    PagedLoad<BaseResponseBoList<ProductGroupResponse>> m_paged;
 };
 
 } // namespace qorv::product

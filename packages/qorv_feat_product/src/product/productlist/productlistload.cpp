@@ -2,8 +2,6 @@
 
 #include "productlog.h"
 
-#include "platform/tr/tr.h"
-
 #include <QPointer>
 
 namespace qorv::product {
@@ -31,8 +29,8 @@ PagedLoad<ProductListLoad::Page>::Reader ProductListLoad::pageReader(BaseGetxCon
     };
 }
 
-QCoro::Task<std::optional<QList<ProductGroupFilter>>> ProductListLoad::allGroups(
-    BaseGetxController &owner, ProductListRepository &repository, bool refusalIsFailure)
+QCoro::Task<std::optional<QList<ProductGroupResponse>>> ProductListLoad::allGroups(
+    BaseGetxController &owner, ProductGroupRepository &repository, bool refusalIsFailure)
 {
     const QPointer<QObject> alive(&owner);
     const auto answer = co_await repository.getListAllProductGroup();
@@ -46,16 +44,6 @@ QCoro::Task<std::optional<QList<ProductGroupFilter>>> ProductListLoad::allGroups
         co_return std::nullopt;
     }
     co_return answer->data;
-}
-
-QList<ProductGroupFilter> ProductListLoad::withAllEntry(QList<ProductGroupFilter> groups, const Tr &tr)
-{
-    for (ProductGroupFilter &g : groups)
-        g.isSelect = false;
-    ProductGroupFilter all;
-    all.name = tr.t(QStringLiteral("product_all"));
-    groups.prepend(all);
-    return groups;
 }
 
 } // namespace qorv::product

@@ -1,18 +1,13 @@
 #pragma once
 
 #include "model/productitemresponselist.h"
-#include "productgroupfilter.h"
-#include "productlistrepository.h"
+#include "productgroup/productgrouprepository.h"
 
 #include "controller/pagedload.h"
 #include "models/recordlistmodel.h"
 #include "response/baseresponsebolist.h"
 
 #include <functional>
-
-namespace qorv {
-class Tr;
-}
 
 namespace qorv::product {
 
@@ -30,11 +25,8 @@ struct ProductListLoad
 
     /// Every group of the store for a filter; none when no answer came or the back-end refused
     /// (its first message shown, as a failure when `refusalIsFailure`, else neutral).
-    static QCoro::Task<std::optional<QList<ProductGroupFilter>>> allGroups(
-        BaseGetxController &owner, ProductListRepository &repository, bool refusalIsFailure);
-
-    /// "Tất cả" (no id, not chosen) followed by `groups`, none of them chosen.
-    [[nodiscard]] static QList<ProductGroupFilter> withAllEntry(QList<ProductGroupFilter> groups, const Tr &tr);
+    static QCoro::Task<std::optional<QList<ProductGroupResponse>>> allGroups(
+        BaseGetxController &owner, ProductGroupRepository &repository, bool refusalIsFailure);
 };
 
 } // namespace qorv::product

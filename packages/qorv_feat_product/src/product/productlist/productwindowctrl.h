@@ -2,7 +2,7 @@
 
 #include "model/productitemresponselist.h"
 #include "model/productrequestlist.h"
-#include "productgroupfilter.h"
+#include "productgroupchoicemodel.h"
 
 #include "controller/basesearchappbarcontroller.h"
 #include "models/recordlistmodel.h"
@@ -23,7 +23,7 @@ class ProductWindowCtrl : public BaseSearchAppbarController
     /// The products loaded so far; each row's record is a ProductListModel.
     Q_PROPERTY(qorv::RecordListModelBase *products READ productsModel CONSTANT)
     /// The drop-down: "Tất cả" (no id) then every group in the back-end's order; each row's
-    /// record is {id, name, description, productCount, isSelect}.
+    /// record is a ProductGroupResponse with isSelect (see ProductGroupChoiceModel).
     Q_PROPERTY(qorv::RecordListModelBase *groups READ groupsModel CONSTANT)
     /// The drop-down's current entry, -1 until the groups have loaded.
     Q_PROPERTY(int selectedGroupIndex READ selectedGroupIndex NOTIFY selectedGroupChanged)
@@ -36,7 +36,7 @@ public:
     [[nodiscard]] RecordListModelBase *productsModel() { return &m_products; }
     [[nodiscard]] const QList<ProductListModel> &products() const { return m_products.items(); }
     [[nodiscard]] RecordListModelBase *groupsModel() { return &m_groups; }
-    [[nodiscard]] const QList<ProductGroupFilter> &groups() const { return m_groups.items(); }
+    [[nodiscard]] const QList<ProductGroupResponse> &groups() const { return m_groups.items(); }
     [[nodiscard]] int selectedGroupIndex() const { return m_selectedGroupIndex; }
     [[nodiscard]] std::optional<qint64> selectedGroupId() const { return m_selectedGroupId; }
     [[nodiscard]] QVariant selectedGroupIdValue() const;
@@ -78,7 +78,7 @@ protected:
     void setSelectedGroup(int index, std::optional<qint64> id);
 
     RecordListModel<ProductListModel> m_products;
-    RecordListModel<ProductGroupFilter> m_groups;
+    ProductGroupChoiceModel m_groups;
 
 private:
     int m_selectedGroupIndex = -1;

@@ -72,11 +72,11 @@ QCoro::Task<> ProductWindowCtrlImp::getListAllProductGroup()
     if (m_appConfig.isOffline())
         co_return;
     const QPointer<ProductWindowCtrlImp> self(this);
-    std::optional<QList<ProductGroupFilter>> groups = co_await ProductListLoad::allGroups(*this, m_groupRepo, true);
+    std::optional<QList<ProductGroupResponse>> groups = co_await ProductListLoad::allGroups(*this, m_groupRepo, true);
     if (!self || !groups)
         co_return;
     // The back-end's order, after "Tất cả", which becomes the drop-down's entry.
-    m_groups.setItems(ProductListLoad::withAllEntry(std::move(*groups), m_tr));
+    m_groups.setGroups(std::move(*groups), m_tr.t(QStringLiteral("product_all")));
     setSelectedGroup(0, selectedGroupId());
 }
 
@@ -118,7 +118,7 @@ void ProductWindowCtrlImp::filterProductGroup(int row)
 {
     if (row < 0 || row >= m_groups.count())
         return;
-    const std::optional<qint64> id = m_groups.at(row).id;
+    const std::optional<qint64> id = m_groups.idAt(row);
     setSelectedGroup(row, id);
     m_request.groupId = id;
     m_products.clear();

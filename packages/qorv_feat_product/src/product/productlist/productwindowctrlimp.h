@@ -1,6 +1,6 @@
 #pragma once
 
-#include "productlistrepository.h"
+#include "productgroup/productgrouprepository.h"
 #include "productwindowctrl.h"
 #include "repository/productrepository.h"
 
@@ -52,7 +52,7 @@ private:
     QPointer<ProductDetailCtrlImp> m_detail;
     ProductRequestList m_request;
     ProductRepository m_productRepo;
-    ProductListRepository m_groupRepo{this};
+    ProductGroupRepository m_groupRepo{this, nullptr}; // reads only: no store needed
     PagedLoad<BaseResponseBoList<ProductItemResponseList>> m_paged;
     /// The add button empties the form through its after-save path; that is no change of products.
     bool m_openingNewProduct = false;

@@ -1,8 +1,7 @@
 # The product lists of the product management page: the phone list, the tablet-and-desktop pane
 # and the management pages' tabs.
 target_sources(qorv_feat_product PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/productgroupfilter.h
-    ${CMAKE_CURRENT_LIST_DIR}/productlistrepository.h ${CMAKE_CURRENT_LIST_DIR}/productlistrepository.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/productgroupchoicemodel.h ${CMAKE_CURRENT_LIST_DIR}/productgroupchoicemodel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/productlistload.h ${CMAKE_CURRENT_LIST_DIR}/productlistload.cpp
     ${CMAKE_CURRENT_LIST_DIR}/productgroupsheet.h ${CMAKE_CURRENT_LIST_DIR}/productgroupsheet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/productctrl.h ${CMAKE_CURRENT_LIST_DIR}/productctrl.cpp
