@@ -235,9 +235,9 @@ private Q_SLOTS:
         QVERIFY(chips.indexOf(QStringLiteral("ăn vặt")) < chips.indexOf(QStringLiteral("Cà phê")));
         // The chip's text carries the count only when there is one.
         for (const ProductGroupResponse &g : phone->groups()) {
-            if (g.name == QLatin1String("Cà phê"))
+            if (g.name == QStringLiteral("Cà phê"))
                 QCOMPARE(g.label(), QStringLiteral("Cà phê (12)"));
-            if (g.name == QLatin1String("ăn vặt"))
+            if (g.name == QStringLiteral("ăn vặt"))
                 QCOMPARE(g.label(), QStringLiteral("ăn vặt"));
         }
 
