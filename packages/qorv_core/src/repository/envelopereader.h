@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/record/recordio.h"
+#include "response/baseresponsebolist.h"
 #include "response/baseresponsepos.h"
 
 #include <QLoggingCategory>
@@ -21,6 +22,19 @@ public:
             return std::nullopt;
         QString error;
         auto envelope = BaseResponsePos<T>::fromJson(*answer, {}, &error);
+        if (!envelope)
+            qCWarning(lcRepository) << call << "answered something unreadable:" << error;
+        return envelope;
+    }
+
+    /// A page envelope of T rows, or nothing as for `pos`.
+    template<class T>
+    static std::optional<BaseResponseBoList<T>> page(const std::optional<QJsonValue> &answer, const char *call)
+    {
+        if (!answer)
+            return std::nullopt;
+        QString error;
+        auto envelope = BaseResponseBoList<T>::fromJson(*answer, {}, &error);
         if (!envelope)
             qCWarning(lcRepository) << call << "answered something unreadable:" << error;
         return envelope;

@@ -1,6 +1,7 @@
 #include "productgrouprepository.h"
 
 #include "productlog.h"
+#include "repository/productrepository.h"
 
 #include "controller/basegetxcontroller.h"
 #include "repository/envelopereader.h"
@@ -8,20 +9,6 @@
 #include "session/model/lastcompany.h"
 
 namespace qorv::product {
-
-namespace {
-template<class T>
-std::optional<BaseResponseBoList<T>> readPage(const std::optional<QJsonValue> &answer, const char *call)
-{
-    if (!answer)
-        return std::nullopt;
-    QString error;
-    auto page = BaseResponseBoList<T>::fromJson(*answer, {}, &error);
-    if (!page)
-        qCWarning(lcRepository) << call << "answered something unreadable:" << error;
-    return page;
-}
-} // namespace
 
 ProductGroupRepository::ProductGroupRepository(
     BaseGetxController *owner, std::function<std::optional<qint64>()> storeId)
@@ -31,11 +18,7 @@ ProductGroupRepository::ProductGroupRepository(
 }
 
 ProductGroupRepository::ProductGroupRepository(BaseGetxController *owner, const AppInfor &session)
-    : ProductGroupRepository(owner, [&session]() -> std::optional<qint64> {
-        // The session's store at the time of sending: the store may have changed since.
-        const auto company = session.lastCompany();
-        return company ? company->id : std::nullopt;
-    })
+    : ProductGroupRepository(owner, sessionStoreId(session))
 {
 }
 
@@ -45,7 +28,7 @@ QCoro::Task<std::optional<BaseResponseBoList<ProductGroups>>> ProductGroupReposi
     RequestOptions options;
     options.jsonMap = RequestData::text(request.toJson());
     const auto answer = co_await baseSendRequest(kPage, RequestMethod::GET, std::move(options));
-    co_return readPage<ProductGroups>(answer, "product-group/get-with-paging");
+    co_return EnvelopeReader::page<ProductGroups>(answer, "product-group/get-with-paging");
 }
 
 QCoro::Task<std::optional<BaseResponseBoList<ProductGroupResponse>>> ProductGroupRepository::getListProductGroup(
@@ -54,13 +37,13 @@ QCoro::Task<std::optional<BaseResponseBoList<ProductGroupResponse>>> ProductGrou
     RequestOptions options;
     options.jsonMap = RequestData::text(request.toJson());
     const auto answer = co_await baseSendRequest(kPage, RequestMethod::GET, std::move(options));
-    co_return readPage<ProductGroupResponse>(answer, "product-group/get-with-paging");
+    co_return EnvelopeReader::page<ProductGroupResponse>(answer, "product-group/get-with-paging");
 }
 
 QCoro::Task<std::optional<BaseResponseBoList<ProductGroupResponse>>> ProductGroupRepository::getListAllProductGroup()
 {
     const auto answer = co_await baseSendRequest(kAll, RequestMethod::GET);
-    co_return readPage<ProductGroupResponse>(answer, "product-group/get-all-for-offline");
+    co_return EnvelopeReader::page<ProductGroupResponse>(answer, "product-group/get-all-for-offline");
 }
 
 QCoro::Task<std::optional<BaseResponsePos<ProductGroupResponse>>> ProductGroupRepository::getProductGroupById(qint64 id)

@@ -10,19 +10,13 @@
 
 namespace qorv::product {
 
-namespace {
-template<class T>
-std::optional<BaseResponseBoList<T>> readPage(const std::optional<QJsonValue> &answer, const char *call)
+std::function<std::optional<qint64>()> sessionStoreId(const AppInfor &session)
 {
-    if (!answer)
-        return std::nullopt;
-    QString error;
-    auto page = BaseResponseBoList<T>::fromJson(*answer, {}, &error);
-    if (!page)
-        qCWarning(lcRepository) << call << "answered something unreadable:" << error;
-    return page;
+    return [&session]() -> std::optional<qint64> {
+        const auto company = session.lastCompany();
+        return company ? company->id : std::nullopt;
+    };
 }
-} // namespace
 
 ProductRepository::ProductRepository(BaseGetxController *owner, std::function<std::optional<qint64>()> storeId)
     : BaseRepository(owner)
@@ -31,11 +25,7 @@ ProductRepository::ProductRepository(BaseGetxController *owner, std::function<st
 }
 
 ProductRepository::ProductRepository(BaseGetxController *owner, const AppInfor &session)
-    : ProductRepository(owner, [&session]() -> std::optional<qint64> {
-        // The session's store at the time of sending: the store may have changed since.
-        const auto company = session.lastCompany();
-        return company ? company->id : std::nullopt;
-    })
+    : ProductRepository(owner, sessionStoreId(session))
 {
 }
 
@@ -46,7 +36,7 @@ QCoro::Task<std::optional<BaseResponseBoList<ProductItemResponseList>>> ProductR
     RequestOptions options;
     options.jsonMap = RequestData::of(query);
     const auto answer = co_await baseSendRequest(kPage, RequestMethod::GET, std::move(options));
-    co_return readPage<ProductItemResponseList>(answer, "product/category-get-with-paging");
+    co_return EnvelopeReader::page<ProductItemResponseList>(answer, "product/category-get-with-paging");
 }
 
 QCoro::Task<std::optional<BaseResponsePos<ProductItemResponseList>>> ProductRepository::getProductById(qint64 id)
@@ -66,7 +56,7 @@ QCoro::Task<std::optional<BaseResponsePos<ProductItemResponseList>>> ProductRepo
 QCoro::Task<std::optional<BaseResponseBoList<UnitResponse>>> ProductRepository::getAllProductUnit()
 {
     const auto answer = co_await baseSendRequest(kUnits, RequestMethod::GET);
-    co_return readPage<UnitResponse>(answer, "product/get-all-product-unit");
+    co_return EnvelopeReader::page<UnitResponse>(answer, "product/get-all-product-unit");
 }
 
 QCoro::Task<std::optional<QJsonValue>> ProductRepository::sendForm(

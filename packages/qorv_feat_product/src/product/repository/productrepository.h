@@ -19,6 +19,10 @@ class AppInfor;
 
 namespace qorv::product {
 
+/// The session's store at the time of asking (none before a login): the product package's
+/// repositories read it when a request is sent, since the store may change meanwhile.
+[[nodiscard]] std::function<std::optional<qint64>()> sessionStoreId(const AppInfor &session);
+
 /// The product endpoints. Each call returns the back-end's envelope, or nothing when no readable
 /// answer came (the request framework has reported it). The writes carry the session's store id,
 /// read when they are sent; with no store in the session they are not sent.

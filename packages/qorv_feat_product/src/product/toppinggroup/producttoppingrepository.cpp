@@ -1,6 +1,7 @@
 #include "producttoppingrepository.h"
 
 #include "productlog.h"
+#include "repository/productrepository.h"
 
 #include "controller/basegetxcontroller.h"
 #include "platform/record/recordio.h"
@@ -10,20 +11,6 @@
 
 namespace qorv::product {
 
-namespace {
-template<class T>
-std::optional<BaseResponseBoList<T>> readPage(const std::optional<QJsonValue> &answer, const char *call)
-{
-    if (!answer)
-        return std::nullopt;
-    QString error;
-    auto page = BaseResponseBoList<T>::fromJson(*answer, {}, &error);
-    if (!page)
-        qCWarning(lcRepository) << call << "answered something unreadable:" << error;
-    return page;
-}
-} // namespace
-
 ProductToppingRepository::ProductToppingRepository(
     BaseGetxController *owner, std::function<std::optional<qint64>()> storeId)
     : BaseRepository(owner)
@@ -32,11 +19,7 @@ ProductToppingRepository::ProductToppingRepository(
 }
 
 ProductToppingRepository::ProductToppingRepository(BaseGetxController *owner, const AppInfor &session)
-    : ProductToppingRepository(owner, [&session]() -> std::optional<qint64> {
-        // The session's store at the time of sending: the store may have changed since.
-        const auto company = session.lastCompany();
-        return company ? company->id : std::nullopt;
-    })
+    : ProductToppingRepository(owner, sessionStoreId(session))
 {
 }
 
@@ -53,7 +36,7 @@ ProductToppingRepository::getListToppingWithPaging(ToppingGroupGetAllRequest req
     RequestOptions options;
     options.jsonMap = RequestData::of(request);
     const auto answer = co_await baseSendRequest(kPage, RequestMethod::GET, std::move(options));
-    co_return readPage<ToppingGroupGetAllResponse>(answer, "topping-group/get-with-paging");
+    co_return EnvelopeReader::page<ToppingGroupGetAllResponse>(answer, "topping-group/get-with-paging");
 }
 
 QCoro::Task<std::optional<BaseResponsePos<ToppingGroupModelResponse>>> ProductToppingRepository::getToppingGroupById(
@@ -70,7 +53,7 @@ QCoro::Task<std::optional<BaseResponseBoList<ToppingOfProductResponseList>>> Pro
     RequestOptions options;
     options.jsonMap = RequestData::of(request);
     const auto answer = co_await baseSendRequest(kToppings, RequestMethod::GET, std::move(options));
-    co_return readPage<ToppingOfProductResponseList>(answer, "product/get-all-product-topping");
+    co_return EnvelopeReader::page<ToppingOfProductResponseList>(answer, "product/get-all-product-topping");
 }
 
 QCoro::Task<std::optional<BaseResponsePos<>>> ProductToppingRepository::createToppingGroup(
