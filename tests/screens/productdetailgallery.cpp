@@ -2,6 +2,8 @@
 
 #include "productdetail/productdetailctrlimp.h"
 
+#include "image/networkimagecache.h"
+
 #include "platform/registry/registry.h"
 #include "platform/store/box.h"
 #include "platform/uibus/uibus.h"
@@ -20,7 +22,8 @@ namespace {
 ProductDetailCtrlImp *freshForm(const QVariant &argument)
 {
     ProductDetailGallery::release();
-    auto *form = static_cast<ProductDetailCtrlImp *>(ProductDetailCtrlImp::obtain(argument));
+    auto *form
+        = static_cast<ProductDetailCtrlImp *>(ProductDetailCtrlImp::obtain(NetworkImageCache::instance(), argument));
     QQmlEngine::setObjectOwnership(form, QQmlEngine::CppOwnership);
     return form;
 }

@@ -135,9 +135,11 @@ QObject *ProductUnitGallery::productUnit(bool edit)
 void ProductUnitGallery::openUnitsSheet()
 {
     // Not awaited: the sheet stays open for the picture.
-    SelectUnitSheet::show({
-        unit(QStringLiteral("Lon"), 48, 12000, true),
-        unit(QStringLiteral("Lốc 6 lon"), 8, 69000, false),
-        unit(QStringLiteral("Thùng 24 lon"), 2, 265000, false),
-    });
+    SelectUnitSheet::show(
+        {
+            unit(QStringLiteral("Lon"), 48, 12000, true),
+            unit(QStringLiteral("Lốc 6 lon"), 8, 69000, false),
+            unit(QStringLiteral("Thùng 24 lon"), 2, 265000, false),
+        },
+        UiBus::instance());
 }

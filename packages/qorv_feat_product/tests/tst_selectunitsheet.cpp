@@ -58,11 +58,13 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         QVERIFY(ui->open(kUnderPage, {}, size));
-        QCoro::Task<> sheet = SelectUnitSheet::show({
-            unit(QStringLiteral("Lon"), 48, 12000, true),
-            unit(QStringLiteral("Lốc 6"), 8, 69000, false),
-            unit(QStringLiteral("Thùng 24"), 2.5, 265000.5, std::nullopt),
-        });
+        QCoro::Task<> sheet = SelectUnitSheet::show(
+            {
+                unit(QStringLiteral("Lon"), 48, 12000, true),
+                unit(QStringLiteral("Lốc 6"), 8, 69000, false),
+                unit(QStringLiteral("Thùng 24"), 2.5, 265000.5, std::nullopt),
+            },
+            UiBus::instance());
         QVERIFY(shown(QStringLiteral("selectUnitSheet_row_2")));
         QCOMPARE(lastShown(QStringLiteral("sheet"))->text, QStringLiteral("order_unit"));
         QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Đơn vị"));
@@ -91,7 +93,8 @@ private Q_SLOTS:
     {
         QVERIFY(ui->open(kUnderPage, {}, kPhone));
         ConversionUnit bare;
-        QCoro::Task<> sheet = SelectUnitSheet::show({bare, unit(QStringLiteral("Hộp"), 0, 0, false)});
+        QCoro::Task<> sheet
+            = SelectUnitSheet::show({bare, unit(QStringLiteral("Hộp"), 0, 0, false)}, UiBus::instance());
         QVERIFY(shown(QStringLiteral("selectUnitSheet_row_1")));
         QCOMPARE(ui->text(QStringLiteral("selectUnitSheet_row_0_name")), QString());
         QCOMPARE(ui->text(QStringLiteral("selectUnitSheet_row_0_stock")), QStringLiteral("Kho: 0"));

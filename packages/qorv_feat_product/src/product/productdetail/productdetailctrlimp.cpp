@@ -54,12 +54,13 @@ ProductDetailCtrlImp::ProductDetailCtrlImp(NetworkImageCache &imageCache, const 
 
 ProductDetailCtrlImp::~ProductDetailCtrlImp() = default;
 
-ProductDetailCtrl *ProductDetailCtrlImp::obtain(const QVariant &routeArgument, const Services &services)
+ProductDetailCtrl *ProductDetailCtrlImp::obtain(
+    NetworkImageCache &imageCache, const QVariant &routeArgument, const Services &services)
 {
     if (auto *found = services.registry->find<ProductDetailCtrl>())
         return found;
     return services.registry->put<ProductDetailCtrl>(
-        makeShared<ProductDetailCtrlImp>(NetworkImageCache::instance(), routeArgument, services));
+        makeShared<ProductDetailCtrlImp>(imageCache, routeArgument, services));
 }
 
 QUrl ProductDetailCtrlImp::groupSheetPage()

@@ -69,7 +69,8 @@ public:
 
     /// The route's controller: the registered form, or a new one for `routeArgument` (a product
     /// id to edit, or nothing) with the run's picture cache.
-    static ProductDetailCtrl *obtain(const QVariant &routeArgument, const Services &services = Services::process());
+    static ProductDetailCtrl *obtain(
+        NetworkImageCache &imageCache, const QVariant &routeArgument, const Services &services = Services::process());
     /// The form's sheets, in this package.
     static QUrl groupSheetPage();
     static QUrl toppingSheetPage();

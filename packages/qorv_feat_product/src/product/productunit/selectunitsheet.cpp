@@ -10,11 +10,6 @@ QUrl SelectUnitSheet::page()
     return QUrl(QStringLiteral("qrc:/Qorv/Product/qml/product/productunit/BottomSheetSelectUnit.qml"));
 }
 
-QCoro::Task<> SelectUnitSheet::show(QList<ConversionUnit> units)
-{
-    co_await show(std::move(units), UiBus::instance());
-}
-
 QCoro::Task<> SelectUnitSheet::show(QList<ConversionUnit> units, UiBus &ui)
 {
     QVariantList rows;

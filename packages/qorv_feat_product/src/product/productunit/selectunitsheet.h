@@ -22,7 +22,6 @@ public:
     static inline const QString kTitle = QStringLiteral("order_unit");
 
     /// Shows `units` in the product's order; completes when the sheet closes.
-    static QCoro::Task<> show(QList<ConversionUnit> units);
     static QCoro::Task<> show(QList<ConversionUnit> units, UiBus &ui);
 };
 
