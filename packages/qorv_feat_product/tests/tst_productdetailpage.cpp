@@ -1,8 +1,10 @@
 // The product form as an owner uses it, over the stand-in, at phone and desktop sizes: the
 // buttons and title of each mode, the deduction section only for stores that reduce tax, the
 // chosen groups as a titled strip of chips, the stock switch with its warning and what it
-// requires, the processing-area sheet left without a choice, and a whole create typed into the
-// page that the selling screen's product list then shows. No QML warning is allowed.
+// requires, the processing-area sheet left without a choice, the prices and stock typed on a
+// phone's keypad with the save bar above its keys, the topping sheet's ticks reaching the form
+// only through "Xong", and a whole create typed into the page that the selling screen's product
+// list then shows. No QML warning is allowed.
 #include "productdetail/productdetailctrlimp.h"
 
 #include "order/createorder/repository/createorderrepository.h"
@@ -13,6 +15,7 @@
 #include "platform/uibus/uibus.h"
 #include "session/model/lastcompany.h"
 #include "session/model/lastuser.h"
+#include "utils/tapguard.h"
 
 #include "pagesuite.h"
 #include "uibusreader.h"
@@ -83,12 +86,13 @@ class TestProductDetailPage : public QObject
         });
     }
 
-    /// The café's owner, in a store with `taxReductionType`, at `size`.
-    void enter(QSize size, int taxReductionType = 0)
+    /// The café's owner, in a store with `taxReductionType` and `priceScale` unit-price decimals,
+    /// at `size`.
+    void enter(QSize size, int taxReductionType = 0, int priceScale = 0)
     {
         auto company = std::make_shared<LastCompany>();
         company->id = kCafe;
-        company->roundScaleUnitPrice = 0;
+        company->roundScaleUnitPrice = priceScale;
         company->taxReductionType = taxReductionType;
         company->businessType = 2;
         s->fx->box->put(SessionKeys::token, server.login(QStringLiteral("minhkhoa"), kCafe));
@@ -111,6 +115,68 @@ class TestProductDetailPage : public QObject
             return false;
         return ui->open(kPage, {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(ctrl.get())}}, size)
             != nullptr;
+    }
+
+    /// A click on the text of the input `name` (scrolled into view first): the field takes the
+    /// focus, and on a phone the page's keypad comes up for it.
+    bool focusField(const QString &name)
+    {
+        reveal(name);
+        return ui->click(PageHarness::inside(ui->item(name), QStringLiteral("inputTextField")));
+    }
+    /// Keys of the page's keypad, one click each.
+    bool pressKeys(const QStringList &keys)
+    {
+        for (const QString &key : keys) {
+            if (!ui->click(QStringLiteral("keypadKey_") + key))
+                return false;
+        }
+        return true;
+    }
+    /// Tracking switched on through the warning's "Vẫn sử dụng".
+    bool trackStock()
+    {
+        if (!press(QStringLiteral("productDetail_tracking_toggle"))
+            || !sheetShown(QStringLiteral("inventoryWarning_stillUse")))
+            return false;
+        QTest::qWait(300);
+        if (!ui->click(QStringLiteral("inventoryWarning_stillUse")))
+            return false;
+        return QTest::qWaitFor([&] { return UiBus::instance().openSheetCount() == 0 && ctrl->isInventoryTracking(); });
+    }
+    /// The main unit chosen from the units card (the first of the catalogue, "Ly").
+    bool chooseMainUnit()
+    {
+        if (!press(QStringLiteral("productUnitsCard_mainUnit")) || !sheetShown(QStringLiteral("unitChoiceRow_0")))
+            return false;
+        QTest::qWait(300);
+        if (!ui->click(QStringLiteral("unitChoiceRow_0_tap")) || !press(QStringLiteral("unitChoiceSheet_done")))
+            return false;
+        return QTest::qWaitFor([&] { return ctrl->unitText() == QStringLiteral("Ly"); });
+    }
+    /// The topping sheet opened from the form's section (a tap on its title: the chips of chosen
+    /// toppings take taps of their own), its rows laid out.
+    bool openToppingSheet(const QString &row = QStringLiteral("toppingPicker_row_0"))
+    {
+        reveal(QStringLiteral("productDetail_toppings_title"));
+        TapGuard::shared().reset();
+        if (!ui->click(QStringLiteral("productDetail_toppings_title")) || !sheetShown(row))
+            return false;
+        QTest::qWait(300); // the sheet's entrance ends before a row is tapped
+        return true;
+    }
+    [[nodiscard]] bool ticked(int row) const
+    {
+        QQuickItem *r = ui->item(QStringLiteral("toppingPicker_row_%1").arg(row));
+        return r && r->property("checked").toBool();
+    }
+    /// The form's toppings as the request sends them: (id, isTopping).
+    [[nodiscard]] QList<std::pair<qint64, bool>> sentToppings() const
+    {
+        QList<std::pair<qint64, bool>> out;
+        for (const ToppingOfProductResponseList &t : ctrl->createProductRequest().toppings)
+            out.append({t.id.value_or(0), t.isTopping.value_or(false)});
+        return out;
     }
 
     /// A product of the café made through the product repository; its id.
@@ -523,6 +589,285 @@ private Q_SLOTS:
         QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
         QTRY_COMPARE(ui->text(QStringLiteral("productDetail_areaName")), QStringLiteral("Chọn khu vực chế biến"));
         QVERIFY(!ctrl->createProductRequest().processingArea);
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
+
+    // GIVEN a phone WHEN a price or the stock count takes the focus THEN the page's keypad comes
+    // up with the decimal-point key and the save bar above its keys (the bar under the form goes);
+    // the keys write the field's money text with the store's decimals into the form; the field
+    // stays in view above the keypad; WHEN the keypad's done is pressed THEN it goes and the bar
+    // is back under the form.
+    void aPhoneTypesPricesAndStockOnTheKeypad_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("shown");
+        const QString in = QStringLiteral("productDetail_inPrice");
+        const QString out = QStringLiteral("productDetail_outPrice");
+        const QString count = QStringLiteral("productDetail_inventoryCount");
+        QTest::newRow("purchase price") << in << QByteArray("inPrice") << 0 << QStringList{"1", "2", "000"}
+                                        << QStringLiteral("12,000");
+        QTest::newRow("sale price") << out << QByteArray("outPrice") << 0 << QStringList{"4", "5", "000"}
+                                    << QStringLiteral("45,000");
+        QTest::newRow("sale price, 1000000")
+            << out << QByteArray("outPrice") << 0 << QStringList{"1", "000", "000"} << QStringLiteral("1,000,000");
+        QTest::newRow("sale price, two decimals")
+            << out << QByteArray("outPrice") << 2 << QStringList{"1", "2", ".", "5"} << QStringLiteral("12.5");
+        QTest::newRow("stock count") << count << QByteArray("inventory") << 0 << QStringList{"2", "4"}
+                                     << QStringLiteral("24");
+    }
+    void aPhoneTypesPricesAndStockOnTheKeypad()
+    {
+        QFETCH(QString, field);
+        QFETCH(QByteArray, property);
+        QFETCH(int, scale);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, shown);
+        enter(kPhone, 0, scale);
+        QVERIFY(openForm(kPhone));
+        if (property == "inventory")
+            QVERIFY(trackStock());
+        QVERIFY(!ui->isShown(QStringLiteral("keypadPanel")));
+        QVERIFY(ui->isShown(QStringLiteral("productDetailBottomBar")));
+
+        QVERIFY(focusField(field));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("keypadPanel")));
+        QVERIFY(ui->isShown(QStringLiteral("keypadKey_.")));
+        QVERIFY(ui->isShown(QStringLiteral("productDetail_keypadSave")));
+        QVERIFY(ui->isShown(QStringLiteral("productDetail_keypadAddMore")));
+        QVERIFY(!ui->isShown(QStringLiteral("productDetailBottomBar")));
+        QVERIFY(pressKeys(keys));
+        QTRY_COMPARE(ui->fieldText(field), shown);
+        QCOMPARE(ctrl->property(property.constData()).toString(), shown);
+        // The edited field is drawn above the keys.
+        QTest::qWait(50);
+        QQuickItem *edited = PageHarness::inside(ui->item(field), QStringLiteral("inputTextField"));
+        QQuickItem *keypad = ui->item(QStringLiteral("productDetail_keypad"));
+        QVERIFY(edited && keypad);
+        QVERIFY(edited->mapToScene(QPointF(0, edited->height())).y() <= keypad->mapToScene(QPointF(0, 0)).y());
+
+        QVERIFY(ui->click(QStringLiteral("keypadDone")));
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("keypadPanel")));
+        QVERIFY(ui->isShown(QStringLiteral("productDetailBottomBar")));
+        QCOMPARE(ctrl->property(property.constData()).toString(), shown);
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
+
+    // GIVEN a saved product at 30,000 on a phone THEN its sale price shows in the field; WHEN the
+    // keypad's backspace is pressed at its end THEN the form holds 3,000; WHEN "CE" is pressed
+    // THEN the field is empty, and the save is refused for the empty sale price.
+    void aLoadedPriceIsEditedOnTheKeypad()
+    {
+        enter(kPhone);
+        const qint64 id = seedProduct(QStringLiteral("Cà phê cốt dừa nướng"));
+        QVERIFY(id != 0);
+        QVERIFY(openForm(kPhone, QVariant::fromValue<qlonglong>(id)));
+        const QString out = QStringLiteral("productDetail_outPrice");
+        QTRY_COMPARE(ui->fieldText(out), QStringLiteral("30,000"));
+        QVERIFY(focusField(out));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("keypadPanel")));
+        // Edit mode: the bar above the keys has "Lưu" alone.
+        QVERIFY(ui->isShown(QStringLiteral("productDetail_keypadSave")));
+        QVERIFY(!ui->isShown(QStringLiteral("productDetail_keypadAddMore")));
+        QQuickItem *editor = PageHarness::inside(ui->item(out), QStringLiteral("inputTextField"));
+        editor->setProperty("cursorPosition", editor->property("text").toString().size());
+        QVERIFY(ui->click(QStringLiteral("keypadBackspace")));
+        QTRY_COMPARE(ctrl->outPrice(), QStringLiteral("3,000"));
+        QCOMPARE(ui->fieldText(out), QStringLiteral("3,000"));
+        QVERIFY(ui->click(QStringLiteral("keypadClear")));
+        QTRY_COMPARE(ctrl->outPrice(), QString());
+
+        const QString update = QStringLiteral("/api/client/page/product/update1");
+        QVERIFY(ui->tap(QStringLiteral("productDetail_keypadSave_tap")));
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("keypadPanel")));
+        QTRY_COMPARE(ui->fieldError(out), QStringLiteral("Giá bán không được để trống!"));
+        QTest::qWait(20);
+        QVERIFY(server.requestsTo(update).isEmpty());
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
+
+    // GIVEN a phone WHEN the keypad's "Lưu" is pressed with no name THEN the keypad goes, the name
+    // says why and nothing is sent; WHEN the name is given and the keypad's "Tạo thêm" is pressed
+    // THEN one create goes with the price typed on the keys, and the form is empty again.
+    void theSaveBarAboveTheKeypadSaves()
+    {
+        enter(kPhone);
+        QVERIFY(openForm(kPhone));
+        QVERIFY(chooseMainUnit());
+        const QString out = QStringLiteral("productDetail_outPrice");
+        QVERIFY(focusField(out));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("keypadPanel")));
+        QVERIFY(pressKeys({"3", "5", "000"}));
+        QTRY_COMPARE(ctrl->outPrice(), QStringLiteral("35,000"));
+
+        QVERIFY(ui->tap(QStringLiteral("productDetail_keypadSave_tap")));
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("keypadPanel")));
+        QTRY_COMPARE(
+            ui->fieldError(QStringLiteral("productDetail_name")), QStringLiteral("Tên sản phẩm không được để trống!"));
+        QTest::qWait(20);
+        QVERIFY(server.requestsTo(kCreate).isEmpty());
+
+        reveal(QStringLiteral("productDetail_name"));
+        QVERIFY(ui->type(QStringLiteral("productDetail_name"), QStringLiteral("Trà sữa khoai môn")));
+        QVERIFY(focusField(out));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("keypadPanel")));
+        QVERIFY(ui->tap(QStringLiteral("productDetail_keypadAddMore_tap")));
+        QTRY_COMPARE(server.requestsTo(kCreate).size(), 1);
+        QString error;
+        const auto form = MultipartForm::parse(
+            server.requestsTo(kCreate).first().header("Content-Type"), server.requestsTo(kCreate).first().body, &error);
+        QVERIFY2(form, qPrintable(error));
+        QCOMPARE(form->text("name"), QStringLiteral("Trà sữa khoai môn"));
+        QCOMPARE(form->text("salePrice").value_or(QString()).toDouble(), 35000.0);
+        QTRY_COMPARE(ctrl->name(), QString());
+        QTRY_COMPARE(ui->fieldText(out), QString());
+        QVERIFY(ctrl->isCreate());
+        QVERIFY(!ui->isShown(QStringLiteral("keypadPanel")));
+        QTest::qWait(50);
+        QCOMPARE(server.requestsTo(kCreate).size(), 1);
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
+
+    // GIVEN a desktop WHEN a price takes the focus THEN no keypad comes up and the price is typed.
+    void aDesktopTypesPricesWithoutTheKeypad()
+    {
+        enter(kDesktop);
+        QVERIFY(openForm(kDesktop));
+        QVERIFY(focusField(QStringLiteral("productDetail_inPrice")));
+        QVERIFY(ui->type(QStringLiteral("productDetail_inPrice"), QStringLiteral("18000")));
+        QTRY_COMPARE(ctrl->inPrice(), QStringLiteral("18,000"));
+        QVERIFY(!ui->item(QStringLiteral("productDetail_keypad")));
+        QVERIFY(!ui->isShown(QStringLiteral("keypadPanel")));
+        QVERIFY(ui->isShown(QStringLiteral("productDetail_save")));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
+
+    // GIVEN a new product WHEN the topping section is tapped THEN "Bán kèm" lists the café's
+    // topping groups, then its products sold as toppings, with "+"; WHEN rows are ticked and
+    // unticked, and a search lists others THEN the ticks stay with their entries; WHEN "Xong" is
+    // pressed THEN the form holds the ticked entries in the order ticked, as its chips and its
+    // request show.
+    void toppingsTickedInTheSheetReachTheFormOnDone_data() { addPhoneAndDesktopRows(); }
+    void toppingsTickedInTheSheetReachTheFormOnDone()
+    {
+        QFETCH(QSize, size);
+        enter(size);
+        QVERIFY(openForm(size));
+        QCOMPARE(ui->text(QStringLiteral("productDetail_toppings_title")), QStringLiteral("Nhóm bán kèm "));
+        QCOMPARE(ui->text(QStringLiteral("productDetail_toppings_hint")), QStringLiteral("Danh sách bán kèm"));
+        const QString list = QStringLiteral("/api/client/page/product/get-all-product-topping");
+
+        QVERIFY(openToppingSheet());
+        QCOMPARE(lastShown(QStringLiteral("sheet"))->text, QStringLiteral("productTopping_topping"));
+        QVERIFY(ui->isShown(QStringLiteral("toppingPicker_add")));
+        QCOMPARE(ui->text(QStringLiteral("toppingPicker_row_0_name")), QStringLiteral("Chọn trân châu"));
+        QCOMPARE(ui->text(QStringLiteral("toppingPicker_row_3_name")), QStringLiteral("Trân châu đen"));
+        for (int row = 0; row < 4; ++row)
+            QVERIFY(!ticked(row));
+        QVERIFY(ui->click(QStringLiteral("toppingPicker_row_0_tap")));
+        QVERIFY(ui->click(QStringLiteral("toppingPicker_row_3_tap")));
+        QVERIFY(ui->click(QStringLiteral("toppingPicker_row_1_tap")));
+        QVERIFY(ui->click(QStringLiteral("toppingPicker_row_0_tap")));
+        QTRY_VERIFY(ticked(3));
+        QVERIFY(ticked(1));
+        QVERIFY(!ticked(0));
+
+        // A search lists other entries; what is ticked stays ticked when it is listed again.
+        QVERIFY(ui->type(QStringLiteral("toppingPicker_search_field"), QStringLiteral("kem")));
+        QTRY_COMPARE(server.requestsTo(list).last().queryValue("keyword"), QStringLiteral("kem"));
+        QTRY_COMPARE(ui->text(QStringLiteral("toppingPicker_row_0_name")), QStringLiteral("Kem & shot"));
+        QCOMPARE(ui->text(QStringLiteral("toppingPicker_row_1_name")), QStringLiteral("Kem cheese"));
+        QVERIFY(!ticked(1));
+        QVERIFY(ui->click(QStringLiteral("toppingPicker_row_1_tap")));
+        QTRY_VERIFY(ticked(1));
+        QVERIFY(ui->click(QStringLiteral("toppingPicker_search_clear")));
+        QTRY_COMPARE(ui->text(QStringLiteral("toppingPicker_row_0_name")), QStringLiteral("Chọn trân châu"));
+        QTRY_VERIFY(ticked(3));
+        QVERIFY(ticked(1));
+        QVERIFY(!ticked(0));
+        // Nothing reaches the form before "Xong".
+        QVERIFY(ctrl->toppingNames().isEmpty());
+
+        QVERIFY(ui->click(QStringLiteral("toppingPicker_done")));
+        QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
+        QCOMPARE(ctrl->toppingNames(),
+            (QStringList{
+                QStringLiteral("Trân châu đen"), QStringLiteral("Topping thêm"), QStringLiteral("Kem cheese")}));
+        QCOMPARE(sentToppings(), (QList<std::pair<qint64, bool>>{{45, true}, {2, false}, {50, true}}));
+        QTRY_COMPARE(ui->text(QStringLiteral("productDetail_toppings_title")), QStringLiteral("Nhóm bán kèm (3) "));
+        QVERIFY(!ui->isShown(QStringLiteral("productDetail_toppings_hint")));
+        QCOMPARE(ui->text(QStringLiteral("productDetail_toppings_chip_0_text")), QStringLiteral("Trân châu đen"));
+
+        // Opened again, the sheet shows the form's choice ticked.
+        QVERIFY(openToppingSheet());
+        QTRY_VERIFY(ticked(3));
+        QVERIFY(ticked(1));
+        QVERIFY(!ticked(0));
+        QVERIFY(ui->click(QStringLiteral("toppingPicker_row_3_tap")));
+        QTRY_VERIFY(!ticked(3));
+        QVERIFY(ui->click(QStringLiteral("toppingPicker_done")));
+        QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
+        QCOMPARE(sentToppings(), (QList<std::pair<qint64, bool>>{{2, false}, {50, true}}));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
+
+    // GIVEN a form with toppings WHEN the sheet's rows are unticked, or "Bỏ chọn tất cả" is pressed,
+    // and the sheet is closed without "Xong" THEN the form keeps its toppings; WHEN "Bỏ chọn tất cả"
+    // is followed by "Xong" THEN the product has none and the grey hint is back.
+    void theToppingSheetClosedWithoutDoneChangesNothing_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("unselectAll");
+        for (const auto &[label, size] : {std::pair("phone", kPhone), std::pair("desktop", kDesktop)}) {
+            QTest::addRow("%s, a row unticked", label) << size << false;
+            QTest::addRow("%s, all unticked", label) << size << true;
+        }
+    }
+    void theToppingSheetClosedWithoutDoneChangesNothing()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, unselectAll);
+        enter(size);
+        QVERIFY(openForm(size));
+        QVERIFY(openToppingSheet());
+        QVERIFY(ui->click(QStringLiteral("toppingPicker_row_2_tap")));
+        QVERIFY(ui->click(QStringLiteral("toppingPicker_row_4_tap")));
+        QVERIFY(ui->click(QStringLiteral("toppingPicker_done")));
+        QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
+        const QList<std::pair<qint64, bool>> chosen{{3, false}, {46, true}};
+        QCOMPARE(sentToppings(), chosen);
+
+        QVERIFY(openToppingSheet());
+        QTRY_VERIFY(ticked(2));
+        if (unselectAll)
+            QVERIFY(ui->click(QStringLiteral("toppingPicker_unselect_tap")));
+        else
+            QVERIFY(ui->click(QStringLiteral("toppingPicker_row_2_tap")));
+        QTRY_VERIFY(!ticked(2));
+        QCOMPARE(ticked(4), !unselectAll);
+        UiBus::instance().closeTopSheet();
+        QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
+        QCOMPARE(sentToppings(), chosen);
+        QTRY_COMPARE(ui->text(QStringLiteral("productDetail_toppings_title")), QStringLiteral("Nhóm bán kèm (2) "));
+
+        // The pending copy is made again from the form's choice: both show ticked.
+        QVERIFY(openToppingSheet());
+        QTRY_VERIFY(ticked(2));
+        QVERIFY(ticked(4));
+        if (unselectAll) {
+            QVERIFY(ui->click(QStringLiteral("toppingPicker_unselect_tap")));
+            QTRY_VERIFY(!ticked(4));
+            QVERIFY(ui->click(QStringLiteral("toppingPicker_done")));
+            QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
+            QVERIFY(sentToppings().isEmpty());
+            QTRY_VERIFY(ui->isShown(QStringLiteral("productDetail_toppings_hint")));
+        } else {
+            UiBus::instance().closeTopSheet();
+            QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
+            QCOMPARE(sentToppings(), chosen);
+        }
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 

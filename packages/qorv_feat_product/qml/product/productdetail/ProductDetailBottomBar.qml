@@ -6,7 +6,8 @@ import Qorv.Product
 
 // The save bar, 68 high: in create mode "Tạo thêm" (phones only) and "Lưu", in edit mode "Lưu";
 // on a wide layout a fifth of the width at the right, on a phone the whole width. The form's
-// checks run first; the keyboard goes before a save.
+// checks run first; the keyboard goes before a save. Each button's tap guard is shared with its
+// copy above a phone's keypad.
 Rectangle {
     id: root
     objectName: "productDetailBottomBar"
@@ -16,8 +17,24 @@ Rectangle {
     readonly property bool wide: root.controller.isTabletLayout
 
     function checked(): bool {
+        // The field gives up the focus: the keyboard (or a phone's keypad) goes.
+        root.forceActiveFocus()
         Qt.inputMethod.hide()
         return typeof root.validate !== "function" || root.validate()
+    }
+
+    // "Tạo thêm" and "Lưu"; the keypad's copy of the bar runs these too.
+    function addMore() {
+        if (root.checked())
+            root.controller.addMore()
+    }
+    function save() {
+        if (!root.checked())
+            return
+        if (root.controller.isCreate)
+            root.controller.saveNew()
+        else
+            root.controller.saveEdit()
     }
 
     implicitHeight: 68
@@ -41,10 +58,8 @@ Rectangle {
             Layout.preferredWidth: 1
             text: "productDetail_addMore"
             color: Theme.appPrimaryColor
-            onPressed: {
-                if (root.checked())
-                    root.controller.addMore()
-            }
+            actionKey: root
+            onPressed: root.addMore()
         }
         QORVElevatedButton {
             objectName: "productDetail_save"
@@ -53,14 +68,8 @@ Rectangle {
             Layout.preferredWidth: 1
             text: "productDetail_save"
             color: Theme.appPrimaryColor
-            onPressed: {
-                if (!root.checked())
-                    return
-                if (root.controller.isCreate)
-                    root.controller.saveNew()
-                else
-                    root.controller.saveEdit()
-            }
+            actionKey: root.controller
+            onPressed: root.save()
         }
     }
 }

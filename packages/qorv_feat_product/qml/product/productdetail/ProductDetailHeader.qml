@@ -13,6 +13,8 @@ ColumnLayout {
     objectName: "productDetailHeader"
     required property ProductDetailCtrlImp controller
     readonly property bool wide: root.controller.isTabletLayout
+    // The page's keypad (a phone's): the prices are typed on it.
+    property KeypadHost keypadHost: null
     // The page's file picker (the picture's tap on a wide layout opens it at once).
     signal pickPicture()
 
@@ -225,8 +227,8 @@ ColumnLayout {
                 required: root.controller.isInventoryTracking
                 decimals: root.controller.priceDecimals
                 value: root.controller.inPrice
+                keypadHost: root.keypadHost
                 onValueEdited: (text) => root.controller.inPrice = text
-                onNextRequested: outPriceField.input.editor.forceActiveFocus()
             }
             ProductPriceField {
                 id: outPriceField
@@ -237,6 +239,7 @@ ColumnLayout {
                 required: true
                 decimals: root.controller.priceDecimals
                 value: root.controller.outPrice
+                keypadHost: root.keypadHost
                 onValueEdited: (text) => root.controller.outPrice = text
             }
         }

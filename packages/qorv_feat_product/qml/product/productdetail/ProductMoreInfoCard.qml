@@ -13,6 +13,8 @@ Rectangle {
     objectName: "productMoreInfo"
     required property ProductDetailCtrlImp controller
     readonly property bool wide: root.controller.isTabletLayout
+    // The page's keypad (a phone's): the stock count is typed on it.
+    property KeypadHost keypadHost: null
     // The description's "done" saves without leaving.
     signal submitted()
 
@@ -48,6 +50,7 @@ Rectangle {
             required: root.controller.isInventoryTracking
             decimals: root.controller.priceDecimals
             value: root.controller.inventory
+            keypadHost: root.keypadHost
             onValueEdited: (text) => root.controller.inventory = text
         }
         QORVDivider {

@@ -2,10 +2,13 @@ import QtQuick
 import Qorv.Core
 import Qorv.Shared
 
-// A money or count input of the product form: typed text is regrouped as money with the store's
-// decimals and handed to the controller. A required empty field is refused with its label
-// followed by " không được để trống!"; the regrouping holds the value to the shared bound.
-QORVInputWithLabel {
+// A money or count input of the product form: the shared number input over a keypad logic of its
+// own (the store's decimals, with the decimal-point key). Typed text and keypad keys are regrouped
+// as money and handed to the controller. On a phone the page gives its keypad host, so the field
+// is typed on the keypad with the form's save bar above the keys; a wide layout gives none and
+// the field is typed directly. A required empty field is refused with its label followed by
+// " không được để trống!"; a required field the regrouping marked "Lỗi" is refused as too large.
+QORVInputNumber {
     id: root
 
     property string value
@@ -13,32 +16,41 @@ QORVInputWithLabel {
     property string hint
     property bool required: false
     property int decimals: 0
+    // The keypad logic that holds the field's text.
+    readonly property NumericKeyboard keys: keys
 
     signal valueEdited(string text)
 
-    textModel: QORVInputTextModel {
-        id: textModel
-        hintText: Tr.t(root.hint)
-        maxLines: 1
-        textInputType: QORVInputTextModel.DecimalNumber
-        iconNextInputAction: QORVInputTextModel.Next
-        border: ({ radius: 8, width: 1, color: Theme.border })
-        contentPadding: ({ horizontal: 12, vertical: 12 })
-        validator: (text) => root.required && text.trim().length === 0
-                             ? Tr.t(root.label) + Tr.t("bills_errorEmpty") : ""
-    }
-    labelModel: QORVInputLabelModel {
-        label: root.label
-        isValidate: root.required
+    NumericKeyboard {
+        id: keys
+        isPercent: true
+        lastDecimal: root.decimals
     }
 
-    Component.onCompleted: textModel.text = root.value
-    onValueChanged: if (textModel.text !== root.value) textModel.text = root.value
-    onEdited: (text) => {
-        const editor = root.input.editor
-        const r = InputFormatter.regroup(text, editor ? editor.cursorPosition : text.length, root.decimals,
-                                         undefined)
-        root.input.setEdit(r.text, r.cursor)
-        root.valueEdited(r.text)
+    model: QORVInputNumberModel {
+        label: root.label
+        hintText: Tr.t(root.hint)
+        isValidate: root.required
+        notifier: keys
+        lastDecimal: root.decimals
+        textModel: QORVInputTextModel {
+            validator: (text) => {
+                if (!root.required)
+                    return ""
+                if (text.trim().length === 0)
+                    return Tr.t(root.label) + Tr.t("bills_errorEmpty")
+                return text === Tr.t("bills_error") ? Tr.t("bills_errorDataOverload") : ""
+            }
+        }
     }
+
+    // The controller's text (a loaded product, a reset form) comes into the keypad's; an edit goes
+    // the other way once the keypad holds the regrouped text.
+    function pull() {
+        if (keys.text !== root.value)
+            keys.text = root.value
+    }
+    Component.onCompleted: root.pull()
+    onValueChanged: root.pull()
+    onEdited: root.valueEdited(keys.text)
 }

@@ -22,6 +22,7 @@ qt_target_qml_sources(qorv_feat_product
         qml/product/productdetail/GroupPickerSheet.qml
         qml/product/productdetail/ToppingPickerSheet.qml
         qml/product/productdetail/InventoryWarningSheet.qml
+        qml/product/productdetail/ProductKeypadBar.qml
     RESOURCES
         qml/product/productdetail/icons/add.svg
         qml/product/productdetail/icons/barcode.svg
