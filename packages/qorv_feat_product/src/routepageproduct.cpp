@@ -17,7 +17,7 @@ QList<RouteDef> RoutePageProduct::route()
     // form's image cache is resolved.
     return {
         // The phone product list as a page of its own.
-        {product::ProductCtrlImp::kRoute, product::ProductCtrlImp::page(),
+        {product::ProductCtrlImp::kRoute, product::ProductCtrlImp::routePage(),
             [](const QVariant &) -> QObject * { return product::ProductCtrlImp::obtain(); }},
         {ProductDetailCtrlImp::kRoute,
             QUrl(QStringLiteral("qrc:/Qorv/Product/qml/product/productdetail/ProductDetailPage.qml")),

@@ -83,7 +83,8 @@ Item {
             objectName: root.objectName + "_unitLine"
             visible: root.tracksStock || root.unit.length > 0
             Layout.fillWidth: true
-            Layout.preferredHeight: line.implicitHeight + 6
+            implicitWidth: 0
+            implicitHeight: line.implicitHeight + 6
             onTap: root.unitTapped()
             RowLayout {
                 id: line

@@ -40,7 +40,7 @@ ProductCtrl *ProductCtrlImp::obtain(const Services &services)
     return services.registry->put<ProductCtrl>(makeShared<ProductCtrlImp>(services));
 }
 
-QUrl ProductCtrlImp::page()
+QUrl ProductCtrlImp::routePage()
 {
     return QUrl(QStringLiteral("qrc:/Qorv/Product/qml/product/productlist/ProductPage.qml"));
 }

@@ -23,7 +23,7 @@ public:
 
     /// The phone list as a page of its own.
     static inline const QString kRoute = QStringLiteral("/product");
-    [[nodiscard]] static QUrl page();
+    [[nodiscard]] static QUrl routePage();
 
     static inline const QString kGroupSheetTitle = QStringLiteral("product_productGroup");
     /// The group sheet's page (in this package's QML module).
