@@ -103,7 +103,8 @@ class TestProductListPage : public QObject
         phone.reset(new ProductCtrlImp());
         phone->onInit();
         waitIdle();
-        return ui->open(kPhonePage, {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(phone.get())}}, kPhone)
+        return ui->open(
+                   kPhonePage, {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(phone.get())}}, kPhone)
             && ui->drawn();
     }
 
@@ -216,9 +217,11 @@ private Q_SLOTS:
         QVERIFY(sheetShown(QStringLiteral("dropdownItem_2")));
         QTest::qWait(400); // the menu's opening
         QVERIFY(ui->click(QStringLiteral("dropdownItem_2")));
+        // The choice goes out when the menu has closed.
+        tryVerify([&] { return server.requestsTo(kPage).last().queryValue("groupId") == QString::number(chosen.id); },
+            "page 0 of the group asked");
         waitIdle();
         const auto last = server.requestsTo(kPage).last();
-        QCOMPARE(last.queryValue("groupId"), QString::number(chosen.id));
         QCOMPARE(last.queryValue("page"), QStringLiteral("0"));
         QCOMPARE(pane()->selectedGroupIndex(), 2);
         tryVerify([&] { return ui->text(QStringLiteral("dropdownSelected")) == chosen.label(); }, "the entry shown");
@@ -399,13 +402,13 @@ private Q_SLOTS:
     void theUnitLineOpensTheUnitsSheet()
     {
         QFETCH(bool, desktop);
-        const QJsonArray three{unitRow("Lon", 24, 12000, true), unitRow("Lốc 6", 4, 70000, false),
-            unitRow("Thùng", 1, 270000, false)};
-        server.addScript(backend::Script::on("GET", kPage)
-                             .always()
-                             .json(page({productRow(7, "Bia lon", "SP7", false, three, true),
-                                 productRow(8, "Nước suối", "SP8", false, QJsonArray{unitRow("Chai", 5, 8000, true)},
-                                     true)})));
+        const QJsonArray three{
+            unitRow("Lon", 24, 12000, true), unitRow("Lốc 6", 4, 70000, false), unitRow("Thùng", 1, 270000, false)};
+        server.addScript(
+            backend::Script::on("GET", kPage)
+                .always()
+                .json(page({productRow(7, "Bia lon", "SP7", false, three, true),
+                    productRow(8, "Nước suối", "SP8", false, QJsonArray{unitRow("Chai", 5, 8000, true)}, true)})));
         QVERIFY(desktop ? openPane() : openPhone());
         QCOMPARE(ui->text(QStringLiteral("productTile_0_price")), QStringLiteral("25,000 ₫"));
         QCOMPARE(ui->text(QStringLiteral("productTile_0_stock")), QStringLiteral("Kho: 12"));
