@@ -1,6 +1,7 @@
 #include "productdetailctrlimp.h"
 
 #include "processingarea/productprocessingareactrlimp.h"
+#include "productgroup/productgroupdetailctrlimp.h"
 #include "productlog.h"
 
 #include "image/networkimagecache.h"
@@ -441,7 +442,12 @@ QCoro::Task<> ProductDetailCtrlImp::quickAddGroup(bool fromQuestion)
     if (!allowed)
         co_return;
     const QPointer<ProductDetailCtrlImp> self = this;
-    co_await m_router.toNamed(kGroupFormRoute);
+    // A phone opens the group form's route; a tablet or desktop a new group's form in a sheet over
+    // this one, which closes itself after a successful create.
+    if (m_isTablet)
+        co_await ProductGroupDetailCtrlImp::openSheet(m_services);
+    else
+        co_await m_router.toNamed(kGroupFormRoute);
     if (!self)
         co_return;
     if (fromQuestion) {
