@@ -3,6 +3,7 @@
 #include "processingarea/productprocessingareactrlimp.h"
 #include "productgroup/productgroupdetailctrlimp.h"
 #include "productlog.h"
+#include "toppinggroup/toppinggroupsheet.h"
 
 #include "image/networkimagecache.h"
 #include "platform/registry/registry.h"
@@ -462,7 +463,12 @@ QCoro::Task<> ProductDetailCtrlImp::quickAddGroup(bool fromQuestion)
 QCoro::Task<> ProductDetailCtrlImp::quickAddTopping(bool fromQuestion)
 {
     const QPointer<ProductDetailCtrlImp> self = this;
-    co_await m_router.toNamed(kToppingFormRoute);
+    // A phone opens the form's route (a new page, even over one of the same route); a tablet or
+    // desktop shows the form in a sheet that closes itself after a create.
+    if (m_isTablet)
+        co_await ToppingGroupSheet::quickAdd(m_services);
+    else
+        co_await m_router.toNamed(kToppingFormRoute);
     if (!self)
         co_return;
     if (fromQuestion) {
