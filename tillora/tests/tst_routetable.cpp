@@ -58,7 +58,7 @@ const Expected kTable[] = {
     {"/product", "Sản phẩm", true},
     {"/prod_detail", "Chi tiết sản phẩm", true},
     {"/library_detail", "Thư viện ảnh", true},
-    {"/product_management", "Quản lý sản phẩm"},
+    {"/product_management", "Quản lý sản phẩm", true},
     {"/product_unit", "Đơn vị tính", true},
     {"/product_topping", "Nhóm topping"},
     {"/product_topping_detail", "Chi tiết nhóm topping"},

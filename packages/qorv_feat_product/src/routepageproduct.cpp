@@ -4,6 +4,7 @@
 #include "productgroup/productgroupctrl.h"
 #include "productgroup/productgroupdetailctrlimp.h"
 #include "productlist/productctrlimp.h"
+#include "productlist/productmanagectrlimp.h"
 #include "productunit/productunitctrlimp.h"
 #include "toppinggroup/producttoppingctrlimp.h"
 #include "toppinggroup/producttoppingdetailctrlimp.h"
@@ -31,6 +32,11 @@ QList<RouteDef> RoutePageProduct::route()
         // The group form of a phone: the group's id to edit, or nothing for a new group.
         {product::ProductGroupCtrl::kDetailRoute, product::ProductGroupDetailCtrlImp::page(),
             [](const QVariant &args) -> QObject * { return product::ProductGroupDetailCtrlImp::obtain(args); }},
+        // The product management page: the phone's tabs or the wide layout's three panes.
+        {product::ProductManagePages::kRoute, product::ProductManagePages::page(),
+            [](const QVariant &) -> QObject * {
+                return product::ProductManagePages::obtain(NetworkImageCache::instance());
+            }},
         {product::ProductUnitCtrlImp::kRoute, product::ProductUnitCtrlImp::page(),
             [](const QVariant &args) -> QObject * { return product::ProductUnitCtrlImp::obtain(args); }},
         // The topping-group list of a phone, and the topping-group form: a group id to edit, or

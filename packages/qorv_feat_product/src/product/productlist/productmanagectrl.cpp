@@ -12,9 +12,10 @@ void ProductManageCtrl::setCurrentTab(int index)
     Q_EMIT currentTabChanged();
 }
 
-void ProductManageCtrl::setTabs(QList<ProductFilterModel> tabs)
+void ProductManageCtrl::setTabs(QList<ProductFilterModel> tabs, QString title)
 {
     m_tabs = std::move(tabs);
+    m_title = std::move(title);
     Q_EMIT tabsChanged();
     if (m_currentTab != 0) {
         m_currentTab = 0;
@@ -38,9 +39,10 @@ void ProductWindowManageCtrl::chooseType(int type)
     Q_EMIT currentTabTypeChanged();
 }
 
-void ProductWindowManageCtrl::setTabs(QList<ProductFilterModel> tabs)
+void ProductWindowManageCtrl::setTabs(QList<ProductFilterModel> tabs, QString listTitle)
 {
     m_tabs = std::move(tabs);
+    m_listTitle = std::move(listTitle);
     Q_EMIT tabsChanged();
 }
 

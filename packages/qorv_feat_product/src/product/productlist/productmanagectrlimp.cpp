@@ -1,5 +1,6 @@
 #include "productmanagectrlimp.h"
 
+#include "productctrlimp.h"
 #include "productdetail/productdetailctrlimp.h"
 #include "productgroup/productgroupctrlimp.h"
 #include "productgroup/productgroupdetailctrlimp.h"
@@ -11,6 +12,9 @@
 #include "platform/tr/tr.h"
 #include "session/appinfor/appinfor.h"
 #include "session/model/lastcompany.h"
+#include "utils/appconfig.h"
+
+#include <QQmlEngine>
 
 namespace qorv::product {
 
@@ -22,11 +26,43 @@ QList<ProductFilterModel> tabsOf(const AppInfor &session, const Tr &tr)
     return ProductTabs::checkInitTab(
         [&session](const QString &code) { return session.displayConfig(code); }, businessType, tr);
 }
+
+/// The "PRODUCT_GROUP" entry's name, or `fallback` when the entry or its name is missing.
+QString titleOf(const AppInfor &session, const QString &fallback)
+{
+    const std::optional<DisplayConfigModel> entry = session.displayConfig(ProductManagePages::kTitleEntry);
+    return entry && !entry->displayName.isEmpty() ? entry->displayName : fallback;
+}
+
+/// A controller handed to QML stays C++'s: the registry owns it.
+QObject *keptByCpp(QObject *object)
+{
+    if (object)
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    return object;
+}
 } // namespace
+
+QUrl ProductManagePages::page()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Product/qml/product/productmanage/ProductManagementPage.qml"));
+}
+
+QObject *ProductManagePages::obtain(NetworkImageCache &imageCache, const Services &services)
+{
+    if (services.appConfig->isTabletDevice()) {
+        return services.registry->put<ProductWindowManageCtrl>(
+            makeShared<ProductWindowManageCtrlImp>(imageCache, std::shared_ptr<Box>(), services));
+    }
+    return services.registry->put<ProductManageCtrl>(makeShared<ProductManageCtrlImp>(services));
+}
 
 ProductManageCtrlImp::ProductManageCtrlImp(const Services &services, QObject *parent)
     : ProductManageCtrl(services, parent)
+    , m_services(services)
+    , m_registry(*services.registry)
     , m_appInfor(*services.appInfor)
+    , m_scope(services.registry->currentScope())
 {
 }
 
@@ -38,7 +74,23 @@ void ProductManageCtrlImp::onInit()
 
 void ProductManageCtrlImp::checkInitTab()
 {
-    setTabs(tabsOf(m_appInfor, m_tr));
+    setTabs(tabsOf(m_appInfor, m_tr), titleOf(m_appInfor, QStringLiteral("Quản lý sản phẩm")));
+}
+
+QObject *ProductManageCtrlImp::tabController(int type)
+{
+    // Made now, they belong to the page like the ones its route made.
+    const Registry::ScopeId previous = m_registry.currentScope();
+    m_registry.setCurrentScope(m_scope);
+    QObject *made = nullptr;
+    switch (type) {
+    case ProductFilterModel::Products: made = ProductCtrlImp::obtain(m_services); break;
+    case ProductFilterModel::ProductGroups: made = ProductGroupCtrlImp::obtain(m_services); break;
+    case ProductFilterModel::ToppingGroups: made = ProductToppingCtrlImp::obtain(m_services); break;
+    default: break;
+    }
+    m_registry.setCurrentScope(previous);
+    return keptByCpp(made);
 }
 
 ProductWindowManageCtrlImp::ProductWindowManageCtrlImp(
@@ -97,9 +149,16 @@ void ProductWindowManageCtrlImp::createController()
 void ProductWindowManageCtrlImp::checkInitTab()
 {
     const QList<ProductFilterModel> tabs = tabsOf(m_appInfor, m_tr);
-    setTabs(tabs);
+    setTabs(tabs, titleOf(m_appInfor, m_tr.t(QStringLiteral("product_allGoods"))));
     if (!tabs.isEmpty())
         chooseType(tabs.first().type);
+}
+
+void ProductWindowManageCtrlImp::selectTab(int type)
+{
+    setCurrentTabType(type);
+    if (type == ProductFilterModel::ToppingGroups && currentTabType() == type && m_productToppingDetailCtrl)
+        m_productToppingDetailCtrl->resetController();
 }
 
 } // namespace qorv::product

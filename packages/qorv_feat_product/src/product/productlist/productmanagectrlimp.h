@@ -4,6 +4,8 @@
 
 #include "controller/services.h"
 
+#include <QUrl>
+
 #include <memory>
 
 namespace qorv {
@@ -16,20 +18,41 @@ namespace qorv::product {
 class ProductDetailCtrlImp;
 class ProductWindowCtrlImp;
 
-/// The phone management page's controller: its tabs. Each tab's page finds (or registers) its
-/// own list controller (ProductCtrlImp::obtain for the products tab).
+/// The route of the product management page: the phone's tabs or the tablet-and-desktop panes.
+struct ProductManagePages
+{
+    static inline const QString kRoute = QStringLiteral("/product_management");
+    /// The display entry whose name titles the pages.
+    static inline const QString kTitleEntry = QStringLiteral("PRODUCT_GROUP");
+
+    /// The route's page.
+    [[nodiscard]] static QUrl page();
+    /// The route's controller, made and registered in the page's scope: the panes' controller on
+    /// the tablet-and-desktop layout (its product form given `imageCache`, not owned), the tabs'
+    /// controller otherwise.
+    static QObject *obtain(NetworkImageCache &imageCache, const Services &services = Services::process());
+};
+
+/// The phone management page's controller: its tabs, and each tab's list controller, made and
+/// registered in the page's scope the first time the tab shows (the registered one is taken when
+/// there is one). A list opens its form as a route of its own.
 class ProductManageCtrlImp : public ProductManageCtrl
 {
     Q_OBJECT
 
 public:
+    /// Made in the page's registry scope (the route's controller): the tabs' controllers go there.
     explicit ProductManageCtrlImp(const Services &services = Services::process(), QObject *parent = nullptr);
 
     void onInit() override;
     void checkInitTab() override;
+    QObject *tabController(int type) override;
 
 private:
+    const Services m_services;
+    Registry &m_registry;
     AppInfor &m_appInfor;
+    const quint64 m_scope;
 };
 
 /// The tablet-and-desktop management page's controller. It makes the six panes at its start and
@@ -57,6 +80,7 @@ public:
         return m_productToppingDetailCtrl;
     }
     void checkInitTab() override;
+    void selectTab(int type) override;
     /// Makes and registers the panes, once, in the order: product list, product form, group list,
     /// group form, topping-group list, topping-group form.
     void createController();
