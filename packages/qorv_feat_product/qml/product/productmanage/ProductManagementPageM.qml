@@ -55,7 +55,10 @@ FocusScope {
                         id: tab
                         objectName: "productManagement_tab_" + index
                         height: bar.height
-                        width: Math.max(implicitWidth, bar.width / Math.max(1, root.tabs.length))
+                        // The tabs share the bar; a long name is cut short.
+                        width: bar.width / Math.max(1, root.tabs.length)
+                        leftPadding: 6
+                        rightPadding: 6
                         text: modelData.title
                         contentItem: Text {
                             objectName: "productManagement_tab_" + index + "_label"

@@ -1,0 +1,15 @@
+import QtQuick
+import Qorv.Product
+import Tillora.Screens
+
+// The product management page with the product groups section: a phone's groups tab, a desktop's
+// group list with the first group in its form.
+Loader {
+    id: root
+    anchors.fill: parent
+    active: GallerySettingsSession.use()
+    sourceComponent: ProductManagementPage {
+        controller: ProductManageGallery.open(1, false)
+        Component.onDestruction: ProductManageGallery.release()
+    }
+}
