@@ -3,7 +3,7 @@ import Qorv.Product
 import Tillora.Screens
 
 // The product management page with the product groups section: a phone's groups tab, a desktop's
-// group list with the first group in its form.
+// group list beside an empty group form.
 Loader {
     id: root
     anchors.fill: parent
