@@ -24,6 +24,7 @@
 #include "escpospeer.h"
 #include "feat/preview/controller/previewctrl.h"
 #include "home/homectrl.h"
+#include "home/servicetilemodel.h"
 #include "home/shiftinputmoneyctrl.h"
 #include "login/loginctrl.h"
 #include "models/argumentmodel.h"
@@ -46,6 +47,8 @@
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
 #include "previewtesthelpers.h"
+#include "productlist/productctrl.h"
+#include "productlist/productmanagectrl.h"
 #include "repository/storeconfig/storeconfigrepository.h"
 #include "routes/routepagediolog.h"
 #include "script.h"
@@ -490,6 +493,79 @@ class TestEndToEnd : public QObject
         TapGuard::shared().reset();
         return click(QStringLiteral("unitChoiceSheet_done"))
             && QTest::qWaitFor([this] { return item(QStringLiteral("unitChoiceSheet")) == nullptr; }, 5000);
+    }
+
+    /// The text of the field of the shared input `name`.
+    QString fieldTextOf(const QString &name) const
+    {
+        QQuickItem *field = findItem(item(name), QStringLiteral("inputTextField"));
+        return field ? field->property("text").toString() : QString();
+    }
+
+    /// Types `text` into the text field named `name` (a search field), one key press per character.
+    bool typeInto(const QString &name, const QString &text)
+    {
+        QQuickItem *field = item(name);
+        if (!field)
+            return false;
+        field->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_Delete);
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        return true;
+    }
+
+    /// The home's products tile (the "PRODUCT_GROUP" entry): true once "/product_management" is on top.
+    bool openProductManagement()
+    {
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+        auto *home = Registry::instance().find<HomeCtrl>();
+        if (!home || !QTest::qWaitFor([&] { return item(QStringLiteral("homeTile_0")) != nullptr; }, 10000))
+            return false;
+        auto *tiles = home->property("tiles").value<QAbstractItemModel *>();
+        int row = -1;
+        for (int r = 0; tiles && r < tiles->rowCount() && row < 0; ++r) {
+            if (tiles->index(r, 0).data(ServiceTileModel::CodeRole).toString() == QLatin1String("PRODUCT_GROUP"))
+                row = r;
+        }
+        if (row < 0)
+            return false;
+        TapGuard::shared().reset();
+        // A phone's home pages its tiles sideways under its header: there the tile's own tap runs,
+        // as the tile does when tapped; a desktop's tile is clicked.
+        if (window->width() > 600) {
+            if (!click(QStringLiteral("homeTile_%1").arg(row)))
+                return false;
+        } else {
+            home->tapTile(row);
+        }
+        return QTest::qWaitFor([] { return route() == QLatin1String("/product_management"); }, 10000);
+    }
+
+    /// The primary unit record of the café's product `name` the stand-in holds (empty when none).
+    QJsonObject storedProduct(const QString &name)
+    {
+        for (const QJsonObject &r : server.store().collection(QStringLiteral("product"))->records(101)) {
+            if (r.value(QStringLiteral("productName")).toString() == name
+                && r.value(QStringLiteral("isPrimary")).toBool())
+                return r;
+        }
+        return {};
+    }
+    /// Whether the stand-in holds a record of `collection` named `name` for the café.
+    bool storedNamed(const QString &collection, const QString &name)
+    {
+        const QList<QJsonObject> records = server.store().collection(collection)->records(101);
+        return std::any_of(records.begin(), records.end(),
+            [&name](const QJsonObject &r) { return r.value(QStringLiteral("name")).toString() == name; });
+    }
+
+    /// The name on the product tile `row` of the list shown.
+    QString tileName(int row) const
+    {
+        QQuickItem *name = item(QStringLiteral("productTile_%1_name").arg(row));
+        return name ? name->property("text").toString() : QString();
     }
 
 private Q_SLOTS:
@@ -2928,6 +3004,209 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
         QVERIFY(click(QStringLiteral("createOrder_home")));
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+    // The owner keeps the catalogue on a phone. The home's products tile opens product management
+    // with the café's three sections as tabs; a product group and a topping group are made from
+    // their tabs' "+"; a product's barcode is set and its price typed on the keypad, and the
+    // scanner then finds it by that barcode; another product is deleted. The stand-in holds each.
+    void ownerManagesTheCatalogueOnAPhone()
+    {
+        auto &bus = UiBus::instance();
+        window->resize(390, 844);
+        QTRY_COMPARE(window->width(), 390);
+        QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
+        QVERIFY(openProductManagement());
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("productManagementPageM")), 10000);
+        QCOMPARE(
+            item(QStringLiteral("productManagement_appBar"))->property("title").toString(), QStringLiteral("Thực đơn"));
+        QStringList tabs;
+        for (int i = 0; item(QStringLiteral("productManagement_tab_%1_label").arg(i)); ++i)
+            tabs << item(QStringLiteral("productManagement_tab_%1_label").arg(i))->property("text").toString();
+        QCOMPARE(tabs, (QStringList{"Sản phẩm", "Nhóm sản phẩm", "Nhóm topping"}));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("productPage")) && !tileName(0).isEmpty(), 10000);
+
+        // A product group, from the groups tab.
+        QVERIFY(click(QStringLiteral("productManagement_tab_1")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("productGroupPage_add")), 10000);
+        QVERIFY(settles(item(QStringLiteral("productGroupPage_add"))));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("productGroupPage_add")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/library_detail"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("productGroupDetail_save")), 10000);
+        QVERIFY(settles(item(QStringLiteral("productGroupDetail_name"))));
+        QVERIFY(type(QStringLiteral("productGroupDetail_name"), QStringLiteral("Bánh mì que")));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("productGroupDetail_save")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/product_management"), 10000);
+        QVERIFY(storedNamed(QStringLiteral("product_group"), QStringLiteral("Bánh mì que")));
+
+        // A topping group, from the toppings tab.
+        QVERIFY(click(QStringLiteral("productManagement_tab_2")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("productToppingPage_add")), 10000);
+        QVERIFY(settles(item(QStringLiteral("productToppingPage_add"))));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("productToppingPage_add")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/product_topping_detail"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("toppingGroupForm_submit")), 10000);
+        QVERIFY(settles(item(QStringLiteral("toppingGroupForm_name"))));
+        QVERIFY(type(QStringLiteral("toppingGroupForm_name"), QStringLiteral("Sốt phô mai")));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("toppingGroupForm_submit")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/product_management"), 10000);
+        QVERIFY(storedNamed(QStringLiteral("topping_group"), QStringLiteral("Sốt phô mai")));
+
+        // A product found by its name: its barcode, and its price on the keypad.
+        QVERIFY(click(QStringLiteral("productManagement_tab_0")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("productPage_search_field")), 10000);
+        QVERIFY(settles(item(QStringLiteral("productPage_search_field"))));
+        QVERIFY(typeInto(QStringLiteral("productPage_search_field"), QStringLiteral("dừa tươi")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            tileName(0) == QStringLiteral("Nước dừa tươi") && !item(QStringLiteral("productTile_1")), 10000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("productTile_0_tap")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/prod_detail"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            fieldTextOf(QStringLiteral("productDetail_name")), QStringLiteral("Nước dừa tươi"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!bus.loading(), 10000);
+        const QString barcode = QStringLiteral("8934588063091");
+        QVERIFY(type(QStringLiteral("productDetail_barcode"), barcode));
+        QTRY_COMPARE_WITH_TIMEOUT(fieldTextOf(QStringLiteral("productDetail_barcode")), barcode, 5000);
+        QQuickItem *price = findItem(item(QStringLiteral("productDetail_outPrice")), QStringLiteral("inputTextField"));
+        QVERIFY(clickItem(price));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            item(QStringLiteral("keypadPanel")) && item(QStringLiteral("keypadPanel"))->isVisible(), 5000);
+        QVERIFY(settles(item(QStringLiteral("keypadClear"))));
+        for (const char *key : {"keypadClear", "keypadKey_3", "keypadKey_2", "keypadKey_000"})
+            QVERIFY(click(QString::fromLatin1(key)));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            fieldTextOf(QStringLiteral("productDetail_outPrice")), QStringLiteral("32,000"), 5000);
+        const QString update = QStringLiteral("/api/client/page/product/update1");
+        const qsizetype updatesBefore = server.requestsTo(update).size();
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("productDetail_keypadSave_tap")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo(update).size(), updatesBefore + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/product_management"), 10000);
+        const QJsonObject edited = storedProduct(QStringLiteral("Nước dừa tươi"));
+        QCOMPARE(edited.value(QStringLiteral("barcode")).toString(), barcode);
+        QCOMPARE(edited.value(QStringLiteral("salePrice")).toDouble(), 32000.0);
+
+        // The scanner's barcode finds it, alone in the list.
+        auto *list = Registry::instance().find<product::ProductCtrl>();
+        QVERIFY(list);
+        const QString byBarcode = QStringLiteral("/api/client/page/product/find-by-barcode/") + barcode;
+        list->onBarcodeScanned(barcode);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo(byBarcode).size(), qsizetype(1), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            tileName(0) == QStringLiteral("Nước dừa tươi") && !item(QStringLiteral("productTile_1")), 10000);
+
+        // Another product deleted from its form.
+        QVERIFY(typeInto(QStringLiteral("productPage_search_field"), QStringLiteral("khô gà")));
+        QTRY_VERIFY_WITH_TIMEOUT(tileName(0) == QStringLiteral("Khô gà lá chanh"), 10000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("productTile_0_tap")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/prod_detail"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("productDetail_delete_tap")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!bus.loading(), 10000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("productDetail_delete_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(bus.topDialog(), 5000);
+        QCOMPARE(bus.topDialog()->message, QStringLiteral("product_messageDeleteProduct"));
+        bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/product_management"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(storedProduct(QStringLiteral("Khô gà lá chanh")).isEmpty(), 10000);
+
+        QVERIFY(Router::instance().back());
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 5000);
+        // The page's controllers went with it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Registry::instance().find<product::ProductManageCtrl>());
+        QVERIFY(!Registry::instance().find<product::ProductCtrl>());
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // The same on a desktop: the sections, the list and the form side by side. A group and a
+    // topping group are made in the form column; a tapped product fills the form, is renamed and
+    // saved, and the form empties; another product is deleted from the form column.
+    void ownerManagesTheCatalogueOnADesktop()
+    {
+        auto &bus = UiBus::instance();
+        window->resize(1280, 800);
+        QTRY_COMPARE(window->width(), 1280);
+        QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
+        QVERIFY(openProductManagement());
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("productManagementPageW")), 10000);
+        auto *panes = Registry::instance().find<product::ProductWindowManageCtrl>();
+        QVERIFY(panes);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("productWindowsPage")) && !tileName(0).isEmpty(), 10000);
+        QVERIFY(item(QStringLiteral("productManagement_section_0"))->property("isSelected").toBool());
+
+        // A product group, typed into the form beside the groups.
+        QVERIFY(click(QStringLiteral("productManagement_section_1_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            item(QStringLiteral("productGroupPage")) && item(QStringLiteral("productGroupDetail_save")), 10000);
+        QVERIFY(settles(item(QStringLiteral("productGroupDetail_name"))));
+        QVERIFY(type(QStringLiteral("productGroupDetail_name"), QStringLiteral("Bánh bao")));
+        const QString groupPage = QStringLiteral("/api/client/page/product-group/get-with-paging");
+        const qsizetype groupLoads = server.requestsTo(groupPage).size();
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("productGroupDetail_save")));
+        QTRY_VERIFY_WITH_TIMEOUT(storedNamed(QStringLiteral("product_group"), QStringLiteral("Bánh bao")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(fieldTextOf(QStringLiteral("productGroupDetail_name")).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(server.requestsTo(groupPage).size() > groupLoads, 10000);
+        QCOMPARE(route(), QStringLiteral("/product_management"));
+
+        // A topping group, in the form beside the topping groups.
+        QVERIFY(click(QStringLiteral("productManagement_section_2_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            item(QStringLiteral("productToppingPage")) && item(QStringLiteral("toppingGroupForm_submit")), 10000);
+        QVERIFY(settles(item(QStringLiteral("toppingGroupForm_name"))));
+        QVERIFY(type(QStringLiteral("toppingGroupForm_name"), QStringLiteral("Thạch dừa")));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("toppingGroupForm_submit")));
+        QTRY_VERIFY_WITH_TIMEOUT(storedNamed(QStringLiteral("topping_group"), QStringLiteral("Thạch dừa")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(fieldTextOf(QStringLiteral("toppingGroupForm_name")).isEmpty(), 10000);
+        QCOMPARE(route(), QStringLiteral("/product_management"));
+
+        // A product tapped in the list fills the form; renamed and saved, the form empties.
+        QVERIFY(click(QStringLiteral("productManagement_section_0_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("productWindowsPage_search_field")), 10000);
+        QVERIFY(typeInto(QStringLiteral("productWindowsPage_search_field"), QStringLiteral("su kem")));
+        QTRY_VERIFY_WITH_TIMEOUT(tileName(0) == QStringLiteral("Bánh su kem"), 10000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("productTile_0_tap")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            fieldTextOf(QStringLiteral("productDetail_name")), QStringLiteral("Bánh su kem"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!bus.loading(), 10000);
+        QVERIFY(type(QStringLiteral("productDetail_name"), QStringLiteral(" nhân dừa")));
+        const QString update = QStringLiteral("/api/client/page/product/update1");
+        const qsizetype updatesBefore = server.requestsTo(update).size();
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("productDetail_save")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo(update).size(), updatesBefore + 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(fieldTextOf(QStringLiteral("productDetail_name")).isEmpty(), 10000);
+        QVERIFY(panes->productDetailCtrl()->isCreate());
+        QCOMPARE(route(), QStringLiteral("/product_management"));
+        QVERIFY(!storedProduct(QStringLiteral("Bánh su kem nhân dừa")).isEmpty());
+        QVERIFY(storedProduct(QStringLiteral("Bánh su kem")).isEmpty());
+
+        // Another product deleted from the form column.
+        QVERIFY(typeInto(QStringLiteral("productWindowsPage_search_field"), QStringLiteral("hạt điều")));
+        QTRY_VERIFY_WITH_TIMEOUT(tileName(0) == QStringLiteral("Hạt điều rang muối"), 10000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("productTile_0_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("productDetail_delete_tap")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!bus.loading(), 10000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("productDetail_delete_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(bus.topDialog(), 5000);
+        bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
+        QTRY_VERIFY_WITH_TIMEOUT(storedProduct(QStringLiteral("Hạt điều rang muối")).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(panes->productDetailCtrl()->isCreate(), 10000);
+        QCOMPARE(route(), QStringLiteral("/product_management"));
+
+        QVERIFY(Router::instance().back());
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 5000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 };
