@@ -44,7 +44,7 @@ Item {
                 required property var record
                 readonly property string text: root.label(chip.record)
                 // As wide as its text, so a wide window shows more chips rather than wider ones.
-                width: Math.max(72, metrics.advanceWidth + 32)
+                width: Math.max(80, Math.ceil(metrics.advanceWidth) + 44)
                 height: chips.height
                 TextMetrics {
                     id: metrics
