@@ -158,6 +158,9 @@ QQC2.ApplicationWindow {
         "GalleryProductManagement.qml",
         "GalleryProductManagementGroups.qml",
         "GalleryProductManagementToppings.qml",
+        "GalleryProductList.qml",
+        "GalleryProductWindows.qml",
+        "GalleryProductGroupSheet.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -42,14 +42,24 @@ Item {
                 id: chip
                 required property int index
                 required property var record
-                width: button.implicitWidth
+                readonly property string text: root.label(chip.record)
+                // As wide as its text, so a wide window shows more chips rather than wider ones.
+                width: Math.max(80, Math.ceil(metrics.advanceWidth) + 44)
                 height: chips.height
+                TextMetrics {
+                    id: metrics
+                    text: chip.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                }
                 QORVFilterButton {
                     id: button
                     objectName: "productPage_chip_" + chip.index
                     anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
                     height: 34
-                    text: root.label(chip.record)
+                    text: chip.text
                     isSelected: root.isChosen(chip.record.id)
                     onTap: root.controller.onTapGroup(chip.index)
                 }

@@ -88,6 +88,9 @@ Rectangle {
                 model: root.controller.products
                 isGas: root.controller.isGas
                 ratio: 0.8
+                // Two a row on a phone; a wide window (the route opened on a desktop) fits more
+                // tiles of a phone's size rather than two huge ones.
+                maxTileWidth: AppConfig.isTabletDevice ? 200 : 0
                 refreshing: root.controller.isRefreshing
                 loadingMore: root.controller.isLoadingMore
                 emptyText: root.controller.emptyText
