@@ -155,6 +155,10 @@ QQC2.ApplicationWindow {
         "GalleryProductUnitCreate.qml",
         "GalleryProductUnitEdit.qml",
         "GalleryProductUnitSheet.qml",
+        "GalleryProductGroupList.qml",
+        "GalleryProductGroupCreate.qml",
+        "GalleryProductGroupEdit.qml",
+        "GalleryProductGroupSheet.qml",
     ]
     // -------------------------------------------------------------------------------
 
