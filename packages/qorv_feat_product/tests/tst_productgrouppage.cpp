@@ -70,6 +70,42 @@ class TestProductGroupPage : public QObject
     QString panesUrl;
     ProductGroupCtrl *list = nullptr;
     ProductGroupDetailCtrl *pane = nullptr;
+    std::unique_ptr<NetworkImageCache> pictures;
+    ClosingPtr<ProductDetailCtrlImp> product;
+
+    /// A new product's form drawn at `size` with its group sheet open over it.
+    bool openGroupSheet(QSize size)
+    {
+        pictures = std::make_unique<NetworkImageCache>(scratch.filePath(QStringLiteral("cache")));
+        product.reset(new ProductDetailCtrlImp(*pictures, QVariant(), Services::process(), s->store.fx->box));
+        product->onInit();
+        if (!ui->open(kFormPage, {{"controller", QVariant::fromValue<QObject *>(product.get())}}, size))
+            return false;
+        product->onTapProductGroup();
+        if (!QTest::qWaitFor([&] { return ui->isShown(QStringLiteral("groupPicker_row_5")); }, 5000))
+            return false;
+        QTest::qWait(300); // the sheet's entrance ends before it is tapped
+        return true;
+    }
+    /// The names the group sheet lists.
+    [[nodiscard]] QStringList pickerNames() const
+    {
+        QStringList names;
+        for (int row = 0;; ++row) {
+            QQuickItem *name = ui->item(QStringLiteral("groupPicker_row_%1_name").arg(row));
+            if (!name)
+                return names;
+            names << PageHarness::textOf(name);
+        }
+    }
+    /// Pages of groups asked for from page 0 with no keyword.
+    [[nodiscard]] int firstPagesAsked() const
+    {
+        int n = 0;
+        for (const auto &r : server.requestsTo(ProductGroupRepository::kPage))
+            n += r.queryValue("page") == QLatin1String("0") && r.queryValue("keyword").isEmpty();
+        return n;
+    }
 
     /// The café's owner with `codes`, at `size`; the package's own routes in place.
     void enter(QSize size, const QStringList &codes = kAllCodes)
@@ -182,6 +218,8 @@ private Q_SLOTS:
     {
         endPageTest(*ui);
         tester.reset();
+        product.reset();
+        pictures.reset();
         list = nullptr;
         pane = nullptr;
         s.reset();
@@ -558,6 +596,117 @@ private Q_SLOTS:
         QTRY_VERIFY(!ui->isShown(QStringLiteral("productGroupPage_loading")));
         QVERIFY(ui->isShown(QStringLiteral("productGroupRow_5")));
         server.removeScript(scriptId);
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
+
+    // GIVEN the product form's group sheet WHEN its "+" is pressed THEN a phone opens the group
+    // form's route, a desktop the group form in a sheet of its own ("Thêm nhóm sản phẩm", no title
+    // bar); WHEN a group is added there THEN the form goes (the route back, the sheet closed) and
+    // the group sheet reads page 0 again, listing the new group. A desktop's management pane beside
+    // keeps what was typed into it.
+    void theQuickAddCreatesAGroup_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("withPanes");
+        QTest::newRow("phone") << kPhone << false;
+        QTest::newRow("desktop") << kDesktop << false;
+        QTest::newRow("desktop, beside the management panes") << kDesktop << true;
+    }
+    void theQuickAddCreatesAGroup()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, withPanes);
+        enter(size);
+        if (withPanes) {
+            auto form = makeShared<ProductGroupDetailCtrlImp>(QVariant());
+            list = Registry::instance().put<ProductGroupCtrl>(makeShared<ProductGroupCtrlImp>(form.get()));
+            pane = Registry::instance().put<ProductGroupDetailCtrl>(form);
+            pane->setNameText(QStringLiteral("Đang gõ"));
+            QTRY_COMPARE(list->groups().size(), 6);
+        }
+        QVERIFY(openGroupSheet(size));
+        const int firstPages = firstPagesAsked();
+        const int listPages = s->sentTo(ProductGroupRepository::kPage);
+        const QString before = Router::instance().currentRoute();
+        QVERIFY(ui->tap(QStringLiteral("groupPicker_add_tap")));
+        if (isPhone(size)) {
+            QVERIFY(showForm(size));
+            QVERIFY(form()->isCreate());
+        } else {
+            QTRY_VERIFY(ui->isShown(QStringLiteral("productGroupDetailSheet")));
+            QCOMPARE(Router::instance().currentRoute(), before);
+            QCOMPARE(sheets().last(), QStringLiteral("ProductGroupDetailSheet.qml"));
+            QCOMPARE(lastShown("sheet")->text, QStringLiteral("productGroup_addProductGroup"));
+            QVERIFY(!ui->isShown(QStringLiteral("productGroupDetail_appBar")));
+            QCOMPARE(ui->text(QStringLiteral("productGroupDetail_save_label")), QStringLiteral("Thêm"));
+            QTest::qWait(300);
+        }
+        QVERIFY(ui->type(QStringLiteral("productGroupDetail_name"), QStringLiteral("Banh mi")));
+        QVERIFY(ui->tap(QStringLiteral("productGroupDetail_save")));
+        QTRY_COMPARE(s->sentTo(ProductGroupRepository::kCreate), 1);
+        QCOMPARE(s->bodyOf(ProductGroupRepository::kCreate),
+            QByteArray(R"({"comId":101,"name":"Banh mi","description":""})"));
+        if (isPhone(size))
+            QTRY_COMPARE(Router::instance().currentRoute(), before);
+        else
+            QTRY_COMPARE(UiBus::instance().openSheetCount(), 1); // the group sheet stays
+        QTRY_VERIFY(firstPagesAsked() > firstPages);
+        QTRY_VERIFY(pickerNames().contains(QStringLiteral("Banh mi")));
+        QCOMPARE(snackBars().value(0).second, QVariant(true));
+        if (withPanes) {
+            QCOMPARE(pane->nameText(), QStringLiteral("Đang gõ"));
+            QTRY_VERIFY(s->sentTo(ProductGroupRepository::kPage) > listPages + 1); // the list beside too
+            QTRY_COMPARE(list->groups().size(), 7);
+        }
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
+
+    // GIVEN a desktop's quick-add sheet WHEN it is closed without adding THEN nothing is sent and
+    // the group sheet reads page 0 again; the next quick add starts from an empty form.
+    void aQuickAddSheetClosedAddsNothing()
+    {
+        enter(kDesktop);
+        QVERIFY(openGroupSheet(kDesktop));
+        QVERIFY(ui->tap(QStringLiteral("groupPicker_add_tap")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("productGroupDetailSheet")));
+        QTest::qWait(300);
+        QVERIFY(ui->type(QStringLiteral("productGroupDetail_name"), QStringLiteral("Bo do")));
+        const int firstPages = firstPagesAsked();
+        QVERIFY(UiBus::instance().closeTopSheet());
+        QTRY_VERIFY(firstPagesAsked() > firstPages);
+        QCOMPARE(UiBus::instance().openSheetCount(), 1);
+        QCOMPARE(s->sentTo(ProductGroupRepository::kCreate), 0);
+        QVERIFY(ui->tap(QStringLiteral("groupPicker_add_tap")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("productGroupDetailSheet")));
+        QTRY_COMPARE(ui->fieldText(QStringLiteral("productGroupDetail_name")), QString());
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
+
+    // GIVEN a store without groups WHEN the product form's group section is tapped on a desktop
+    // THEN the question offers to create one; WHEN it is confirmed and a group is added in the sheet
+    // THEN the group sheet opens with it.
+    void theEmptyQuestionLeadsToTheSheetThenThePicker()
+    {
+        enter(kDesktop);
+        const int empty = server.addScript(backend::Script::on("GET", ProductGroupRepository::kPage)
+                                               .json(QByteArray(R"({"status": true, "data": [], "count": 0})"))
+                                               .always());
+        pictures = std::make_unique<NetworkImageCache>(scratch.filePath(QStringLiteral("cache")));
+        product.reset(new ProductDetailCtrlImp(*pictures, QVariant(), Services::process(), s->store.fx->box));
+        product->onInit();
+        QVERIFY(ui->open(kFormPage, {{"controller", QVariant::fromValue<QObject *>(product.get())}}, kDesktop));
+        product->onTapProductGroup();
+        QTRY_COMPARE(dialogs().value(0), QStringLiteral("productDetail_messageCreateProductGroup"));
+        server.removeScript(empty);
+        QVERIFY(pressDialogButton(QStringLiteral("confirm")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("productGroupDetailSheet")));
+        QTest::qWait(300);
+        QVERIFY(ui->type(QStringLiteral("productGroupDetail_name"), QStringLiteral("Banh mi")));
+        QVERIFY(ui->tap(QStringLiteral("productGroupDetail_save")));
+        QTRY_COMPARE(s->sentTo(ProductGroupRepository::kCreate), 1);
+        QTRY_VERIFY(ui->isShown(QStringLiteral("groupPicker_row_6")));
+        QVERIFY(!ui->isShown(QStringLiteral("productGroupDetailSheet")));
+        QVERIFY(pickerNames().contains(QStringLiteral("Banh mi")));
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };

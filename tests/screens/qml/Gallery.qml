@@ -160,6 +160,9 @@ QQC2.ApplicationWindow {
         "GalleryProductManagementToppings.qml",
         "GalleryProductList.qml",
         "GalleryProductWindows.qml",
+        "GalleryProductGroupList.qml",
+        "GalleryProductGroupCreate.qml",
+        "GalleryProductGroupEdit.qml",
         "GalleryProductGroupSheet.qml",
     ]
     // -------------------------------------------------------------------------------

@@ -17,6 +17,8 @@ FocusScope {
     required property ProductGroupDetailCtrl controller
     property bool isBottomSheet: false
     property var routeEntry: null
+    // A sheet's form may go a moment before its page: the bindings wait for none then.
+    readonly property bool ready: root.controller !== null
 
     focus: true
     width: parent ? parent.width : 390
@@ -41,11 +43,11 @@ FocusScope {
                 objectName: "productGroupDetail_appBar"
                 visible: !root.isBottomSheet
                 Layout.fillWidth: true
-                title: root.controller.title
-                backButton: !root.controller.isTabletLayout
+                title: root.ready ? root.controller.title : ""
+                backButton: root.ready && !root.controller.isTabletLayout
                 Item {
                     objectName: "productGroupDetail_delete"
-                    visible: root.controller.canDelete
+                    visible: root.ready && root.controller.canDelete
                     implicitWidth: 47
                     implicitHeight: 40
                     Rectangle {
@@ -74,7 +76,7 @@ FocusScope {
 
             QORVLoadFailed {
                 objectName: "productGroupDetail_loadFailed"
-                visible: root.controller.loadFailed
+                visible: root.ready && root.controller.loadFailed
                 Layout.fillWidth: true
                 Layout.fillHeight: !root.isBottomSheet
                 onRetry: root.controller.reload()
@@ -82,7 +84,7 @@ FocusScope {
 
             Rectangle {
                 objectName: "productGroupDetail_card"
-                visible: !root.controller.loadFailed
+                visible: root.ready && !root.controller.loadFailed
                 Layout.fillWidth: true
                 Layout.margins: root.isBottomSheet ? 8 : 16
                 implicitHeight: fields.implicitHeight + 32
@@ -104,8 +106,8 @@ FocusScope {
                         label: "productGroupDetail_nameProductGroup"
                         hint: "productGroupDetail_hintProductGroupName"
                         required: true
-                        value: root.controller.nameText
-                        error: root.controller.nameError
+                        value: root.ready ? root.controller.nameText : ""
+                        error: root.ready ? root.controller.nameError : ""
                         nextNode: descriptionField.editor
                         onValueEdited: (text) => root.controller.nameText = text
                     }
@@ -116,7 +118,7 @@ FocusScope {
                         label: "productGroupDetail_description"
                         hint: "productGroupDetail_hintProductGroupDescription"
                         action: QORVInputTextModel.Done
-                        value: root.controller.descriptionText
+                        value: root.ready ? root.controller.descriptionText : ""
                         onValueEdited: (text) => root.controller.descriptionText = text
                         // The keyboard's done saves at once, without the button's tap guard.
                         onSubmitted: root.controller.saveProductGroup()
@@ -132,14 +134,14 @@ FocusScope {
 
             QORVElevatedButton {
                 objectName: "productGroupDetail_save"
-                visible: !root.controller.loadFailed
+                visible: root.ready && !root.controller.loadFailed
                 Layout.fillWidth: true
                 Layout.leftMargin: root.isBottomSheet ? 8 : 16
                 Layout.rightMargin: root.isBottomSheet ? 8 : 16
                 Layout.topMargin: 8
                 Layout.bottomMargin: 16
                 Layout.preferredHeight: 44
-                text: root.controller.saveButtonText
+                text: root.ready ? root.controller.saveButtonText : ""
                 color: Theme.appPrimaryColor
                 onPressed: root.controller.saveProductGroup()
             }
