@@ -155,6 +155,11 @@ QQC2.ApplicationWindow {
         "GalleryProductUnitCreate.qml",
         "GalleryProductUnitEdit.qml",
         "GalleryProductUnitSheet.qml",
+        "GalleryToppingGroupList.qml",
+        "GalleryToppingGroupCreate.qml",
+        "GalleryToppingGroupEdit.qml",
+        "GalleryToppingGroupLinks.qml",
+        "GalleryToppingGroupProducts.qml",
     ]
     // -------------------------------------------------------------------------------
 
