@@ -2,6 +2,7 @@
 
 #include "toppinggroup/producttoppingctrlimp.h"
 #include "toppinggroup/producttoppingdetailctrlimp.h"
+#include "toppinggroup/toppinggroupsheet.h"
 
 #include "platform/registry/registry.h"
 #include "platform/uibus/uibus.h"
@@ -35,6 +36,10 @@ void dropControllers()
     if (ProductToppingDetailCtrl *form = registry.find<ProductToppingDetailCtrl>()) {
         form->onClose();
         registry.remove<ProductToppingDetailCtrl>();
+    }
+    if (ProductToppingDetailCtrl *sheet = registry.find<ProductToppingDetailCtrl>(product::ToppingGroupSheet::kTag)) {
+        sheet->onClose();
+        registry.remove<ProductToppingDetailCtrl>(product::ToppingGroupSheet::kTag);
     }
     if (ProductToppingCtrl *groups = registry.find<ProductToppingCtrl>()) {
         groups->onClose();
@@ -110,6 +115,13 @@ void ToppingGroupGallery::openProductSheet()
     if (!form)
         return;
     QCoro::waitFor(form->openProductSheet());
+}
+
+void ToppingGroupGallery::openQuickAdd()
+{
+    dropControllers();
+    // Not awaited: the sheet stays open for the picture.
+    product::ToppingGroupSheet::quickAdd();
 }
 
 void ToppingGroupGallery::release()

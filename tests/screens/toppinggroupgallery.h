@@ -22,6 +22,8 @@ public:
     Q_INVOKABLE static QObject *savedForm(qint64 id, int tab);
     /// Opens the sheet of topping products over the form, its first page loaded.
     Q_INVOKABLE static void openProductSheet();
+    /// The product form's quick add on a tablet or desktop: the form in its sheet.
+    Q_INVOKABLE static void openQuickAdd();
     /// The controllers go with their page.
     Q_INVOKABLE static void release();
 };

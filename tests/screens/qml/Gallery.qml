@@ -160,6 +160,7 @@ QQC2.ApplicationWindow {
         "GalleryToppingGroupEdit.qml",
         "GalleryToppingGroupLinks.qml",
         "GalleryToppingGroupProducts.qml",
+        "GalleryToppingGroupQuickAdd.qml",
     ]
     // -------------------------------------------------------------------------------
 
