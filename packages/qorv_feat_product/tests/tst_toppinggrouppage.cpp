@@ -4,9 +4,9 @@
 // create), a blank name refused under the field, the sheet of topping products (unselect-all
 // limited to the loaded rows, closing without "Xong" keeping the products, chips taking a product
 // out), the phone going back with the list reloading, the desktop pane emptying itself, a cancelled
-// delete sending nothing, a group that fails to load shown as such, and the product form's quick
-// add (a route on a phone, a sheet that closes after its create on a desktop). No QML warning is
-// allowed.
+// delete sending nothing, the changes behind the product groups' codes, a group that fails to load
+// shown as such, and the product form's quick add (a route on a phone, a sheet that closes after
+// its create on a desktop). No QML warning is allowed.
 #include "productdetail/productdetailctrlimp.h"
 #include "toppinggroup/producttoppingctrlimp.h"
 #include "toppinggroup/producttoppingdetailctrlimp.h"
@@ -441,6 +441,27 @@ private Q_SLOTS:
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
+    // GIVEN an owner without the product groups' codes WHEN a new group is saved THEN the refusal
+    // pop-up shows and nothing is sent; WHEN a group is opened THEN it has no bin.
+    void theChangesAskForTheirCodes()
+    {
+        enter(kPhone);
+        StoreTestSession::grant({QStringLiteral("0403")});
+        QVERIFY(openForm(kPhone));
+        QVERIFY(ui->type(kNameField, QStringLiteral("Thạch")));
+        QVERIFY(ui->tap(kSubmit));
+        QTRY_COMPARE(dialogs().value(0), QStringLiteral("Bạn không có quyền truy cập chức năng này"));
+        QCOMPARE(writes(), 0);
+        ui->close();
+        form.reset();
+        Router::instance().back();
+
+        QVERIFY(openForm(kPhone, qint64(3)));
+        QVERIFY(ui->isShown(kSubmit));
+        QVERIFY(!ui->isShown(QStringLiteral("productToppingDetail_delete")));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
+
     // GIVEN a group the back-end refuses to give WHEN the form shows THEN it says the data did not
     // load, offers no form, no bin and no button; the retry brings the group back.
     void aGroupThatFailsToLoadShowsTheFailure()
@@ -458,8 +479,9 @@ private Q_SLOTS:
         QCOMPARE(ui->text(QStringLiteral("productToppingDetail_appBar_title")), QStringLiteral("Sửa nhóm bán kèm"));
         server.removeScript(scriptId);
         QVERIFY(ui->tap(QStringLiteral("productToppingDetail_loadFailed_retry")));
-        QTRY_VERIFY(ui->isShown(kSubmit));
-        QCOMPARE(ui->fieldText(kNameField), QStringLiteral("Topping thêm"));
+        QTRY_VERIFY(form->isLoaded());
+        QTRY_COMPARE(ui->fieldText(kNameField), QStringLiteral("Topping thêm"));
+        QVERIFY(ui->isShown(kSubmit));
         QCOMPARE(writes(), 0);
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }

@@ -164,6 +164,12 @@ QQC2.ApplicationWindow {
         "GalleryProductGroupCreate.qml",
         "GalleryProductGroupEdit.qml",
         "GalleryProductGroupSheet.qml",
+        "GalleryToppingGroupList.qml",
+        "GalleryToppingGroupCreate.qml",
+        "GalleryToppingGroupEdit.qml",
+        "GalleryToppingGroupLinks.qml",
+        "GalleryToppingGroupProducts.qml",
+        "GalleryToppingGroupQuickAdd.qml",
     ]
     // -------------------------------------------------------------------------------
 

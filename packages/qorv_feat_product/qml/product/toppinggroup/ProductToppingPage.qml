@@ -46,10 +46,15 @@ Item {
                     onSearch: root.controller.functionSearch(search.text)
                 }
                 QORVCreateButton {
+                    id: add
                     objectName: "productToppingPage_add"
                     Layout.preferredWidth: 40
                     Layout.preferredHeight: 40
-                    onTap: root.controller.goToToppingGroupDetail()
+                    // A second tap while the form opens opens no second form.
+                    onTap: {
+                        if (TapGuard.accept(add))
+                            root.controller.goToToppingGroupDetail()
+                    }
                 }
             }
             Item {
