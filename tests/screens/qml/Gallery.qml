@@ -164,6 +164,7 @@ QQC2.ApplicationWindow {
         "GalleryProductGroupCreate.qml",
         "GalleryProductGroupEdit.qml",
         "GalleryProductGroupSheet.qml",
+        "GalleryProductGroupQuickAdd.qml",
         "GalleryToppingGroupList.qml",
         "GalleryToppingGroupCreate.qml",
         "GalleryToppingGroupEdit.qml",

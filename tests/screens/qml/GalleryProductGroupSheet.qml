@@ -4,10 +4,6 @@ import Tillora.Screens
 
 // The phone list's group sheet, "Nhóm sản phẩm": the search, the café's groups as chips with the
 // second one chosen, and "Bỏ qua" / "Áp dụng", over the list.
-import Tillora.Screens
-
-// The product form's quick add of a group: the group form in its sheet, titled "Thêm nhóm sản
-// phẩm", a name typed.
 Loader {
     id: root
     anchors.fill: parent
@@ -16,8 +12,5 @@ Loader {
         controller: ProductListGallery.phoneList() as ProductCtrl
         Component.onCompleted: ProductListGallery.openGroupSheet()
         Component.onDestruction: ProductListGallery.release()
-    sourceComponent: Item {
-        Component.onCompleted: ProductGroupGallery.openSheet("Bánh mì")
-        Component.onDestruction: ProductGroupGallery.release()
     }
 }
