@@ -394,6 +394,29 @@ private Q_SLOTS:
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
+    // GIVEN the management page's form pane with typing in it WHEN "/library_detail" opens (a
+    // window made narrow, say) THEN the route gets a form of its own reading its group, and the
+    // pane stays registered with its typing, also after the route has gone.
+    void theRouteLeavesTheManagementPaneInPlace()
+    {
+        enter(kDesktop);
+        QVERIFY(openList(kDesktop));
+        pane->setNameText(QStringLiteral("Đang gõ"));
+        const QPointer<ProductGroupDetailCtrl> standing(pane);
+        Router::instance().push(ProductGroupCtrl::kDetailRoute, qint64(4));
+        QTRY_COMPARE(Router::instance().currentRoute(), ProductGroupCtrl::kDetailRoute);
+        auto *routed = qobject_cast<ProductGroupDetailCtrl *>(Router::instance().top()->controller());
+        QVERIFY(routed && routed != pane);
+        QTRY_COMPARE(routed->nameText(), QStringLiteral("Bánh ngọt"));
+        QCOMPARE(Registry::instance().find<ProductGroupDetailCtrl>(), pane);
+        QVERIFY(Router::instance().back());
+        QTest::qWait(50);
+        QVERIFY(standing);
+        QCOMPARE(Registry::instance().find<ProductGroupDetailCtrl>(), pane);
+        QCOMPARE(pane->nameText(), QStringLiteral("Đang gõ"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
+
     // GIVEN a phone's form opened from a card WHEN its back arrow is pressed THEN nothing is saved
     // and the list is not read again.
     void leavingThePhoneFormReloadsNothing()
