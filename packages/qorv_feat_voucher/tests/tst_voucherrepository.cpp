@@ -215,6 +215,79 @@ private Q_SLOTS:
         QCOMPARE(sent(VoucherRepository::kProducts).size(), 0);
     }
 
+    void applicationRows_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("rows");
+        QTest::newRow("card kinds") << 1
+                                    << J("[{'id':5,'voucherId':16,'cardId':1,'cardName':'Thẻ Vàng','totalCustomer':3},"
+                                         "{'id':null,'cardId':2,'cardName':'Thẻ Bạc'}]");
+        QTest::newRow("customers") << 2
+                                   << J("[{'id':9,'voucherId':16,'customerId':2,'customerName':'Lan','taxCode':'0101',"
+                                        "'code2':7},{'customerId':3,'customerName':'Đức','taxCode':null}]");
+    }
+
+    void applicationRows()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, rows);
+        server.addScript(backend::Script::on("GET", VoucherRepository::kApplies)
+                             .json("{\"status\":true,\"count\":2,\"data\":" + rows + "}"));
+        ApplyRequest request;
+        request.type = type;
+        request.voucherId = 16;
+        request.keyword = QStringLiteral("  Lan ");
+        const auto page = finish(repo->getApplies(request));
+        QVERIFY(page && page->status);
+        const auto asked = sent(VoucherRepository::kApplies).first();
+        QCOMPARE(asked.queryValue("type"), QString::number(type));
+        QCOMPARE(asked.queryValue("comId"), QStringLiteral("101"));
+        QCOMPARE(asked.queryValue("voucherId"), QStringLiteral("16"));
+        QCOMPARE(asked.queryValue("keyword"), QStringLiteral("Lan"));
+        QCOMPARE(asked.queryValue("getDefault"), QStringLiteral("false"));
+        QCOMPARE(asked.queryValue("size"), QStringLiteral("20"));
+        QCOMPARE(page->data.size(), 2);
+        if (type == 1) {
+            const auto &first = std::get<ApplyCard>(page->data.at(0));
+            QCOMPARE(first.voucherId, 16);
+            QCOMPARE(first.totalCustomer, 3);
+            const auto &second = std::get<ApplyCard>(page->data.at(1));
+            QCOMPARE(second.voucherId, std::nullopt);
+            QCOMPARE(second.totalCustomer, 0);
+        } else {
+            const auto &first = std::get<ApplyCustomer>(page->data.at(0));
+            QCOMPARE(first.customerId, 2);
+            QCOMPARE(first.taxCode, QJsonValue(QStringLiteral("0101")));
+            QCOMPARE(first.code2, QJsonValue(7));
+            QCOMPARE(std::get<ApplyCustomer>(page->data.at(1)).voucherId, std::nullopt);
+        }
+    }
+
+    void applyBodies()
+    {
+        ApplyResponse changed;
+        changed.voucherId = 16;
+        changed.applyType = ApplyRequest::Customers;
+        changed.applyItem = {ApplyItem{9, 2}, ApplyItem{std::nullopt, 3}};
+        server.addScript(backend::Script::on("POST", VoucherRepository::kApply).json(QByteArray("{\"status\":true}")));
+        QVERIFY(finish(repo->applyVoucher(changed))->status);
+        QCOMPARE(sent(VoucherRepository::kApply).first().body,
+            J("{'comId':101,'voucherId':16,'checkAllType':null,'applyType':2,'applyItem':[{'id':9,'applyId':2},"
+              "{'id':null,'applyId':3}]}"));
+
+        ApplyResponse all;
+        all.voucherId = 16;
+        all.checkAllType = 1;
+        server.addScript(backend::Script::on("POST", VoucherRepository::kApplyAll)
+                             .json(QByteArray("{\"status\":false,\"reason\":\"Không có quyền\"}")));
+        const auto refused = finish(repo->applyVouchers(all));
+        QVERIFY(refused);
+        QCOMPARE(refused->status, false);
+        QCOMPARE(refused->reason, QStringLiteral("Không có quyền"));
+        QCOMPARE(sent(VoucherRepository::kApplyAll).first().body,
+            J("{'comId':101,'voucherId':16,'checkAllType':1,'applyType':1,'applyItem':[]}"));
+    }
+
     void goodsLookups()
     {
         ProductRequest request;
