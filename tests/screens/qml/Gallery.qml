@@ -158,7 +158,10 @@ QQC2.ApplicationWindow {
         "GalleryProductGroupList.qml",
         "GalleryProductGroupCreate.qml",
         "GalleryProductGroupEdit.qml",
+        "GalleryProductList.qml",
+        "GalleryProductWindows.qml",
         "GalleryProductGroupSheet.qml",
+        "GalleryProductGroupQuickAdd.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -1,14 +1,16 @@
 import QtQuick
+import Qorv.Product
 import Tillora.Screens
 
-// The product form's quick add of a group: the group form in its sheet, titled "Thêm nhóm sản
-// phẩm", a name typed.
+// The phone list's group sheet, "Nhóm sản phẩm": the search, the café's groups as chips with the
+// second one chosen, and "Bỏ qua" / "Áp dụng", over the list.
 Loader {
     id: root
     anchors.fill: parent
     active: GallerySettingsSession.use()
-    sourceComponent: Item {
-        Component.onCompleted: ProductGroupGallery.openSheet("Bánh mì")
-        Component.onDestruction: ProductGroupGallery.release()
+    sourceComponent: ProductPage {
+        controller: ProductListGallery.phoneList() as ProductCtrl
+        Component.onCompleted: ProductListGallery.openGroupSheet()
+        Component.onDestruction: ProductListGallery.release()
     }
 }
