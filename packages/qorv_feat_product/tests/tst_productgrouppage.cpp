@@ -330,6 +330,33 @@ private Q_SLOTS:
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
+    // GIVEN a new group's form WHEN "Thêm" is pressed with a name of blanks THEN the name says
+    // "Tên danh mục không được để trống!" and nothing is sent; WHEN a name is typed THEN the message
+    // goes, and the description's done key adds the group.
+    void aBlankNameIsRefusedAndDoneAdds_data() { addPhoneAndDesktopRows(); }
+    void aBlankNameIsRefusedAndDoneAdds()
+    {
+        QFETCH(QSize, size);
+        enter(size);
+        QVERIFY(openList(size));
+        QVERIFY(ui->tap(QStringLiteral("productGroupPage_add_tap")));
+        QVERIFY(showForm(size));
+        QVERIFY(ui->type(QStringLiteral("productGroupDetail_name"), QStringLiteral("   ")));
+        QVERIFY(ui->tap(QStringLiteral("productGroupDetail_save")));
+        QTRY_COMPARE(ui->fieldError(QStringLiteral("productGroupDetail_name")),
+            QStringLiteral("Tên danh mục không được để trống!"));
+        QTest::qWait(100);
+        QCOMPARE(s->sentTo(ProductGroupRepository::kCreate), 0);
+        QVERIFY(ui->type(QStringLiteral("productGroupDetail_name"), QStringLiteral("Kem")));
+        QTRY_COMPARE(ui->fieldError(QStringLiteral("productGroupDetail_name")), QString());
+        QVERIFY(ui->type(QStringLiteral("productGroupDetail_description"), QStringLiteral("Ly")));
+        QTest::keyClick(ui->window, Qt::Key_Return);
+        QTRY_COMPARE(s->sentTo(ProductGroupRepository::kCreate), 1);
+        QCOMPARE(
+            s->bodyOf(ProductGroupRepository::kCreate), QByteArray(R"({"comId":101,"name":"Kem","description":"Ly"})"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
+
     // GIVEN the list WHEN a card is tapped THEN its group opens in edit mode ("Chỉnh sửa
     // danh mục", "Lưu", the bin); WHEN the name is changed and saved THEN the update carries the
     // id; a phone goes back, a desktop's pane turns into an empty create form; the list shows the
@@ -364,6 +391,29 @@ private Q_SLOTS:
         QTRY_COMPARE(list->groups().value(3).name, QStringLiteral("Bánh ngọt Phap"));
         QVERIFY(showList(size, 6));
         QCOMPARE(rowName(3), QStringLiteral("Bánh ngọt Phap"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
+
+    // GIVEN the management page's form pane with typing in it WHEN "/library_detail" opens (a
+    // window made narrow, say) THEN the route gets a form of its own reading its group, and the
+    // pane stays registered with its typing, also after the route has gone.
+    void theRouteLeavesTheManagementPaneInPlace()
+    {
+        enter(kDesktop);
+        QVERIFY(openList(kDesktop));
+        pane->setNameText(QStringLiteral("Đang gõ"));
+        const QPointer<ProductGroupDetailCtrl> standing(pane);
+        Router::instance().push(ProductGroupCtrl::kDetailRoute, qint64(4));
+        QTRY_COMPARE(Router::instance().currentRoute(), ProductGroupCtrl::kDetailRoute);
+        auto *routed = qobject_cast<ProductGroupDetailCtrl *>(Router::instance().top()->controller());
+        QVERIFY(routed && routed != pane);
+        QTRY_COMPARE(routed->nameText(), QStringLiteral("Bánh ngọt"));
+        QCOMPARE(Registry::instance().find<ProductGroupDetailCtrl>(), pane);
+        QVERIFY(Router::instance().back());
+        QTest::qWait(50);
+        QVERIFY(standing);
+        QCOMPARE(Registry::instance().find<ProductGroupDetailCtrl>(), pane);
+        QCOMPARE(pane->nameText(), QStringLiteral("Đang gõ"));
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 

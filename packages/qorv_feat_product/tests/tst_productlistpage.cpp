@@ -4,12 +4,14 @@
 // for the next page of 40 without the default products, a tile fills the form beside the pane or
 // opens the form route on a phone (the list starts again when it closes), the chip row reads
 // "Tất cả" then the groups by name without accents and never lists "KH1", the group sheet's
-// "Áp dụng" filters and "Bỏ qua" does not, the unit line opens the units sheet only for a product
-// with several units, and the barcode button says the camera is missing. No QML warning is allowed.
+// "Áp dụng" filters and "Bỏ qua" does not, the route "/product" shows the phone list with its back arrow, the unit line
+// opens the units sheet only for a product with several units, and the barcode button says the camera is missing. No
+// QML warning is allowed.
 #include "productlist/productctrlimp.h"
 #include "productlist/productmanagectrlimp.h"
 #include "productlist/productwindowctrlimp.h"
 #include "repository/productrepository.h"
+#include "routepageproduct.h"
 
 #include "image/networkimagecache.h"
 #include "platform/router/routeentry.h"
@@ -468,6 +470,40 @@ private Q_SLOTS:
         tryVerify([&] { return !c->isRefreshing(); }, "the refresh ended");
         QCOMPARE(tileNames(), before);
         QVERIFY(!ui->item(grid + QStringLiteral("_refresher"))->property("refreshing").toBool());
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
+
+    // GIVEN the product package's routes WHEN "/product" is opened THEN its page is the phone list
+    // with the app bar, over the list's controller registered for the route; the back arrow
+    // leaves it and closes that controller.
+    void theRouteShowsThePhoneListWithItsBackArrow()
+    {
+        enter(kPhone);
+        QList<RouteDef> own;
+        for (const RouteDef &r : RoutePageProduct::route()) {
+            if (r.name == ProductCtrlImp::kRoute)
+                own.append(r);
+        }
+        QCOMPARE(own.size(), 1);
+        Router::instance().addRoutes(own);
+        Router::instance().push(ProductCtrlImp::kRoute);
+        QCOMPARE(Router::instance().currentRoute(), ProductCtrlImp::kRoute);
+        RouteEntry *entry = Router::instance().top();
+        QVERIFY(entry);
+        auto *list = qobject_cast<ProductCtrlImp *>(entry->controller());
+        QVERIFY(list);
+        QCOMPARE(Registry::instance().find<ProductCtrl>(), static_cast<ProductCtrl *>(list));
+        waitIdle();
+        QVERIFY(ui->open(entry->page().toString(),
+            {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(list)},
+                {QStringLiteral("routeEntry"), QVariant::fromValue<QObject *>(entry)}},
+            kPhone));
+        QVERIFY(ui->drawn());
+        QCOMPARE(ui->text(QStringLiteral("productPage_appBar_title")), QStringLiteral("Sản phẩm"));
+        QVERIFY(!tileNames().isEmpty());
+        QVERIFY(ui->tap(QStringLiteral("productPage_appBar_back")));
+        tryVerify([] { return Router::instance().currentRoute() != ProductCtrlImp::kRoute; }, "the route left");
+        tryVerify([] { return Registry::instance().find<ProductCtrl>() == nullptr; }, "its controller closed");
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
