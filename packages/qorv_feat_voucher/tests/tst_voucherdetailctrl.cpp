@@ -492,6 +492,24 @@ private Q_SLOTS:
                 R"("comId":101})"));
     }
 
+    void nothingChosenInTheTimeSections()
+    {
+        // Exactly one time condition: "days", empty, with the birthday flag; the placeholder slot goes.
+        open();
+        auto c = form();
+        fillValid(*c);
+        c->setBirthday(false);
+        const VoucherResponse record = c->getVoucher();
+        QCOMPARE(record.extTimeConditions.size(), 1);
+        QCOMPARE(record.extTimeConditions.at(0).type, std::optional<QString>(QStringLiteral("days")));
+        QVERIFY(record.extTimeConditions.at(0).values.isEmpty());
+        QCOMPARE(record.extTimeConditions.at(0).birthday, std::optional<bool>(false));
+        QCOMPARE(record.id, std::optional<qint64>());
+        QCOMPARE(c->timeSlots(), QStringList{"-"});
+        // The id is the edited promotion's when one is given.
+        QCOMPARE(c->getVoucher(promotionOf(kStored)).id, std::optional<qint64>(57));
+    }
+
     void theRecordSentOnUpdate()
     {
         // The stored applyType, voucherValue and history are not sent back; the id is.
@@ -653,7 +671,7 @@ private Q_SLOTS:
         server.addScript(script);
         auto c = form();
         fillValid(*c);
-        c->setTimeSlotStart(0, 9, 0); // half a slot: pruned when the record was built
+        c->setTimeSlotStart(0, 9, 0); // half a slot: pruned when the record was built, an empty row left
         vouchers->showCreate();
         const int listLoads = s->sentTo(VoucherRepository::kPage);
         UiBus::instance().clearHistory();
@@ -664,7 +682,7 @@ private Q_SLOTS:
         QCOMPARE(c->codeText(), QStringLiteral("KM10"));
         QCOMPARE(c->promotionTypeCode(), 100);
         QCOMPARE(c->conditions().value(0).minValue, std::optional<qint64>(100000));
-        QCOMPARE(c->timeSlots(), QStringList{});
+        QCOMPARE(c->timeSlots(), QStringList{"-"});
         QVERIFY(!c->isSaving());
         QCOMPARE(s->sentTo(VoucherRepository::kPage), listLoads);
         QCOMPARE(vouchers->paneMode(), QStringLiteral("create"));

@@ -719,8 +719,13 @@ VoucherResponse VoucherDetailControllerImp::getVoucher(const Voucher &edited)
         if (!start.isEmpty() && !end.isEmpty())
             slotTexts << slot;
     }
-    if (slotTexts != m_timeSlots) {
-        m_timeSlots = slotTexts;
+    // The form keeps one empty row to type in, also after a save the back-end refused; the record
+    // carries only the complete slots.
+    QStringList kept = slotTexts;
+    if (kept.isEmpty())
+        kept << kPlaceholderSlot;
+    if (kept != m_timeSlots) {
+        m_timeSlots = kept;
         refreshSlots();
     }
     QStringList ignore = m_ignoreDays;
@@ -765,8 +770,8 @@ VoucherResponse VoucherDetailControllerImp::getVoucher(const Voucher &edited)
     PromotionExtTimeCondition days = condition(kDays, m_days);
     days.birthday = birthday();
     times << days;
-    if (!m_timeSlots.isEmpty())
-        times << condition(kTimeSlots, m_timeSlots);
+    if (!slotTexts.isEmpty())
+        times << condition(kTimeSlots, slotTexts);
     if (!m_ignoreDays.isEmpty())
         times << condition(kIgnoreDays, m_ignoreDays);
     record.extTimeConditions = times;
