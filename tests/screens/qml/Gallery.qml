@@ -155,6 +155,9 @@ QQC2.ApplicationWindow {
         "GalleryProductUnitCreate.qml",
         "GalleryProductUnitEdit.qml",
         "GalleryProductUnitSheet.qml",
+        "GalleryProductList.qml",
+        "GalleryProductWindows.qml",
+        "GalleryProductGroupSheet.qml",
     ]
     // -------------------------------------------------------------------------------
 
