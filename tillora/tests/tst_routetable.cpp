@@ -57,7 +57,7 @@ const Expected kTable[] = {
     {"/permission_detail", "Chi tiết vai trò"},
     {"/product", "Sản phẩm", true},
     {"/prod_detail", "Chi tiết sản phẩm", true},
-    {"/library_detail", "Thư viện ảnh"},
+    {"/library_detail", "Thư viện ảnh", true},
     {"/product_management", "Quản lý sản phẩm"},
     {"/product_unit", "Đơn vị tính", true},
     {"/product_topping", "Nhóm topping", true},

@@ -1,6 +1,8 @@
 #include "routepageproduct.h"
 
 #include "productdetail/productdetailctrlimp.h"
+#include "productgroup/productgroupctrl.h"
+#include "productgroup/productgroupdetailctrlimp.h"
 #include "productlist/productctrlimp.h"
 #include "productunit/productunitctrlimp.h"
 #include "toppinggroup/producttoppingctrlimp.h"
@@ -26,6 +28,9 @@ QList<RouteDef> RoutePageProduct::route()
             [](const QVariant &args) -> QObject * {
                 return ProductDetailCtrlImp::obtain(NetworkImageCache::instance(), args);
             }},
+        // The group form of a phone: the group's id to edit, or nothing for a new group.
+        {product::ProductGroupCtrl::kDetailRoute, product::ProductGroupDetailCtrlImp::page(),
+            [](const QVariant &args) -> QObject * { return product::ProductGroupDetailCtrlImp::obtain(args); }},
         {product::ProductUnitCtrlImp::kRoute, product::ProductUnitCtrlImp::page(),
             [](const QVariant &args) -> QObject * { return product::ProductUnitCtrlImp::obtain(args); }},
         // The topping-group list of a phone, and the topping-group form: a group id to edit, or
