@@ -486,8 +486,9 @@ private Q_SLOTS:
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
-    // GIVEN the product form WHEN its topping quick add is used on a phone THEN the form's route
-    // opens; on a desktop THEN the form shows in a sheet without app bar, which closes itself
+    // GIVEN the product form WHEN its topping quick add is used on a phone THEN the topping sheet
+    // steps aside, the form's route opens, and the sheet comes back with the list read again; on a
+    // desktop THEN the form shows in a sheet without app bar, which closes itself
     // after its create, and the topping list of the product form is read again.
     void theProductFormsQuickAdd_data() { addPhoneAndDesktopRows(); }
     void theProductFormsQuickAdd()
@@ -503,15 +504,24 @@ private Q_SLOTS:
         const int depth = Router::instance().depth();
         const int toppingLoads = s->sentTo(ProductToppingRepository::kToppings);
 
-        product->onTapQuickAddTopping();
         if (size == kPhone) {
+            // From the "+" of the open topping sheet: the sheet steps aside for the route's page,
+            // and comes back when the page closes.
+            product->onTapTopping();
+            QVERIFY(sheetShown(QStringLiteral("toppingPickerSheet")));
+            const int loadsWithSheet = s->sentTo(ProductToppingRepository::kToppings);
+            product->onTapQuickAddTopping();
             QTRY_COMPARE(Router::instance().currentRoute(), ProductToppingCtrl::kDetailRoute);
             QVERIFY(!Router::instance().top()->arguments().isValid());
+            QCOMPARE(UiBus::instance().openSheetCount(), 0);
             Router::instance().back();
-            QTRY_COMPARE(s->sentTo(ProductToppingRepository::kToppings), toppingLoads + 1);
+            QTRY_COMPARE(s->sentTo(ProductToppingRepository::kToppings), loadsWithSheet + 1);
+            QVERIFY(sheetShown(QStringLiteral("toppingPickerSheet")));
+            QCOMPARE(Router::instance().depth(), depth);
             QORV_VERIFY_NO_WARNINGS(ui->warnings);
             return;
         }
+        product->onTapQuickAddTopping();
         QVERIFY(sheetShown(QStringLiteral("toppingGroupSheet")));
         QCOMPARE(Router::instance().depth(), depth);
         QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), QStringLiteral("Tạo nhóm bán kèm"));

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import Qorv.Core
 import Qorv.Shared
@@ -95,6 +96,16 @@ Item {
                             }
                         }
                     }
+                }
+                // The first page on its way: a spinner where the cards will be.
+                QQC2.BusyIndicator {
+                    objectName: "productToppingPage_loading"
+                    anchors.centerIn: parent
+                    width: 32
+                    height: 32
+                    padding: 0
+                    visible: list.count === 0 && root.controller.isLoading
+                    running: visible
                 }
                 QORVListEmpty {
                     objectName: "productToppingPage_empty"
