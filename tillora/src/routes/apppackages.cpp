@@ -11,6 +11,7 @@
 #include "routepageprocessingarea.h"
 #include "routepageproduct.h"
 #include "routepagesetting.h"
+#include "routepagevoucher.h"
 #include "routes/routepagedev.h"
 #include "routes/routepagediolog.h"
 
@@ -43,6 +44,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerKitchen(app);
     registerProcessingArea(app);
     registerPrintConfig(app);
+    registerVoucher(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).
     registerDev(app);
