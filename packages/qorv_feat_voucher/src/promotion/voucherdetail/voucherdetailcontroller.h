@@ -262,7 +262,8 @@ protected:
     /// The header's required fields: marks both as edited, so their messages show; false when one
     /// is empty.
     bool checkHeader();
-    void resetHeader();
+    /// The texts the form itself puts in (opening, clearing): not user edits, so no message yet.
+    void loadHeader(const QString &code, const QString &name);
 
 private:
     QString m_codeText;

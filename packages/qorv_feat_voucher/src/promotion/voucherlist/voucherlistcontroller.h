@@ -6,14 +6,20 @@
 #include <QCoroTask>
 #include <QQmlEngine>
 
+#include <memory>
+
 namespace qorv::promotion {
+
+struct VoucherResponse;
+struct VoucherMethod;
+class VoucherDetailController;
 
 /// The promotion list: pages of 20 promotions of the store with search, pull-to-refresh and
 /// load-more (rows of status -1 are left out). On a tablet or desktop it also holds the panel
 /// mode of the right half (`VoucherMethod`): nothing selected, a promotion's detail, the create
 /// form or the edit form; the detail and create pages change it and the form's refresh resets it.
 ///
-/// What the page binds: vouchers (roles in VoucherRowModel: name, code, statusText, statusTone
+/// What the page binds: vouchers (roles: name, code, statusText, statusTone
 /// ("notActive", "active", "other": the tag's theme colours), timeText, typeText, isSelected),
 /// emptyText, searchText/hasSearchText/isLoading/isRefreshing/isLoadingMore/isShowToTop; on a
 /// tablet paneMode ("hint", "create", "detail", "edit"), paneTitle and paneVoucher (the record the
@@ -68,6 +74,17 @@ public:
     Q_INVOKABLE virtual void openRow(int row) = 0;
     /// Nothing selected: the hint in the right half.
     Q_INVOKABLE virtual void showHint() = 0;
+    /// The create form in the right half.
+    Q_INVOKABLE virtual void showCreate() = 0;
+    /// The detail page, or the form editing, of that very promotion object (a row's, or the one a
+    /// pane shows).
+    virtual void showDetail(std::shared_ptr<const VoucherResponse> voucher) = 0;
+    virtual void showUpdate(std::shared_ptr<const VoucherResponse> voucher) = 0;
+    /// The panel mode now.
+    [[nodiscard]] virtual VoucherMethod voucherMethod() const = 0;
+    /// The form controller of the pane page `page` (create, detail or edit, as the mode is when the
+    /// page asks), registered under the page's tag for the page's life.
+    Q_INVOKABLE virtual qorv::promotion::VoucherDetailController *paneController(QObject *pageItem) = 0;
 
 Q_SIGNALS:
     void voucherMethodChanged();
