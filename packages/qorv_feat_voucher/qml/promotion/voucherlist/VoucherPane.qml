@@ -24,25 +24,37 @@ Item {
         id: pane
         objectName: "voucherPane_page"
         anchors.fill: parent
-        // A new page for every change of the mode, even for the same promotion.
+        // A new page (with its own form controller) for every change of the mode, even for the
+        // same promotion.
         property int serial: root.controller.paneSerial
         onSerialChanged: {
             active = false
-            active = Qt.binding(() => root.controller.paneForm !== null && root.mode !== "hint")
+            active = Qt.binding(() => root.mode !== "hint")
         }
-        active: root.controller.paneForm !== null && root.mode !== "hint"
+        active: root.mode !== "hint"
         sourceComponent: root.mode === "detail" ? detailPane : formPane
     }
     Component {
         id: formPane
-        VoucherCreatePageW {
-            controller: root.controller.paneForm
+        Item {
+            id: holder
+            // The list makes the page's form controller, registered for the page's life.
+            readonly property VoucherDetailController form: root.controller.paneController(holder)
+            VoucherCreatePageW {
+                anchors.fill: parent
+                controller: holder.form
+            }
         }
     }
     Component {
         id: detailPane
-        VoucherPaneDetail {
-            controller: root.controller.paneForm
+        Item {
+            id: holder
+            readonly property VoucherDetailController form: root.controller.paneController(holder)
+            VoucherPaneDetail {
+                anchors.fill: parent
+                controller: holder.form
+            }
         }
     }
 }
