@@ -58,6 +58,7 @@ ColumnLayout {
                         anchors.centerIn: parent
                         spacing: 4
                         Text {
+                            objectName: "ignoreDay_" + chip.index + "_text"
                             anchors.verticalCenter: parent.verticalCenter
                             text: chip.text
                             color: Theme.textOnSurface

@@ -23,39 +23,49 @@ QORVBottomSheet {
     ColumnLayout {
         width: parent.width
         spacing: 8
-        ListView {
+        Flickable {
             id: rows
             objectName: "promoChoiceSheet_rows"
+            readonly property int count: repeater.count
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(contentHeight, 420)
+            Layout.preferredHeight: Math.min(column.implicitHeight, 420)
+            contentHeight: column.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: root.form.choices
-            delegate: Rectangle {
-                id: row
-                required property int index
-                required property string text
-                required property bool selected
-                objectName: "promoChoiceSheet_row_" + row.index
+            Column {
+                id: column
                 width: rows.width
-                height: 44
-                radius: 4
-                color: row.selected ? Theme.surfaceAccentSoft : "transparent"
-                Text {
-                    anchors.left: parent.left
-                    anchors.leftMargin: 16
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: row.text
-                    elide: Text.ElideRight
-                    color: row.selected ? Theme.appPrimaryColor : Theme.textOnSurface
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 15
-                    font.weight: row.selected ? Font.Bold : Font.Normal
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: root.form.toggleChoice(row.index)
+                Repeater {
+                    id: repeater
+                    model: root.form.choices
+                    delegate: Rectangle {
+                        id: row
+                        required property int index
+                        required property string text
+                        required property bool selected
+                        objectName: "promoChoiceSheet_row_" + row.index
+                        width: column.width
+                        height: 44
+                        radius: 4
+                        color: row.selected ? Theme.surfaceAccentSoft : "transparent"
+                        Text {
+                            objectName: "promoChoiceSheet_row_" + row.index + "_text"
+                            anchors.left: parent.left
+                            anchors.leftMargin: 16
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: row.text
+                            elide: Text.ElideRight
+                            color: row.selected ? Theme.appPrimaryColor : Theme.textOnSurface
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 15
+                            font.weight: row.selected ? Font.Bold : Font.Normal
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: root.form.toggleChoice(row.index)
+                        }
+                    }
                 }
             }
         }

@@ -33,7 +33,7 @@ QORVInputWithLabel {
         maxLines: 1
         readOnly: root.readOnly
         showCursor: !root.readOnly
-        showSuffixIcon: false
+        showSuffixIcon: root.trailing !== null
         inputFormatters: root.number ? 4 : 0
         textInputType: root.number ? QORVInputTextModel.Number : QORVInputTextModel.Text
         iconNextInputAction: root.nextAction
@@ -48,8 +48,16 @@ QORVInputWithLabel {
         isValidate: root.required
     }
 
+    // While the field hands an edit on, the value coming back from the controller is that edit
+    // (in its stored form, "150000" for "150,000"): the field keeps what the user sees.
+    property bool handingOn: false
+
     Component.onCompleted: textModel.text = root.value
-    onValueChanged: if (textModel.text !== root.value) textModel.text = root.value
+    onValueChanged: if (!root.handingOn && textModel.text !== root.value) textModel.text = root.value
     onExternalErrorChanged: if (root.externalError !== "") root.validate()
-    onEdited: (text) => root.valueEdited(text)
+    onEdited: (text) => {
+        root.handingOn = true
+        root.valueEdited(text)
+        root.handingOn = false
+    }
 }

@@ -30,21 +30,7 @@ Column {
             height: 84
             spacing: 12
 
-            component TimeField: PromoTextField {
-                readOnly: true
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
-                trailing: Component {
-                    QORVIcon {
-                        glyph: "schedule"
-                        size: 20
-                        color: Theme.textHint
-                    }
-                }
-            }
-
-            TimeField {
+            TimeSlotField {
                 objectName: "timeSlot_" + row.index + "_start"
                 label: row.isFirst ? "promotion_byTime" : " "
                 value: row.start
@@ -53,7 +39,7 @@ Column {
                         root.form.setTimeSlotStart(row.index, Number(time.slice(0, 2)), Number(time.slice(3, 5)))
                 })
             }
-            TimeField {
+            TimeSlotField {
                 objectName: "timeSlot_" + row.index + "_end"
                 label: " "
                 value: row.end

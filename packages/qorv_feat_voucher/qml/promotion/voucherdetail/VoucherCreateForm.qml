@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Qorv.Core
@@ -44,37 +43,37 @@ QORVCardBase {
                 }
             }
             delegate: Loader {
-                id: tier
+                id: slot
                 required property int index
                 required property var model
                 width: list.width
                 readonly property int kind: root.form.promotionType
                 sourceComponent: root.form.isLoading ? spinner
-                               : tier.kind === 100 ? card100
-                               : tier.kind === 102 ? card102
-                               : tier.kind === 200 ? card200 : null
+                               : slot.kind === 100 ? card100
+                               : slot.kind === 102 ? card102
+                               : slot.kind === 200 ? card200 : null
                 Component {
                     id: card100
                     Type100Card {
                         form: root.form
-                        tierIndex: tier.index
-                        tier: tier.model
+                        tierIndex: slot.index
+                        tier: slot.model
                     }
                 }
                 Component {
                     id: card102
                     Type102Card {
                         form: root.form
-                        tierIndex: tier.index
-                        tier: tier.model
+                        tierIndex: slot.index
+                        tier: slot.model
                     }
                 }
                 Component {
                     id: card200
                     Type200Card {
                         form: root.form
-                        tierIndex: tier.index
-                        tier: tier.model
+                        tierIndex: slot.index
+                        tier: slot.model
                     }
                 }
                 Component {

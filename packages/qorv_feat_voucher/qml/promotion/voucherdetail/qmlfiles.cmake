@@ -22,6 +22,7 @@ qt_target_qml_sources(qorv_feat_voucher
         qml/promotion/voucherdetail/DateSection.qml
         qml/promotion/voucherdetail/BirthdaySection.qml
         qml/promotion/voucherdetail/TimeSlotSection.qml
+        qml/promotion/voucherdetail/TimeSlotField.qml
         qml/promotion/voucherdetail/IgnoreSection.qml
     RESOURCES
         qml/promotion/voucherdetail/icons/add.svg
