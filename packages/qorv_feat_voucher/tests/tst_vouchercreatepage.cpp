@@ -6,6 +6,7 @@
 #include "voucherlist/voucherlistcontrollerimp.h"
 
 #include "platform/clock/clock.h"
+#include "platform/registry/registry.h"
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
 #include "repository/voucherrepository.h"
@@ -104,6 +105,7 @@ private Q_SLOTS:
     void cleanup()
     {
         endPageTest(*ui);
+        Registry::instance().remove<VoucherListController>();
         form = nullptr;
         fx.reset();
         Clock::setInstance(nullptr);

@@ -155,6 +155,18 @@ QQC2.ApplicationWindow {
         "GalleryProductUnitCreate.qml",
         "GalleryProductUnitEdit.qml",
         "GalleryProductUnitSheet.qml",
+        "GalleryPromotionCreate.qml",
+        "GalleryPromotionType100.qml",
+        "GalleryPromotionType102.qml",
+        "GalleryPromotionType200.qml",
+        "GalleryPromotionTimes.qml",
+        "GalleryPromotionPicker.qml",
+        "GalleryPromotionPickerProducts.qml",
+        "GalleryPromotionCalendar.qml",
+        "GalleryPromotionTimeSheet.qml",
+        "GalleryPromotionList.qml",
+        "GalleryPromotionListCreate.qml",
+        "GalleryPromotionListDetail.qml",
     ]
     // -------------------------------------------------------------------------------
 

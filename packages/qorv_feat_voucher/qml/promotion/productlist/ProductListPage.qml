@@ -76,6 +76,7 @@ QORVBottomSheet {
                 ListView {
                     id: rows
                     objectName: "promoProductPicker_rows"
+                    anchors.fill: parent
                     clip: true
                     model: root.picker ? root.picker.rows : null
                     footer: Item {

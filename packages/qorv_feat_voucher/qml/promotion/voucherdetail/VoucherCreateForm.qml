@@ -42,49 +42,28 @@ QORVCardBase {
                     form: root.form
                 }
             }
+            // Each tier's card by the kind, loaded by its file (the card follows its row's values).
             delegate: Loader {
                 id: slot
                 required property int index
                 required property var model
                 width: list.width
                 readonly property int kind: root.form.promotionType
-                sourceComponent: root.form.isLoading ? spinner
-                               : slot.kind === 100 ? card100
-                               : slot.kind === 102 ? card102
-                               : slot.kind === 200 ? card200 : null
-                Component {
-                    id: card100
-                    Type100Card {
-                        form: root.form
-                        tierIndex: slot.index
-                        tier: slot.model
-                    }
+                readonly property string card: root.form.isLoading ? "TierSpinner.qml"
+                                             : slot.kind === 100 ? "Type100Card.qml"
+                                             : slot.kind === 102 ? "Type102Card.qml"
+                                             : slot.kind === 200 ? "Type200Card.qml" : ""
+                function load() {
+                    if (slot.card === "")
+                        slot.source = ""
+                    else if (slot.card === "TierSpinner.qml")
+                        slot.setSource(slot.card, {})
+                    else
+                        slot.setSource(slot.card, { form: root.form, tierIndex: slot.index, tier: slot.model })
                 }
-                Component {
-                    id: card102
-                    Type102Card {
-                        form: root.form
-                        tierIndex: slot.index
-                        tier: slot.model
-                    }
-                }
-                Component {
-                    id: card200
-                    Type200Card {
-                        form: root.form
-                        tierIndex: slot.index
-                        tier: slot.model
-                    }
-                }
-                Component {
-                    id: spinner
-                    Item {
-                        height: 60
-                        TierSpinner {
-                            anchors.centerIn: parent
-                        }
-                    }
-                }
+                onCardChanged: slot.load()
+                onIndexChanged: if (slot.item && slot.item.tierIndex !== undefined) slot.item.tierIndex = slot.index
+                Component.onCompleted: slot.load()
             }
             footer: Item {
                 width: list.width

@@ -65,6 +65,7 @@ ColumnLayout {
             ListView {
                 id: cards
                 objectName: "voucherList_cards"
+                anchors.fill: parent
                 clip: true
                 spacing: 8
                 leftMargin: 8
