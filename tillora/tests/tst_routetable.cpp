@@ -55,7 +55,7 @@ const Expected kTable[] = {
     {"/staff", "Nhân viên"},
     {"/staff_detail", "Chi tiết nhân viên"},
     {"/permission_detail", "Chi tiết vai trò"},
-    {"/product", "Sản phẩm"},
+    {"/product", "Sản phẩm", true},
     {"/prod_detail", "Chi tiết sản phẩm", true},
     {"/library_detail", "Thư viện ảnh"},
     {"/product_management", "Quản lý sản phẩm"},

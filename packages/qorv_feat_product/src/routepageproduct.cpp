@@ -1,6 +1,7 @@
 #include "routepageproduct.h"
 
 #include "productdetail/productdetailctrlimp.h"
+#include "productlist/productctrlimp.h"
 #include "productunit/productunitctrlimp.h"
 
 #include "image/networkimagecache.h"
@@ -15,6 +16,9 @@ QList<RouteDef> RoutePageProduct::route()
     // page of a phone: its argument is the form's hand-over record. The route table is where the
     // form's image cache is resolved.
     return {
+        // The phone product list as a page of its own.
+        {product::ProductCtrlImp::kRoute, product::ProductCtrlImp::routePage(),
+            [](const QVariant &) -> QObject * { return product::ProductCtrlImp::obtain(); }},
         {ProductDetailCtrlImp::kRoute,
             QUrl(QStringLiteral("qrc:/Qorv/Product/qml/product/productdetail/ProductDetailPage.qml")),
             [](const QVariant &args) -> QObject * {

@@ -247,11 +247,16 @@ Reply ProductEndpoints::groupsByIds(DemoStore &store, const Call &call)
         if (!group)
             continue;
         QJsonArray lines;
+        QJsonArray productIds; // its products by id, each once, as the promotion screens compare groups
         for (const QJsonObject &record : units) {
-            if (!isDefaultProduct(record) && holds(record.value(kGroupIds), id))
+            if (!isDefaultProduct(record) && holds(record.value(kGroupIds), id)) {
                 lines.append(sellingLine(store, record));
+                if (!productIds.contains(record.value(kProductId)))
+                    productIds.append(record.value(kProductId));
+            }
         }
-        answer.append(QJsonObject{{"id", id}, {"name", group->value(QLatin1String("name"))}, {"products", lines}});
+        answer.append(QJsonObject{{"id", id}, {"comId", comId}, {"name", group->value(QLatin1String("name"))},
+            {"products", lines}, {"productIds", productIds}});
     }
     return Reply::json(Envelope::page(answer, answer.size()));
 }

@@ -64,6 +64,13 @@ QJsonObject ProductGroupEndpoints::answered(DemoStore &store, QJsonObject group)
             products.insert(unit.value(QLatin1String("productId")).toInteger());
     }
     group.insert(QStringLiteral("productCount"), qint64(products.size()));
+    // Its products by id, as the promotion screens compare groups.
+    QList<qint64> productIds(products.begin(), products.end());
+    std::sort(productIds.begin(), productIds.end());
+    QJsonArray ids;
+    for (qint64 productId : productIds)
+        ids.append(productId);
+    group.insert(QStringLiteral("productIds"), ids);
     return group;
 }
 

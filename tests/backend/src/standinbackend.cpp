@@ -19,6 +19,7 @@
 #include "processingareaendpoints.h"
 #include "productendpoints.h"
 #include "productgroupendpoints.h"
+#include "promotionendpoints.h"
 #include "reservationendpoints.h"
 #include "settingendpoints.h"
 #include "settingsendpoints.h"
@@ -97,6 +98,7 @@ void StandInBackend::registerBuiltIns()
     AreaEndpoints::add(m_routes, m_store);
     BillEndpoints::add(m_routes, m_store);
     VoucherEndpoints::add(m_routes, m_store);
+    PromotionEndpoints::add(m_routes, m_store);
     CardEndpoints::add(m_routes, m_store);
     ReservationEndpoints::add(m_routes, m_store);
     PrintTemplateEndpoints::add(m_routes, m_store);

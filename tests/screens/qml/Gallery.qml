@@ -167,6 +167,9 @@ QQC2.ApplicationWindow {
         "GalleryPromotionList.qml",
         "GalleryPromotionListCreate.qml",
         "GalleryPromotionListDetail.qml",
+        "GalleryProductList.qml",
+        "GalleryProductWindows.qml",
+        "GalleryProductGroupSheet.qml",
     ]
     // -------------------------------------------------------------------------------
 

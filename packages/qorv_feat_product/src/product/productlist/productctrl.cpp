@@ -1,13 +1,17 @@
 #include "productctrl.h"
 
+#include "productlistload.h"
+
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
+#include "session/appinfor/appinfor.h"
 
 namespace qorv::product {
 
 ProductCtrl::ProductCtrl(const Services &services, QObject *parent)
     : BaseSearchAppbarController(services, parent)
     , m_groupSheet(services, this)
+    , m_appInfor(*services.appInfor)
 {
 }
 
@@ -19,6 +23,11 @@ QVariant ProductCtrl::selectedGroupIdValue() const
 QString ProductCtrl::emptyText() const
 {
     return m_tr.t(isSearching() ? QStringLiteral("product_resultSearch") : QStringLiteral("product_notFoundProduct"));
+}
+
+bool ProductCtrl::isGas() const
+{
+    return ProductListLoad::isGasBusiness(m_appInfor);
 }
 
 void ProductCtrl::setSelectedGroupId(std::optional<qint64> id)
@@ -49,6 +58,16 @@ void ProductCtrl::onBarcodeScanned(const QString &text)
     if (text == QLatin1String("-1") || text.trimmed().isEmpty())
         return;
     searchByBarcode(text);
+}
+
+void ProductCtrl::scanBarcode()
+{
+    m_ui.showSnackBar(m_tr.t(QStringLiteral("order_cameraUnavailable")), 3000, std::nullopt);
+}
+
+void ProductCtrl::openUnits(int row)
+{
+    ProductListLoad::openUnits(m_products, row, m_ui);
 }
 
 void ProductCtrl::selectSheetGroup(int row)

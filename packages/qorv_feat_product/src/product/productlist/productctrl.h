@@ -34,6 +34,8 @@ class ProductCtrl : public BaseSearchAppbarController
     Q_PROPERTY(QVariant selectedGroupId READ selectedGroupIdValue NOTIFY selectedGroupIdChanged)
     /// The text of an empty list: no search result after a search with text, else no product.
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY searchFlagsChanged)
+    /// A gas business: a product without a picture shows the gas cylinder.
+    Q_PROPERTY(bool isGas READ isGas CONSTANT)
 
 public:
     explicit ProductCtrl(const Services &services = Services::process(), QObject *parent = nullptr);
@@ -52,6 +54,7 @@ public:
     [[nodiscard]] std::optional<qint64> selectedGroupId() const { return m_selectedGroupId; }
     [[nodiscard]] QVariant selectedGroupIdValue() const;
     [[nodiscard]] QString emptyText() const;
+    [[nodiscard]] bool isGas() const;
 
     /// The query of the current page, group and search.
     [[nodiscard]] virtual ProductRequestList productRequest() const = 0;
@@ -85,8 +88,14 @@ public:
     Q_INVOKABLE void onLoadMore() { loadMore(); }
     /// A tile's tap (its product id) or the add button (null).
     Q_INVOKABLE void openProduct(const QVariant &id);
+    /// The barcode button: this machine has no camera scanner, so it says to use the hand
+    /// scanner or to type the code, as the product form does.
+    Q_INVOKABLE void scanBarcode();
     /// What the camera scanner returned; "-1" (a cancelled scan) or a blank text does nothing.
     Q_INVOKABLE void onBarcodeScanned(const QString &text);
+    /// The unit line of tile `row`: the product's units with their stock and prices, when it has
+    /// more than one; nothing otherwise.
+    Q_INVOKABLE void openUnits(int row);
     /// A tap on chip `row`.
     Q_INVOKABLE void onTapGroup(int row) { filterProductGroup(row); }
     /// The tune icon at the end of the chip row.
@@ -111,6 +120,7 @@ protected:
     ProductGroupSheet m_groupSheet;
 
 private:
+    AppInfor &m_appInfor;
     std::optional<qint64> m_selectedGroupId;
 };
 

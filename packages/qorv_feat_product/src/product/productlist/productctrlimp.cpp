@@ -40,9 +40,14 @@ ProductCtrl *ProductCtrlImp::obtain(const Services &services)
     return services.registry->put<ProductCtrl>(makeShared<ProductCtrlImp>(services));
 }
 
+QUrl ProductCtrlImp::routePage()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Product/qml/product/productlist/ProductPage.qml"));
+}
+
 QUrl ProductCtrlImp::groupSheetPage()
 {
-    return QUrl(QStringLiteral("qrc:/Qorv/Product/qml/product/productlist/ProductGroupSheet.qml"));
+    return QUrl(QStringLiteral("qrc:/Qorv/Product/qml/product/productlist/ProductGroupFilterSheet.qml"));
 }
 
 void ProductCtrlImp::onInit()

@@ -21,6 +21,10 @@ public:
     /// The phone list's controller, registered under ProductCtrl: the one there, or a new one.
     static ProductCtrl *obtain(const Services &services = Services::process());
 
+    /// The phone list as a page of its own.
+    static inline const QString kRoute = QStringLiteral("/product");
+    [[nodiscard]] static QUrl routePage();
+
     static inline const QString kGroupSheetTitle = QStringLiteral("product_productGroup");
     /// The group sheet's page (in this package's QML module).
     [[nodiscard]] static QUrl groupSheetPage();

@@ -1,6 +1,10 @@
 #include "productlistload.h"
 
 #include "productlog.h"
+#include "productunit/selectunitsheet.h"
+
+#include "session/appinfor/appinfor.h"
+#include "session/model/lastcompany.h"
 
 #include <QPointer>
 
@@ -44,6 +48,22 @@ QCoro::Task<std::optional<QList<ProductGroupResponse>>> ProductListLoad::allGrou
         co_return std::nullopt;
     }
     co_return answer->data;
+}
+
+bool ProductListLoad::isGasBusiness(const AppInfor &session)
+{
+    constexpr int kGasBusiness = 4;
+    const auto company = session.lastCompany();
+    return company && company->businessType == kGasBusiness;
+}
+
+void ProductListLoad::openUnits(const RecordListModel<ProductListModel> &rows, int row, UiBus &ui)
+{
+    if (row < 0 || row >= rows.count())
+        return;
+    const QList<ConversionUnit> &units = rows.items().at(row).conversionUnits;
+    if (units.size() > 1)
+        SelectUnitSheet::show(units, ui);
 }
 
 } // namespace qorv::product

@@ -9,6 +9,11 @@
 
 #include <functional>
 
+namespace qorv {
+class AppInfor;
+class UiBus;
+} // namespace qorv
+
 namespace qorv::product {
 
 /// What the phone list and the desktop pane load alike.
@@ -27,6 +32,13 @@ struct ProductListLoad
     /// (its first message shown, as a failure when `refusalIsFailure`, else neutral).
     static QCoro::Task<std::optional<QList<ProductGroupResponse>>> allGroups(
         BaseGetxController &owner, ProductGroupRepository &repository, bool refusalIsFailure);
+
+    /// Whether the session's store sells gas (its products without a picture show a cylinder).
+    [[nodiscard]] static bool isGasBusiness(const AppInfor &session);
+
+    /// The unit line of the tile at `row`: the sheet of the product's units when it has more than
+    /// one, nothing otherwise (also for a row out of range).
+    static void openUnits(const RecordListModel<ProductListModel> &rows, int row, UiBus &ui);
 };
 
 } // namespace qorv::product

@@ -1,6 +1,24 @@
 #include "productwindowctrl.h"
 
+#include "productlistload.h"
+
 namespace qorv::product {
+
+ProductWindowCtrl::ProductWindowCtrl(const Services &services, QObject *parent)
+    : BaseSearchAppbarController(services, parent)
+    , m_appInfor(*services.appInfor)
+{
+}
+
+bool ProductWindowCtrl::isGas() const
+{
+    return ProductListLoad::isGasBusiness(m_appInfor);
+}
+
+void ProductWindowCtrl::openUnits(int row)
+{
+    ProductListLoad::openUnits(m_products, row, m_ui);
+}
 
 QVariant ProductWindowCtrl::selectedGroupIdValue() const
 {

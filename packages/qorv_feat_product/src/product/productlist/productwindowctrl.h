@@ -29,9 +29,11 @@ class ProductWindowCtrl : public BaseSearchAppbarController
     Q_PROPERTY(int selectedGroupIndex READ selectedGroupIndex NOTIFY selectedGroupChanged)
     /// The filter's group id, null for all groups.
     Q_PROPERTY(QVariant selectedGroupId READ selectedGroupIdValue NOTIFY selectedGroupChanged)
+    /// A gas business: a product without a picture shows the gas cylinder.
+    Q_PROPERTY(bool isGas READ isGas CONSTANT)
 
 public:
-    using BaseSearchAppbarController::BaseSearchAppbarController;
+    explicit ProductWindowCtrl(const Services &services = Services::process(), QObject *parent = nullptr);
 
     [[nodiscard]] RecordListModelBase *productsModel() { return &m_products; }
     [[nodiscard]] const QList<ProductListModel> &products() const { return m_products.items(); }
@@ -40,6 +42,7 @@ public:
     [[nodiscard]] int selectedGroupIndex() const { return m_selectedGroupIndex; }
     [[nodiscard]] std::optional<qint64> selectedGroupId() const { return m_selectedGroupId; }
     [[nodiscard]] QVariant selectedGroupIdValue() const;
+    [[nodiscard]] bool isGas() const;
 
     /// The query of the current page, group and search.
     [[nodiscard]] virtual ProductRequestList productRequest() const = 0;
@@ -70,6 +73,9 @@ public:
     Q_INVOKABLE void openProduct(const QVariant &id);
     /// The drop-down's choice.
     Q_INVOKABLE void onSelectGroup(int row) { filterProductGroup(row); }
+    /// The unit line of tile `row`: the product's units with their stock and prices, when it has
+    /// more than one; nothing otherwise.
+    Q_INVOKABLE void openUnits(int row);
 
 Q_SIGNALS:
     void selectedGroupChanged();
@@ -81,6 +87,7 @@ protected:
     ProductGroupChoiceModel m_groups;
 
 private:
+    AppInfor &m_appInfor;
     int m_selectedGroupIndex = -1;
     std::optional<qint64> m_selectedGroupId;
 };

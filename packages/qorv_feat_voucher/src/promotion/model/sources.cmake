@@ -10,4 +10,5 @@ target_sources(qorv_feat_voucher PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/productrequest.h
     ${CMAKE_CURRENT_LIST_DIR}/productgroup.h
     ${CMAKE_CURRENT_LIST_DIR}/productresponse.h
+    ${CMAKE_CURRENT_LIST_DIR}/applyrecords.h
 )

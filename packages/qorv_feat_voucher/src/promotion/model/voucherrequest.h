@@ -9,7 +9,7 @@ namespace qorv::promotion {
 struct VoucherRequest
 {
     int page = 0; ///< first page 0
-    int size = 10;
+    int size = 20;
     QString keyword;
 
     bool operator==(const VoucherRequest &) const = default;

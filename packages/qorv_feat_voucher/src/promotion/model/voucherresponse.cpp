@@ -126,6 +126,21 @@ VoucherWire toWire(const VoucherResponse &v)
 
 } // namespace
 
+bool VoucherResponse::operator==(const VoucherResponse &o) const
+{
+    const auto sameUsage
+        = [](const std::optional<QList<HistoryUsage>> &a, const std::optional<QList<HistoryUsage>> &b) {
+              if (a.has_value() != b.has_value())
+                  return false;
+              return !a || rec::listToJsonText(*a) == rec::listToJsonText(*b);
+          };
+    return id == o.id && code == o.code && name == o.name && startTime == o.startTime && endTime == o.endTime
+        && applyType == o.applyType && status == o.status && type == o.type && voucherValue == o.voucherValue
+        && conditions == o.conditions && sameUsage(historyUsage, o.historyUsage)
+        && extTimeConditions == o.extTimeConditions && differentExtConditions == o.differentExtConditions
+        && comId == o.comId;
+}
+
 std::optional<PromotionTypeEnum::Value> VoucherResponse::promotionType() const
 {
     return promotionTypeOf(type);

@@ -45,7 +45,8 @@ struct VoucherResponse
     std::optional<PromotionDiffExtCondition> differentExtConditions;
     std::optional<qint64> comId;
 
-    bool operator==(const VoucherResponse &) const = default;
+    /// Field by field (the usage entries by their JSON).
+    bool operator==(const VoucherResponse &other) const;
 
     /// The kind of `type`; none for another code or none.
     [[nodiscard]] std::optional<PromotionTypeEnum::Value> promotionType() const;

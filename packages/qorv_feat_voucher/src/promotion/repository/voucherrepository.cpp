@@ -138,6 +138,62 @@ QCoro::Task<std::optional<BaseResponsePos<>>> VoucherRepository::deleteVoucher(V
         kDelete + QString::number(*voucher.id), RequestMethod::PUT, std::nullopt, "voucher/delete");
 }
 
+QCoro::Task<std::optional<BaseResponseBoList<ApplyRow>>> VoucherRepository::getApplies(ApplyRequest request)
+{
+    const std::optional<qint64> store = storeId();
+    if (!store) {
+        notSent("voucher/apply/detail", "the session has no store");
+        co_return std::nullopt;
+    }
+    request.comId = *store;
+    request.keyword = request.keyword.trimmed();
+    RequestOptions options;
+    options.jsonMap = RequestData::of(request);
+    const auto answer = co_await baseSendRequest(kApplies, RequestMethod::GET, std::move(options));
+    if (!answer)
+        co_return std::nullopt;
+    // The rows are card kinds for type 1 and customers for any other type.
+    const bool cards = request.type == ApplyRequest::CardKinds;
+    QString error;
+    auto envelope = BaseResponseBoList<ApplyRow>::fromJson(
+        *answer,
+        [&](const QJsonValue &row) -> std::optional<ApplyRow> {
+            if (cards) {
+                if (auto card = rec::fromJson<ApplyCard>(row, &error))
+                    return ApplyRow(std::move(*card));
+            } else if (auto customer = rec::fromJson<ApplyCustomer>(row, &error)) {
+                return ApplyRow(std::move(*customer));
+            }
+            return std::nullopt;
+        },
+        &error);
+    if (!envelope)
+        qCWarning(lcRepository) << "voucher/apply/detail answered something unreadable:" << error;
+    co_return envelope;
+}
+
+QCoro::Task<std::optional<BaseResponsePos<>>> VoucherRepository::applyVoucher(ApplyResponse body)
+{
+    const std::optional<qint64> store = storeId();
+    if (!store) {
+        notSent("voucher/apply", "the session has no store");
+        co_return std::nullopt;
+    }
+    body.comId = *store;
+    co_return co_await write(kApply, RequestMethod::POST, rec::toJsonText(body), "voucher/apply");
+}
+
+QCoro::Task<std::optional<BaseResponsePos<>>> VoucherRepository::applyVouchers(ApplyResponse body)
+{
+    const std::optional<qint64> store = storeId();
+    if (!store) {
+        notSent("voucher/apply-all", "the session has no store");
+        co_return std::nullopt;
+    }
+    body.comId = *store;
+    co_return co_await write(kApplyAll, RequestMethod::POST, rec::toJsonText(body), "voucher/apply-all");
+}
+
 template<class Row>
 QCoro::Task<std::optional<BaseResponseBoList<Row>>> VoucherRepository::lookup(
     QString path, RequestMethod method, ProductRequest request, const char *call)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/applyrecords.h"
 #include "model/productgroup.h"
 #include "model/productrequest.h"
 #include "model/voucherrequest.h"
@@ -39,6 +40,9 @@ public:
     static inline const QString kUpdate = kPrefix + QStringLiteral("update");
     static inline const QString kDelete = kPrefix + QStringLiteral("delete/");
     static inline const QString kById = kPrefix + QStringLiteral("by-id/");
+    static inline const QString kApplies = kPrefix + QStringLiteral("apply/detail");
+    static inline const QString kApply = kPrefix + QStringLiteral("apply");
+    static inline const QString kApplyAll = kPrefix + QStringLiteral("apply-all");
     static inline const QString kProducts = QStringLiteral("/api/client/page/product/get-with-paging2");
     static inline const QString kGroups = QStringLiteral("/api/client/page/product-group/get-with-paging");
     static inline const QString kGroupsById = QStringLiteral("/api/client/page/product-group/get-by-ids");
@@ -56,6 +60,14 @@ public:
     QCoro::Task<std::optional<BaseResponsePos<>>> updateVoucher(VoucherResponse voucher);
     /// PUT ".../delete/{id}" without a body; not sent without an id.
     QCoro::Task<std::optional<BaseResponsePos<>>> deleteVoucher(VoucherResponse voucher);
+
+    /// GET a page of the card kinds (query type 1) or customers (otherwise) with their state for
+    /// the request's promotion; the keyword is sent trimmed.
+    QCoro::Task<std::optional<BaseResponseBoList<ApplyRow>>> getApplies(ApplyRequest request);
+    /// POST the rows changed one by one.
+    QCoro::Task<std::optional<BaseResponsePos<>>> applyVoucher(ApplyResponse body);
+    /// POST the select-all choice (checkAllType 1 or 2).
+    QCoro::Task<std::optional<BaseResponsePos<>>> applyVouchers(ApplyResponse body);
 
     /// POST a page of the store's products (the picker's rows).
     QCoro::Task<std::optional<BaseResponseBoList<OrderProductMB>>> getProducts(ProductRequest request);
