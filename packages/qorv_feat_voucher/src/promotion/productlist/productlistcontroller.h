@@ -14,7 +14,7 @@ namespace qorv::promotion {
 /// form opens it as a bottom sheet and applies what confirm() closes it with; closing it any other
 /// way changes nothing.
 ///
-/// What the sheet binds: rows (roles in PickerRowModel: isGroup, id, name, unitText, priceText,
+/// What the sheet binds: rows (roles: isGroup, id, name, unitText, priceText,
 /// checked), productType (0 groups, 1 products) with canChooseGroups/canChooseProducts for the two
 /// radios, emptyText, searchText/hasSearchText/isSearching (the search field's delay switch,
 /// read when the sheet is built); it calls functionSearch, chooseType, toggleRow, onRefresh,

@@ -171,7 +171,7 @@ QCoro::Task<> ProductListControllerImp::setProductType(int type)
 
 void ProductListControllerImp::refuse()
 {
-    showSnackBar(QStringLiteral("promotion_duplicateGetProduct"), 1000, false);
+    showSnackBar(m_tr.t(QStringLiteral("promotion_duplicateGetProduct")), 1000, false);
 }
 
 bool ProductListControllerImp::checkProduct(const OrderProductMB &product)

@@ -173,8 +173,12 @@ VoucherDetailControllerImp *VoucherDetailControllerImp::obtain(
 QObject *VoucherDetailControllerImp::forRoute(const QVariant &arguments, const Services &services)
 {
     Voucher voucher;
-    const QJsonObject json = QJsonObject::fromVariantMap(arguments.toMap());
-    if (!json.isEmpty()) {
+    const QJsonObject json = arguments.metaType() == QMetaType::fromType<Voucher>()
+        ? QJsonObject()
+        : QJsonObject::fromVariantMap(arguments.toMap());
+    if (arguments.metaType() == QMetaType::fromType<Voucher>()) {
+        voucher = arguments.value<Voucher>();
+    } else if (!json.isEmpty()) {
         QString error;
         const qint64 store = services.appInfor->lastCompany() ? services.appInfor->lastCompany()->id.value_or(0) : 0;
         if (auto read = VoucherResponse::fromJson(json, store, &error))
@@ -184,6 +188,11 @@ QObject *VoucherDetailControllerImp::forRoute(const QVariant &arguments, const S
     }
     const QString tag = QStringLiteral("page-") + QString::number(services.registry->currentScope());
     return obtain(tag, std::move(voucher), services);
+}
+
+QVariant VoucherDetailControllerImp::routeArgument(const Voucher &voucher)
+{
+    return voucher ? QVariant::fromValue(voucher) : QVariant();
 }
 
 QUrl VoucherDetailControllerImp::pickerPage()
@@ -251,11 +260,17 @@ QCoro::Task<> VoucherDetailControllerImp::start()
     refreshIgnore();
     refreshTiers();
     Q_EMIT tiersChanged();
+    if (m_conditions.isEmpty())
+        co_return;
+    // The tier cards show the spinner until the goods they name are read.
     const QPointer<VoucherDetailControllerImp> self(this);
+    showLoading();
     co_await fetchProducts();
     if (!self)
         co_return;
     co_await fetchProductGroups();
+    if (self)
+        hideLoading();
 }
 
 // ---- state ----
@@ -415,7 +430,7 @@ QCoro::Task<> VoucherDetailControllerImp::fetchProducts()
     QSet<qint64> found;
     ProductRequest request = productRequest();
     request.ids = ids;
-    const int lastPage = int(wanted.size() / qMax(1, request.size)) + 1;
+    const int lastPage = int(ids.size() / qMax(1, request.size)) + 1;
     for (int page = 0; page <= lastPage; ++page) {
         request.page = page;
         const auto answer = co_await m_repository.getProductUnitsById(request);
@@ -466,7 +481,7 @@ QCoro::Task<> VoucherDetailControllerImp::fetchProductGroups()
     QSet<qint64> found;
     ProductRequest request = productRequest();
     request.ids = ids;
-    const int lastPage = int(wanted.size() / qMax(1, request.size)) + 1;
+    const int lastPage = int(ids.size() / qMax(1, request.size)) + 1;
     for (int page = 0; page <= lastPage; ++page) {
         request.page = page;
         const auto answer = co_await m_repository.getProductGroupsById(request);
@@ -509,9 +524,15 @@ QCoro::Task<> VoucherDetailControllerImp::fetchProductGroups()
 
 // ---- checks ----
 
+void VoucherDetailControllerImp::refused(const QString &reason)
+{
+    qCWarning(lcPromotion) << "the back-end refused the promotion change:" << reason;
+    showSnackBar(reason.isEmpty() ? m_tr.t(QStringLiteral("error_errorSystem1")) : reason, 2000, false);
+}
+
 void VoucherDetailControllerImp::fail(const QString &key)
 {
-    showSnackBar(key, 2000, false);
+    showSnackBar(m_tr.t(key), 2000, false);
 }
 
 bool VoucherDetailControllerImp::validate()
@@ -698,8 +719,13 @@ VoucherResponse VoucherDetailControllerImp::getVoucher(const Voucher &edited)
         if (!start.isEmpty() && !end.isEmpty())
             slotTexts << slot;
     }
-    if (slotTexts != m_timeSlots) {
-        m_timeSlots = slotTexts;
+    // The form keeps one empty row to type in, also after a save the back-end refused; the record
+    // carries only the complete slots.
+    QStringList kept = slotTexts;
+    if (kept.isEmpty())
+        kept << kPlaceholderSlot;
+    if (kept != m_timeSlots) {
+        m_timeSlots = kept;
         refreshSlots();
     }
     QStringList ignore = m_ignoreDays;
@@ -744,8 +770,8 @@ VoucherResponse VoucherDetailControllerImp::getVoucher(const Voucher &edited)
     PromotionExtTimeCondition days = condition(kDays, m_days);
     days.birthday = birthday();
     times << days;
-    if (!m_timeSlots.isEmpty())
-        times << condition(kTimeSlots, m_timeSlots);
+    if (!slotTexts.isEmpty())
+        times << condition(kTimeSlots, slotTexts);
     if (!m_ignoreDays.isEmpty())
         times << condition(kIgnoreDays, m_ignoreDays);
     record.extTimeConditions = times;
@@ -799,10 +825,10 @@ QCoro::Task<> VoucherDetailControllerImp::createVoucher()
     if (!answer)
         co_return; // reported by the request framework; the form keeps its input
     if (!answer->status) {
-        showSnackBar(answer->reason, 2000, false);
+        refused(answer->reason);
         co_return;
     }
-    showSnackBar(QStringLiteral("promotion_createSuccess"), 2000, true);
+    showSnackBar(m_tr.t(QStringLiteral("promotion_createSuccess")), 2000, true);
     co_await refreshVouchers();
 }
 
@@ -822,10 +848,10 @@ QCoro::Task<> VoucherDetailControllerImp::updateVoucher()
     if (!answer)
         co_return;
     if (!answer->status) {
-        showSnackBar(answer->reason, 2000, false);
+        refused(answer->reason);
         co_return;
     }
-    showSnackBar(QStringLiteral("promotion_updateSuccess"), 2000, true);
+    showSnackBar(m_tr.t(QStringLiteral("promotion_updateSuccess")), 2000, true);
     // On a phone the detail page under this one closes too, back to the list.
     co_await refreshVouchers(1);
 }
@@ -845,10 +871,10 @@ QCoro::Task<> VoucherDetailControllerImp::deleteVoucher()
     if (!answer)
         co_return;
     if (!answer->status) {
-        showSnackBar(answer->reason, 2000, false);
+        refused(answer->reason);
         co_return;
     }
-    showSnackBar(QStringLiteral("promotion_deleteSuccess"), 2000, true);
+    showSnackBar(m_tr.t(QStringLiteral("promotion_deleteSuccess")), 2000, true);
     refreshVouchers();
 }
 
@@ -942,7 +968,7 @@ void VoucherDetailControllerImp::edit()
             vouchers->showUpdate(m_voucher);
         return;
     }
-    m_router.push(kCreateRoute, m_voucher->toVariantMap());
+    m_router.push(kCreateRoute, routeArgument(m_voucher));
 }
 
 // ---- kind and tiers ----

@@ -41,9 +41,11 @@ public:
     /// first one registered under a tag stays the page's for its life).
     static VoucherDetailControllerImp *obtain(
         const QString &tag, Voucher voucher, const Services &services = Services::process());
-    /// The phone's create and detail routes: their argument is the promotion's JSON object (none
-    /// to create); the tag is the route page's registry scope.
+    /// The phone's create and detail routes: their argument is the promotion (routeArgument), or
+    /// its JSON object, or none to create; the tag is the route page's registry scope.
     static QObject *forRoute(const QVariant &arguments, const Services &services = Services::process());
+    /// The promotion as a route argument: the record itself, unchanged by any JSON round trip.
+    [[nodiscard]] static QVariant routeArgument(const Voucher &voucher);
     /// The product picker's sheet.
     [[nodiscard]] static QUrl pickerPage();
 
@@ -176,6 +178,8 @@ private:
     [[nodiscard]] bool guarded(const QString &code) const;
     [[nodiscard]] VoucherListController *list() const;
     void fail(const QString &key);
+    /// A refusal of the back-end: its reason, or the system error text when it gave none.
+    void refused(const QString &reason);
     void prune();
     void refreshTiers();
     void refreshSlots();
@@ -223,3 +227,5 @@ private:
 };
 
 } // namespace qorv::promotion
+
+Q_DECLARE_METATYPE(qorv::promotion::VoucherDetailControllerImp::Voucher)

@@ -153,7 +153,7 @@ void VoucherListControllerImp::openRow(int row)
         return;
     const Voucher &voucher = m_rows.at(row);
     if (!m_isTablet) {
-        m_router.push(kDetailRoute, voucher->toVariantMap());
+        m_router.push(kDetailRoute, VoucherDetailControllerImp::routeArgument(voucher));
         return;
     }
     // The pane already holds this very row (its detail, or an edit left open): nothing changes.
