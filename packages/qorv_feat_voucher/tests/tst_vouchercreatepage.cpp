@@ -157,6 +157,7 @@ private Q_SLOTS:
 
         QVERIFY(ui->click(QStringLiteral("voucherHeader_type")));
         QVERIFY(shown(QStringLiteral("promoChoiceSheet")));
+        QVERIFY(ui->drawn());
         QCOMPARE(ui->text(QStringLiteral("bottomSheet_title")), u"Hình thức"_qs);
         QCOMPARE(ui->text(QStringLiteral("promoChoiceSheet_row_0_text")), u"Giảm giá theo tổng tiền"_qs);
         QCOMPARE(ui->text(QStringLiteral("promoChoiceSheet_row_2_text")), u"Mua hàng khuyến mại hàng"_qs);
@@ -266,6 +267,7 @@ private Q_SLOTS:
 
         QVERIFY(ui->click(QStringLiteral("dateSection_start")));
         QVERIFY(shown(QStringLiteral("calendarSheet")));
+        QVERIFY(ui->drawn());
         QVERIFY(ui->click(QStringLiteral("calendarSheet_calendar_day_20")));
         QVERIFY(ui->click(inSheet(QStringLiteral("calendarSheet"), QStringLiteral("backConfirmButton_apply"))));
         QVERIFY(gone(QStringLiteral("calendarSheet")));
@@ -275,6 +277,7 @@ private Q_SLOTS:
         // The end's sheet offers the days from the start on.
         QVERIFY(ui->click(QStringLiteral("dateSection_end")));
         QVERIFY(shown(QStringLiteral("calendarSheet")));
+        QVERIFY(ui->drawn());
         QVERIFY(!ui->item(QStringLiteral("calendarSheet_calendar_day_19"))->childItems().isEmpty());
         const QVariantMap props = bus.sheets().constLast().toMap().value(QStringLiteral("properties")).toMap();
         QCOMPARE(props.value(QStringLiteral("firstDate")).toString(), QStringLiteral("2024-05-20"));
@@ -286,10 +289,12 @@ private Q_SLOTS:
         scrollFormToEnd();
         QVERIFY(ui->click(QStringLiteral("timeSlot_0_start")));
         QVERIFY(shown(QStringLiteral("timePickerSheet")));
+        QVERIFY(ui->drawn());
         QVERIFY(bus.closeTopSheet(QStringLiteral("08:00")));
         QTRY_COMPARE(ui->fieldText(QStringLiteral("timeSlot_0_start")), QStringLiteral("08:00"));
         QVERIFY(ui->click(QStringLiteral("timeSlot_0_end")));
         QVERIFY(shown(QStringLiteral("timePickerSheet")));
+        QVERIFY(ui->drawn());
         QVERIFY(bus.closeTopSheet(QStringLiteral("11:00")));
         QTRY_COMPARE(ui->fieldText(QStringLiteral("timeSlot_0_end")), QStringLiteral("11:00"));
         QTRY_COMPARE(ui->item(QStringLiteral("timeSlot_0_add"))->opacity(), 1.0);
@@ -300,6 +305,7 @@ private Q_SLOTS:
         QVERIFY(scrollFormToEnd());
         QVERIFY(ui->click(QStringLiteral("ignoreSection_action")));
         QVERIFY(shown(QStringLiteral("calendarSheet")));
+        QVERIFY(ui->drawn());
         const QVariantMap many = bus.sheets().constLast().toMap().value(QStringLiteral("properties")).toMap();
         QVERIFY(many.value(QStringLiteral("multiple")).toBool());
         QCOMPARE(many.value(QStringLiteral("firstDate")).toString(), QStringLiteral("2024-05-20"));

@@ -152,6 +152,7 @@ private Q_SLOTS:
 
         QVERIFY(ui->tap(QStringLiteral("voucherCard_0")));
         QVERIFY(shown(QStringLiteral("voucherPaneDetail")));
+        QVERIFY(ui->drawn());
         QCOMPARE(list->paneMode(), QStringLiteral("detail"));
         QTRY_COMPARE(ui->item(QStringLiteral("voucherCard_0"))->property("colorBorder").value<QColor>(),
             Theme().appPrimaryColor());
@@ -159,6 +160,7 @@ private Q_SLOTS:
 
         QVERIFY(ui->tap(QStringLiteral("voucherList_add")));
         QVERIFY(shown(QStringLiteral("voucherCreateForm")));
+        QVERIFY(ui->drawn());
         QCOMPARE(ui->text(QStringLiteral("voucherList_paneAppBar_title")), u"Thêm mới khuyến mại"_qs);
         QVERIFY(ui->isShown(QStringLiteral("backConfirmButton_skip")));
         QVERIFY(ui->tap(QStringLiteral("backConfirmButton_skip")));
