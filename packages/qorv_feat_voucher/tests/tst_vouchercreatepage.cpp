@@ -19,6 +19,7 @@
 
 #include <QJsonDocument>
 #include <QQmlComponent>
+#include <QRegularExpression>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
@@ -101,6 +102,9 @@ private Q_SLOTS:
         fx = std::make_unique<SessionFixture>();
         QVERIFY(signInForPromotions(server, *fx));
         beginPageTest(*ui);
+        // What the harness does not collect fails the test too: a component that cannot be made, a
+        // binding that reads a missing controller.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Component is not ready|TypeError|ReferenceError")));
     }
     void cleanup()
     {

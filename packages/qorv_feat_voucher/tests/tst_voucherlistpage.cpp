@@ -20,6 +20,7 @@
 #include "uibusreader.h"
 
 #include <QQmlComponent>
+#include <QRegularExpression>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
@@ -50,6 +51,7 @@ class TestVoucherListPage : public QObject
     backend::StandInBackend server;
     std::unique_ptr<SessionFixture> fx;
     std::unique_ptr<PageHarness> ui;
+    FakeClock clock{QDateTime(QDate(2024, 5, 7), QTime(9, 0))};
 
     VoucherListControllerImp *openList(QSize size, const QJsonArray &rows)
     {
@@ -98,11 +100,17 @@ private Q_SLOTS:
         fx = std::make_unique<SessionFixture>();
         QVERIFY(signInForPromotions(server, *fx));
         beginPageTest(*ui);
+        // What the harness does not collect fails the test too: a component that cannot be made, a
+        // binding that reads a missing controller.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Component is not ready|TypeError|ReferenceError")));
     }
     void cleanup()
     {
         endPageTest(*ui);
+        // The form goes after its page.
+        Registry::instance().remove<VoucherDetailControllerImp>(QStringLiteral("picker-form"));
         Registry::instance().remove<VoucherListController>();
+        Clock::setInstance(nullptr);
         fx.reset();
     }
     void cleanupTestCase() { ui.reset(); }
@@ -184,7 +192,6 @@ private Q_SLOTS:
                                  {QStringLiteral("count"), 2}})
                              .always());
         server.addScript(backend::Script::on("GET", VoucherRepository::kPage).json(promotionPage({})).always());
-        FakeClock clock{QDateTime(QDate(2024, 5, 7), QTime(9, 0))};
         Clock::setInstance(&clock);
         AppConfig::instance().setViewSize(size);
         VoucherListControllerImp::obtain();
@@ -209,8 +216,6 @@ private Q_SLOTS:
         QTRY_COMPARE(ui->fieldText(QStringLiteral("tier102_0_getGoods")), u"Trà"_qs);
         QCOMPARE(form->tierGetGroups().value(0).size(), 1);
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
-        Registry::instance().remove<VoucherDetailControllerImp>(QStringLiteral("picker-form"));
-        Clock::setInstance(nullptr);
     }
 };
 
