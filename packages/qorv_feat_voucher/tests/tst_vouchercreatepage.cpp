@@ -272,6 +272,16 @@ private Q_SLOTS:
         QVERIFY(ui->click(QStringLiteral("dateSection_start")));
         QVERIFY(shown(QStringLiteral("calendarSheet")));
         QVERIFY(ui->drawn());
+        // The promotion form's date sheet: "Chọn ngày", "Huỷ bỏ", "Xác nhận".
+        QCOMPARE(UiBus::instance()
+                     .sheets()
+                     .constLast()
+                     .toMap()
+                     .value(QStringLiteral("properties"))
+                     .toMap()
+                     .value(QStringLiteral("cancelText")),
+            QVariant(QStringLiteral("promotion_cancel")));
+        QCOMPARE(buttonText(QStringLiteral("backConfirmButton_skip")), u"Huỷ bỏ"_qs);
         QVERIFY(ui->click(QStringLiteral("calendarSheet_calendar_day_20")));
         QVERIFY(ui->click(inSheet(QStringLiteral("calendarSheet"), QStringLiteral("backConfirmButton_apply"))));
         QVERIFY(gone(QStringLiteral("calendarSheet")));

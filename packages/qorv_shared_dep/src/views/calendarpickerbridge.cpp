@@ -11,20 +11,29 @@ namespace qorv {
 
 namespace {
 
+CalendarSheetTexts textsOf(const QVariantMap &given)
+{
+    CalendarSheetTexts t;
+    t.title = given.value(QStringLiteral("title"), t.title).toString();
+    t.cancel = given.value(QStringLiteral("cancel"), t.cancel).toString();
+    t.confirm = given.value(QStringLiteral("confirm"), t.confirm).toString();
+    return t;
+}
+
 // Each runner takes everything by value and captures nothing, so the task may outlive the call.
 QCoro::Task<> runDate(QPointer<CalendarPickerBridge> owner, std::optional<QDate> initial, std::optional<QDate> first,
-    std::optional<QDate> last, QJSValue done)
+    std::optional<QDate> last, QJSValue done, CalendarSheetTexts texts)
 {
-    const std::optional<QDate> chosen = co_await CalendarPicker::pickDate(initial, first, last);
+    const std::optional<QDate> chosen = co_await CalendarPicker::pickDate(initial, first, last, texts);
     if (!owner || !done.isCallable())
         co_return;
     done.call({chosen ? QJSValue(chosen->toString(Qt::ISODate)) : QJSValue(QJSValue::NullValue)});
 }
 
 QCoro::Task<> runDates(QPointer<CalendarPickerBridge> owner, QList<QDate> preselected, std::optional<QDate> first,
-    std::optional<QDate> last, QJSValue done)
+    std::optional<QDate> last, QJSValue done, CalendarSheetTexts texts)
 {
-    const std::optional<QList<QDate>> chosen = co_await CalendarPicker::pickDates(preselected, first, last);
+    const std::optional<QList<QDate>> chosen = co_await CalendarPicker::pickDates(preselected, first, last, texts);
     if (!owner || !done.isCallable())
         co_return;
     QJSEngine *engine = qjsEngine(owner.data());
@@ -48,15 +57,15 @@ QCoro::Task<> runTime(QPointer<CalendarPickerBridge> owner, QTime initial, QJSVa
 
 } // namespace
 
-void CalendarPickerBridge::pickDate(
-    const QVariant &initial, const QVariant &first, const QVariant &last, const QJSValue &callback)
+void CalendarPickerBridge::pickDate(const QVariant &initial, const QVariant &first, const QVariant &last,
+    const QJSValue &callback, const QVariantMap &texts)
 {
     runDate(this, DateTimePickerBridge::dateOf(initial), DateTimePickerBridge::dateOf(first),
-        DateTimePickerBridge::dateOf(last), callback);
+        DateTimePickerBridge::dateOf(last), callback, textsOf(texts));
 }
 
-void CalendarPickerBridge::pickDates(
-    const QVariant &preselected, const QVariant &first, const QVariant &last, const QJSValue &callback)
+void CalendarPickerBridge::pickDates(const QVariant &preselected, const QVariant &first, const QVariant &last,
+    const QJSValue &callback, const QVariantMap &texts)
 {
     QList<QDate> days;
     const QVariant plain
@@ -64,7 +73,8 @@ void CalendarPickerBridge::pickDates(
     for (const QVariant &v : plain.toList())
         if (const auto d = DateTimePickerBridge::dateOf(v))
             days << *d;
-    runDates(this, days, DateTimePickerBridge::dateOf(first), DateTimePickerBridge::dateOf(last), callback);
+    runDates(
+        this, days, DateTimePickerBridge::dateOf(first), DateTimePickerBridge::dateOf(last), callback, textsOf(texts));
 }
 
 void CalendarPickerBridge::pickTime(const QVariant &initial, const QJSValue &callback)

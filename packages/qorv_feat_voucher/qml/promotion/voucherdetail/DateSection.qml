@@ -12,6 +12,8 @@ RowLayout {
     objectName: "dateSection"
 
     required property VoucherDetailController form
+    // The date sheet of the promotion form: "Chọn ngày", "Huỷ bỏ" and "Xác nhận".
+    readonly property var sheetTexts: ({ title: "promotion_selectDate", cancel: "promotion_cancel", confirm: "promotion_confirm" })
 
     spacing: 12
 
@@ -35,7 +37,7 @@ RowLayout {
         onTapped: CalendarPicker.pickDate(root.form.startText, null, null, (day) => {
             if (day)
                 root.form.chooseStartDate(day)
-        })
+        }, root.sheetTexts)
     }
     PromoTextField {
         id: end
@@ -66,7 +68,7 @@ RowLayout {
                                     root.form.endDateMin, root.form.endDateMax, (day) => {
                 if (day)
                     root.form.chooseEndDate(day)
-            })
+            }, root.sheetTexts)
         }
         onTapped: end.openSheet()
     }

@@ -98,7 +98,7 @@ ColumnLayout {
             CalendarPicker.pickDates(root.form.ignoreDates, root.form.ignoreDateMin, root.form.ignoreDateMax, (days) => {
                 if (days)
                     root.form.setIgnoreDates(days)
-            })
+            }, ({ title: "promotion_selectDate", cancel: "promotion_cancel", confirm: "promotion_confirm" }))
         }
         Rectangle {
             anchors.left: parent.left
