@@ -327,8 +327,9 @@ private Q_SLOTS:
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
-    // GIVEN the group sheet with a tick WHEN its "+" is pressed THEN the group form's route opens;
-    // WHEN that closes THEN the list is read again from page 0 with the tick kept.
+    // GIVEN the group sheet with a tick WHEN its "+" is pressed THEN the group form opens (a phone's
+    // route, a desktop's sheet); WHEN that closes THEN the list is read again from page 0 with the
+    // tick kept.
     void theGroupQuickAddOpensTheGroupFormAndReloads_data() { addPhoneAndDesktopRows(); }
     void theGroupQuickAddOpensTheGroupFormAndReloads()
     {
@@ -342,11 +343,21 @@ private Q_SLOTS:
         const QString groupPage = ProductGroupRepository::kPage;
         const int loads = int(server.requestsTo(groupPage).size());
         QVERIFY(press(QStringLiteral("groupPicker_add_tap")));
-        QTRY_COMPARE(Router::instance().currentRoute(), ProductDetailCtrlImp::kGroupFormRoute);
-        QCOMPARE(int(server.requestsTo(groupPage).size()), loads);
-        Router::instance().back();
+        if (size == kPhone) {
+            // The group sheet steps aside for the form's route, and comes back after it.
+            QTRY_COMPARE(Router::instance().currentRoute(), ProductDetailCtrlImp::kGroupFormRoute);
+            QTRY_COMPARE(UiBus::instance().openSheetCount(), 0);
+            QCOMPARE(int(server.requestsTo(groupPage).size()), loads);
+            Router::instance().back();
+        } else {
+            // A desktop shows the group form in a sheet of its own over the group sheet.
+            QTRY_COMPARE(UiBus::instance().openSheetCount(), 2);
+            QCOMPARE(int(server.requestsTo(groupPage).size()), loads);
+            QVERIFY(UiBus::instance().closeTopSheet());
+        }
         QTRY_COMPARE(int(server.requestsTo(groupPage).size()), loads + 1);
         QCOMPARE(server.requestsTo(groupPage).last().queryValue("page"), QStringLiteral("0"));
+        QVERIFY(sheetShown(QStringLiteral("groupPicker_row_2")));
         QTRY_VERIFY(ui->item(QStringLiteral("groupPicker_row_2"))->property("checked").toBool());
         QVERIFY(ui->click(QStringLiteral("groupPicker_done")));
         QTRY_COMPARE(ctrl->groupNames(), QStringList{QStringLiteral("Sinh tố - Nước ép")});

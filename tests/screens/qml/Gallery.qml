@@ -167,9 +167,19 @@ QQC2.ApplicationWindow {
         "GalleryPromotionList.qml",
         "GalleryPromotionListCreate.qml",
         "GalleryPromotionListDetail.qml",
+        "GalleryProductGroupList.qml",
+        "GalleryProductGroupCreate.qml",
+        "GalleryProductGroupEdit.qml",
         "GalleryProductList.qml",
         "GalleryProductWindows.qml",
         "GalleryProductGroupSheet.qml",
+        "GalleryProductGroupQuickAdd.qml",
+        "GalleryToppingGroupList.qml",
+        "GalleryToppingGroupCreate.qml",
+        "GalleryToppingGroupEdit.qml",
+        "GalleryToppingGroupLinks.qml",
+        "GalleryToppingGroupProducts.qml",
+        "GalleryToppingGroupQuickAdd.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -15,4 +15,11 @@ QString ProductGroupCtrl::countText(qint64 count) const
     return QString::number(count) + QLatin1Char(' ') + m_tr.t(QStringLiteral("productGroup_numberOfProductsAvailable"));
 }
 
+void ProductGroupCtrl::gotoProductGroupRow(int row)
+{
+    if (row < 0 || row >= m_groups.items().size())
+        return;
+    gotoProductGroupDetail(QVariant::fromValue<qint64>(m_groups.items().at(row).id));
+}
+
 } // namespace qorv::product

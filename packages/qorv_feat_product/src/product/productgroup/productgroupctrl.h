@@ -17,7 +17,7 @@ namespace qorv::product {
 /// What the page binds: groups (rows {id, comId, name, description, productCount, createTime,
 /// updateTime}; the row's second line is countText(productCount)), emptyText when it is empty,
 /// searchText/isRefreshing/isLoadingMore/isLoading; it calls functionSearch, onRefresh,
-/// onLoadMore and gotoProductGroupDetail(id) (no id: a new group).
+/// onLoadMore, gotoProductGroupRow(row) for a card and gotoProductGroupDetail() for "+".
 class ProductGroupCtrl : public BaseSearchAppbarController
 {
     Q_OBJECT
@@ -52,6 +52,8 @@ public:
     Q_INVOKABLE virtual void onLoadMore() = 0;
     /// A row (its group's id) or "+" (no id).
     Q_INVOKABLE virtual void gotoProductGroupDetail(const QVariant &id = {}) = 0;
+    /// The card at `row`: its group (the id kept whole, as the list read it).
+    Q_INVOKABLE void gotoProductGroupRow(int row);
 
 protected:
     RecordListModel<ProductGroupResponse> m_groups;

@@ -4,6 +4,7 @@
 #include "productlog.h"
 #include "routeargument.h"
 
+#include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "session/permission/permissions.h"
 #include "utils/basicfunction.h"
@@ -34,6 +35,18 @@ ProductGroupCtrlImp::ProductGroupCtrlImp(ProductGroupDetailCtrl *pane, const Ser
           })
 {
     m_paged.setShowsLoading(true);
+}
+
+QUrl ProductGroupCtrlImp::listPage()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Product/qml/product/productgroup/ProductGroupPage.qml"));
+}
+
+ProductGroupCtrl *ProductGroupCtrlImp::obtain(const Services &services)
+{
+    if (auto *found = services.registry->find<ProductGroupCtrl>())
+        return found;
+    return services.registry->put<ProductGroupCtrl>(makeShared<ProductGroupCtrlImp>(nullptr, services));
 }
 
 void ProductGroupCtrlImp::onInit()

@@ -6,6 +6,8 @@
 #include "controller/pagedload.h"
 #include "controller/services.h"
 
+#include <QUrl>
+
 namespace qorv::product {
 
 class ProductGroupDetailCtrl;
@@ -21,6 +23,11 @@ public:
     /// `pane`: the group form beside the list (tablet and desktop), none on a phone.
     explicit ProductGroupCtrlImp(ProductGroupDetailCtrl *pane = nullptr, const Services &services = Services::process(),
         QObject *parent = nullptr);
+
+    /// The list's page: a tab of the phone's management page, the middle pane on a desktop.
+    [[nodiscard]] static QUrl listPage();
+    /// The phone's list controller: the registered one, or a new one (without a pane) registered.
+    static ProductGroupCtrl *obtain(const Services &services = Services::process());
 
     /// Loads the first page.
     void onInit() override;

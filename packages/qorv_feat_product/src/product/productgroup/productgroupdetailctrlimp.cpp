@@ -1,6 +1,7 @@
 #include "productgroupdetailctrlimp.h"
 
 #include "productgroup/productgroupctrl.h"
+#include "productlist/productwindowctrl.h"
 #include "productlog.h"
 #include "routeargument.h"
 
@@ -14,6 +15,9 @@
 #include "utils/basicfunction.h"
 
 #include <QPointer>
+#include <QTimer>
+
+#include <memory>
 
 namespace qorv::product {
 
@@ -28,6 +32,60 @@ ProductGroupDetailCtrlImp::ProductGroupDetailCtrlImp(
     , m_isTablet(services.appConfig->isTabletDevice())
     , m_repository(this, *services.appInfor)
 {
+}
+
+QUrl ProductGroupDetailCtrlImp::page()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Product/qml/product/productgroup/ProductGroupDetailPage.qml"));
+}
+
+QUrl ProductGroupDetailCtrlImp::sheetPage()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Product/qml/product/productgroup/ProductGroupDetailSheet.qml"));
+}
+
+ProductGroupDetailCtrl *ProductGroupDetailCtrlImp::obtain(const QVariant &routeArgument, const Services &services)
+{
+    Registry &registry = *services.registry;
+    auto form = makeShared<ProductGroupDetailCtrlImp>(routeArgument, services);
+    // Putting it over a standing form would close that one (a desktop's pane, say).
+    if (!registry.isRegistered<ProductGroupDetailCtrl>())
+        return registry.put<ProductGroupDetailCtrl>(form);
+    const QString tag = QStringLiteral("route-%1").arg(quintptr(form.get()), 0, 16);
+    return registry.put<ProductGroupDetailCtrl>(form, tag);
+}
+
+QCoro::Task<bool> ProductGroupDetailCtrlImp::openSheet(Services services)
+{
+    Registry &registry = *services.registry;
+    UiBus &ui = *services.ui;
+    auto *form = static_cast<ProductGroupDetailCtrlImp *>(
+        registry.put<ProductGroupDetailCtrl>(makeShared<ProductGroupDetailCtrlImp>(QVariant(), services), kSheetTag));
+    const QPointer<ProductGroupDetailCtrlImp> opened(form);
+    const auto created = std::make_shared<bool>(false);
+    // A group made in the sheet: the product list of a management page shows it in its filter.
+    connect(form, &ProductGroupDetailCtrl::groupsChanged, form, [created, &registry] {
+        *created = true;
+        if (ProductWindowCtrl *products = registry.find<ProductWindowCtrl>())
+            products->getListAllProductGroup();
+    });
+    SheetRequest request;
+    request.component = sheetPage();
+    request.controller = form;
+    request.title = QStringLiteral("productGroup_addProductGroup");
+    request.maxWidthFraction = 0.5;
+    QCoro::Task<QVariant> closing = ui.showSheet(std::move(request));
+    // The sheet just asked for is the newest one; the form closes it after its create.
+    const QVariantList sheets = ui.sheets();
+    if (opened && !sheets.isEmpty())
+        opened->setSheetId(sheets.last().toMap().value(QStringLiteral("id")).toULongLong());
+    co_await closing;
+    // The form goes on the next turn: the sheet may have closed from inside its save.
+    QTimer::singleShot(0, [&registry, opened] {
+        if (opened && registry.find<ProductGroupDetailCtrl>(kSheetTag) == opened.data())
+            registry.remove<ProductGroupDetailCtrl>(kSheetTag);
+    });
+    co_return *created;
 }
 
 void ProductGroupDetailCtrlImp::onInit()
@@ -191,11 +249,12 @@ void ProductGroupDetailCtrlImp::afterChange(const QVariant &result)
     if (ProductGroupCtrl *list = groupList())
         list->refresh();
     Q_EMIT groupsChanged();
-    if (!m_isTablet) {
+    // A sheet closes itself whatever the layout; a phone's page goes back; a pane empties itself.
+    const quint64 sheet = sheetId();
+    if (sheet == 0 && !m_isTablet) {
         m_router.back(result);
         return;
     }
-    const quint64 sheet = sheetId();
     resetController();
     if (sheet != 0) {
         setSheetId(0);

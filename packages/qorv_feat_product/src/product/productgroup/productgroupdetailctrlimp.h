@@ -5,6 +5,9 @@
 
 #include "controller/services.h"
 
+#include <QCoroTask>
+#include <QUrl>
+
 namespace qorv::product {
 
 class ProductGroupCtrl;
@@ -20,6 +23,22 @@ public:
     /// `routeArgument`: the group's id (an integer) to edit; anything else, or nothing, a new group.
     explicit ProductGroupDetailCtrlImp(
         const QVariant &routeArgument = {}, const Services &services = Services::process(), QObject *parent = nullptr);
+
+    /// The tag of the form a quick add shows in its sheet: a form of its own, so a form pane of the
+    /// management page keeps what was typed into it.
+    static inline const QString kSheetTag = QStringLiteral("quickAddSheet");
+    /// The form's page (the route's, a desktop pane's) and the sheet that holds it for a quick add.
+    [[nodiscard]] static QUrl page();
+    [[nodiscard]] static QUrl sheetPage();
+    /// The controller of one opening of "/library_detail": a new form for `routeArgument`,
+    /// registered for the route's life. A form already registered (the management page's pane)
+    /// keeps its place: the route's goes under a tag of its own then.
+    static ProductGroupDetailCtrl *obtain(
+        const QVariant &routeArgument, const Services &services = Services::process());
+    /// The product form's quick add on a tablet or desktop: a new group's form in a sheet titled
+    /// "Thêm nhóm sản phẩm", which closes itself after a successful create. Completes when the sheet
+    /// has closed; true when a group was created.
+    static QCoro::Task<bool> openSheet(Services services = Services::process());
 
     /// Reads the route's group, when it names one.
     void onInit() override;
