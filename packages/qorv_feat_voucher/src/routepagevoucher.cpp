@@ -1,13 +1,24 @@
 #include "routepagevoucher.h"
 
+#include "voucherdetail/voucherdetailcontrollerimp.h"
+
 #include "platform/router/appregistration.h"
 
 namespace qorv {
 
 QList<RouteDef> RoutePageVoucher::route()
 {
-    // One entry per page route, each added with its page.
-    return {};
+    // One entry per page route, each added with its page. The route table is where each page's
+    // services are resolved (the process's, handed to the controller).
+    return {
+        // The promotion form of a phone: the promotion to edit (its JSON object), or nothing for a
+        // new one.
+        {promotion::VoucherDetailController::kCreateRoute,
+            QUrl(QStringLiteral("qrc:/Qorv/Voucher/qml/promotion/voucherdetail/VoucherCreatePage.qml")),
+            [](const QVariant &args) -> QObject * {
+                return promotion::VoucherDetailControllerImp::forRoute(args, Services::process());
+            }},
+    };
 }
 
 void registerVoucher(AppRegistration &app)

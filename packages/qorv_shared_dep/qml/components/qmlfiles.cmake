@@ -16,6 +16,9 @@ qt_target_qml_sources(qorv_shared_dep QML_FILES
     qml/components/QORVContainerBorder.qml
     qml/components/QORVCreateButton.qml
     qml/components/QORVDateTimePicker.qml
+    qml/components/QORVMonthCalendar.qml
+    qml/components/QORVCalendarSheet.qml
+    qml/components/QORVTimePickerSheet.qml
     qml/components/QORVDivider.qml
     qml/components/QORVDropdown.qml
     qml/components/QORVElevatedButton.qml

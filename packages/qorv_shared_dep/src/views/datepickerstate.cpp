@@ -53,15 +53,86 @@ void DatePickerState::settle()
     const DatePickerLimits l
         = DateTimePicker::limits(m_initialArg, m_firstArg.isValid() ? std::optional<QDate>(m_firstArg) : std::nullopt,
             m_lastArg.isValid() ? std::optional<QDate>(m_lastArg) : std::nullopt);
-    const bool selectionMoved = m_selected != l.initial;
+    // Nothing chosen by itself: in the multiple mode, or with no initial day when that is allowed.
+    const bool noneAtStart = m_multiple || (m_optionalInitial && !m_initialArg.isValid());
+    const QDate selected = noneAtStart ? QDate() : l.initial;
+    const bool selectionMoved = m_selected != selected;
     m_first = l.first;
     m_last = l.last;
-    m_selected = l.initial;
+    m_selected = selected;
     Q_EMIT limitsChanged();
     if (selectionMoved)
         Q_EMIT selectionChanged();
-    // The arrows and the title follow the limits even when the month stays.
-    show(firstOfMonth(m_selected), true);
+    // The month on screen: the chosen day's, else the initial day's, else the first preselected
+    // day's, else today's (moved into the limits). The arrows and the title follow the limits
+    // even when the month stays.
+    QDate opensOn = m_selected;
+    if (!opensOn.isValid())
+        opensOn = m_initialArg.isValid() ? l.initial
+            : !m_days.isEmpty()          ? m_days.constFirst()
+                                         : std::clamp(Clock::instance().now().date(), m_first, m_last);
+    show(firstOfMonth(opensOn), true);
+}
+
+void DatePickerState::setMultiple(bool on)
+{
+    if (m_multiple == on)
+        return;
+    m_multiple = on;
+    Q_EMIT modeChanged();
+    settle();
+}
+
+void DatePickerState::setOptionalInitial(bool on)
+{
+    if (m_optionalInitial == on)
+        return;
+    m_optionalInitial = on;
+    Q_EMIT modeChanged();
+    settle();
+}
+
+QStringList DatePickerState::selectedDates() const
+{
+    QStringList out;
+    for (const QDate &d : m_days)
+        out << iso(d);
+    return out;
+}
+
+void DatePickerState::setSelectedDates(const QStringList &dates)
+{
+    // A preselected day outside the limits is kept (the caller's value is never dropped here);
+    // it simply shows in no month that can be browsed to.
+    QList<QDate> days;
+    for (const QString &text : dates) {
+        const QDate d = QDate::fromString(text, Qt::ISODate);
+        if (d.isValid() && !days.contains(d))
+            days << d;
+    }
+    std::sort(days.begin(), days.end());
+    if (days == m_days)
+        return;
+    m_days = days;
+    Q_EMIT selectionChanged();
+    settle();
+}
+
+bool DatePickerState::toggle(const QString &date)
+{
+    if (!m_multiple)
+        return pick(date);
+    const QDate d = QDate::fromString(date, Qt::ISODate);
+    if (!isSelectable(d))
+        return false;
+    if (m_days.contains(d)) {
+        m_days.removeAll(d);
+    } else {
+        m_days.insert(std::lower_bound(m_days.begin(), m_days.end(), d), d);
+    }
+    Q_EMIT selectionChanged();
+    Q_EMIT cellsChanged();
+    return true;
 }
 
 void DatePickerState::show(const QDate &month, bool limitsMoved)
@@ -122,7 +193,7 @@ QVariantList DatePickerState::cells() const
             {QStringLiteral("date"), inMonth ? iso(d) : QString()},
             {QStringLiteral("inMonth"), inMonth},
             {QStringLiteral("enabled"), inMonth && isSelectable(d)},
-            {QStringLiteral("selected"), inMonth && d == m_selected},
+            {QStringLiteral("selected"), inMonth && (m_multiple ? m_days.contains(d) : d == m_selected)},
             {QStringLiteral("today"), inMonth && d == today},
         };
     }

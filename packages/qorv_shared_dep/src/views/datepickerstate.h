@@ -10,6 +10,9 @@ namespace qorv {
 /// What the date picker shows while it is open: the month on screen with its days (those outside
 /// the limits not selectable), the day chosen so far, the year list, and the Vietnamese names of
 /// months and week days. Days travel to QML as "yyyy-MM-dd" texts, so no time zone moves them.
+/// With `multiple` it keeps a set of days instead (`selectedDates`, the preselection when given),
+/// and a tap on a day adds or removes it. With `optionalInitial` and no initial day nothing is
+/// chosen at the start (the month on screen is then today's).
 class DatePickerState : public QObject
 {
     Q_OBJECT
@@ -34,6 +37,14 @@ class DatePickerState : public QObject
     /// The years between the limits: {year, selected, current}.
     Q_PROPERTY(QVariantList years READ years NOTIFY cellsChanged)
     Q_PROPERTY(bool yearMode READ yearMode WRITE setYearMode NOTIFY yearModeChanged)
+    /// Several days at once: `toggle` adds or removes a day, `selectedDates` holds them.
+    Q_PROPERTY(bool multiple READ multiple WRITE setMultiple NOTIFY modeChanged)
+    /// No day chosen at the start when no initial day is given (single mode).
+    Q_PROPERTY(bool optionalInitial READ optionalInitial WRITE setOptionalInitial NOTIFY modeChanged)
+    /// The chosen days of the multiple mode, ascending ("yyyy-MM-dd"); written: the preselection.
+    Q_PROPERTY(QStringList selectedDates READ selectedDates WRITE setSelectedDates NOTIFY selectionChanged)
+    /// Whether a day (single mode) or at least one day (multiple mode) is chosen.
+    Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
 
 public:
     explicit DatePickerState(QObject *parent = nullptr);
@@ -59,6 +70,15 @@ public:
     [[nodiscard]] bool yearMode() const { return m_yearMode; }
     void setYearMode(bool on);
 
+    [[nodiscard]] bool multiple() const { return m_multiple; }
+    void setMultiple(bool on);
+    [[nodiscard]] bool optionalInitial() const { return m_optionalInitial; }
+    void setOptionalInitial(bool on);
+    [[nodiscard]] QStringList selectedDates() const;
+    void setSelectedDates(const QStringList &dates);
+    [[nodiscard]] QList<QDate> selectedDays() const { return m_days; }
+    [[nodiscard]] bool hasSelection() const { return m_multiple ? !m_days.isEmpty() : m_selected.isValid(); }
+
     /// Whether `date` lies within the limits.
     [[nodiscard]] bool isSelectable(const QDate &date) const;
 
@@ -68,6 +88,9 @@ public:
     Q_INVOKABLE bool pick(const QString &date);
     /// Shows `year` (the same month, moved into the limits) and returns to the days.
     Q_INVOKABLE void pickYear(int year);
+    /// Multiple mode: adds the day when it is not chosen, removes it when it is; false (and
+    /// nothing changes) outside the limits. Single mode: the same as `pick`.
+    Q_INVOKABLE bool toggle(const QString &date);
 
 Q_SIGNALS:
     void limitsChanged();
@@ -75,6 +98,7 @@ Q_SIGNALS:
     void shownChanged();
     void cellsChanged();
     void yearModeChanged();
+    void modeChanged();
 
 private:
     static QString iso(const QDate &d) { return d.isValid() ? d.toString(Qt::ISODate) : QString(); }
@@ -90,6 +114,9 @@ private:
     QDate m_selected;
     QDate m_shown; ///< the first day of the month on screen
     bool m_yearMode = false;
+    bool m_multiple = false;
+    bool m_optionalInitial = false;
+    QList<QDate> m_days; ///< the chosen days of the multiple mode, ascending
 };
 
 } // namespace qorv

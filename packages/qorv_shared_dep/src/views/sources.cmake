@@ -9,6 +9,9 @@ target_sources(qorv_shared_dep PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/datetimepicker.h ${CMAKE_CURRENT_LIST_DIR}/datetimepicker.cpp
     ${CMAKE_CURRENT_LIST_DIR}/datepickerstate.h ${CMAKE_CURRENT_LIST_DIR}/datepickerstate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/datetimepickerbridge.h ${CMAKE_CURRENT_LIST_DIR}/datetimepickerbridge.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/timepickerstate.h ${CMAKE_CURRENT_LIST_DIR}/timepickerstate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/calendarpicker.h ${CMAKE_CURRENT_LIST_DIR}/calendarpicker.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/calendarpickerbridge.h ${CMAKE_CURRENT_LIST_DIR}/calendarpickerbridge.cpp
 )
 # QML type registration includes these headers by file name.
 target_include_directories(qorv_shared_dep PRIVATE ${CMAKE_CURRENT_LIST_DIR})

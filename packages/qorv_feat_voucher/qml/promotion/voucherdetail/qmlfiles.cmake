@@ -1,0 +1,30 @@
+# The promotion form: its page, the head, the tier cards of the three kinds and the time sections.
+qt_target_qml_sources(qorv_feat_voucher
+    QML_FILES
+        qml/promotion/voucherdetail/VoucherCreatePage.qml
+        qml/promotion/voucherdetail/VoucherCreatePageM.qml
+        qml/promotion/voucherdetail/VoucherCreatePageW.qml
+        qml/promotion/voucherdetail/VoucherCreateForm.qml
+        qml/promotion/voucherdetail/VoucherHeaderForm.qml
+        qml/promotion/voucherdetail/PromoTextField.qml
+        qml/promotion/voucherdetail/ChoiceField.qml
+        qml/promotion/voucherdetail/PromoChoiceSheet.qml
+        qml/promotion/voucherdetail/CheckRow.qml
+        qml/promotion/voucherdetail/TierFrame.qml
+        qml/promotion/voucherdetail/TierNumberField.qml
+        qml/promotion/voucherdetail/TierSpinner.qml
+        qml/promotion/voucherdetail/DiscountField.qml
+        qml/promotion/voucherdetail/GoodsField.qml
+        qml/promotion/voucherdetail/Type100Card.qml
+        qml/promotion/voucherdetail/Type102Card.qml
+        qml/promotion/voucherdetail/Type200Card.qml
+        qml/promotion/voucherdetail/TimeConditionSections.qml
+        qml/promotion/voucherdetail/DateSection.qml
+        qml/promotion/voucherdetail/BirthdaySection.qml
+        qml/promotion/voucherdetail/TimeSlotSection.qml
+        qml/promotion/voucherdetail/TimeSlotField.qml
+        qml/promotion/voucherdetail/IgnoreSection.qml
+    RESOURCES
+        qml/promotion/voucherdetail/icons/add.svg
+        qml/promotion/voucherdetail/icons/calendar.svg
+)

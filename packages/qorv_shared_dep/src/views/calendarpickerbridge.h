@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QJSValue>
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+namespace qorv {
+
+/// QML's door to the calendar and time sheets: `CalendarPicker.pickDate(initial, first, last,
+/// callback)`, `pickDates(preselected, first, last, callback)` and `pickTime(initial, callback)`.
+/// Days are Date objects or texts ("yyyy-MM-dd" or "dd/MM/yyyy"); null or undefined is absent.
+/// The callback gets "yyyy-MM-dd", a list of them (ascending), or "HH:mm"; null when the user left
+/// without choosing. The optional `texts` ({title, cancel, confirm}: translation keys) name the
+/// sheet's title and buttons; the defaults are CalendarSheetTexts'.
+class CalendarPickerBridge : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(CalendarPicker)
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE void pickDate(const QVariant &initial, const QVariant &first, const QVariant &last,
+        const QJSValue &callback, const QVariantMap &texts = {});
+    Q_INVOKABLE void pickDates(const QVariant &preselected, const QVariant &first, const QVariant &last,
+        const QJSValue &callback, const QVariantMap &texts = {});
+    Q_INVOKABLE void pickTime(const QVariant &initial, const QJSValue &callback);
+};
+
+} // namespace qorv
