@@ -5,6 +5,8 @@
 #include "productgroup/productgroupdetailctrlimp.h"
 #include "productlist/productctrlimp.h"
 #include "productunit/productunitctrlimp.h"
+#include "toppinggroup/producttoppingctrlimp.h"
+#include "toppinggroup/producttoppingdetailctrlimp.h"
 
 #include "image/networkimagecache.h"
 #include "platform/router/appregistration.h"
@@ -31,6 +33,12 @@ QList<RouteDef> RoutePageProduct::route()
             [](const QVariant &args) -> QObject * { return product::ProductGroupDetailCtrlImp::obtain(args); }},
         {product::ProductUnitCtrlImp::kRoute, product::ProductUnitCtrlImp::page(),
             [](const QVariant &args) -> QObject * { return product::ProductUnitCtrlImp::obtain(args); }},
+        // The topping-group list of a phone, and the topping-group form: a group id to edit, or
+        // nothing for a new group (the page's sheet flag stays off).
+        {product::ProductToppingCtrlImp::kRoute, product::ProductToppingCtrlImp::pageUrl(),
+            [](const QVariant &) -> QObject * { return product::ProductToppingCtrlImp::obtain(); }},
+        {product::ProductToppingCtrl::kDetailRoute, product::ProductToppingDetailCtrlImp::pageUrl(),
+            [](const QVariant &args) -> QObject * { return product::ProductToppingDetailCtrlImp::obtain(args); }},
     };
 }
 

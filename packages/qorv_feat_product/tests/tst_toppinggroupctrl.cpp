@@ -1,7 +1,7 @@
 // Topping groups over the stand-in: what the repository sends (the create body without "id", the
 // update body ending with it, "products": [] for a group without products, the trimmed keyword),
-// the form (its start from the route's argument, the save behind "0601"/"0603" and the delete behind
-// "0604", a refused save keeping the form, the phone going back and the desktop pane emptying
+// the form (its start from the route's argument, the save behind "0401"/"0403" and the delete behind
+// "0404", a refused save keeping the form, the phone going back and the desktop pane emptying
 // itself, a group that fails to load never saved as a new one nor without its products), the sheet
 // of topping products (ticks from the group's products, unselect-all limited to the loaded rows,
 // "Xong" as the only way the choice reaches the form) and the paged list.
@@ -27,7 +27,7 @@ using namespace qorv::test;
 
 namespace {
 const QString kRefused = BasicFunction::kRefusedMessage;
-const QStringList kAllCodes{QStringLiteral("0601"), QStringLiteral("0603"), QStringLiteral("0604")};
+const QStringList kAllCodes{QStringLiteral("0401"), QStringLiteral("0403"), QStringLiteral("0404")};
 
 template<class T> QStringList namesOf(const QList<T> &rows)
 {
@@ -215,15 +215,15 @@ private Q_SLOTS:
         const QString update = ProductToppingRepository::kUpdate;
         QTest::newRow("create, trimmed") << QVariant() << QStringLiteral(" Thạch ") << kAllCodes << create
                                          << "+Thêm mới thành công" << true;
-        QTest::newRow("create without 0601: refused, nothing sent")
-            << QVariant() << QStringLiteral("Thạch") << QStringList{"0603", "0604"} << QString() << kRefused << false;
+        QTest::newRow("create without 0401: refused, nothing sent")
+            << QVariant() << QStringLiteral("Thạch") << QStringList{"0403", "0404"} << QString() << kRefused << false;
         QTest::newRow("create, a name the store has: the form stays")
             << QVariant() << QStringLiteral("kem & SHOT") << kAllCodes << create << "-Tên nhóm bán kèm đã tồn tại"
             << false;
         QTest::newRow("update") << QVariant(qint64(2)) << QStringLiteral("Topping thêm ") << kAllCodes << update
                                 << "+Cập nhật thành công" << true;
-        QTest::newRow("update without 0603: refused, nothing sent")
-            << QVariant(qint64(2)) << QStringLiteral("Topping") << QStringList{"0601", "0604"} << QString() << kRefused
+        QTest::newRow("update without 0403: refused, nothing sent")
+            << QVariant(qint64(2)) << QStringLiteral("Topping") << QStringList{"0401", "0404"} << QString() << kRefused
             << false;
     }
 
@@ -430,7 +430,7 @@ private Q_SLOTS:
         QTest::newRow("confirmed") << kAllCodes << QStringLiteral("confirm") << false;
         QTest::newRow("cancelled: nothing sent") << kAllCodes << QStringLiteral("cancel") << false;
         QTest::newRow("refused by the back-end: the page stays") << kAllCodes << QStringLiteral("confirm") << true;
-        QTest::newRow("without 0604: refused, nothing asked") << QStringList{"0601", "0603"} << QString() << false;
+        QTest::newRow("without 0404: refused, nothing asked") << QStringList{"0401", "0403"} << QString() << false;
     }
 
     void deleting()

@@ -162,6 +162,12 @@ QQC2.ApplicationWindow {
         "GalleryProductWindows.qml",
         "GalleryProductGroupSheet.qml",
         "GalleryProductGroupQuickAdd.qml",
+        "GalleryToppingGroupList.qml",
+        "GalleryToppingGroupCreate.qml",
+        "GalleryToppingGroupEdit.qml",
+        "GalleryToppingGroupLinks.qml",
+        "GalleryToppingGroupProducts.qml",
+        "GalleryToppingGroupQuickAdd.qml",
     ]
     // -------------------------------------------------------------------------------
 

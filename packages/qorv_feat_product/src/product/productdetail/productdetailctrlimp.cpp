@@ -3,6 +3,7 @@
 #include "processingarea/productprocessingareactrlimp.h"
 #include "productgroup/productgroupdetailctrlimp.h"
 #include "productlog.h"
+#include "toppinggroup/toppinggroupsheet.h"
 
 #include "image/networkimagecache.h"
 #include "platform/registry/registry.h"
@@ -471,7 +472,20 @@ QCoro::Task<> ProductDetailCtrlImp::quickAddGroup(bool fromQuestion)
 QCoro::Task<> ProductDetailCtrlImp::quickAddTopping(bool fromQuestion)
 {
     const QPointer<ProductDetailCtrlImp> self = this;
-    co_await m_router.toNamed(kToppingFormRoute);
+    // A tablet or desktop shows the form in a sheet over this one, which closes itself after a
+    // create. A phone opens the form's route (a new page, even over one of the same route); sheets
+    // stand above every page, so the topping sheet steps aside for it and comes back afterwards
+    // with its ticks.
+    bool sheetSteppedAside = false;
+    if (m_isTablet) {
+        co_await ToppingGroupSheet::quickAdd(m_services);
+    } else {
+        const QVariantList sheets = m_ui.sheets();
+        if (!fromQuestion && !sheets.isEmpty()
+            && sheets.last().toMap().value(QStringLiteral("component")).toUrl() == toppingSheetPage())
+            sheetSteppedAside = m_ui.closeTopSheet();
+        co_await m_router.toNamed(kToppingFormRoute);
+    }
     if (!self)
         co_return;
     if (fromQuestion) {
@@ -479,6 +493,8 @@ QCoro::Task<> ProductDetailCtrlImp::quickAddTopping(bool fromQuestion)
         co_return;
     }
     co_await m_toppingPicker.search(QString());
+    if (self && sheetSteppedAside)
+        showPickerSheet(toppingSheetPage(), QStringLiteral("productTopping_topping"));
 }
 
 void ProductDetailCtrlImp::onTapProcessingArea()

@@ -20,4 +20,11 @@ QString ProductToppingCtrl::linkText(qint64 count) const
     return QString::number(count) + QLatin1Char(' ') + m_tr.t(QStringLiteral("productTopping_productLink")).toLower();
 }
 
+void ProductToppingCtrl::openRow(int row)
+{
+    if (row < 0 || row >= m_groups.count())
+        return;
+    goToToppingGroupDetail(QVariant(m_groups.at(row).id));
+}
+
 } // namespace qorv::product

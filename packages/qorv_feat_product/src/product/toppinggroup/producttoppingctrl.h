@@ -18,7 +18,8 @@ namespace qorv::product {
 /// What the page binds: groups (rows {id, name, requiredOptional, numberOption,
 /// numberProductLink}; the counts read optionText(numberOption) and linkText(numberProductLink)),
 /// emptyText when it is empty, searchText/isRefreshing/isLoadingMore/isLoading; it calls
-/// functionSearch, onRefresh, onLoadMore and goToToppingGroupDetail(id) (no id: a new group).
+/// functionSearch, onRefresh, onLoadMore, openRow(row) for a card and goToToppingGroupDetail()
+/// for "+" (a new group).
 class ProductToppingCtrl : public BaseSearchAppbarController
 {
     Q_OBJECT
@@ -54,6 +55,8 @@ public:
     Q_INVOKABLE virtual void onLoadMore() = 0;
     /// A row (its group's id) or "+" (no id).
     Q_INVOKABLE virtual void goToToppingGroupDetail(const QVariant &id = {}) = 0;
+    /// A card's tap: the group of that row (a number from the view is never taken for the id).
+    Q_INVOKABLE void openRow(int row);
 
 protected:
     RecordListModel<ToppingGroupGetAllResponse> m_groups;

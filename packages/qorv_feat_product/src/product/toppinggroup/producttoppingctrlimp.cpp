@@ -3,6 +3,7 @@
 #include "routeargument.h"
 #include "toppinggroup/producttoppingdetailctrl.h"
 
+#include "platform/registry/registry.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -30,6 +31,18 @@ ProductToppingCtrlImp::ProductToppingCtrlImp(ProductToppingDetailCtrl *pane, con
           })
 {
     m_paged.setShowsLoading(true);
+}
+
+ProductToppingCtrl *ProductToppingCtrlImp::obtain(const Services &services)
+{
+    if (auto *found = services.registry->find<ProductToppingCtrl>())
+        return found;
+    return services.registry->put<ProductToppingCtrl>(makeShared<ProductToppingCtrlImp>(nullptr, services));
+}
+
+QUrl ProductToppingCtrlImp::pageUrl()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Product/qml/product/toppinggroup/ProductToppingPage.qml"));
 }
 
 void ProductToppingCtrlImp::onInit()

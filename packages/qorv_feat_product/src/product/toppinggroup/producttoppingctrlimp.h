@@ -22,6 +22,12 @@ public:
     explicit ProductToppingCtrlImp(ProductToppingDetailCtrl *pane = nullptr,
         const Services &services = Services::process(), QObject *parent = nullptr);
 
+    /// The route's controller ("/product_topping" on a phone): the registered list, or a new one
+    /// without a form pane.
+    static ProductToppingCtrl *obtain(const Services &services = Services::process());
+    static inline const QString kRoute = QStringLiteral("/product_topping");
+    static QUrl pageUrl();
+
     /// Loads the first page.
     void onInit() override;
 

@@ -16,8 +16,9 @@
 namespace qorv::product {
 
 /// The topping-group form: a new group or a loaded one, its name, the "Bắt buộc bán kèm" switch
-/// and its topping products, with a second tab of the products that offer it; saved behind "0601"
-/// (create) or "0603" (update) and deleted behind "0604". Its topping products are chosen in a
+/// and its topping products, with a second tab of the products that offer it. The permission map
+/// has no codes of its own for topping groups, so they are changed under the product groups' codes:
+/// created behind "0401", updated behind "0403" and deleted behind "0404". Its topping products are chosen in a
 /// sheet of topping products (the base's search, refresh and load-more serve that sheet) on a
 /// working copy that the done button hands back. On a phone it is the page of
 /// "/product_topping_detail" (the route's argument: the group's id); on a tablet or desktop a pane
@@ -56,7 +57,7 @@ class ProductToppingDetailCtrl : public BaseSearchAppbarController
     Q_PROPERTY(int currentTab READ currentTab WRITE setCurrentTab NOTIFY currentTabChanged)
     /// The sheet's rows: topping products, ticked by the working choice.
     Q_PROPERTY(qorv::RecordListModelBase *pickRows READ pickRowsModel CONSTANT)
-    /// The bin: a loaded group, and "0604" granted.
+    /// The bin: a loaded group, and "0404" granted.
     Q_PROPERTY(bool canDelete READ canDelete NOTIFY modeChanged)
     /// The group asked for could not be read: the form shows the failure and saves nothing until a
     /// reload brings the group (never a new group in its place, never the group without products).
@@ -64,13 +65,15 @@ class ProductToppingDetailCtrl : public BaseSearchAppbarController
     /// The form is shown in a sheet (the product form's quick add): no title bar; a save closes it.
     Q_PROPERTY(bool isBottomSheet READ isBottomSheet NOTIFY isBottomSheetChanged)
     Q_PROPERTY(bool isTabletLayout READ isTabletLayout CONSTANT)
+    /// A gas business: the gas cylinder stands in for a linked product without a picture.
+    Q_PROPERTY(bool isGasBusiness READ isGasBusiness CONSTANT)
 
 public:
     using BaseSearchAppbarController::BaseSearchAppbarController;
 
-    static inline const QString kCodeCreate = QStringLiteral("0601");
-    static inline const QString kCodeUpdate = QStringLiteral("0603");
-    static inline const QString kCodeDelete = QStringLiteral("0604");
+    static inline const QString kCodeCreate = QStringLiteral("0401");
+    static inline const QString kCodeUpdate = QStringLiteral("0403");
+    static inline const QString kCodeDelete = QStringLiteral("0404");
     static constexpr int kNameLimit = 50;
 
     [[nodiscard]] bool isCreate() const { return !m_askedId.has_value(); }
@@ -99,6 +102,7 @@ public:
     void setSheetId(quint64 id);
     [[nodiscard]] quint64 sheetId() const { return m_sheetId; }
     [[nodiscard]] virtual bool isTabletLayout() const = 0;
+    [[nodiscard]] virtual bool isGasBusiness() const = 0;
     /// The id of the group the form is for; none in create mode.
     [[nodiscard]] std::optional<qint64> toppingGroupId() const { return m_askedId; }
     /// Whether the asked group has arrived.
@@ -115,7 +119,8 @@ public:
     virtual QCoro::Task<> deleteConfirmed() = 0;
     /// One page of topping products for the sheet: a reload replaces its rows, a load-more appends.
     virtual QCoro::Task<> getListProduct(bool append = false) = 0;
-    /// The sheet opens: empty search, the first page, the working choice from the group's products.
+    /// The sheet opens ("Chọn sản phẩm bán kèm"): empty search, the first page, the working choice
+    /// from the group's products; ends when the first page came, not when the sheet closes.
     virtual QCoro::Task<> openProductSheet() = 0;
 
     // What the page calls.

@@ -1,5 +1,6 @@
 #include "producttoppingdetailctrlimp.h"
 
+#include "productlist/productmanagectrl.h"
 #include "productlog.h"
 #include "routeargument.h"
 #include "toppinggroup/producttoppingctrl.h"
@@ -9,6 +10,8 @@
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
 #include "popup/showpopup.h"
+#include "session/appinfor/appinfor.h"
+#include "session/model/lastcompany.h"
 #include "session/permission/permissions.h"
 #include "utils/appconfig.h"
 #include "utils/basicfunction.h"
@@ -23,6 +26,7 @@ ProductToppingDetailCtrlImp::ProductToppingDetailCtrlImp(
     , m_registry(*services.registry)
     , m_router(*services.router)
     , m_permissions(*services.permissions)
+    , m_appInfor(*services.appInfor)
     , m_routeArgument(routeArgument)
     , m_isTablet(services.appConfig->isTabletDevice())
     , m_productRepo(this, *services.appInfor)
@@ -45,6 +49,32 @@ ProductToppingDetailCtrlImp::ProductToppingDetailCtrlImp(
 {
     m_productRequest.size = m_isTablet ? 20 : 10;
     m_productRequest.isTopping = true;
+}
+
+ProductToppingDetailCtrl *ProductToppingDetailCtrlImp::obtain(const QVariant &routeArgument, const Services &services)
+{
+    // Each opening of the route has its own form; the pane of an open management page stays its own.
+    Registry &registry = *services.registry;
+    auto form = makeShared<ProductToppingDetailCtrlImp>(routeArgument, services);
+    if (registry.find<ProductWindowManageCtrl>())
+        return registry.put<ProductToppingDetailCtrl>(std::move(form), kRouteTag);
+    return registry.put<ProductToppingDetailCtrl>(std::move(form));
+}
+
+QUrl ProductToppingDetailCtrlImp::pageUrl()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Product/qml/product/toppinggroup/ProductToppingDetailPage.qml"));
+}
+
+QUrl ProductToppingDetailCtrlImp::productSheetPage()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Product/qml/product/toppinggroup/ToppingProductSheet.qml"));
+}
+
+bool ProductToppingDetailCtrlImp::isGasBusiness() const
+{
+    const auto company = m_appInfor.lastCompany();
+    return company && company->businessType == 4;
 }
 
 void ProductToppingDetailCtrlImp::onInit()
@@ -246,6 +276,12 @@ QCoro::Task<> ProductToppingDetailCtrlImp::openProductSheet()
     setSearching(false);
     m_pickRows.clear();
     mapToBottomSheet();
+    SheetRequest request;
+    request.component = productSheetPage();
+    request.controller = this;
+    request.title = QStringLiteral("productTopping_selectToppingGroup");
+    // Not waited for: closing it without "Xong" leaves the group's products as they were.
+    m_ui.showSheet(std::move(request));
     co_await m_paged.reload();
 }
 

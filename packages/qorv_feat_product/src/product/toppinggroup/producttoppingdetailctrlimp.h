@@ -25,11 +25,22 @@ public:
     explicit ProductToppingDetailCtrlImp(
         const QVariant &routeArgument = {}, const Services &services = Services::process(), QObject *parent = nullptr);
 
+    /// The route's controller: a new form for `routeArgument` (a group id, or nothing). While a
+    /// tablet-and-desktop management page is open its pane keeps its place: the route's form is
+    /// then registered under its own tag.
+    static ProductToppingDetailCtrl *obtain(
+        const QVariant &routeArgument, const Services &services = Services::process());
+    /// The page of the form, and the sheet of topping products it opens.
+    static QUrl pageUrl();
+    static QUrl productSheetPage();
+    static inline const QString kRouteTag = QStringLiteral("route");
+
     /// Reads the route's group, when it names one.
     void onInit() override;
 
     [[nodiscard]] bool canDelete() const override;
     [[nodiscard]] bool isTabletLayout() const override { return m_isTablet; }
+    [[nodiscard]] bool isGasBusiness() const override;
     /// The sheet's query as it is sent next: topping products only, 20 a page on a tablet or
     /// desktop and 10 on a phone, the sheet's search text as keyword.
     [[nodiscard]] const ProductRequestList &productRequest() const { return m_productRequest; }
@@ -56,6 +67,7 @@ private:
     Registry &m_registry;
     Router &m_router;
     Permissions &m_permissions;
+    AppInfor &m_appInfor;
 
     const QVariant m_routeArgument;
     const bool m_isTablet;

@@ -8,6 +8,7 @@ target_sources(qorv_feat_product PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/producttoppingctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/producttoppingctrlimp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/producttoppingdetailctrl.h ${CMAKE_CURRENT_LIST_DIR}/producttoppingdetailctrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/producttoppingdetailctrlimp.h ${CMAKE_CURRENT_LIST_DIR}/producttoppingdetailctrlimp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/toppinggroupsheet.h ${CMAKE_CURRENT_LIST_DIR}/toppinggroupsheet.cpp
 )
 # QML type registration includes the controllers by file name.
 target_include_directories(qorv_feat_product PRIVATE ${CMAKE_CURRENT_LIST_DIR})
