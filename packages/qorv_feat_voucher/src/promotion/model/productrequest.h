@@ -6,7 +6,8 @@ namespace qorv::promotion {
 
 /// The goods lookup of the promotion screens (the product package has an unrelated record of
 /// the same name). Written "ids", "groupIds", "page", "size", "keyword", "isDefault", "comId";
-/// the repository sets `comId` to the logged-in store before it sends the record.
+/// the repository sets `comId` to the logged-in store before it sends the record. A request as
+/// made is a new lookup: no ids, page 0 of 20, no keyword, not the default list.
 struct ProductRequest
 {
     QList<qint64> ids;

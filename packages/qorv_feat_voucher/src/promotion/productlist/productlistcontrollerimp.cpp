@@ -44,7 +44,7 @@ ProductListControllerImp::ProductListControllerImp(QList<OrderProductMB> selecte
     , m_paged(
           *this,
           [this]() -> QCoro::Task<std::optional<Page>> {
-              ProductRequest request = productRequest();
+              ProductRequest request;
               request.page = page;
               request.keyword = searchText().trimmed();
               if (m_productType == kProducts) {
@@ -121,16 +121,6 @@ ProductResponse ProductListControllerImp::result() const
     response.products = m_selectedProducts;
     response.productGroups = m_selectedGroups;
     return response;
-}
-
-ProductRequest ProductListControllerImp::productRequest() const
-{
-    ProductRequest request;
-    request.page = 0;
-    request.size = 20;
-    request.keyword = QString();
-    request.isDefault = false;
-    return request;
 }
 
 QCoro::Task<> ProductListControllerImp::fetchItems(bool replace)

@@ -51,9 +51,6 @@ public:
     /// The choice as confirm() gives it.
     [[nodiscard]] ProductResponse result() const;
 
-    /// A new lookup: no ids, page 0 of 20, no keyword, not the default list.
-    [[nodiscard]] ProductRequest productRequest() const;
-
     QCoro::Task<> fetchItems(bool replace) override;
     QCoro::Task<> search(const QString &text);
     QCoro::Task<> refresh();

@@ -129,6 +129,58 @@ bool containsId(const QList<qint64> &ids, qint64 id)
     return ids.contains(id);
 }
 
+std::optional<qint64> productIdOf(const OrderProductMB &product)
+{
+    return product.productProductUnitId;
+}
+
+std::optional<qint64> groupIdOf(const ProductGroup &group)
+{
+    return group.id;
+}
+
+/// Every record a by-ids lookup holds for `request.ids`, in the order the pages came. The lookup
+/// is paged: `ask` is called page after page until every id came (or a page came short), so a
+/// promotion naming more goods than one page holds keeps them all. None when a page could not be
+/// read, or when `alive` went away while a page was on its way.
+template<class Item, class Ask, class IdOf, class Owner>
+QCoro::Task<std::optional<QList<Item>>> allByIds(ProductRequest request, Ask ask, IdOf idOf, QPointer<Owner> alive)
+{
+    const QSet<qint64> wanted(request.ids.cbegin(), request.ids.cend());
+    QList<Item> answered;
+    QSet<qint64> found;
+    const int lastPage = int(request.ids.size() / qMax(1, request.size)) + 1;
+    for (int page = 0; page <= lastPage; ++page) {
+        request.page = page;
+        const auto answer = co_await ask(request);
+        if (!alive || !answer || !answer->status)
+            co_return std::nullopt;
+        for (const Item &item : answer->data) {
+            answered << item;
+            if (const std::optional<qint64> id = idOf(item))
+                found.insert(*id);
+        }
+        if (answer->data.size() < request.size || found.contains(wanted))
+            break;
+    }
+    co_return answered;
+}
+
+/// The records of `answered` that `ids` names, each once, in the order they came.
+template<class Item, class IdOf> QList<Item> namedIn(const QList<Item> &answered, const QList<qint64> &ids, IdOf idOf)
+{
+    QList<Item> out;
+    QSet<qint64> seen;
+    for (const Item &item : answered) {
+        const std::optional<qint64> id = idOf(item);
+        if (id && containsId(ids, *id) && !seen.contains(*id)) {
+            out << item;
+            seen.insert(*id);
+        }
+    }
+    return out;
+}
+
 QVariantMap line(const QString &label, const QString &value)
 {
     return {{QStringLiteral("label"), label}, {QStringLiteral("value"), value}};
@@ -403,66 +455,28 @@ QString VoucherDetailControllerImp::choiceTitle() const
     return {};
 }
 
-ProductRequest VoucherDetailControllerImp::productRequest() const
-{
-    ProductRequest request;
-    request.page = 0;
-    request.size = 20;
-    request.keyword = QString();
-    request.isDefault = false;
-    return request;
-}
-
 // ---- the goods of the tiers ----
 
 QCoro::Task<> VoucherDetailControllerImp::fetchProducts()
 {
     if (m_conditions.isEmpty())
         co_return;
-    QList<qint64> ids;
+    ProductRequest request;
     for (const PromotionCondition &tier : m_conditions)
-        ids << tier.getProductProductUnitId << tier.buyProductProductUnitId;
-    const QSet<qint64> wanted(ids.cbegin(), ids.cend());
-    // The lookup is paged: ask page after page until every id came (or a page came short), so a
-    // promotion naming more goods than one page holds keeps them all.
+        request.ids << tier.getProductProductUnitId << tier.buyProductProductUnitId;
     const QPointer<VoucherDetailControllerImp> self(this);
-    QList<OrderProductMB> answered;
-    QSet<qint64> found;
-    ProductRequest request = productRequest();
-    request.ids = ids;
-    const int lastPage = int(ids.size() / qMax(1, request.size)) + 1;
-    for (int page = 0; page <= lastPage; ++page) {
-        request.page = page;
-        const auto answer = co_await m_repository.getProductUnitsById(request);
-        if (!self)
-            co_return;
-        if (!answer || !answer->status) {
-            qCWarning(lcPromotion) << "the goods of the promotion's tiers could not be read";
-            co_return; // the lists stay as they were
-        }
-        for (const OrderProductMB &product : answer->data) {
-            answered << product;
-            found.insert(product.productProductUnitId);
-        }
-        if (answer->data.size() < request.size || found.contains(wanted))
-            break;
+    const auto answered = co_await allByIds<OrderProductMB>(
+        request, [this](const ProductRequest &page) { return m_repository.getProductUnitsById(page); }, productIdOf,
+        self);
+    if (!self)
+        co_return;
+    if (!answered) {
+        qCWarning(lcPromotion) << "the goods of the promotion's tiers could not be read";
+        co_return; // the lists stay as they were
     }
     for (const PromotionCondition &tier : m_conditions) {
-        QList<OrderProductMB> get, buy;
-        QSet<qint64> seenGet, seenBuy;
-        for (const OrderProductMB &product : answered) {
-            const qint64 id = product.productProductUnitId;
-            if (containsId(tier.getProductProductUnitId, id) && !seenGet.contains(id)) {
-                get << product;
-                seenGet.insert(id);
-            }
-            if (containsId(tier.buyProductProductUnitId, id) && !seenBuy.contains(id)) {
-                buy << product;
-                seenBuy.insert(id);
-            }
-        }
-        m_tierGetProducts << get;
-        m_tierBuyProducts << buy;
+        m_tierGetProducts << namedIn(*answered, tier.getProductProductUnitId, productIdOf);
+        m_tierBuyProducts << namedIn(*answered, tier.buyProductProductUnitId, productIdOf);
     }
     refreshTiers();
     Q_EMIT goodsChanged();
@@ -472,51 +486,22 @@ QCoro::Task<> VoucherDetailControllerImp::fetchProductGroups()
 {
     if (m_conditions.isEmpty())
         co_return;
-    QList<qint64> ids;
+    ProductRequest request;
     for (const PromotionCondition &tier : m_conditions)
-        ids << tier.getProductGroupId << tier.buyProductGroupId;
-    const QSet<qint64> wanted(ids.cbegin(), ids.cend());
+        request.ids << tier.getProductGroupId << tier.buyProductGroupId;
     const QPointer<VoucherDetailControllerImp> self(this);
-    QList<ProductGroup> answered;
-    QSet<qint64> found;
-    ProductRequest request = productRequest();
-    request.ids = ids;
-    const int lastPage = int(ids.size() / qMax(1, request.size)) + 1;
-    for (int page = 0; page <= lastPage; ++page) {
-        request.page = page;
-        const auto answer = co_await m_repository.getProductGroupsById(request);
-        if (!self)
-            co_return;
-        if (!answer || !answer->status) {
-            qCWarning(lcPromotion) << "the product groups of the promotion's tiers could not be read";
-            co_return;
-        }
-        for (const ProductGroup &group : answer->data) {
-            answered << group;
-            if (group.id)
-                found.insert(*group.id);
-        }
-        if (answer->data.size() < request.size || found.contains(wanted))
-            break;
+    const auto answered = co_await allByIds<ProductGroup>(
+        request, [this](const ProductRequest &page) { return m_repository.getProductGroupsById(page); }, groupIdOf,
+        self);
+    if (!self)
+        co_return;
+    if (!answered) {
+        qCWarning(lcPromotion) << "the product groups of the promotion's tiers could not be read";
+        co_return;
     }
     for (const PromotionCondition &tier : m_conditions) {
-        QList<ProductGroup> get, buy;
-        QSet<qint64> seenGet, seenBuy;
-        for (const ProductGroup &group : answered) {
-            if (!group.id)
-                continue;
-            const qint64 id = *group.id;
-            if (containsId(tier.getProductGroupId, id) && !seenGet.contains(id)) {
-                get << group;
-                seenGet.insert(id);
-            }
-            if (containsId(tier.buyProductGroupId, id) && !seenBuy.contains(id)) {
-                buy << group;
-                seenBuy.insert(id);
-            }
-        }
-        m_tierGetGroups << get;
-        m_tierBuyGroups << buy;
+        m_tierGetGroups << namedIn(*answered, tier.getProductGroupId, groupIdOf);
+        m_tierBuyGroups << namedIn(*answered, tier.buyProductGroupId, groupIdOf);
     }
     refreshTiers();
     Q_EMIT goodsChanged();

@@ -103,9 +103,6 @@ public:
     [[nodiscard]] QVariantList conditionCards() const override;
     [[nodiscard]] QVariantList historyCards() const override;
 
-    /// A new goods lookup: no ids, page 0 of 20, no keyword, not the default list.
-    [[nodiscard]] ProductRequest productRequest() const;
-
     // ---- loading the goods of the tiers ----
     QCoro::Task<> fetchProducts();
     QCoro::Task<> fetchProductGroups();
