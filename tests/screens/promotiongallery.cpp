@@ -210,10 +210,11 @@ void PromotionGallery::openPicker(bool products)
 void PromotionGallery::openCalendar()
 {
     // Not awaited: the sheet stays open for the picture.
-    CalendarPicker::pickDates({QDate(2024, 5, 19), QDate(2024, 5, 30)}, QDate(2024, 5, 1), QDate(2024, 5, 31));
+    CalendarPicker::pickDates(
+        UiBus::instance(), {QDate(2024, 5, 19), QDate(2024, 5, 30)}, QDate(2024, 5, 1), QDate(2024, 5, 31));
 }
 
 void PromotionGallery::openTimeSheet()
 {
-    CalendarPicker::pickTime(QTime(8, 30));
+    CalendarPicker::pickTime(UiBus::instance(), QTime(8, 30));
 }

@@ -179,7 +179,7 @@ private Q_SLOTS:
         bool done = false;
         auto open = [&](std::optional<QDate> initial, std::optional<QDate> first,
                         std::optional<QDate> last) -> QCoro::Task<> {
-            chosen = co_await CalendarPicker::pickDate(initial, first, last);
+            chosen = co_await CalendarPicker::pickDate(UiBus::instance(), initial, first, last);
             done = true;
         };
         open(std::nullopt, QDate(2024, 5, 7), QDate(2034, 5, 7));
@@ -216,7 +216,8 @@ private Q_SLOTS:
         bool done = false;
         const QList<QDate> preselected{QDate(2024, 5, 12), QDate(2024, 5, 2)};
         auto open = [&]() -> QCoro::Task<> {
-            chosen = co_await CalendarPicker::pickDates(preselected, QDate(2024, 5, 1), QDate(2024, 5, 31));
+            chosen = co_await CalendarPicker::pickDates(
+                UiBus::instance(), preselected, QDate(2024, 5, 1), QDate(2024, 5, 31));
             done = true;
         };
         open();
@@ -251,7 +252,7 @@ private Q_SLOTS:
         std::optional<QTime> chosen;
         bool done = false;
         auto open = [&](QTime initial) -> QCoro::Task<> {
-            chosen = co_await CalendarPicker::pickTime(initial);
+            chosen = co_await CalendarPicker::pickTime(UiBus::instance(), initial);
             done = true;
         };
         open(QTime(8, 0));

@@ -74,8 +74,8 @@ QList<QDate> CalendarPicker::daysOf(const QVariant &result)
     return out;
 }
 
-QCoro::Task<std::optional<QDate>> CalendarPicker::pickDate(
-    std::optional<QDate> initial, std::optional<QDate> first, std::optional<QDate> last, CalendarSheetTexts texts)
+QCoro::Task<std::optional<QDate>> CalendarPicker::pickDate(UiBus &bus, std::optional<QDate> initial,
+    std::optional<QDate> first, std::optional<QDate> last, CalendarSheetTexts texts)
 {
     const Limits l = limitsOf(first, last);
     SheetRequest request;
@@ -87,15 +87,15 @@ QCoro::Task<std::optional<QDate>> CalendarPicker::pickDate(
     if (initial && initial->isValid())
         request.properties.insert(
             QStringLiteral("initialDate"), std::clamp(*initial, l.first, l.last).toString(Qt::ISODate));
-    const QVariant result = co_await UiBus::instance().showSheet(std::move(request));
+    const QVariant result = co_await bus.showSheet(std::move(request));
     const QDate chosen = QDate::fromString(result.toString(), Qt::ISODate);
     if (!chosen.isValid())
         co_return std::nullopt;
     co_return chosen;
 }
 
-QCoro::Task<std::optional<QList<QDate>>> CalendarPicker::pickDates(
-    QList<QDate> preselected, std::optional<QDate> first, std::optional<QDate> last, CalendarSheetTexts texts)
+QCoro::Task<std::optional<QList<QDate>>> CalendarPicker::pickDates(UiBus &bus, QList<QDate> preselected,
+    std::optional<QDate> first, std::optional<QDate> last, CalendarSheetTexts texts)
 {
     const Limits l = limitsOf(first, last);
     QStringList days;
@@ -110,21 +110,21 @@ QCoro::Task<std::optional<QList<QDate>>> CalendarPicker::pickDates(
     request.properties.insert(QStringLiteral("preselectedDates"), days);
     request.properties.insert(QStringLiteral("firstDate"), l.first.toString(Qt::ISODate));
     request.properties.insert(QStringLiteral("lastDate"), l.last.toString(Qt::ISODate));
-    const QVariant result = co_await UiBus::instance().showSheet(std::move(request));
+    const QVariant result = co_await bus.showSheet(std::move(request));
     // Confirming sends a list (possibly empty); anything else is leaving without a choice.
     if (!result.isValid() || result.isNull() || result.typeId() == QMetaType::Bool)
         co_return std::nullopt;
     co_return daysOf(result);
 }
 
-QCoro::Task<std::optional<QTime>> CalendarPicker::pickTime(QTime initial, CalendarSheetTexts texts)
+QCoro::Task<std::optional<QTime>> CalendarPicker::pickTime(UiBus &bus, QTime initial, CalendarSheetTexts texts)
 {
     SheetRequest request;
     request.component = timeSheet();
     request.dismissible = true;
     request.properties = textsOf(texts);
     request.properties.insert(QStringLiteral("initialTime"), TimePickerState::format(initial));
-    const QVariant result = co_await UiBus::instance().showSheet(std::move(request));
+    const QVariant result = co_await bus.showSheet(std::move(request));
     const QTime chosen = TimePickerState::parse(result.toString());
     if (!chosen.isValid())
         co_return std::nullopt;

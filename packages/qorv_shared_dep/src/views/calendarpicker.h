@@ -11,6 +11,8 @@
 
 namespace qorv {
 
+class UiBus;
+
 /// The texts of a calendar or time sheet: translation keys or texts (the sheet translates them).
 struct CalendarSheetTexts
 {
@@ -22,7 +24,7 @@ struct CalendarSheetTexts
 /// The calendar and time-of-day sheets of the forms: a compact bottom sheet holding a month
 /// calendar (one day, or several days) or an hour and minute picker, with a cancel and a confirm
 /// button. Cancel, a tap outside and the back action give nothing back; confirm gives back what is
-/// chosen (nothing when no day is chosen in the one-day calendar). Shown through UiBus.
+/// chosen (nothing when no day is chosen in the one-day calendar). Shown on the bus given.
 class CalendarPicker
 {
 public:
@@ -36,13 +38,14 @@ public:
     /// One day. `initial` is shown and preselected; without it the calendar opens on the current
     /// month with nothing chosen. Only the days from `first` to `last` can be chosen (a last day
     /// before the first offers the last day alone).
-    static QCoro::Task<std::optional<QDate>> pickDate(std::optional<QDate> initial, std::optional<QDate> first = {},
-        std::optional<QDate> last = {}, CalendarSheetTexts texts = {});
+    static QCoro::Task<std::optional<QDate>> pickDate(UiBus &bus, std::optional<QDate> initial,
+        std::optional<QDate> first = {}, std::optional<QDate> last = {}, CalendarSheetTexts texts = {});
     /// Several days, `preselected` chosen at the start; gives them back ascending.
-    static QCoro::Task<std::optional<QList<QDate>>> pickDates(QList<QDate> preselected, std::optional<QDate> first = {},
-        std::optional<QDate> last = {}, CalendarSheetTexts texts = {});
+    static QCoro::Task<std::optional<QList<QDate>>> pickDates(UiBus &bus, QList<QDate> preselected,
+        std::optional<QDate> first = {}, std::optional<QDate> last = {}, CalendarSheetTexts texts = {});
     /// A time of day, opening on `initial` (the current time of day when invalid).
-    static QCoro::Task<std::optional<QTime>> pickTime(QTime initial = {}, CalendarSheetTexts texts = timeTexts());
+    static QCoro::Task<std::optional<QTime>> pickTime(
+        UiBus &bus, QTime initial = {}, CalendarSheetTexts texts = timeTexts());
 
     [[nodiscard]] static CalendarSheetTexts timeTexts();
     /// What the sheets send: the days of a calendar sheet's result ("yyyy-MM-dd" texts, or one

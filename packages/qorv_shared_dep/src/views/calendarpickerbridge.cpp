@@ -4,6 +4,8 @@
 #include "datetimepickerbridge.h"
 #include "timepickerstate.h"
 
+#include "platform/uibus/uibus.h"
+
 #include <QJSEngine>
 #include <QPointer>
 
@@ -20,20 +22,22 @@ CalendarSheetTexts textsOf(const QVariantMap &given)
     return t;
 }
 
-// Each runner takes everything by value and captures nothing, so the task may outlive the call.
-QCoro::Task<> runDate(QPointer<CalendarPickerBridge> owner, std::optional<QDate> initial, std::optional<QDate> first,
-    std::optional<QDate> last, QJSValue done, CalendarSheetTexts texts)
+// Each runner takes everything by value and captures nothing, so the task may outlive the call
+// (the bus lives as long as the application).
+QCoro::Task<> runDate(UiBus *bus, QPointer<CalendarPickerBridge> owner, std::optional<QDate> initial,
+    std::optional<QDate> first, std::optional<QDate> last, QJSValue done, CalendarSheetTexts texts)
 {
-    const std::optional<QDate> chosen = co_await CalendarPicker::pickDate(initial, first, last, texts);
+    const std::optional<QDate> chosen = co_await CalendarPicker::pickDate(*bus, initial, first, last, texts);
     if (!owner || !done.isCallable())
         co_return;
     done.call({chosen ? QJSValue(chosen->toString(Qt::ISODate)) : QJSValue(QJSValue::NullValue)});
 }
 
-QCoro::Task<> runDates(QPointer<CalendarPickerBridge> owner, QList<QDate> preselected, std::optional<QDate> first,
-    std::optional<QDate> last, QJSValue done, CalendarSheetTexts texts)
+QCoro::Task<> runDates(UiBus *bus, QPointer<CalendarPickerBridge> owner, QList<QDate> preselected,
+    std::optional<QDate> first, std::optional<QDate> last, QJSValue done, CalendarSheetTexts texts)
 {
-    const std::optional<QList<QDate>> chosen = co_await CalendarPicker::pickDates(preselected, first, last, texts);
+    const std::optional<QList<QDate>> chosen
+        = co_await CalendarPicker::pickDates(*bus, preselected, first, last, texts);
     if (!owner || !done.isCallable())
         co_return;
     QJSEngine *engine = qjsEngine(owner.data());
@@ -47,9 +51,9 @@ QCoro::Task<> runDates(QPointer<CalendarPickerBridge> owner, QList<QDate> presel
     done.call({engine->toScriptValue(days)});
 }
 
-QCoro::Task<> runTime(QPointer<CalendarPickerBridge> owner, QTime initial, QJSValue done)
+QCoro::Task<> runTime(UiBus *bus, QPointer<CalendarPickerBridge> owner, QTime initial, QJSValue done)
 {
-    const std::optional<QTime> chosen = co_await CalendarPicker::pickTime(initial);
+    const std::optional<QTime> chosen = co_await CalendarPicker::pickTime(*bus, initial);
     if (!owner || !done.isCallable())
         co_return;
     done.call({chosen ? QJSValue(TimePickerState::format(*chosen)) : QJSValue(QJSValue::NullValue)});
@@ -57,10 +61,21 @@ QCoro::Task<> runTime(QPointer<CalendarPickerBridge> owner, QTime initial, QJSVa
 
 } // namespace
 
+CalendarPickerBridge::CalendarPickerBridge(UiBus &bus, QObject *parent)
+    : QObject(parent)
+    , m_bus(bus)
+{
+}
+
+CalendarPickerBridge *CalendarPickerBridge::create(QQmlEngine *, QJSEngine *)
+{
+    return new CalendarPickerBridge(UiBus::instance());
+}
+
 void CalendarPickerBridge::pickDate(const QVariant &initial, const QVariant &first, const QVariant &last,
     const QJSValue &callback, const QVariantMap &texts)
 {
-    runDate(this, DateTimePickerBridge::dateOf(initial), DateTimePickerBridge::dateOf(first),
+    runDate(&m_bus, this, DateTimePickerBridge::dateOf(initial), DateTimePickerBridge::dateOf(first),
         DateTimePickerBridge::dateOf(last), callback, textsOf(texts));
 }
 
@@ -73,13 +88,13 @@ void CalendarPickerBridge::pickDates(const QVariant &preselected, const QVariant
     for (const QVariant &v : plain.toList())
         if (const auto d = DateTimePickerBridge::dateOf(v))
             days << *d;
-    runDates(
-        this, days, DateTimePickerBridge::dateOf(first), DateTimePickerBridge::dateOf(last), callback, textsOf(texts));
+    runDates(&m_bus, this, days, DateTimePickerBridge::dateOf(first), DateTimePickerBridge::dateOf(last), callback,
+        textsOf(texts));
 }
 
 void CalendarPickerBridge::pickTime(const QVariant &initial, const QJSValue &callback)
 {
-    runTime(this, TimePickerState::parse(initial.toString()), callback);
+    runTime(&m_bus, this, TimePickerState::parse(initial.toString()), callback);
 }
 
 } // namespace qorv

@@ -5,7 +5,12 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+class QQmlEngine;
+class QJSEngine;
+
 namespace qorv {
+
+class UiBus;
 
 /// QML's door to the calendar and time sheets: `CalendarPicker.pickDate(initial, first, last,
 /// callback)`, `pickDates(preselected, first, last, callback)` and `pickTime(initial, callback)`.
@@ -20,13 +25,18 @@ class CalendarPickerBridge : public QObject
     QML_SINGLETON
 
 public:
-    using QObject::QObject;
+    explicit CalendarPickerBridge(UiBus &bus, QObject *parent = nullptr);
+    /// QML's instance shows its sheets on the application's bus.
+    static CalendarPickerBridge *create(QQmlEngine *, QJSEngine *);
 
     Q_INVOKABLE void pickDate(const QVariant &initial, const QVariant &first, const QVariant &last,
         const QJSValue &callback, const QVariantMap &texts = {});
     Q_INVOKABLE void pickDates(const QVariant &preselected, const QVariant &first, const QVariant &last,
         const QJSValue &callback, const QVariantMap &texts = {});
     Q_INVOKABLE void pickTime(const QVariant &initial, const QJSValue &callback);
+
+private:
+    UiBus &m_bus;
 };
 
 } // namespace qorv
