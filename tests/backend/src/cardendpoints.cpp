@@ -1,5 +1,6 @@
 #include "cardendpoints.h"
 
+#include "collectionspec.h"
 #include "envelope.h"
 #include "requestbody.h"
 
@@ -42,6 +43,15 @@ QString refusal(const std::optional<QJsonObject> &customer, qint64 point, double
 
 void CardEndpoints::add(RouteTable &routes, DemoStore &store)
 {
+    // The store's member-card kinds; a customer's card names its kind by "cardId".
+    CollectionSpec kinds;
+    kinds.name = kindsCollection;
+    kinds.basePath = QStringLiteral("/api/client/page/card");
+    kinds.seedFile = QStringLiteral(":/backend/data/card_kinds.json");
+    kinds.keywordKeys = {QStringLiteral("name")};
+    kinds.endpoints.clear();
+    store.addCollection(kinds);
+
     routes.add("POST", savePointPath, [&store](const Call &call) { return savePoint(store, call); });
 }
 

@@ -13,13 +13,16 @@ namespace qorv::backend {
 ///        the points off and adds the money (pointBalance, moneyBalance and the card's point and
 ///        amount alike, so a later customer GET shows them) and answers an envelope without data;
 ///        anything else is refused with a message and changes nothing.
-/// The customers are the collection "customer" (seed data/customers.json).
+/// The customers are the collection "customer" (seed data/customers.json); the member-card kinds
+/// the collection "card" (seed data/card_kinds.json: id, comId, name, count, isDefault, status 1
+/// active, rank 1 first, note), which a customer's "cardInformation.cardId" points into.
 class CardEndpoints
 {
 public:
     static inline const QString savePointPath = QStringLiteral("/api/client/page/card/save-point");
     /// The one kind of point change served: points exchanged for card money.
     static constexpr qint64 exchangeType = 3;
+    static inline const QString kindsCollection = QStringLiteral("card");
 
     static void add(RouteTable &routes, DemoStore &store);
 
