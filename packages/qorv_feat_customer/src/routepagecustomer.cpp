@@ -1,5 +1,6 @@
 #include "routepagecustomer.h"
 
+#include "customerlist/customerctrlimp.h"
 #include "hive/boxcustomerdatahive.h"
 
 #include "controller/services.h"
@@ -14,7 +15,11 @@ QList<RouteDef> RoutePageCustomer::route()
 {
     // One entry per page route, each added with its page. The route table is where each page's
     // services are resolved (the process's, handed to the controller).
-    return {};
+    return {
+        // The customer list: the phone list, or the tabs, the list and the detail side by side.
+        {customer::CustomerCtrlImp::kRoute, customer::CustomerCtrlImp::routePage(),
+            [](const QVariant &) -> QObject * { return customer::CustomerCtrlImp::obtain(); }},
+    };
 }
 
 void registerCustomer(AppRegistration &app)
