@@ -1,6 +1,7 @@
 #include "routepagecustomer.h"
 
 #include "customerlist/customerctrlimp.h"
+#include "customerdetail/customerdetailctrlimp.h"
 #include "hive/boxcustomerdatahive.h"
 
 #include "controller/services.h"
@@ -19,6 +20,9 @@ QList<RouteDef> RoutePageCustomer::route()
         // The customer list: the phone list, or the tabs, the list and the detail side by side.
         {customer::CustomerCtrlImp::kRoute, customer::CustomerCtrlImp::routePage(),
             [](const QVariant &) -> QObject * { return customer::CustomerCtrlImp::obtain(); }},
+        // The customer detail of a phone: a customer to open, or nothing for a new one.
+        {customer::CustomerDetailCtrlImp::kRoute, customer::CustomerDetailCtrlImp::page(),
+            [](const QVariant &args) -> QObject * { return customer::CustomerDetailCtrlImp::obtain(args); }},
     };
 }
 
