@@ -1,5 +1,6 @@
 #include "routepagecustomer.h"
 
+#include "customerlist/customerctrlimp.h"
 #include "customerdetail/customerdetailctrlimp.h"
 #include "hive/boxcustomerdatahive.h"
 
@@ -16,6 +17,9 @@ QList<RouteDef> RoutePageCustomer::route()
     // One entry per page route, each added with its page. The route table is where each page's
     // services are resolved (the process's, handed to the controller).
     return {
+        // The customer list: the phone list, or the tabs, the list and the detail side by side.
+        {customer::CustomerCtrlImp::kRoute, customer::CustomerCtrlImp::routePage(),
+            [](const QVariant &) -> QObject * { return customer::CustomerCtrlImp::obtain(); }},
         // The customer detail of a phone: a customer to open, or nothing for a new one.
         {customer::CustomerDetailCtrlImp::kRoute, customer::CustomerDetailCtrlImp::page(),
             [](const QVariant &args) -> QObject * { return customer::CustomerDetailCtrlImp::obtain(args); }},
