@@ -260,8 +260,8 @@ private Q_SLOTS:
     // given to edit is still opened and saved as an update.
     void failedCardCheckKeepsTheRecord()
     {
-        server.addScript(Script::on("GET", kCardKinds).fault(Fault::DropConnection));
-        server.addScript(Script::on("GET", kDefaultCard).fault(Fault::DropConnection));
+        server.addScript(Script::on("GET", kCardKinds).fault(Fault::HtmlErrorPage).always());
+        server.addScript(Script::on("GET", kDefaultCard).fault(Fault::HtmlErrorPage).always());
         server.addScript(Script::on("PUT", kUpdate).json(J("{'status':true,'reason':'ok'}")));
         ctrl.reset(new CustomerDetailCtrlImp(QVariant::fromValue(lan()), Services::process(), s->fx->box));
         ctrl->onInit();

@@ -137,6 +137,10 @@ private Q_SLOTS:
         QTRY_VERIFY(ui->isShown(QStringLiteral("customerDetail_rankName")));
         QCOMPARE(ui->text(QStringLiteral("customerDetail_rankName")), QStringLiteral("Thẻ Vàng"));
         QCOMPARE(ui->fieldText(QStringLiteral("customerDetail_cardCode")), QStringLiteral("1,001"));
+        // The third tab: her card history.
+        QVERIFY(ui->tap(QStringLiteral("customerDetail_tab_2")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("transactionHistory")));
+        QCOMPARE(ui->item(QStringLiteral("transactionHistory"))->property("customerId").toLongLong(), 2);
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
