@@ -183,6 +183,10 @@ QQC2.ApplicationWindow {
         "GalleryToppingGroupLinks.qml",
         "GalleryToppingGroupProducts.qml",
         "GalleryToppingGroupQuickAdd.qml",
+        "GalleryCustomerDetail.qml",
+        "GalleryCustomerDetailNew.qml",
+        "GalleryCustomerPoints.qml",
+        "GalleryCustomerPointsRecharge.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -82,12 +82,21 @@ CustomerDetailCtrl *CustomerDetailCtrlImp::obtain(
     const QVariant &routeArgument, const Services &services, std::shared_ptr<Box> appBox)
 {
     if (auto *found = services.registry->find<CustomerDetailCtrl>()) {
-        if (auto *imp = qobject_cast<CustomerDetailCtrlImp *>(found); imp && routeArgument.isValid())
-            imp->openCustomer(routeArgument);
+        // A controller already there shows what this opening asks for, never the record before.
+        if (auto *imp = qobject_cast<CustomerDetailCtrlImp *>(found))
+            imp->openCustomer(recordOf(routeArgument) ? routeArgument : QVariant::fromValue(CustomerResponse::empty()));
         return found;
     }
     return services.registry->put<CustomerDetailCtrl>(
         makeShared<CustomerDetailCtrlImp>(routeArgument, services, appBox ? std::move(appBox) : AppBox::box()));
+}
+
+CustomerDetailCtrl *CustomerDetailCtrlImp::pane(const Services &services, std::shared_ptr<Box> appBox)
+{
+    if (auto *found = services.registry->find<CustomerDetailCtrl>())
+        return found;
+    return services.registry->put<CustomerDetailCtrl>(
+        makeShared<CustomerDetailCtrlImp>(QVariant(), services, appBox ? std::move(appBox) : AppBox::box()));
 }
 
 bool CustomerDetailCtrlImp::isOffline() const
