@@ -175,6 +175,9 @@ Reply CustomerEndpoints::update(DemoStore &store, const Call &call)
     const QString why = readCustomerFields(body, fields);
     RequestBody cardBody(json.toObject().value(kCard).toObject());
     const std::optional<qint64> cardId = cardBody.integer(QStringLiteral("cardId"));
+    const std::optional<qint64> cardCode = cardBody.integer(QStringLiteral("cardCode"));
+    const std::optional<qint64> point = cardBody.integer(QStringLiteral("point"));
+    const std::optional<double> amount = cardBody.number(QStringLiteral("amount"));
     if (!body.ok())
         return badBody(store, call, body.error());
     if (!cardBody.ok())
@@ -189,14 +192,32 @@ Reply CustomerEndpoints::update(DemoStore &store, const Call &call)
         return Reply::json(refuse(why));
     fields.insert(QStringLiteral("id"), *id);
     QJsonObject card = before->value(kCard).toObject();
-    if (cardId && !card.isEmpty() && card.value(QLatin1String("cardId")).toInteger() != *cardId) {
-        const std::optional<QJsonObject> kind = cardKind(store, comId, cardId);
-        if (!kind)
-            return Reply::json(refuse(QStringLiteral("Hạng thẻ không hợp lệ")));
-        card.insert(QStringLiteral("cardId"), *cardId);
-        card.insert(QStringLiteral("cardName"), kind->value(QLatin1String("name")));
-        card.insert(QStringLiteral("rank"), kind->value(QLatin1String("rank")));
+    const bool holdsCard = card.value(QLatin1String("cardId")).toInteger() != 0;
+    if (holdsCard) {
+        // A card holder's balances change through save-point only (which keeps their history).
+        if (cardId && *cardId != card.value(QLatin1String("cardId")).toInteger()) {
+            const std::optional<QJsonObject> kind = cardKind(store, comId, cardId);
+            if (!kind)
+                return Reply::json(refuse(QStringLiteral("Hạng thẻ không hợp lệ")));
+            card.insert(QStringLiteral("cardId"), *cardId);
+            card.insert(QStringLiteral("cardName"), kind->value(QLatin1String("name")));
+            card.insert(QStringLiteral("rank"), kind->value(QLatin1String("rank")));
+        }
+        if (cardCode)
+            card.insert(QStringLiteral("cardCode"), *cardCode);
         fields.insert(kCard, card);
+    } else if (point || amount) {
+        // Without a card the opening balances may be typed.
+        if (point.value_or(0) < 0 || amount.value_or(0) < 0)
+            return Reply::json(refuse(QStringLiteral("Số điểm và số tiền trên thẻ không được âm")));
+        fields.insert(QStringLiteral("pointBalance"), point.value_or(0));
+        fields.insert(QStringLiteral("moneyBalance"), amount.value_or(0));
+        if (const std::optional<QJsonObject> kind = cardKind(store, comId, std::nullopt)) {
+            fields.insert(kCard,
+                QJsonObject{{"cardId", kind->value(QLatin1String("id"))}, {"cardCode", cardCode.value_or(100000 + *id)},
+                    {"cardName", kind->value(QLatin1String("name"))}, {"point", point.value_or(0)},
+                    {"amount", amount.value_or(0)}, {"rank", kind->value(QLatin1String("rank"))}, {"accumValue", 0}});
+        }
     }
     return Reply::json(Envelope::ok(book->update(comId, fields, store.now()).value_or(*before)));
 }

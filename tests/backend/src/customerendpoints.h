@@ -12,9 +12,11 @@ namespace qorv::backend {
 ///        default card kind, a card of that kind holding the body's card points and money (never
 ///        below 0). Answers the stored customer.
 ///   PUT  "/api/client/page/customer/update": the update body; the store's customer with that id
-///        takes its texts, type, gender and birthday, and its card may move to another of the
-///        store's kinds. Balances change only through save-point (which keeps their history), so
-///        the card's points and money in the body are not taken. Answers the stored customer.
+///        takes its texts, type, gender and birthday. A card holder's card may take another code
+///        or move to another of the store's kinds, but its points and money change only through
+///        save-point (which keeps their history); a customer without a card may be given opening
+///        balances (never below 0), on a card of the default kind when the store has one. Answers
+///        the stored customer.
 ///   PUT  "/api/client/page/customer/delete/{id}": removes the store's customer (never the walk-in
 ///        customer "KH1"); answers without data.
 ///   GET  "/api/client/page/card/history/get-all": page, size, customerId, type (1 the point

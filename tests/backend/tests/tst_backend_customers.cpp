@@ -136,6 +136,38 @@ private Q_SLOTS:
         QCOMPARE(card.value("cardName").toString(), QStringLiteral("Thẻ Bạc"));
     }
 
+    void updateGivesOpeningBalancesWithoutACard()
+    {
+        const QJsonObject o = client()
+                                  ->put(kCustomerPrefix + QStringLiteral("update"),
+                                      J("{'id':4,'name':'Vũ Thị Hồng Nhung','type':1,'gender':2,"
+                                        "'cardInformation':{'cardId':null,'cardCode':777,'cardName':'',"
+                                        "'point':15,'amount':30000}}"))
+                                  .json();
+        QVERIFY(o.value("status").toBool());
+        const QJsonObject c = customer(4).value("data").toObject();
+        QCOMPARE(c.value("pointBalance").toInteger(), 15);
+        QCOMPARE(c.value("moneyBalance").toDouble(), 30000.0);
+        QCOMPARE(c.value("cardInformation").toObject().value("cardCode").toInteger(), 777);
+        QCOMPARE(c.value("cardInformation").toObject().value("cardId").toInteger(), 3);
+        // A card holder's points in the body are not taken; a negative opening balance is refused.
+        QVERIFY(client()
+                    ->put(kCustomerPrefix + QStringLiteral("update"),
+                        J("{'id':3,'name':'Phạm Văn Đức','type':1,'cardInformation':{'point':-1,'amount':0}}"))
+                    .json()
+                    .value("status")
+                    .toBool());
+        QCOMPARE(customer(3).value("data").toObject().value("pointBalance").toInteger(), 35);
+        QCOMPARE(client()
+                     ->put(kCustomerPrefix + QStringLiteral("update"),
+                         J("{'id':1,'name':'Khách lẻ','type':1,'cardInformation':{'point':-1,'amount':0}}"))
+                     .json()
+                     .value("reason")
+                     .toString(),
+            QStringLiteral("Số điểm và số tiền trên thẻ không được âm"));
+        QCOMPARE(customer(1).value("data").toObject().value("pointBalance").toInteger(), 0);
+    }
+
     void updateRefusals()
     {
         auto c = client();
