@@ -283,6 +283,28 @@ private Q_SLOTS:
         QCOMPARE(missing->error.toObject().value(QStringLiteral("code")).toInt(), 404);
     }
 
+    void variantMapHoldsEveryField()
+    {
+        CustomerResponse c = CustomerResponse::empty();
+        c.id = 2;
+        c.comId = 101;
+        c.pointBalance = 120;
+        c.moneyBalance = 150000.5;
+        c.birthday = QStringLiteral("1990-05-12");
+        c.cardInformation = CardInformation{1, 1001, QStringLiteral("Thẻ Vàng"), 120, 150000.5, 1000};
+        const QVariantMap m = c.toVariantMap();
+        QCOMPARE(m.size(), 24);
+        QCOMPARE(m.value("pointBalance").toLongLong(), 120);
+        QCOMPARE(m.value("moneyBalance").toDouble(), 150000.5);
+        QCOMPARE(m.value("gender").toInt(), 1);
+        QCOMPARE(m.value("birthday").toString(), QStringLiteral("1990-05-12"));
+        const QVariantMap card = m.value("cardInformation").toMap();
+        QCOMPARE(card.value("cardName").toString(), QStringLiteral("Thẻ Vàng"));
+        QCOMPARE(card.value("redeemValue").toLongLong(), 1000);
+        c.cardInformation.reset();
+        QVERIFY(c.toVariantMap().value("cardInformation").isNull());
+    }
+
     void filterTab()
     {
         const CustomerFilterModel tab{3, QStringLiteral("Nhà cung cấp"), 2};

@@ -140,15 +140,17 @@ std::optional<QList<CustomerOffline>> BoxCustomerDataHive::customers() const
     return out;
 }
 
-std::optional<QList<CustomerResponse>> BoxCustomerDataHive::offlineCustomers() const
+std::optional<QList<CustomerResponse>> BoxCustomerDataHive::offlineCustomers(int type) const
 {
     const auto stored = customers();
     if (!stored)
         return std::nullopt;
     QList<CustomerResponse> out;
     out.reserve(stored->size());
-    for (const CustomerOffline &c : *stored)
-        out.append(c.mapToCustomerBE());
+    for (const CustomerOffline &c : *stored) {
+        if (type == 0 || c.type == type)
+            out.append(c.mapToCustomerBE());
+    }
     return out;
 }
 

@@ -66,8 +66,9 @@ public:
     /// The stored customers of the session's store, in ascending id order; nothing when the box is
     /// closed or there is no store in the session.
     [[nodiscard]] std::optional<QList<CustomerOffline>> customers() const;
-    /// The same, as the offline customer list shows them (CustomerOffline::mapToCustomerBE).
-    [[nodiscard]] std::optional<QList<CustomerResponse>> offlineCustomers() const;
+    /// The same, as the offline customer list shows them (CustomerOffline::mapToCustomerBE): all
+    /// of them for type 0, else those of that customer type.
+    [[nodiscard]] std::optional<QList<CustomerResponse>> offlineCustomers(int type = 0) const;
 
     [[nodiscard]] const std::shared_ptr<Box> &box() const { return m_box; }
     /// Counts the purges: a pull started before one does not store its answer.

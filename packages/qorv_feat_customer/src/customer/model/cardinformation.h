@@ -3,6 +3,7 @@
 #include "platform/record/record.h"
 
 #include <QByteArray>
+#include <QVariantMap>
 
 namespace qorv::customer {
 
@@ -35,6 +36,8 @@ struct CardInformation
 
     /// The card inside a create request: "cardCode", "point", "amount".
     [[nodiscard]] QByteArray createJson() const;
+    /// Every field for the views, the point's money value too.
+    [[nodiscard]] QVariantMap toVariantMap() const;
 };
 
 } // namespace qorv::customer

@@ -173,6 +173,25 @@ QByteArray CardInformation::createJson() const
     return rec::toJsonText(cardCreateBody(*this));
 }
 
+QVariantMap CardInformation::toVariantMap() const
+{
+    QVariantMap m = rec::toVariantMap(*this);
+    m.insert(QStringLiteral("redeemValue"), redeemValue ? QVariant(*redeemValue) : QVariant());
+    return m;
+}
+
+QVariantMap CustomerResponse::toVariantMap() const
+{
+    QVariantMap m = rec::toVariantMap(*this);
+    m.insert(QStringLiteral("pointBalance"), pointBalance);
+    m.insert(QStringLiteral("gender"), gender);
+    m.insert(QStringLiteral("moneyBalance"), moneyBalance);
+    m.insert(QStringLiteral("birthday"), birthday);
+    m.insert(
+        QStringLiteral("cardInformation"), cardInformation ? QVariant(cardInformation->toVariantMap()) : QVariant());
+    return m;
+}
+
 CustomerResponse CustomerResponse::empty()
 {
     CustomerResponse customer;

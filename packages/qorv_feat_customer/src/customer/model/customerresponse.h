@@ -6,6 +6,7 @@
 #include "platform/record/record.h"
 
 #include <QDateTime>
+#include <QVariantMap>
 
 namespace qorv::customer {
 
@@ -59,6 +60,10 @@ struct CustomerResponse
     /// The new, empty customer of the create form and of the rows made on the device: type
     /// customer, gender 1, everything else empty.
     static CustomerResponse empty();
+
+    /// Every JSON field for the views: the written ones and the read-only balances, gender,
+    /// birthday and card (null without one).
+    [[nodiscard]] QVariantMap toVariantMap() const;
 
     static constexpr auto fields()
     {
