@@ -14,6 +14,8 @@ Item {
     objectName: "customerDetailBody"
     required property CustomerDetailCtrl controller
     property bool wide: false
+    // The screen's navigation entry: the history's controller closes with it.
+    property var routeEntry: null
 
     readonly property var tabs: {
         const list = [{ key: "customerDetail_generalInfor", page: 0 }]
@@ -128,10 +130,11 @@ Item {
             }
             Loader {
                 objectName: "customerDetail_historyTab"
-                // Made for the customer on display, anew for each customer.
+                // Made when its tab shows, for the customer on display.
                 active: root.controller.showHistory && root.controller.tabIndex === 2
-                sourceComponent: CustomerHistoryTab {
+                sourceComponent: TransactionHistory {
                     customerId: root.controller.customerId
+                    holder: root.routeEntry
                 }
             }
         }

@@ -17,12 +17,14 @@ AdaptivePage {
     phone: Component {
         CustomerDetailBody {
             controller: root.controller
+            routeEntry: root.routeEntry
             wide: false
         }
     }
     wide: Component {
         CustomerDetailBody {
             controller: root.controller
+            routeEntry: root.routeEntry
             wide: true
         }
     }

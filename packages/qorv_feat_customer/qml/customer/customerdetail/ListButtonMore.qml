@@ -14,6 +14,7 @@ QORVBottomSheet {
     readonly property CustomerDetailCtrl ctrl: root.controller
 
     Column {
+        id: menuColumn
         width: parent ? parent.width : 0
         Repeater {
             model: root.ctrl ? root.ctrl.menuEntries : []
@@ -21,7 +22,7 @@ QORVBottomSheet {
                 id: row
                 required property var modelData
                 objectName: "customerDetailMenu_" + row.modelData.id
-                width: parent.width
+                width: menuColumn.width
                 height: 50
                 RowLayout {
                     anchors.fill: parent
@@ -43,7 +44,7 @@ QORVBottomSheet {
                 }
                 QORVDivider {
                     anchors.bottom: parent.bottom
-                    width: parent.width
+                    width: row.width
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -5,7 +5,6 @@ qt_target_qml_sources(qorv_feat_customer
         qml/customer/customerdetail/CustomerDetailBody.qml
         qml/customer/customerdetail/CustomerGeneralTab.qml
         qml/customer/customerdetail/CustomerCardTab.qml
-        qml/customer/customerdetail/CustomerHistoryTab.qml
         qml/customer/customerdetail/CustomerTextField.qml
         qml/customer/customerdetail/ListButtonMore.qml
     RESOURCES
