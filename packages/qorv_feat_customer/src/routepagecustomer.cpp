@@ -1,7 +1,8 @@
 #include "routepagecustomer.h"
 
-#include "customerlist/customerctrlimp.h"
 #include "customerdetail/customerdetailctrlimp.h"
+#include "customerlist/customerctrlimp.h"
+#include "customerlist/customerroute.h"
 #include "hive/boxcustomerdatahive.h"
 
 #include "controller/services.h"
@@ -19,7 +20,7 @@ QList<RouteDef> RoutePageCustomer::route()
     return {
         // The customer list: the phone list, or the tabs, the list and the detail side by side.
         {customer::CustomerCtrlImp::kRoute, customer::CustomerCtrlImp::routePage(),
-            [](const QVariant &) -> QObject * { return customer::CustomerCtrlImp::obtain(); }},
+            [](const QVariant &) -> QObject * { return customer::CustomerRoute::controllers(); }},
         // The customer detail of a phone: a customer to open, or nothing for a new one.
         {customer::CustomerDetailCtrlImp::kRoute, customer::CustomerDetailCtrlImp::page(),
             [](const QVariant &args) -> QObject * { return customer::CustomerDetailCtrlImp::obtain(args); }},

@@ -5,8 +5,10 @@
 // copy refreshed after a page and the offline view filtered by tab type and store, the way into
 // a customer's detail (phone page, wide pane) and into a new customer with their guards, and the
 // phone contacts (matched by name or number, listed once, on the first two tabs only).
+#include "customerdetail/customerdetailctrlimp.h"
 #include "customerlist/contactbook.h"
 #include "customerlist/customerctrlimp.h"
+#include "customerlist/customerroute.h"
 #include "customerlist/customertabs.h"
 #include "hive/boxcustomerdatahive.h"
 #include "repository/customerrepository.h"
@@ -477,6 +479,41 @@ private Q_SLOTS:
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(c->chosenCustomer().value("id").toLongLong(), second.id);
         QVERIFY(Router::instance().currentRoute() != kDetailRoute);
+    }
+
+    // The route on a wide window makes the detail controller of the pane beside the list: a row
+    // opens its customer there, the add button the empty form, and a customer saved or deleted in
+    // the pane reloads the list from page 0.
+    void onATabletTheListAndTheDetailPaneAreWiredBothWays()
+    {
+        login(kTablet);
+        server.addScript(backend::Script::on("GET", kPage).always().json(pageOf(customerRows(10))));
+        auto *list = qobject_cast<CustomerCtrlImp *>(CustomerRoute::controllers());
+        QVERIFY(list);
+        waitIdle();
+        auto *detail = qobject_cast<CustomerDetailCtrlImp *>(list->detailController());
+        QVERIFY(detail);
+        QCOMPARE(Registry::instance().find<CustomerCtrl>(), list);
+        QCOMPARE(Registry::instance().find<CustomerDetailCtrl>(), detail);
+        list->onTapCustomer(1);
+        tryVerify([&] { return detail->customerId() == list->customers().at(1).id; }, "the pane's customer");
+        list->onAddCustomer();
+        tryVerify([&] { return detail->customerId() == 0 && !detail->isEmptyPane(); }, "the empty form");
+        finish(list->loadMore());
+        QCOMPARE(list->page, 1);
+        const qsizetype asked = server.requestsTo(kPage).size();
+        Q_EMIT detail->customersChanged();
+        waitIdle();
+        QCOMPARE(server.requestsTo(kPage).size(), asked + 1);
+        QCOMPARE(server.requestsTo(kPage).last().queryValue("page"), QStringLiteral("0"));
+        QCOMPARE(list->page, 0);
+        // AND on a phone the route makes the list alone
+        Registry::instance().remove<CustomerCtrl>();
+        Registry::instance().remove<CustomerDetailCtrl>();
+        AppConfig::instance().setViewSize(kPhone);
+        auto *phone = qobject_cast<CustomerCtrlImp *>(CustomerRoute::controllers());
+        QVERIFY(phone && !phone->detailController());
+        waitIdle();
     }
 
     void aNewCustomer_data()

@@ -5,6 +5,7 @@
 // filter column's selected row and its icons by position, a row filling the detail column; and
 // the history's two lists with their rows and colours. No QML warning is allowed.
 #include "customerlist/customerctrlimp.h"
+#include "customerlist/customerroute.h"
 #include "history/customerhistorypanes.h"
 #include "history/tabhistoryctrl.h"
 #include "hive/boxcustomerdatahive.h"
@@ -213,6 +214,36 @@ private Q_SLOTS:
         // AND a row fills the detail column, the page stays
         QVERIFY(ui->click(QStringLiteral("listCustomer_row_0_tap")));
         QTRY_COMPARE(ui->text(QStringLiteral("customerDetailPane_text")), QStringLiteral("Công ty Hải Long"));
+        QVERIFY(Router::instance().currentRoute() != kDetailRoute);
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
+
+    // The route's controllers on a wide window: the detail page beside the list shows the row
+    // tapped in the list.
+    void theWideRouteShowsTheTappedCustomerInTheDetailPage()
+    {
+        AppConfig::instance().setViewSize(kDesktop);
+        s->enterStore(kCafe, QStringLiteral("minhkhoa"));
+        StoreTestSession::grant({QStringLiteral("0301"), QStringLiteral("0302"), QStringLiteral("0303")});
+        server.addScript(backend::Script::on("GET", kPage).always().json(pageOf(threeCustomers())));
+        // The store has a card kind (the detail asks).
+        server.addScript(backend::Script::on("GET", CustomerRepository::kCardKinds)
+                             .always()
+                             .json(pageOf({QJsonObject{{"id", 1}, {"name", "Thẻ Vàng"}}})));
+        server.addScript(backend::Script::on("GET", CustomerRepository::urlGetDefaultCard(kCafe))
+                             .always()
+                             .json(QJsonObject{{"status", true}, {"message", QJsonArray()},
+                                 {"data", QJsonObject{{"id", 1}, {"name", "Thẻ Vàng"}}}}));
+        QObject *controller = CustomerRoute::controllers();
+        waitIdle();
+        QVERIFY(ui->open(kListPage, {{QStringLiteral("controller"), QVariant::fromValue(controller)}}, kDesktop));
+        QVERIFY(ui->drawn());
+        QVERIFY(ui->isShown(QStringLiteral("customerDetailPage")));
+        QVERIFY(!ui->item(QStringLiteral("customerDetailPane")));
+        QVERIFY(ui->click(QStringLiteral("listCustomer_row_1_tap")));
+        tryVerify(
+            [&] { return ui->fieldText(QStringLiteral("customerDetail_name")) == QStringLiteral("Công ty Hải Long"); },
+            "the customer in the detail page");
         QVERIFY(Router::instance().currentRoute() != kDetailRoute);
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }

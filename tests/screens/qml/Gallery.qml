@@ -160,6 +160,8 @@ QQC2.ApplicationWindow {
         "GalleryProductManagementToppings.qml",
         "GalleryProductList.qml",
         "GalleryProductWindows.qml",
+        "GalleryCustomerList.qml",
+        "GalleryCustomerHistory.qml",
         "GalleryPromotionCreate.qml",
         "GalleryPromotionType100.qml",
         "GalleryPromotionType102.qml",

@@ -16,7 +16,7 @@ Rectangle {
 
     implicitHeight: column.implicitHeight + 24
     radius: 8
-    color: Theme.cardColor
+    color: "white"
     border.width: 1
     border.color: Theme.border
 

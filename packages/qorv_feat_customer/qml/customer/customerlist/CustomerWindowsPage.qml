@@ -27,9 +27,29 @@ Rectangle {
             controller: root.controller
             routeEntry: root.routeEntry
         }
-        CustomerDetailPane {
+        // The detail of the customer chosen in the list; without a detail controller (a window
+        // that has become wide since the route opened) the plain pane.
+        Item {
             Layout.preferredWidth: root.width * 5 / 12
             Layout.fillHeight: true
+            Loader {
+                objectName: "customerWindowsPage_detail"
+                anchors.fill: parent
+                sourceComponent: root.controller.detailController ? detailPage : plainPane
+            }
+        }
+    }
+
+    Component {
+        id: detailPage
+        CustomerDetailPage {
+            controller: root.controller.detailController as CustomerDetailCtrl
+            routeEntry: root.routeEntry
+        }
+    }
+    Component {
+        id: plainPane
+        CustomerDetailPane {
             controller: root.controller
         }
     }

@@ -30,7 +30,7 @@ Rectangle {
             Layout.rightMargin: 8
             Layout.preferredHeight: rows.implicitHeight
             radius: 8
-            color: Theme.cardColor
+            color: "white"
             Column {
                 id: rows
                 width: parent.width

@@ -15,7 +15,7 @@ Rectangle {
 
     implicitHeight: column.implicitHeight + 20
     radius: 8
-    color: Theme.cardColor
+    color: "white"
     border.width: 1
     border.color: Theme.border
 

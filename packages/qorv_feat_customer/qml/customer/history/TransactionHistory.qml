@@ -40,7 +40,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 40
                     radius: 8
-                    color: Theme.cardColor
+                    color: "white"
                     border.width: 1
                     border.color: Theme.border
                     Text {
