@@ -82,9 +82,15 @@ CustomerDetailCtrl *CustomerDetailCtrlImp::obtain(
     const QVariant &routeArgument, const Services &services, std::shared_ptr<Box> appBox)
 {
     if (auto *found = services.registry->find<CustomerDetailCtrl>()) {
-        // A controller already there shows what this opening asks for, never the record before.
-        if (auto *imp = qobject_cast<CustomerDetailCtrlImp *>(found))
-            imp->openCustomer(recordOf(routeArgument) ? routeArgument : QVariant::fromValue(CustomerResponse::empty()));
+        // A controller already there shows the record asked for; a phone's page asked for a new
+        // customer shows the blank form, never the record before. A wide pane asked for nothing
+        // keeps what it shows.
+        if (auto *imp = qobject_cast<CustomerDetailCtrlImp *>(found)) {
+            if (recordOf(routeArgument))
+                imp->openCustomer(routeArgument);
+            else if (!imp->isTabletLayout())
+                imp->openCustomer(QVariant::fromValue(CustomerResponse::empty()));
+        }
         return found;
     }
     return services.registry->put<CustomerDetailCtrl>(

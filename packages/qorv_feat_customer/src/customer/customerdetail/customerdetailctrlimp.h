@@ -44,9 +44,9 @@ public:
     [[nodiscard]] static QUrl menuPage();
     [[nodiscard]] static QUrl changePointPage();
 
-    /// The phone route's controller for `routeArgument` (a CustomerResponse, or nothing for the
-    /// create form): a new one registered for it, or the registered one, which then opens that
-    /// record (or the blank create form).
+    /// The route's controller for `routeArgument` (a CustomerResponse, or nothing for the create
+    /// form): a new one registered for it, or the registered one, which then opens that record (on
+    /// a phone, nothing opens the blank create form; a wide pane given nothing stays as it is).
     static CustomerDetailCtrl *obtain(const QVariant &routeArgument = {},
         const Services &services = Services::process(), std::shared_ptr<Box> appBox = {});
     /// The wide customer page's right pane: the registered detail controller, or a new one; the
