@@ -477,6 +477,44 @@ private Q_SLOTS:
         QCOMPARE(ctrl->cardCode(), QStringLiteral("0"));
     }
 
+    // A wide pane handed another customer before the first one's default card answered keeps
+    // the second one's rank; the delete asked about one customer deletes that one.
+    void supersededOpeningIsDropped()
+    {
+        server.addScript(Script::on("GET", kCardKinds).json(kinds(true)).always());
+        server.addScript(Script::on("GET", kDefaultCard)
+                             .json(J("{'status':true,'data':{'id':3,'name':'Thẻ Thân thiết'}}"))
+                             .always());
+        // The first opening's answer comes last.
+        server.addScript(Script::on("GET", kDefaultCard)
+                             .json(J("{'status':true,'data':{'id':3,'name':'Thẻ Thân thiết'}}"))
+                             .delay(600));
+        server.addScript(Script::on("PUT", kDelete).json(J("{'status':true,'reason':''}")));
+        AppConfig::instance().setViewSize(QSizeF(1280, 800));
+        ctrl.reset(new CustomerDetailCtrlImp({}, Services::process(), s->fx->box));
+        ctrl->onInit();
+        QVERIFY(QTest::qWaitFor([&] { return server.requestsTo(kCardKinds).size() > 0; }, 5000));
+        CustomerResponse cardless = lan();
+        cardless.id = 4;
+        cardless.name = QStringLiteral("Vũ Thị Hồng Nhung");
+        cardless.cardInformation.reset();
+        ctrl->openCustomer(QVariant::fromValue(cardless));
+        ctrl->openCustomer(QVariant::fromValue(lan()));
+        QVERIFY(QTest::qWaitFor([&] { return server.requestsTo(kDefaultCard).size() == 2; }, 5000));
+        QTest::qWait(900);
+        QCOMPARE(ctrl->customerId(), 2);
+        QCOMPARE(ctrl->rankName(), QStringLiteral("Thẻ Vàng"));
+        // Asked about Lan, the pane then shows Nhung: Lan is deleted, Nhung stays on the pane.
+        ctrl->deleteCustomer();
+        QVERIFY(QTest::qWaitFor([] { return UiBus::instance().openDialogCount() == 1; }, 2000));
+        ctrl->openCustomer(QVariant::fromValue(cardless));
+        QVERIFY(pressDialogButton(QStringLiteral("confirm")));
+        QVERIFY(QTest::qWaitFor([&] { return server.requestsTo(kDelete).size() == 1; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !ctrl->isBusy(); }, 5000));
+        QCOMPARE(ctrl->customerId(), 4);
+        QCOMPARE(ctrl->name(), QStringLiteral("Vũ Thị Hồng Nhung"));
+    }
+
     // The tabs follow the type and the offline flag.
     void tabsFollowTypeAndNetwork()
     {
