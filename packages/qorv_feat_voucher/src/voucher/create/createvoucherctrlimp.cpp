@@ -142,11 +142,22 @@ QVariantList CreateVoucherCtrlImp::kindOptions() const
 void CreateVoucherCtrlImp::setCode(const QString &text)
 {
     m_code = text;
+    clearError(m_codeError, text);
 }
 
 void CreateVoucherCtrlImp::setName(const QString &text)
 {
     m_name = text;
+    clearError(m_nameError, text);
+}
+
+void CreateVoucherCtrlImp::clearError(QString &error, const QString &text)
+{
+    // A message under an input goes once the input holds something again.
+    if (error.isEmpty() || text.trimmed().isEmpty())
+        return;
+    error.clear();
+    Q_EMIT errorsChanged();
 }
 
 QString CreateVoucherCtrlImp::setValueText(const QString &text)
@@ -162,6 +173,7 @@ QString CreateVoucherCtrlImp::setValueText(const QString &text)
             = m_discountKind == VoucherConditionModel::ByPercent ? std::optional<double>(kMaxPercent) : std::nullopt;
         m_value = CurrencyUtils::formatCurrency(read, false, cap);
     }
+    clearError(m_valueError, m_value);
     Q_EMIT formChanged();
     return m_value;
 }

@@ -87,6 +87,7 @@ public:
 private:
     QCoro::Task<> send(bool update);
     void setSaving(bool on);
+    void clearError(QString &error, const QString &text);
     /// The list controller when its page stands.
     [[nodiscard]] VoucherManagementCtrl *listCtrl() const;
     void closeOnPhone();

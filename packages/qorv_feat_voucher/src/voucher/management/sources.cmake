@@ -5,3 +5,7 @@ target_sources(qorv_feat_voucher PRIVATE
 )
 # QML type registration includes the controllers by file name.
 target_include_directories(qorv_feat_voucher PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+# The coupon outline of the simple-voucher cards.
+target_sources(qorv_feat_voucher PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/vouchercomponent.h ${CMAKE_CURRENT_LIST_DIR}/vouchercomponent.cpp
+)
