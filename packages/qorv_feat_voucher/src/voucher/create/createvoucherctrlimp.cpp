@@ -340,8 +340,12 @@ QCoro::Task<> CreateVoucherCtrlImp::send(bool update)
     const QPointer<CreateVoucherCtrlImp> self(this);
     setSaving(true);
     showLoadingOverlay();
-    const std::optional<BaseResponsePos<>> answer = update ? co_await m_repository.updateVoucher(request(m_voucher->id))
-                                                           : co_await m_repository.createUpdateOrder(request());
+    // Two statements: a co_await inside a conditional expression is miscompiled by GCC 12.
+    std::optional<BaseResponsePos<>> answer;
+    if (update)
+        answer = co_await m_repository.updateVoucher(request(m_voucher->id));
+    else
+        answer = co_await m_repository.createUpdateOrder(request());
     if (!self)
         co_return;
     hideLoadingOverlay();
@@ -412,10 +416,11 @@ QCoro::Task<> CreateVoucherCtrlImp::sendDelete()
 
 void CreateVoucherCtrlImp::showAnswer(const BaseResponsePos<> &answer)
 {
-    // The first message of the answer; an answer without any shows nothing.
-    if (answer.message.isEmpty())
+    // The first message of the answer, else its reason; an answer with neither shows nothing.
+    const QString text = answer.message.isEmpty() ? answer.reason : answer.message.first().message;
+    if (text.isEmpty())
         return;
-    showSnackBar(answer.message.first().message, 2000, answer.status);
+    showSnackBar(text, 2000, answer.status);
 }
 
 VoucherManagementCtrl *CreateVoucherCtrlImp::listCtrl() const
