@@ -196,6 +196,30 @@ private Q_SLOTS:
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
+    // GIVEN a voucher open in the right half WHEN "Cập nhật" saves it THEN the half drops its
+    // form (and the form's controller) and shows the hint again, the list reloaded.
+    void anUpdateInTheRightHalf()
+    {
+        server.addScript(backend::Script::on("PUT", VoucherRepository::kUpdate)
+                             .json(J("{'status':true,'message':[{'message':'Cập nhật thành công'}]}")));
+        VoucherManagementCtrlImp *list = openList(kWidePage, kDesktop, threeVouchers());
+        QVERIFY(list);
+        QVERIFY(ui->tap(QStringLiteral("voucherCoupon_0")));
+        QVERIFY(shown(QStringLiteral("createVoucherPage")));
+        QVERIFY(ui->drawn());
+        const QString tag = list->argument().openTag.value_or(QString());
+        QVERIFY(Registry::instance().isRegistered<CreateVoucherCtrl>(tag));
+        const int loads = int(server.requestsTo(VoucherManagementRepository::kPage).size());
+        QVERIFY(ui->tap(QStringLiteral("backConfirmButton_apply")));
+        QTRY_COMPARE(server.requestsTo(VoucherRepository::kUpdate).size(), 1);
+        QVERIFY(shown(QStringLiteral("voucherManagement_hint")));
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("createVoucherPage")));
+        QTRY_COMPARE(int(server.requestsTo(VoucherManagementRepository::kPage).size()), loads + 1);
+        QTRY_VERIFY(!Registry::instance().isRegistered<CreateVoucherCtrl>(tag));
+        QVERIFY(ui->drawn());
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
+
     void theFormOfAPhone()
     {
         const auto voucher = VoucherModel::fromJson(QJsonDocument::fromJson(

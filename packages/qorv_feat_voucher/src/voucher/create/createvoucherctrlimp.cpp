@@ -355,9 +355,14 @@ QCoro::Task<> CreateVoucherCtrlImp::send(bool update)
     showAnswer(*answer);
     if (!answer->status)
         co_return;
+    // On a tablet the list drops the right half's page, and this form with it: nothing of this
+    // form is touched after the list was told.
+    const bool phone = !m_isTablet;
+    Router &router = m_router;
     if (VoucherManagementCtrl *list = listCtrl())
         list->onCreateUpdateVoucher();
-    closeOnPhone();
+    if (phone)
+        router.back();
 }
 
 void CreateVoucherCtrlImp::applyVoucher()
@@ -409,9 +414,12 @@ QCoro::Task<> CreateVoucherCtrlImp::sendDelete()
     showAnswer(*answer);
     if (!answer->status)
         co_return;
+    const bool phone = !m_isTablet;
+    Router &router = m_router;
     if (VoucherManagementCtrl *list = listCtrl())
         list->onDeleteVoucher(id);
-    closeOnPhone();
+    if (phone)
+        router.back();
 }
 
 void CreateVoucherCtrlImp::showAnswer(const BaseResponsePos<> &answer)
@@ -427,12 +435,6 @@ VoucherManagementCtrl *CreateVoucherCtrlImp::listCtrl() const
 {
     // The list may come and go while the form stands: asked at the time of the call.
     return m_registry.find<VoucherManagementCtrl>();
-}
-
-void CreateVoucherCtrlImp::closeOnPhone()
-{
-    if (!m_isTablet)
-        m_router.back();
 }
 
 } // namespace qorv::voucher
