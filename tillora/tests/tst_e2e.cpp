@@ -3222,6 +3222,8 @@ private Q_SLOTS:
         const QString create = QStringLiteral("/api/client/page/customer/create");
         const QString savePoint = QStringLiteral("/api/client/page/card/save-point");
         const QString name = QStringLiteral("Hoàng Minh Châu");
+        // Only this road's requests are counted.
+        server.clearRequests();
         window->resize(1280, 800);
         QTRY_COMPARE(window->width(), 1280);
         QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
@@ -3318,8 +3320,10 @@ private Q_SLOTS:
         QVERIFY(settles(item(QStringLiteral("changePoint_money"))));
         QVERIFY(type(QStringLiteral("changePoint_money"), QStringLiteral("200000")));
         QTRY_COMPARE_WITH_TIMEOUT(fieldTextOf(QStringLiteral("changePoint_money")), QStringLiteral("200,000"), 5000);
+        // The sheet's keypad is up: its done key confirms.
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("keypadDone")), 5000);
         TapGuard::shared().reset();
-        QVERIFY(click(QStringLiteral("changePoint_confirm")));
+        QVERIFY(click(QStringLiteral("keypadDone")));
         QTRY_VERIFY_WITH_TIMEOUT(bus.topDialog(), 5000);
         bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
         // THEN a recharge of 200,000 ₫ for her alone is sent, and the stand-in's card holds it
