@@ -307,6 +307,7 @@ private Q_SLOTS:
         QTest::newRow("not a web address") << QStringLiteral("ftp://127.0.0.1/");
         QTest::newRow("an address with a query") << QStringLiteral("http://127.0.0.1:1/?x=1");
         QTest::newRow("no host") << QStringLiteral("http:///api");
+        QTest::newRow("plain http to another machine") << QStringLiteral("http://thongtin.example.vn");
     }
     void companyLookupNotSent()
     {
@@ -326,6 +327,10 @@ private Q_SLOTS:
         QCOMPARE(service.baseUrl, QStringLiteral("http://127.0.0.1:9/"));
         QCOMPARE(service.accessValue, QStringLiteral("k-1"));
         QCOMPARE(service.lookupUrl(), QStringLiteral("http://127.0.0.1:9/api/company/info"));
+        QCOMPARE((CompanyInfoService{QStringLiteral("https://thongtin.example.vn//"), {}}).lookupUrl(),
+            QStringLiteral("https://thongtin.example.vn/api/company/info"));
+        QCOMPARE((CompanyInfoService{QStringLiteral("http://localhost:8080"), {}}).lookupUrl(),
+            QStringLiteral("http://localhost:8080/api/company/info"));
         // The shipped defaults hold no address and no access value.
         const CompanyInfoService shipped = CompanyInfoService::fromSettings(settings);
         QVERIFY(shipped.baseUrl.isEmpty());

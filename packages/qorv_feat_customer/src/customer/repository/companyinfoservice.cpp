@@ -2,6 +2,7 @@
 
 #include "platform/settings/appsettings.h"
 
+#include <QHostAddress>
 #include <QUrl>
 
 namespace qorv::customer {
@@ -18,8 +19,12 @@ QString CompanyInfoService::lookupUrl() const
         base.chop(1);
     const QUrl url(base, QUrl::StrictMode);
     // Only a plain web address: no query or fragment a typed value could be appended after.
-    if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment()
-        || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+    if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment())
+        return {};
+    // The access value travels in a header: over TLS, or plain only to this machine (the demo's
+    // and the tests' stand-in).
+    const bool loopback = QHostAddress(url.host()).isLoopback() || url.host() == QLatin1String("localhost");
+    if (url.scheme() != QLatin1String("https") && !(url.scheme() == QLatin1String("http") && loopback))
         return {};
     return base + kPath;
 }

@@ -24,7 +24,8 @@ struct CompanyInfoService
     static CompanyInfoService fromSettings(const AppSettings &settings);
 
     /// The address of the lookup: the base address without a trailing "/", then the path; empty
-    /// when the base address is not an http or https address.
+    /// when the base address is not a plain https address (http only to this machine), so the
+    /// access value never crosses a network in the clear.
     [[nodiscard]] QString lookupUrl() const;
 };
 
