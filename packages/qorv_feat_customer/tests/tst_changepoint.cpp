@@ -12,6 +12,7 @@
 #include "utils/appconfig.h"
 #include "utils/basicfunction.h"
 
+#include "collection.h"
 #include "storetestsession.h"
 #include "testjson.h"
 #include "uibusreader.h"
@@ -198,6 +199,68 @@ private Q_SLOTS:
             = server.requestsTo(kUpdate).last().jsonObject().value(QStringLiteral("cardInformation")).toObject();
         QCOMPARE(QString::number(card.value(QStringLiteral("point")).toInteger()), QString(pointBalance).remove(','));
         QCOMPARE(card.value(QStringLiteral("amount")).toDouble(), QString(moneyBalance).remove(',').toDouble());
+    }
+
+    // The stand-in takes each change as the sheet sends it: its record and the detail agree on
+    // the balances afterwards, and the detail shows the stand-in's message.
+    void theStandInTakesEachChange_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<QString>("money");
+        QTest::addColumn<qint64>("pointsAfter");
+        QTest::addColumn<double>("moneyAfter");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("recharge") << 0 << ""
+                                  << "50,000" << qint64(120) << 200000.0 << "Thành công";
+        QTest::newRow("add") << 1 << "15"
+                             << "" << qint64(135) << 150000.0 << "Thành công";
+        QTest::newRow("subtract all") << 2 << "500"
+                                      << "" << qint64(0) << 150000.0 << "Thành công";
+        QTest::newRow("exchange") << 3 << "20"
+                                  << "" << qint64(100) << 170000.0 << "Thành công";
+    }
+    void theStandInTakesEachChange()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, points);
+        QFETCH(QString, money);
+        QFETCH(qint64, pointsAfter);
+        QFETCH(double, moneyAfter);
+        QFETCH(QString, said);
+        backend::Collection *book = server.collection(QStringLiteral("customer"));
+        QVERIFY(book);
+        const std::optional<QJsonObject> seeded = book->get(kCafe, 2);
+        QVERIFY(seeded);
+        CustomerResponse record
+            = *rec::fromJsonText<CustomerResponse>(QJsonDocument(*seeded).toJson(QJsonDocument::Compact));
+        openDetail(record);
+        ChangePointController *sheet = openSheet(type);
+        QVERIFY(sheet);
+        if (!points.isEmpty())
+            sheet->pointField()->setText(points);
+        if (!money.isEmpty())
+            sheet->moneyField()->setText(money);
+        confirm(sheet);
+        QCOMPARE(snackBars().last(), std::make_pair(said, QVariant(true)));
+        const QJsonObject stored = *book->get(kCafe, 2);
+        QCOMPARE(stored.value(QStringLiteral("pointBalance")).toInteger(), pointsAfter);
+        QCOMPARE(stored.value(QStringLiteral("moneyBalance")).toDouble(), moneyAfter);
+        QCOMPARE(ctrl->currentCustomer().pointBalance, pointsAfter);
+        QCOMPARE(ctrl->currentCustomer().moneyBalance, moneyAfter);
+    }
+
+    // An answer without a message still says what was done.
+    void answerWithoutMessage()
+    {
+        server.addScript(Script::on("POST", kSavePoint).json(J("{'status':true,'reason':''}")));
+        openDetail(lan());
+        ChangePointController *sheet = openSheet(int(PointChange::ExchangePoint));
+        QVERIFY(sheet);
+        sheet->pointField()->setText(QStringLiteral("3"));
+        confirm(sheet);
+        QCOMPARE(snackBars().last(), std::make_pair(QStringLiteral("Quy đổi điểm thành công"), QVariant(true)));
+        QCOMPARE(ctrl->pointBalanceText(), QStringLiteral("117"));
     }
 
     // Points taken off a card never pass its balance, whatever typed them; an exchange's money is

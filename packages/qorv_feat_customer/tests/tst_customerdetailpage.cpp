@@ -88,11 +88,19 @@ class TestCustomerDetailPage : public QObject
         });
     }
 
+    /// The item `name` of a sheet shown and come to rest (the sheet has finished moving in).
     bool sheetShown(const QString &name)
     {
+        double lastY = -1;
         return QTest::qWaitFor([&] {
             QQuickItem *i = ui->item(name);
-            return i && ui->isShown(name) && i->width() > 0;
+            if (!i || !ui->isShown(name) || i->width() <= 0)
+                return false;
+            const double y = i->mapToScene(QPointF(0, 0)).y();
+            const bool still = y == lastY;
+            lastY = y;
+            QTest::qWait(20);
+            return still;
         });
     }
 

@@ -185,6 +185,10 @@ QQC2.ApplicationWindow {
         "GalleryToppingGroupLinks.qml",
         "GalleryToppingGroupProducts.qml",
         "GalleryToppingGroupQuickAdd.qml",
+        "GalleryCustomerDetail.qml",
+        "GalleryCustomerDetailNew.qml",
+        "GalleryCustomerPoints.qml",
+        "GalleryCustomerPointsRecharge.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -33,6 +33,8 @@ Flickable {
 
             Column {
                 Layout.fillWidth: true
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
                 spacing: 4
                 Text {
                     text: Tr.t("customerDetail_rankMembership")

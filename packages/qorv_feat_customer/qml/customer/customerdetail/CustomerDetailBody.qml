@@ -96,8 +96,19 @@ Item {
                         required property int index
                         objectName: "customerDetail_tab_" + tab.modelData.page
                         height: bar.height
-                        width: bar.width / Math.max(1, root.tabs.length)
+                        // The tabs share the bar; a title longer than its share widens its
+                        // tab, and the bar then scrolls.
+                        width: Math.max(bar.width / Math.max(1, root.tabs.length), titleWidth.advanceWidth + 24)
+                        leftPadding: 12
+                        rightPadding: 12
                         text: Tr.t(tab.modelData.key)
+                        TextMetrics {
+                            id: titleWidth
+                            text: tab.text
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                            font.weight: Font.Bold
+                        }
                         contentItem: Text {
                             text: tab.text
                             horizontalAlignment: Text.AlignHCenter

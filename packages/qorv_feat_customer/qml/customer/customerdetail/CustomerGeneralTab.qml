@@ -60,43 +60,50 @@ Flickable {
                     onValueEdited: (text) => root.controller.name = text
                 }
 
-                Column {
+                // The type, level with the inputs (their 8-wide side insets).
+                DropdownButtonHideUnderlineCustom {
                     Layout.fillWidth: true
-                    spacing: 6
-                    Row {
-                        Text {
-                            text: Tr.t("customerDetail_typeCustomer")
-                            color: Theme.textSecondary
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.bodyMedium.size
-                            font.weight: Font.Bold
-                        }
-                        Text {
-                            text: " *"
-                            color: Theme.error
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.bodyLarge.size
-                        }
-                    }
-                    Rectangle {
+                    Layout.leftMargin: 8
+                    Layout.rightMargin: 8
+                    implicitHeight: typeColumn.implicitHeight
+                    Column {
+                        id: typeColumn
                         width: parent.width
-                        height: 48
-                        radius: 8
-                        color: root.wide ? "white" : Theme.surfaceMuted
-                        border.width: root.wide ? 1 : 0
-                        border.color: Theme.border
-                        DropdownButtonCustom {
-                            objectName: "customerDetail_type"
-                            anchors.fill: parent
-                            anchors.leftMargin: 12
-                            anchors.rightMargin: 8
-                            enabled: !root.readOnly
-                            underlineHidden: true
-                            color: "white"
-                            items: root.controller.typeChoices.map(t => ({ value: t, text: t }))
-                            value: root.controller.typeCustomer
-                            hint: "customerDetail_selectTypeCustomer"
-                            onChanged: (v) => root.controller.typeCustomer = v
+                        spacing: 6
+                        Row {
+                            Text {
+                                text: Tr.t("customerDetail_typeCustomer")
+                                color: Theme.textSecondary
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.bodyMedium.size
+                                font.weight: Font.Bold
+                            }
+                            Text {
+                                text: " *"
+                                color: Theme.error
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.bodyLarge.size
+                            }
+                        }
+                        Rectangle {
+                            width: parent.width
+                            height: 48
+                            radius: 8
+                            color: root.wide ? "white" : Theme.surfaceMuted
+                            border.width: root.wide ? 1 : 0
+                            border.color: Theme.border
+                            DropdownButtonCustom {
+                                objectName: "customerDetail_type"
+                                anchors.fill: parent
+                                anchors.leftMargin: 12
+                                anchors.rightMargin: 8
+                                enabled: !root.readOnly
+                                color: "white"
+                                items: root.controller.typeChoices.map(t => ({ value: t, text: t }))
+                                value: root.controller.typeCustomer
+                                hint: "customerDetail_selectTypeCustomer"
+                                onChanged: (v) => root.controller.typeCustomer = v
+                            }
                         }
                     }
                 }
@@ -104,6 +111,8 @@ Flickable {
                 Item {
                     objectName: "customerDetail_birthday"
                     Layout.fillWidth: true
+                    Layout.leftMargin: 8
+                    Layout.rightMargin: 8
                     implicitHeight: birthdayColumn.implicitHeight + 8
                     Column {
                         id: birthdayColumn
@@ -198,15 +207,16 @@ Flickable {
                     value: root.controller.address
                     onValueEdited: (text) => root.controller.address = text
                 }
-                RowLayout {
+                // Two equal halves: the tax code, and its lookup level with the field.
+                Item {
+                    id: taxRow
                     Layout.fillWidth: true
-                    spacing: 12
+                    implicitHeight: taxField.implicitHeight
+                    readonly property real half: (taxRow.width - 12) / 2
                     CustomerTextField {
                         id: taxField
                         objectName: "customerDetail_taxCode"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        Layout.alignment: Qt.AlignTop
+                        width: taxRow.half
                         label: "customerDetail_taxCodeCustomer"
                         hint: "customerDetail_hintCusTaxCode"
                         inputCode: 2
@@ -221,14 +231,13 @@ Flickable {
                     Rectangle {
                         objectName: "customerDetail_lookup"
                         readonly property bool active: root.controller.canLookupTaxCode && !root.readOnly
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        Layout.preferredHeight: 48
-                        Layout.alignment: Qt.AlignBottom
+                        x: taxRow.half + 12
+                        width: taxRow.half - 8
+                        height: 48
                         // Level with the field under the tax code's label.
-                        Layout.bottomMargin: taxField.errorText !== "" ? 22 : 0
+                        y: taxField.input.y
                         radius: 8
-                        color: active ? Theme.appPrimaryColor : Theme.buttonDisabled
+                        color: active ? Theme.appPrimaryColor : Theme.divider
                         Row {
                             anchors.centerIn: parent
                             spacing: 6

@@ -178,8 +178,14 @@ QCoro::Task<> ChangePointControllerImp::savePoint(int type)
 
 void ChangePointControllerImp::passData(const SavePointRequest &request, const QString &message)
 {
+    static const QStringList done{QStringLiteral("customerDetail_rechargeSuccess"),
+        QStringLiteral("customerDetail_addPointSuccess"), QStringLiteral("customerDetail_minusPointSuccess"),
+        QStringLiteral("customerDetail_exchangeSuccess")};
     m_customer = applied(m_customer, request);
-    m_customer.reason = message;
+    // The detail shows the server's message; an answer without one still says what was done.
+    m_customer.reason = message.isEmpty() && request.type >= 0 && request.type < done.size()
+        ? m_tr.t(done.at(request.type))
+        : message;
     Q_EMIT closeRequested(QVariant::fromValue(m_customer));
 }
 

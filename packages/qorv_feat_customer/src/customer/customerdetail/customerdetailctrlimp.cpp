@@ -82,12 +82,27 @@ CustomerDetailCtrl *CustomerDetailCtrlImp::obtain(
     const QVariant &routeArgument, const Services &services, std::shared_ptr<Box> appBox)
 {
     if (auto *found = services.registry->find<CustomerDetailCtrl>()) {
-        if (auto *imp = qobject_cast<CustomerDetailCtrlImp *>(found); imp && routeArgument.isValid())
-            imp->openCustomer(routeArgument);
+        // A controller already there shows the record asked for; a phone's page asked for a new
+        // customer shows the blank form, never the record before. A wide pane asked for nothing
+        // keeps what it shows.
+        if (auto *imp = qobject_cast<CustomerDetailCtrlImp *>(found)) {
+            if (recordOf(routeArgument))
+                imp->openCustomer(routeArgument);
+            else if (!imp->isTabletLayout())
+                imp->openCustomer(QVariant::fromValue(CustomerResponse::empty()));
+        }
         return found;
     }
     return services.registry->put<CustomerDetailCtrl>(
         makeShared<CustomerDetailCtrlImp>(routeArgument, services, appBox ? std::move(appBox) : AppBox::box()));
+}
+
+CustomerDetailCtrl *CustomerDetailCtrlImp::pane(const Services &services, std::shared_ptr<Box> appBox)
+{
+    if (auto *found = services.registry->find<CustomerDetailCtrl>())
+        return found;
+    return services.registry->put<CustomerDetailCtrl>(
+        makeShared<CustomerDetailCtrlImp>(QVariant(), services, appBox ? std::move(appBox) : AppBox::box()));
 }
 
 bool CustomerDetailCtrlImp::isOffline() const

@@ -44,11 +44,14 @@ public:
     [[nodiscard]] static QUrl menuPage();
     [[nodiscard]] static QUrl changePointPage();
 
-    /// The registered detail controller, or a new one registered for `routeArgument` (a
-    /// CustomerResponse, or nothing for the create form). A registered one is handed the record
-    /// when one is given. The wide customer page calls it without an argument for its pane.
+    /// The route's controller for `routeArgument` (a CustomerResponse, or nothing for the create
+    /// form): a new one registered for it, or the registered one, which then opens that record (on
+    /// a phone, nothing opens the blank create form; a wide pane given nothing stays as it is).
     static CustomerDetailCtrl *obtain(const QVariant &routeArgument = {},
         const Services &services = Services::process(), std::shared_ptr<Box> appBox = {});
+    /// The wide customer page's right pane: the registered detail controller, or a new one; the
+    /// list hands it its records (openCustomer) and reloads on customersChanged.
+    static CustomerDetailCtrl *pane(const Services &services = Services::process(), std::shared_ptr<Box> appBox = {});
     /// The record a route argument holds, if it holds one.
     [[nodiscard]] static std::optional<CustomerResponse> recordOf(const QVariant &argument);
 
