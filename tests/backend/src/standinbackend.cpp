@@ -6,6 +6,7 @@
 #include "backendserver.h"
 #include "billendpoints.h"
 #include "cardendpoints.h"
+#include "cardpolicyendpoints.h"
 #include "collectionendpoints.h"
 #include "democollections.h"
 #include "envelope.h"
@@ -112,6 +113,7 @@ void StandInBackend::registerBuiltIns()
         addCollection(shape);
     ProductGroupEndpoints::add(m_routes, m_store);
     ToppingGroupEndpoints::add(m_routes, m_store);
+    CardPolicyEndpoints::add(m_routes, m_store);
 }
 
 bool StandInBackend::reset()
