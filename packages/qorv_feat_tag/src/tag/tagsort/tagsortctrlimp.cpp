@@ -65,7 +65,8 @@ QCoro::Task<> TagSortCtrlImp::getAllTag()
     hideLoading();
     if (!answer || !answer->status) {
         if (answer)
-            qCWarning(lcTag) << "the kinds could not be read for ordering:" << answer->firstMessage();
+            qCWarning(lcTag) << "the kinds could not be read for ordering:"
+                             << (answer->message.isEmpty() ? QString() : answer->message.first().message);
         co_return;
     }
     setKinds(answer->data);
