@@ -3,6 +3,8 @@
 #include "tagdetail/tagdetailctrlimp.h"
 #include "taglist/tagctrlimp.h"
 #include "tagmanage/tagmanagectrlimp.h"
+#include "tagpolicy/tagpolicyctrlimp.h"
+#include "tagsort/tagsortctrlimp.h"
 
 #include "platform/router/appregistration.h"
 
@@ -23,6 +25,10 @@ QList<RouteDef> RoutePageTag::route()
         // phone, three panes on a tablet or desktop.
         {tag::TagManageCtrl::kRoute, QUrl(QStringLiteral("qrc:/Qorv/Tag/qml/tag/tagmanage/TagManagePage.qml")),
             [](const QVariant &) -> QObject * { return tag::TagManageCtrlImp::obtain(Services::process()); }},
+        {QStringLiteral("/tag_sort"), QUrl(QStringLiteral("qrc:/Qorv/Tag/qml/tag/tagsort/TagSortPage.qml")),
+            [](const QVariant &) -> QObject * { return tag::TagSortCtrlImp::obtain(Services::process()); }},
+        {QStringLiteral("/tag_policy"), QUrl(QStringLiteral("qrc:/Qorv/Tag/qml/tag/tagpolicy/TagPolicyPage.qml")),
+            [](const QVariant &) -> QObject * { return tag::TagPolicyCtrlImp::obtain(Services::process()); }},
     };
 }
 

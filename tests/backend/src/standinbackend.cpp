@@ -7,6 +7,7 @@
 #include "billendpoints.h"
 #include "cardendpoints.h"
 #include "cardkindendpoints.h"
+#include "cardpolicyendpoints.h"
 #include "collectionendpoints.h"
 #include "democollections.h"
 #include "envelope.h"
@@ -114,6 +115,7 @@ void StandInBackend::registerBuiltIns()
         addCollection(shape);
     ProductGroupEndpoints::add(m_routes, m_store);
     ToppingGroupEndpoints::add(m_routes, m_store);
+    CardPolicyEndpoints::add(m_routes, m_store);
 }
 
 bool StandInBackend::reset()
