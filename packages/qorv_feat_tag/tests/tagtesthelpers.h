@@ -8,6 +8,9 @@
 #include "tagmanage/tagmanagectrlimp.h"
 #include "tagpolicy/tagpolicyctrlimp.h"
 
+#include "repository/tagurl.h"
+#include "testjson.h"
+
 #include "cardendpoints.h"
 #include "session/appinfor/appinfor.h"
 #include "storetestsession.h"
