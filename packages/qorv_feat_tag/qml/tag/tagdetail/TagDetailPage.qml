@@ -137,6 +137,9 @@ FocusScope {
                 visible: customers.count > 0
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                // The list fills the card, so the card's size comes from the form, not the list.
+                implicitWidth: 100
+                implicitHeight: 100
                 getShadow: false
                 colorBorder: Theme.border
                 ListView {
