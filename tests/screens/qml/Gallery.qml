@@ -183,6 +183,9 @@ QQC2.ApplicationWindow {
         "GalleryToppingGroupLinks.qml",
         "GalleryToppingGroupProducts.qml",
         "GalleryToppingGroupQuickAdd.qml",
+        "GalleryTagManage.qml",
+        "GalleryTagDetail.qml",
+        "GalleryTagDetailCreate.qml",
     ]
     // -------------------------------------------------------------------------------
 

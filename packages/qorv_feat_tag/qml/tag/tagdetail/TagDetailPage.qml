@@ -111,6 +111,7 @@ FocusScope {
                         title: "tag_default"
                         value: root.controller.isDefault
                         enabled: !root.controller.isDefaultKind
+                        opacity: enabled ? 1 : 0.5
                         onToggled: (on) => root.controller.isDefault = on
                     }
                     QORVItemSwitch {
@@ -119,6 +120,7 @@ FocusScope {
                         title: "tag_status"
                         value: root.controller.isActive
                         enabled: !root.controller.isDefaultKind
+                        opacity: enabled ? 1 : 0.5
                         onToggled: (on) => root.controller.isActive = on
                     }
                 }
