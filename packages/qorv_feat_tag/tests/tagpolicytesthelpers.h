@@ -22,6 +22,8 @@ namespace qorv::test {
 struct TagPolicySession : StoreTestSession
 {
     static inline const QString kKindList = QStringLiteral("/api/client/page/card/get-all/");
+    static inline const QStringList kAllCodes{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003"),
+        QStringLiteral("1004"), QStringLiteral("1005"), QStringLiteral("1101"), QStringLiteral("1102")};
     static inline const QSize kPhone{390, 844};
     static inline const QSize kTablet{1280, 800};
 
@@ -35,9 +37,8 @@ struct TagPolicySession : StoreTestSession
         fx.reset();
     }
 
-    /// Logs the café's manager into `companyId` with `codes` (none: every code absent, which
-    /// grants), on a phone or a tablet.
-    void login(qint64 companyId = 101, QSize layout = kPhone, const QStringList &codes = {})
+    /// Logs the café's manager into `companyId` with exactly `codes`, on a phone or a tablet.
+    void login(qint64 companyId = 101, QSize layout = kPhone, const QStringList &codes = kAllCodes)
     {
         AppConfig::instance().setViewSize(layout);
         enterStore(companyId, QStringLiteral("minhkhoa"));
