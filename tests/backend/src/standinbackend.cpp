@@ -6,6 +6,7 @@
 #include "backendserver.h"
 #include "billendpoints.h"
 #include "cardendpoints.h"
+#include "cardkindendpoints.h"
 #include "cardpolicyendpoints.h"
 #include "collectionendpoints.h"
 #include "democollections.h"
@@ -101,6 +102,7 @@ void StandInBackend::registerBuiltIns()
     VoucherEndpoints::add(m_routes, m_store);
     PromotionEndpoints::add(m_routes, m_store);
     CardEndpoints::add(m_routes, m_store);
+    CardKindEndpoints::add(m_routes, m_store);
     ReservationEndpoints::add(m_routes, m_store);
     PrintTemplateEndpoints::add(m_routes, m_store);
     PrinterEndpoints::add(m_routes, m_store);

@@ -117,8 +117,8 @@ Rectangle {
     }
     Component {
         id: policyView
-        TagPolicyPane {
-            controller: root.controller
+        TagPolicyPage {
+            controller: root.controller.tagPolicyCtrl
         }
     }
 }

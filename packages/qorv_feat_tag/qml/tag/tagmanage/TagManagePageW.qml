@@ -120,8 +120,8 @@ Rectangle {
     }
     Component {
         id: policyPane
-        TagPolicyPane {
-            controller: root.controller
+        TagPolicyPage {
+            controller: root.controller.tagPolicyCtrl
             title: root.controller.policyTitle
         }
     }
@@ -133,8 +133,8 @@ Rectangle {
     }
     Component {
         id: chooserPane
-        TagPolicyChooserPane {
-            controller: root.controller
+        ChoosePolicyWindow {
+            controller: root.controller.tagPolicyCtrl
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "tagdetail/tagdetailctrl.h"
 #include "taglog.h"
+#include "tagsort/tagsortctrlimp.h"
 
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
@@ -153,7 +154,7 @@ QCoro::Task<> TagCtrlImp::goToSortPage()
 
 QCoro::Task<> TagCtrlImp::showSortSheet()
 {
-    co_return;
+    co_await TagSortCtrlImp::showSortSheet(m_services);
 }
 
 } // namespace qorv::tag

@@ -2,14 +2,15 @@
 
 #include "tagfiltermodel.h"
 
+#include "tagdetail/tagdetailctrl.h"
+#include "taglist/tagctrl.h"
+#include "tagpolicy/tagpolicyctrl.h"
+
 #include "controller/basegetxcontroller.h"
 #include "models/recordlistmodel.h"
 #include "session/appinfor/displayconfigmodel.h"
 
 namespace qorv::tag {
-
-class TagCtrl;
-class TagDetailCtrl;
 
 /// The member-card management screen ("/tag_setting"): up to two tabs, the kind list ("DST",
 /// behind "1002") and the upgrade policy ("CST", behind "1101"), ordered by their display
@@ -31,8 +32,8 @@ class TagManageCtrl : public BaseGetxController
     /// The phone's tab bar shows (both tabs exist).
     Q_PROPERTY(bool showTabBar READ showTabBar NOTIFY tabsChanged)
     Q_PROPERTY(qorv::tag::TagCtrl *tagCtrl READ tagCtrl CONSTANT)
-    /// The policy tab's controller (none until the policy is part of this screen).
-    Q_PROPERTY(QObject *tagPolicyCtrl READ tagPolicyCtrlObject CONSTANT)
+    /// The policy tab's controller.
+    Q_PROPERTY(qorv::tag::TagPolicyCtrl *tagPolicyCtrl READ tagPolicyCtrl CONSTANT)
     /// The detail pane's controller on a tablet or desktop; none on a phone.
     Q_PROPERTY(qorv::tag::TagDetailCtrl *detailCtrl READ detailCtrl CONSTANT)
     /// The phone app bar's title: the policy's name on the policy tab, else the screen's.
@@ -65,7 +66,7 @@ public:
     [[nodiscard]] int placeOf(int type) const;
 
     [[nodiscard]] virtual TagCtrl *tagCtrl() const = 0;
-    [[nodiscard]] virtual QObject *tagPolicyCtrlObject() const = 0;
+    [[nodiscard]] virtual TagPolicyCtrl *tagPolicyCtrl() const = 0;
     [[nodiscard]] virtual TagDetailCtrl *detailCtrl() const = 0;
     [[nodiscard]] virtual bool isTabletLayout() const = 0;
     [[nodiscard]] virtual QString title() const = 0;

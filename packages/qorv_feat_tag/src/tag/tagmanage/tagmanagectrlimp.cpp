@@ -2,6 +2,7 @@
 
 #include "tagdetail/tagdetailctrlimp.h"
 #include "taglist/tagctrlimp.h"
+#include "tagpolicy/tagpolicyctrlimp.h"
 
 #include "platform/registry/registry.h"
 #include "platform/tr/tr.h"
@@ -41,6 +42,7 @@ void TagManageCtrlImp::onInit()
 void TagManageCtrlImp::onCreateController()
 {
     m_tagCtrl = m_registry.put<TagCtrl>(makeShared<TagCtrlImp>(m_services));
+    m_tagPolicyCtrl = m_registry.put<TagPolicyCtrl>(makeShared<TagPolicyCtrlImp>(m_services));
     // The detail pane reads the list's default state, so it comes after the list.
     if (m_isTablet)
         m_detailCtrl = m_registry.put<TagDetailCtrl>(makeShared<TagDetailCtrlImp>(QVariant(), m_services));
@@ -137,7 +139,7 @@ void TagManageCtrlImp::onChangeTab(int place)
     const int type = m_tabs.at(place).type;
     setTabIndex(type);
     if (type == TagFilterModel::kPolicy && m_tagPolicyCtrl)
-        QMetaObject::invokeMethod(m_tagPolicyCtrl, "onRefresh");
+        m_tagPolicyCtrl->onRefresh();
 }
 
 } // namespace qorv::tag

@@ -23,7 +23,7 @@ public:
     void onInit() override;
 
     [[nodiscard]] TagCtrl *tagCtrl() const override { return m_tagCtrl; }
-    [[nodiscard]] QObject *tagPolicyCtrlObject() const override { return m_tagPolicyCtrl; }
+    [[nodiscard]] TagPolicyCtrl *tagPolicyCtrl() const override { return m_tagPolicyCtrl; }
     [[nodiscard]] TagDetailCtrl *detailCtrl() const override { return m_detailCtrl; }
     [[nodiscard]] bool isTabletLayout() const override { return m_isTablet; }
     [[nodiscard]] QString title() const override;
@@ -54,7 +54,7 @@ private:
 
     const bool m_isTablet;
     TagCtrl *m_tagCtrl = nullptr;
-    QObject *m_tagPolicyCtrl = nullptr;
+    TagPolicyCtrl *m_tagPolicyCtrl = nullptr;
     TagDetailCtrl *m_detailCtrl = nullptr;
 };
 
