@@ -138,6 +138,24 @@ private Q_SLOTS:
             sent.toString(QStringLiteral("yyyy-MM-dd")));
     }
 
+    // A refresh (the phone's tab tapped) while the start's load runs: the date is still the
+    // policy's, and the late first answer changes nothing.
+    void aRefreshDuringTheStartKeepsThePolicysDate()
+    {
+        // The start's answer comes first, but the refresh overtook it; the refresh's comes later.
+        server.addScript(Script::on("GET", CardPolicyEndpoints::policyPath).delay(200));
+        auto *c = Registry::instance().put<TagPolicyCtrl>(makeShared<TagPolicyCtrlImp>());
+        QTRY_COMPARE(server.requestsTo(CardPolicyEndpoints::policyPath).size(), 1);
+        server.addScript(Script::on("GET", CardPolicyEndpoints::policyPath).delay(600));
+        c->onRefresh();
+        QTRY_COMPARE(server.requestsTo(CardPolicyEndpoints::policyPath).size(), 2);
+        QTest::qWait(350);
+        // The start's answer is dropped: no policy and no date from it.
+        QCOMPARE(c->conditions().size(), 0);
+        QTRY_COMPARE(c->conditions().size(), 4);
+        QCOMPARE(c->applyDateText(), QStringLiteral("01/01/2024"));
+    }
+
     void theEditSheetIsFilledFromTheKind_data()
     {
         QTest::addColumn<qint64>("cardId");
