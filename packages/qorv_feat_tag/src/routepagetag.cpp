@@ -21,14 +21,14 @@ QList<RouteDef> RoutePageTag::route()
         // A phone's kind detail: the TagDetailArgument of the kind (id 0: a new one).
         {tag::TagCtrl::kDetailRoute, QUrl(QStringLiteral("qrc:/Qorv/Tag/qml/tag/tagdetail/TagDetailPage.qml")),
             [](const QVariant &args) -> QObject * { return tag::TagDetailCtrlImp::obtain(args, Services::process()); }},
-        // The management screen, which the home screen's member-card tile opens: tabs on a
-        // phone, three panes on a tablet or desktop.
-        {tag::TagManageCtrl::kRoute, QUrl(QStringLiteral("qrc:/Qorv/Tag/qml/tag/tagmanage/TagManagePage.qml")),
-            [](const QVariant &) -> QObject * { return tag::TagManageCtrlImp::obtain(Services::process()); }},
         {QStringLiteral("/tag_sort"), QUrl(QStringLiteral("qrc:/Qorv/Tag/qml/tag/tagsort/TagSortPage.qml")),
             [](const QVariant &) -> QObject * { return tag::TagSortCtrlImp::obtain(Services::process()); }},
         {QStringLiteral("/tag_policy"), QUrl(QStringLiteral("qrc:/Qorv/Tag/qml/tag/tagpolicy/TagPolicyPage.qml")),
             [](const QVariant &) -> QObject * { return tag::TagPolicyCtrlImp::obtain(Services::process()); }},
+        // The management screen, which the home screen's member-card tile opens: tabs on a
+        // phone, three panes on a tablet or desktop.
+        {tag::TagManageCtrl::kRoute, QUrl(QStringLiteral("qrc:/Qorv/Tag/qml/tag/tagmanage/TagManagePage.qml")),
+            [](const QVariant &) -> QObject * { return tag::TagManageCtrlImp::obtain(Services::process()); }},
     };
 }
 

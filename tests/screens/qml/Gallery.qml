@@ -187,6 +187,9 @@ QQC2.ApplicationWindow {
         "GalleryToppingGroupLinks.qml",
         "GalleryToppingGroupProducts.qml",
         "GalleryToppingGroupQuickAdd.qml",
+        "GalleryTagManage.qml",
+        "GalleryTagDetail.qml",
+        "GalleryTagDetailCreate.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -111,6 +111,7 @@ FocusScope {
                         title: "tag_default"
                         value: root.controller.isDefault
                         enabled: !root.controller.isDefaultKind
+                        opacity: enabled ? 1 : 0.5
                         onToggled: (on) => root.controller.isDefault = on
                     }
                     QORVItemSwitch {
@@ -119,6 +120,7 @@ FocusScope {
                         title: "tag_status"
                         value: root.controller.isActive
                         enabled: !root.controller.isDefaultKind
+                        opacity: enabled ? 1 : 0.5
                         onToggled: (on) => root.controller.isActive = on
                     }
                 }
@@ -137,6 +139,9 @@ FocusScope {
                 visible: customers.count > 0
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                // The list fills the card, so the card's size comes from the form, not the list.
+                implicitWidth: 100
+                implicitHeight: 100
                 getShadow: false
                 colorBorder: Theme.border
                 ListView {

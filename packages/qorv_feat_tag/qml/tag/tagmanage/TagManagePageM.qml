@@ -1,4 +1,4 @@
-pragma ComponentBehavior: Bound
+// No bound-component pragma: on Qt 6.4 a Loader cannot make the components of such a file.
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Layouts

@@ -1,4 +1,4 @@
-pragma ComponentBehavior: Bound
+// No bound-component pragma: on Qt 6.4 a Loader cannot make the components of such a file.
 import QtQuick
 import QtQuick.Layouts
 import Qorv.Core
@@ -31,15 +31,15 @@ Rectangle {
         }
     }
 
-    RowLayout {
+    Row {
         anchors.fill: parent
         spacing: 0
         visible: root.controller.tabs.count > 0
 
         ColumnLayout {
             objectName: "tagManageW_chooser"
-            Layout.preferredWidth: root.width * 2 / 10
-            Layout.fillHeight: true
+            width: Math.round(root.width * 2 / 10)
+            height: parent.height
             spacing: 0
             QORVBackgroundAppBar {
                 objectName: "tagManageW_chooserAppBar"
@@ -87,25 +87,25 @@ Rectangle {
             }
         }
         Rectangle {
-            Layout.preferredWidth: 1
-            Layout.fillHeight: true
+            width: 1
+            height: parent.height
             color: Theme.divider
         }
         Loader {
             objectName: "tagManageW_middle"
-            Layout.preferredWidth: root.width * 5 / 10 - 2
-            Layout.fillHeight: true
+            width: Math.round(root.width * 5 / 10) - 1
+            height: parent.height
             sourceComponent: root.onPolicy ? policyPane : listPane
         }
         Rectangle {
-            Layout.preferredWidth: 1
-            Layout.fillHeight: true
+            width: 1
+            height: parent.height
             color: Theme.divider
         }
         Loader {
             objectName: "tagManageW_right"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            width: root.width - Math.round(root.width * 2 / 10) - Math.round(root.width * 5 / 10) - 1
+            height: parent.height
             active: root.onPolicy || root.controller.detailCtrl !== null
             sourceComponent: root.onPolicy ? chooserPane : detailPane
         }
