@@ -1,12 +1,13 @@
 #pragma once
 // Test helpers of the member-card ordering and policy screens: a session of a demo store on the
 // in-process stand-in (the process's clock at noon, 7 May 2024) with the permissions the test
-// grants, the layout the test chooses, and the kind list answered from the stand-in's kinds.
+// grants, the layout the test chooses, and a kind list the test may answer itself.
 
 #include "tagpolicy/tagpolicyctrlimp.h"
 #include "tagsort/tagsortctrlimp.h"
 
 #include "cardendpoints.h"
+#include "cardkindendpoints.h"
 #include "cardpolicyendpoints.h"
 #include "storetestsession.h"
 #include "tryverify.h"
@@ -15,13 +16,13 @@
 #include <QJsonArray>
 #include <QTest>
 
-#include <algorithm>
-
 namespace qorv::test {
 
 struct TagPolicySession : StoreTestSession
 {
-    static inline const QString kKindList = QStringLiteral("/api/client/page/card/get-all/");
+    static inline const QString kKindList = backend::CardKindEndpoints::listPath;
+    static inline const QStringList kAllCodes{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003"),
+        QStringLiteral("1004"), QStringLiteral("1005"), QStringLiteral("1101"), QStringLiteral("1102")};
     static inline const QSize kPhone{390, 844};
     static inline const QSize kTablet{1280, 800};
 
@@ -35,9 +36,8 @@ struct TagPolicySession : StoreTestSession
         fx.reset();
     }
 
-    /// Logs the café's manager into `companyId` with `codes` (none: every code absent, which
-    /// grants), on a phone or a tablet.
-    void login(qint64 companyId = 101, QSize layout = kPhone, const QStringList &codes = {})
+    /// Logs the café's manager into `companyId` with exactly `codes`, on a phone or a tablet.
+    void login(qint64 companyId = 101, QSize layout = kPhone, const QStringList &codes = kAllCodes)
     {
         AppConfig::instance().setViewSize(layout);
         enterStore(companyId, QStringLiteral("minhkhoa"));
@@ -46,20 +46,6 @@ struct TagPolicySession : StoreTestSession
         grant(codes);
     }
 
-    /// The store's kinds as the kind list answers them, in rank order.
-    [[nodiscard]] QJsonArray kindsJson(qint64 comId = 101)
-    {
-        QList<QJsonObject> kinds = server.collection(backend::CardEndpoints::kindsCollection)->records(comId);
-        std::stable_sort(kinds.begin(), kinds.end(), [](const QJsonObject &a, const QJsonObject &b) {
-            return a.value("rank").toInteger() < b.value("rank").toInteger();
-        });
-        QJsonArray out;
-        for (QJsonObject k : kinds) {
-            k.insert(QStringLiteral("customers"), QJsonArray());
-            out.append(k);
-        }
-        return out;
-    }
     /// The kind list answers `kinds` (by default the store's) until the test ends.
     void answerKinds(const QJsonArray &kinds)
     {
@@ -68,7 +54,8 @@ struct TagPolicySession : StoreTestSession
                                  {"message", QJsonArray()}, {"status", true}, {"data", kinds}, {"count", kinds.size()}})
                              .always());
     }
-    void answerKinds() { answerKinds(kindsJson()); }
+    /// The stand-in's own kind list answers (in rank order).
+    void answerKinds() { }
 
     /// A started controller, registered as its screen registers it, with its first load done.
     template<class Ctrl, class Imp, class... Args> Ctrl *open(const QString &loadPath, Args &&...args)

@@ -124,6 +124,9 @@ private Q_SLOTS:
         QVERIFY(!snack.isEmpty());
         QCOMPARE(snack.last().first, QStringLiteral("Sắp xếp thẻ thành công"));
         QCOMPARE(snack.last().second, QVariant(true));
+        // Opened again, the sheet lists the kinds in the order saved.
+        s->closeAll();
+        QCOMPARE(names(*s->openSort()), (QStringList{"Thẻ Thân thiết", "Thẻ Bạc", "Thẻ Vàng", "Thẻ Đồng"}));
     }
 
     void aRefusedSaveKeepsTheOrderOnScreen()

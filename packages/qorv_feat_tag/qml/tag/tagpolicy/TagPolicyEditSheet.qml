@@ -34,7 +34,7 @@ QORVBottomSheet {
                 Text {
                     objectName: "tagPolicyEditSheet_name"
                     Layout.fillWidth: true
-                    Layout.leftMargin: 16
+                    Layout.leftMargin: 24
                     Layout.rightMargin: 16
                     Layout.topMargin: 12
                     text: root.ctrl ? root.ctrl.editCardName : ""
@@ -80,7 +80,7 @@ QORVBottomSheet {
                     objectName: "tagPolicyEditSheet_accumHint"
                     visible: text.length > 0
                     Layout.fillWidth: true
-                    Layout.leftMargin: 16
+                    Layout.leftMargin: 24
                     Layout.rightMargin: 16
                     text: root.ctrl ? root.ctrl.accumHint : ""
                     color: Theme.textPrimary
@@ -102,7 +102,7 @@ QORVBottomSheet {
                     objectName: "tagPolicyEditSheet_redeemHint"
                     visible: text.length > 0
                     Layout.fillWidth: true
-                    Layout.leftMargin: 16
+                    Layout.leftMargin: 24
                     Layout.rightMargin: 16
                     text: root.ctrl ? root.ctrl.redeemHint : ""
                     color: Theme.textPrimary

@@ -75,10 +75,12 @@ Rectangle {
                     onReleased: {
                         list.dragging = false
                         const moved = handle.drag.active || row.y !== 4
-                        // The gap the row's centre is nearest to: 0 above the first row, count
-                        // below the last.
+                        // The row the dragged row's centre is over: dropped on a row below,
+                        // it goes after that row; on a row above, before it (the gap above the
+                        // first row is refused by the controller).
                         const centre = slot.y + row.y + row.height / 2
-                        const gap = Math.max(0, Math.min(list.count, Math.round(centre / root.rowHeight)))
+                        const over = Math.max(0, Math.min(list.count - 1, Math.floor(centre / root.rowHeight)))
+                        const gap = over > slot.index ? over + 1 : over
                         row.y = 4
                         if (moved)
                             root.controller.reOrder(slot.index, gap)

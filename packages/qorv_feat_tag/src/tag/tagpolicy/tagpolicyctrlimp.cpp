@@ -50,11 +50,8 @@ void TagPolicyCtrlImp::onInit()
 
 QCoro::Task<> TagPolicyCtrlImp::start()
 {
-    const QPointer<TagPolicyCtrlImp> self(this);
+    // The load that ends last (and is not overtaken) sets the apply date, once.
     co_await getAllTagPolicy();
-    if (!self)
-        co_return;
-    setApplyDate(applyDateOf(policy().fromDate, m_clock.now()));
 }
 
 QDateTime TagPolicyCtrlImp::applyDateOf(const QString &fromDate, const QDateTime &now)
@@ -87,12 +84,16 @@ QCoro::Task<> TagPolicyCtrlImp::getAllTagPolicy()
     const auto answer = co_await m_repository.getAllCard(request);
     if (!self || ticket != m_loadTicket)
         co_return;
-    if (!answer || !answer->status || !answer->data) {
-        if (answer && !answer->status)
-            qCWarning(lcTag) << "the policy could not be read:" << answer->firstMessage();
-        co_return;
+    if (answer && answer->status && answer->data)
+        setPolicy(*answer->data);
+    else if (answer && !answer->status)
+        qCWarning(lcTag) << "the policy could not be read:" << answer->firstMessage();
+    // The first load that is not overtaken by another sets the apply date (a refresh that
+    // overlaps the start's load must not leave it at now); later loads leave it alone.
+    if (!m_applyDateDecided) {
+        m_applyDateDecided = true;
+        setApplyDate(applyDateOf(policy().fromDate, m_clock.now()));
     }
-    setPolicy(*answer->data);
 }
 
 void TagPolicyCtrlImp::onRefresh()
@@ -219,16 +220,20 @@ QCoro::Task<> TagPolicyCtrlImp::pickApplyDate()
         co_return;
     const QPointer<TagPolicyCtrlImp> self(this);
     const QDateTime now = m_clock.now();
-    if (applyDate() < now)
+    if (applyDate() < now) {
+        m_applyDateDecided = true;
         setApplyDate(now);
+    }
     m_sheetOpen = true;
     const std::optional<QDate> picked = co_await CalendarPicker::pickDate(
         m_ui, applyDate().date(), now.addSecs(-86400).date(), CalendarPicker::defaultLast());
     if (!self)
         co_return;
     m_sheetOpen = false;
-    if (picked)
+    if (picked) {
+        m_applyDateDecided = true;
         setApplyDate(QDateTime(*picked, QTime(0, 0)));
+    }
 }
 
 void TagPolicyCtrlImp::changePolicy()

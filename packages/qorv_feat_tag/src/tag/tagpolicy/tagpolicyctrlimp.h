@@ -19,8 +19,9 @@ namespace qorv::tag {
 
 /// The policy controller. Every request names the session's store ("key_com_id") as it is when
 /// the request is built; only the latest load's answer is applied; an update on its way ignores a
-/// second "Cập nhật". The policy is read when it starts (onInit); the apply date is set once then:
-/// the policy's date, or now when it has none or one that is not a "yyyy-MM-dd" date.
+/// second "Cập nhật". The policy is read when it starts (onInit); the apply date is set once, by
+/// the first load not overtaken by another: the policy's date, or now when it has none or one that
+/// is not a "yyyy-MM-dd" date.
 class TagPolicyCtrlImp : public TagPolicyCtrl
 {
     Q_OBJECT
@@ -77,6 +78,8 @@ private:
     /// Raised by each load; an answer with an older ticket is dropped.
     quint64 m_loadTicket = 0;
     bool m_sheetOpen = false;
+    /// The apply date was set from the policy (or by the user): reloads leave it alone.
+    bool m_applyDateDecided = false;
 };
 
 } // namespace qorv::tag
