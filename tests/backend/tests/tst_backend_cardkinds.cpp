@@ -139,10 +139,12 @@ private Q_SLOTS:
         QCOMPARE(names(answer.value("data").toArray()), expected);
     }
 
+    // The path with its slash is the kind list with the holders (without it, another list).
     void theListPathKeepsItsSlash()
     {
-        QCOMPARE(client->get(QStringLiteral("/api/client/page/card/get-all")).status, 404);
-        QCOMPARE(client->get(kList).status, 200);
+        const Answer answer = client->get(kList);
+        QCOMPARE(answer.status, 200);
+        QVERIFY(answer.json().value("data").toArray().first().toObject().contains(QStringLiteral("customers")));
     }
 
     void oneKindById()
