@@ -9,6 +9,7 @@
 #include "cardkindendpoints.h"
 #include "cardpolicyendpoints.h"
 #include "collectionendpoints.h"
+#include "customerendpoints.h"
 #include "democollections.h"
 #include "envelope.h"
 #include "kitchenendpoints.h"
@@ -116,6 +117,7 @@ void StandInBackend::registerBuiltIns()
     ProductGroupEndpoints::add(m_routes, m_store);
     ToppingGroupEndpoints::add(m_routes, m_store);
     CardPolicyEndpoints::add(m_routes, m_store);
+    CustomerEndpoints::add(m_routes, m_store);
 }
 
 bool StandInBackend::reset()

@@ -6,6 +6,7 @@
 #include "routepageapp.h"
 #include "routepagearea.h"
 #include "routepagebill.h"
+#include "routepagecustomer.h"
 #include "routepagekitchen.h"
 #include "routepagenotification.h"
 #include "routepageprocessingarea.h"
@@ -47,6 +48,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerPrintConfig(app);
     registerVoucher(app);
     registerTag(app);
+    registerCustomer(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).
     registerDev(app);
