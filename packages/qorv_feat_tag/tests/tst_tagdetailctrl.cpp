@@ -447,6 +447,30 @@ private Q_SLOTS:
         QVERIFY(d->isActive());
     }
 
+    // The first kind's form shown while the list still said "no default": once the list knows
+    // better, the blank form's default switch follows it.
+    void aBlankFormFollowsTheStoresDefault()
+    {
+        s->login(TagSession::kTablet);
+        server.addScript(Script::on("GET", kList).json(emptyPage()).times(1));
+        TagManageCtrl *m = s->openManage();
+        TagDetailCtrl *d = m->detailCtrl();
+        QVERIFY(!m->tagCtrl()->hasDefault());
+        finish(d->getDataArgument(TagDetailArgument{0}));
+        QVERIFY(d->isDefault());
+        QVERIFY(d->isDefaultKind());
+        m->tagCtrl()->onRefresh();
+        s->waitIdle();
+        QVERIFY(m->tagCtrl()->hasDefault());
+        QVERIFY(!d->isDefault());
+        QVERIFY(!d->isDefaultKind());
+        QVERIFY(d->isActive());
+        d->setNameText(QStringLiteral("Thẻ Kim cương"));
+        d->updateTag();
+        s->waitIdle();
+        QCOMPARE(lastBody(kCreate), J("{'id':null,'name':'Thẻ Kim cương','isDefault':false,'status':1}"));
+    }
+
     void anOvertakenReadIsDropped()
     {
         s->login(TagSession::kTablet);

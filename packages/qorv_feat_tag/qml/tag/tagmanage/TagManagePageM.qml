@@ -67,17 +67,6 @@ Rectangle {
                             font.pixelSize: 14
                             font.weight: tab.checked ? Font.Bold : Font.Normal
                         }
-                        background: Rectangle {
-                            color: "white"
-                            Rectangle {
-                                visible: tab.checked
-                                anchors.left: parent.left
-                                anchors.right: parent.right
-                                anchors.bottom: parent.bottom
-                                height: 3
-                                color: Theme.accent
-                            }
-                        }
                         onClicked: root.controller.onChangeTab(tab.index)
                     }
                 }

@@ -79,6 +79,11 @@ TagDetailCtrlImp::TagDetailCtrlImp(
     , m_routeArgument(routeArgument)
     , m_isTablet(services.appConfig->isTabletDevice())
 {
+    // A new kind's default switch follows the store: when the list learns that the store has
+    // (or no longer has) its default kind, a blank form shown meanwhile follows it, so a second
+    // kind never takes the mark from the first one unasked.
+    if (TagCtrl *list = tagCtrl())
+        connect(list, &TagCtrl::hasDefaultChanged, this, &TagDetailCtrlImp::followStoreDefault);
 }
 
 TagDetailCtrl *TagDetailCtrlImp::obtain(const QVariant &routeArgument, const Services &services)
@@ -173,6 +178,16 @@ QCoro::Task<> TagDetailCtrlImp::getTagById(qint64 id)
     setTagModel(loaded);
     setNameText(loaded.name);
     setSwitches(loaded.isActive(), loaded.isDefault);
+}
+
+void TagDetailCtrlImp::followStoreDefault()
+{
+    if (!isCreate() || isSaving())
+        return;
+    TagModel blank = tagModel();
+    blank.isDefault = !storeHasDefault();
+    setTagModel(blank);
+    setSwitches(isActive() || blank.isDefault, blank.isDefault);
 }
 
 void TagDetailCtrlImp::resetForm()

@@ -73,6 +73,8 @@ private:
     /// The answer's first message, green or red; nothing when it has none.
     void showAnswer(const BaseResponsePos<> &answer);
     [[nodiscard]] bool readVisibleNoti() const;
+    /// A new kind's default switch as the store's list now says.
+    void followStoreDefault();
 
     // Services, resolved once.
     Registry &m_registry;
