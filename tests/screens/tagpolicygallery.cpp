@@ -50,3 +50,9 @@ void TagPolicyGallery::openEditSheet(int row)
     c->openEditSheet(row);
     c->setAccumValueText(QStringLiteral("20000"));
 }
+
+void TagPolicyGallery::openTypeSheet()
+{
+    if (auto *c = Registry::instance().find<TagPolicyCtrl>())
+        c->pickUpgradeType();
+}

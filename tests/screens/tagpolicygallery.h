@@ -21,4 +21,6 @@ public:
     Q_INVOKABLE static QObject *policy(bool edited);
     /// Opens the edit sheet of the kind at `row` of the registered policy, a value typed.
     Q_INVOKABLE static void openEditSheet(int row);
+    /// Opens the phone's upgrade-type chooser of the registered policy.
+    Q_INVOKABLE static void openTypeSheet();
 };

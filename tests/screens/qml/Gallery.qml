@@ -146,6 +146,7 @@ QQC2.ApplicationWindow {
         "GalleryTagPolicy.qml",
         "GalleryTagPolicyEdit.qml",
         "GalleryTagPolicyType.qml",
+        "GalleryTagPolicyTypeSheet.qml",
         "GalleryUnitDetail.qml",
         "GalleryProductDetailCreate.qml",
         "GalleryProductDetailEdit.qml",
