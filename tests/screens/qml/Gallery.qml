@@ -142,6 +142,11 @@ QQC2.ApplicationWindow {
         "GalleryProcessingAreaDetailSearch.qml",
         "GalleryProcessingAreaPicker.qml",
         "GalleryProductProcessingArea.qml",
+        "GalleryTagSort.qml",
+        "GalleryTagPolicy.qml",
+        "GalleryTagPolicyEdit.qml",
+        "GalleryTagPolicyType.qml",
+        "GalleryTagPolicyTypeSheet.qml",
         "GalleryUnitDetail.qml",
         "GalleryProductDetailCreate.qml",
         "GalleryProductDetailEdit.qml",
@@ -192,6 +197,9 @@ QQC2.ApplicationWindow {
         "GalleryCustomerDetailNew.qml",
         "GalleryCustomerPoints.qml",
         "GalleryCustomerPointsRecharge.qml",
+        "GalleryTagManage.qml",
+        "GalleryTagDetail.qml",
+        "GalleryTagDetailCreate.qml",
     ]
     // -------------------------------------------------------------------------------
 
