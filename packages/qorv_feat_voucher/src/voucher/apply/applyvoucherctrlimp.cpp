@@ -83,6 +83,8 @@ ApplyVoucherCtrlImp::ApplyVoucherCtrlImp(const QVariant &voucher, const Services
           // Nothing is asked offline, nor for a sheet without a voucher.
           [this] { return !m_appConfig.isOffline() && m_voucherId.has_value(); })
 {
+    // The page shows a spinner while the list loads.
+    m_paged.setShowsLoading(true);
 }
 
 ApplyVoucherCtrlImp *ApplyVoucherCtrlImp::forRoute(const QVariant &voucher, const Services &services)
@@ -328,8 +330,12 @@ QCoro::Task<> ApplyVoucherCtrlImp::save()
     const ApplyVoucherRequest request = applyVoucherRequest();
     qCDebug(lcApplyVoucher) << "saving" << request.applyItem.size() << "changes of voucher" << request.voucherId;
     setSaving(true);
-    const std::optional<BaseResponsePos<>> answer = m_selectAllState ? co_await m_repository.applyAllVoucher(request)
-                                                                     : co_await m_repository.applyVoucher(request);
+    // One awaited call per branch: the compiler mishandles an await inside a conditional expression.
+    std::optional<BaseResponsePos<>> answer;
+    if (m_selectAllState)
+        answer = co_await m_repository.applyAllVoucher(request);
+    else
+        answer = co_await m_repository.applyVoucher(request);
     if (!self)
         co_return;
     setSaving(false);
