@@ -1,5 +1,7 @@
 #include "routepagevoucher.h"
 
+#include "voucher/create/createvoucherctrlimp.h"
+#include "voucher/management/vouchermanagementctrl.h"
 #include "voucherdetail/voucherdetailcontrollerimp.h"
 
 #include "platform/router/appregistration.h"
@@ -17,6 +19,13 @@ QList<RouteDef> RoutePageVoucher::route()
             QUrl(QStringLiteral("qrc:/Qorv/Voucher/qml/promotion/voucherdetail/VoucherCreatePage.qml")),
             [](const QVariant &args) -> QObject * {
                 return promotion::VoucherDetailControllerImp::forRoute(args, Services::process());
+            }},
+        // The simple-voucher form of a phone: an ArgumentToVoucherDetail from the list, or nothing
+        // for a new voucher.
+        {voucher::VoucherManagementCtrl::kCreateRoute,
+            QUrl(QStringLiteral("qrc:/Qorv/Voucher/qml/voucher/create/CreateVoucherPage.qml")),
+            [](const QVariant &args) -> QObject * {
+                return voucher::CreateVoucherCtrlImp::forRoute(args, Services::process());
             }},
     };
 }
