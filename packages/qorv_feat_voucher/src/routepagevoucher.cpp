@@ -1,6 +1,7 @@
 #include "routepagevoucher.h"
 
 #include "voucherdetail/voucherdetailcontrollerimp.h"
+#include "voucherlist/voucherlistcontroller.h"
 
 #include "platform/router/appregistration.h"
 
@@ -15,6 +16,12 @@ QList<RouteDef> RoutePageVoucher::route()
         // new one.
         {promotion::VoucherDetailController::kCreateRoute,
             QUrl(QStringLiteral("qrc:/Qorv/Voucher/qml/promotion/voucherdetail/VoucherCreatePage.qml")),
+            [](const QVariant &args) -> QObject * {
+                return promotion::VoucherDetailControllerImp::forRoute(args, Services::process());
+            }},
+        // The promotion detail page of a phone: the promotion (the list's row), or its JSON object.
+        {promotion::VoucherListController::kDetailRoute,
+            QUrl(QStringLiteral("qrc:/Qorv/Voucher/qml/promotion/voucherdetail/VoucherDetailPage.qml")),
             [](const QVariant &args) -> QObject * {
                 return promotion::VoucherDetailControllerImp::forRoute(args, Services::process());
             }},
