@@ -3,6 +3,7 @@
 #include "voucher/create/createvoucherctrlimp.h"
 #include "voucher/management/vouchermanagementctrl.h"
 #include "voucherdetail/voucherdetailcontrollerimp.h"
+#include "voucherlist/voucherlistcontroller.h"
 
 #include "platform/router/appregistration.h"
 
@@ -26,6 +27,12 @@ QList<RouteDef> RoutePageVoucher::route()
             QUrl(QStringLiteral("qrc:/Qorv/Voucher/qml/voucher/create/CreateVoucherPage.qml")),
             [](const QVariant &args) -> QObject * {
                 return voucher::CreateVoucherCtrlImp::forRoute(args, Services::process());
+            }},
+        // The promotion detail page of a phone: the promotion (the list's row), or its JSON object.
+        {promotion::VoucherListController::kDetailRoute,
+            QUrl(QStringLiteral("qrc:/Qorv/Voucher/qml/promotion/voucherdetail/VoucherDetailPage.qml")),
+            [](const QVariant &args) -> QObject * {
+                return promotion::VoucherDetailControllerImp::forRoute(args, Services::process());
             }},
     };
 }

@@ -26,6 +26,7 @@
 #include "shiftendpoints.h"
 #include "storeendpoints.h"
 #include "toppinggroupendpoints.h"
+#include "voucherapplyendpoints.h"
 #include "voucherendpoints.h"
 
 #include <QHttpServerRequest>
@@ -112,6 +113,7 @@ void StandInBackend::registerBuiltIns()
         addCollection(shape);
     ProductGroupEndpoints::add(m_routes, m_store);
     ToppingGroupEndpoints::add(m_routes, m_store);
+    VoucherApplyEndpoints::add(m_routes, m_store);
 }
 
 bool StandInBackend::reset()
