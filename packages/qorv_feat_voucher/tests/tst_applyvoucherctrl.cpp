@@ -7,8 +7,11 @@
 #include "applyvoucherrecords.h"
 #include "applyvoucherrepository.h"
 
+#include "voucher/model/vouchermodel.h"
+
 #include "platform/record/recordio.h"
 #include "platform/registry/registry.h"
+#include "platform/router/router.h"
 #include "platform/uibus/uibus.h"
 #include "session/permission/permissions.h"
 #include "utils/appconfig.h"
@@ -111,10 +114,13 @@ class TestApplyVoucherCtrl : public QObject
             server.addScript(backend::Script::on("GET", kDetail).json(*it).times(1));
     }
 
-    /// The sheet of the voucher as its opener registers it, its first page loaded.
-    ApplyVoucherCtrlImp *opened(const QVariant &voucher = voucherArg())
+    /// The sheet of the voucher as its opener registers it (or as its route does), its first page
+    /// loaded.
+    ApplyVoucherCtrlImp *opened(const QVariant &voucher = voucherArg(), bool asRoute = false)
     {
-        auto *ctrl = ApplyVoucherCtrlImp::forRoute(voucher);
+        auto *ctrl = asRoute ? ApplyVoucherCtrlImp::forRoute(voucher)
+                             : static_cast<ApplyVoucherCtrlImp *>(
+                                 Registry::instance().put<ApplyVoucherCtrl>(makeShared<ApplyVoucherCtrlImp>(voucher)));
         if (!QTest::qWaitFor([this] { return server.requestsTo(kDetail).size() > 0; }, 5000))
             qWarning("the first page was not asked for");
         QTest::qWait(0);
@@ -477,6 +483,42 @@ private Q_SLOTS:
         ctrl->applyVoucher();
         QTRY_VERIFY(!ctrl->isSaving());
         QCOMPARE(server.requestsTo(kApply).size(), 1);
+    }
+
+    // The route's page leaves the stack after a save; on a phone the form under it goes too.
+    void theRouteGoesBack_data()
+    {
+        QTest::addColumn<QSize>("layout");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("phone") << QSize(390, 844) << QStringList{QStringLiteral("/voucher_management")};
+        QTest::newRow("desktop") << QSize(
+            1280, 800) << QStringList{QStringLiteral("/voucher_management"), QStringLiteral("/voucher_create")};
+    }
+
+    void theRouteGoesBack()
+    {
+        QFETCH(QSize, layout);
+        QFETCH(QStringList, left);
+        session();
+        AppConfig::instance().setViewSize(layout);
+        addPlaceholderRoutes(
+            {QStringLiteral("/voucher_management"), QStringLiteral("/voucher_create"), ApplyVoucherCtrl::kRoute});
+        Router::instance().clear();
+        Router::instance().push(QStringLiteral("/voucher_management"));
+        Router::instance().push(QStringLiteral("/voucher_create"));
+        Router::instance().push(ApplyVoucherCtrl::kRoute);
+        // The voucher as the form hands it over.
+        QString error;
+        const auto voucher = VoucherModel::fromJson(QJsonObject{{"id", kVoucher}, {"code", "VC01"}}, &error);
+        QVERIFY2(voucher, qPrintable(error));
+        script({pageOf({card(1)})});
+        auto *ctrl = opened(QVariant::fromValue(*voucher), true);
+        QCOMPARE(ctrl->voucherId(), std::optional<qint64>(kVoucher));
+        ctrl->toggleItem(0);
+        server.addScript(backend::Script::on("POST", kApply).json(answer(true)));
+        finish(ctrl->save());
+        QTRY_COMPARE(Router::instance().stackNames(), left);
+        Router::instance().clear();
     }
 
     void theStoreOfTheSessionAtSendTime()

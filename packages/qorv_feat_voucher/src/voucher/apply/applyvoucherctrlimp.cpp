@@ -2,7 +2,11 @@
 
 #include "applyvoucherlog.h"
 
+#include "voucher/management/vouchermanagementctrl.h"
+#include "voucher/model/vouchermodel.h"
+
 #include "platform/registry/registry.h"
+#include "platform/router/router.h"
 #include "platform/tr/tr.h"
 #include "platform/uibus/uibus.h"
 #include "popup/showpopup.h"
@@ -20,9 +24,14 @@ namespace {
 
 const QStringList kRowRoles{QStringLiteral("title"), QStringLiteral("subtitle"), QStringLiteral("selected")};
 
-/// The voucher's id from its JSON keys (a map or an object); none without a positive id.
+/// The voucher's id: a VoucherModel's, or from its JSON keys (a map or an object); none without a
+/// positive id.
 std::optional<qint64> idOf(const QVariant &voucher)
 {
+    if (voucher.metaType() == QMetaType::fromType<VoucherModel>()) {
+        const qint64 id = voucher.value<VoucherModel>().id;
+        return id > 0 ? std::optional<qint64>(id) : std::nullopt;
+    }
     QVariantMap map = voucher.toMap();
     if (map.isEmpty() && voucher.canConvert<QJsonObject>())
         map = voucher.toJsonObject().toVariantMap();
@@ -69,6 +78,7 @@ ApplyVoucherCtrlImp::ApplyVoucherCtrlImp(const QVariant &voucher, const Services
     , m_appConfig(*services.appConfig)
     , m_permissions(*services.permissions)
     , m_registry(*services.registry)
+    , m_router(*services.router)
     , m_voucherId(idOf(voucher))
     , m_repository(this, *services.appInfor)
     , m_rowsModel(kRowRoles)
@@ -89,8 +99,10 @@ ApplyVoucherCtrlImp::ApplyVoucherCtrlImp(const QVariant &voucher, const Services
 
 ApplyVoucherCtrlImp *ApplyVoucherCtrlImp::forRoute(const QVariant &voucher, const Services &services)
 {
-    return static_cast<ApplyVoucherCtrlImp *>(
+    auto *ctrl = static_cast<ApplyVoucherCtrlImp *>(
         services.registry->put<ApplyVoucherCtrl>(makeShared<ApplyVoucherCtrlImp>(voucher, services)));
+    ctrl->m_isRoute = true;
+    return ctrl;
 }
 
 QUrl ApplyVoucherCtrlImp::pageUrl()
@@ -344,7 +356,7 @@ QCoro::Task<> ApplyVoucherCtrlImp::save()
         co_return;
     if (answer->status) {
         refreshVoucherManagement();
-        Q_EMIT finished();
+        close();
     }
     if (!answer->message.isEmpty())
         showSnackBar(answer->message.first().message, 2000, answer->status);
@@ -352,6 +364,23 @@ QCoro::Task<> ApplyVoucherCtrlImp::save()
 
 void ApplyVoucherCtrlImp::refreshVoucherManagement()
 {
+    if (auto *list = m_registry.find<VoucherManagementCtrl>())
+        list->onRefresh();
+}
+
+void ApplyVoucherCtrlImp::close()
+{
+    if (!m_isRoute) {
+        Q_EMIT finished();
+        return;
+    }
+    // As a page: on a phone the form it was opened from goes with it, back to the list; on a
+    // tablet or desktop only the apply page goes.
+    const QStringList stack = m_router.stackNames();
+    const bool fromForm = stack.size() >= 2 && stack.at(stack.size() - 2) == VoucherManagementCtrl::kCreateRoute;
+    m_router.back(true);
+    if (fromForm && !m_appConfig.isTabletDevice())
+        m_router.back(true);
 }
 
 ApplyVoucherCtrlImp::Choices &ApplyVoucherCtrlImp::choicesOfKind()

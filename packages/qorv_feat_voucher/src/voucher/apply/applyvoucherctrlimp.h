@@ -112,6 +112,8 @@ private:
     void clearCache();
     void switchKind(int kind);
     void refreshVoucherManagement();
+    /// After a successful save: the sheet closes (`finished`), or the page leaves the stack.
+    void close();
     void setSelectAllState(std::optional<bool> state);
     void setCounts(int selected, int total);
     void setSaving(bool on);
@@ -122,6 +124,7 @@ private:
     AppConfig &m_appConfig;
     Permissions &m_permissions;
     Registry &m_registry;
+    Router &m_router;
 
     std::optional<qint64> m_voucherId;
     ApplyVoucherRepository m_repository;
@@ -136,6 +139,8 @@ private:
     Choices m_cardChoices;
     Choices m_customerChoices;
     bool m_saving = false;
+    /// Made by the route "/voucher_apply" (a page), not shown as a sheet.
+    bool m_isRoute = false;
 };
 
 } // namespace qorv::voucher
