@@ -1,5 +1,9 @@
 #include "routepagevoucher.h"
 
+#include "applyvoucherctrlimp.h"
+#include "managementvoucherctrlimp.h"
+#include "voucher/management/vouchermanagementctrlimp.h"
+
 #include "voucher/create/createvoucherctrlimp.h"
 #include "voucher/management/vouchermanagementctrl.h"
 #include "voucherdetail/voucherdetailcontrollerimp.h"
@@ -33,6 +37,23 @@ QList<RouteDef> RoutePageVoucher::route()
             QUrl(QStringLiteral("qrc:/Qorv/Voucher/qml/promotion/voucherdetail/VoucherDetailPage.qml")),
             [](const QVariant &args) -> QObject * {
                 return promotion::VoucherDetailControllerImp::forRoute(args, Services::process());
+            }},
+        // The simple-voucher list as a page of its own: the phone list or the two halves, as the
+        // window is when it opens.
+        {voucher::VoucherManagementCtrl::kListRoute,
+            QUrl(QStringLiteral("qrc:/Qorv/Voucher/qml/management/VoucherRoutePage.qml")),
+            [](const QVariant &) -> QObject * {
+                return voucher::VoucherManagementCtrlImp::obtain(Services::process());
+            }},
+        // The apply page of a simple voucher: the voucher (a VoucherModel, or its JSON keys).
+        {voucher::ApplyVoucherCtrl::kRoute, voucher::ApplyVoucherCtrlImp::pageUrl(),
+            [](const QVariant &args) -> QObject * {
+                return voucher::ApplyVoucherCtrlImp::forRoute(args, Services::process());
+            }},
+        // The package's entry, the home tile "VOUCHER": the simple vouchers and the promotions.
+        {voucher::ManagementVoucherCtrl::kRoute, voucher::ManagementVoucherCtrlImp::pageUrl(),
+            [](const QVariant &) -> QObject * {
+                return voucher::ManagementVoucherCtrlImp::forRoute(Services::process());
             }},
     };
 }
