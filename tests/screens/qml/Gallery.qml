@@ -183,6 +183,9 @@ QQC2.ApplicationWindow {
         "GalleryToppingGroupLinks.qml",
         "GalleryToppingGroupProducts.qml",
         "GalleryToppingGroupQuickAdd.qml",
+        "GalleryVoucherManagement.qml",
+        "GalleryVoucherManagementPromotions.qml",
+        "GalleryVoucherApply.qml",
     ]
     // -------------------------------------------------------------------------------
 

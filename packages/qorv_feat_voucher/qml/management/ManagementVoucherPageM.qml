@@ -33,7 +33,7 @@ FocusScope {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 48
-            color: Theme.cardColor
+            color: Theme.dialogColor
             QQC2.TabBar {
                 id: bar
                 objectName: "managementVoucher_tabBar"

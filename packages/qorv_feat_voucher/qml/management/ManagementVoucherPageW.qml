@@ -42,7 +42,7 @@ FocusScope {
                 Layout.rightMargin: 8
                 implicitHeight: entries.implicitHeight
                 radius: 8
-                color: Theme.cardColor
+                color: Theme.dialogColor
                 Column {
                     id: entries
                     width: parent.width

@@ -25,7 +25,7 @@ Item {
         width: parent.width
         height: column.implicitHeight + 16
         getShadow: root.selected
-        colorBorder: root.selected ? Theme.appPrimaryColor : Theme.cardColor
+        colorBorder: root.selected ? Theme.appPrimaryColor : Theme.dialogColor
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 12
