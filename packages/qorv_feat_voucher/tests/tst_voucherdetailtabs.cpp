@@ -7,6 +7,10 @@
 #include "voucherdetail/voucherdetailcontrollerimp.h"
 
 #include "repository/voucherrepository.h"
+#include "routepagevoucher.h"
+#include "voucherlist/voucherlistcontroller.h"
+
+#include "platform/registry/registry.h"
 
 #include "promotiontestsession.h"
 #include "testjson.h"
@@ -260,6 +264,28 @@ private Q_SLOTS:
         QCOMPARE(s->sentTo(VoucherRepository::kGroupsById), 1);
         QCOMPARE(c->tierGetProducts().size(), 2);
         QCOMPARE(c->tierGetGroups().size(), 2);
+    }
+
+    // A phone opens the detail as a route: the page of the detail, its controller made for the
+    // promotion the list hands over (that very record).
+    void thePhoneRoute()
+    {
+        s = std::make_unique<PromotionSession>(server);
+        const QList<RouteDef> routes = RoutePageVoucher::route();
+        const auto found = std::find_if(routes.cbegin(), routes.cend(),
+            [](const RouteDef &r) { return r.name == VoucherListController::kDetailRoute; });
+        QVERIFY(found != routes.cend());
+        QCOMPARE(
+            found->page, QUrl(QStringLiteral("qrc:/Qorv/Voucher/qml/promotion/voucherdetail/VoucherDetailPage.qml")));
+        const auto voucher = promotionOf(promoJson(100, "[]"));
+        auto *made = qobject_cast<VoucherDetailControllerImp *>(
+            found->controller(VoucherDetailControllerImp::routeArgument(voucher)));
+        QVERIFY(made);
+        QCOMPARE(made->voucher(), voucher);
+        QTRY_VERIFY(!made->isLoading());
+        QCOMPARE(made->detailLines().value(0).toMap().value("value").toString(), QStringLiteral("KM57"));
+        Registry::instance().remove<VoucherDetailControllerImp>(
+            QStringLiteral("page-") + QString::number(Registry::instance().currentScope()));
     }
 
     void theMenu_data()
