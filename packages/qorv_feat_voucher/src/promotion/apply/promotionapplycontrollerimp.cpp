@@ -328,7 +328,12 @@ QCoro::Task<> PromotionApplyControllerImp::sendApply()
     const QPointer<PromotionApplyControllerImp> self(this);
     setApplying(true);
     const ApplyResponse body = applyBody();
-    const auto answer = co_await (m_checkAllUsed ? m_repository.applyVouchers(body) : m_repository.applyVoucher(body));
+    // One co_await per branch: a co_await on a conditional expression is miscompiled by GCC 12.
+    std::optional<BaseResponsePos<>> answer;
+    if (m_checkAllUsed)
+        answer = co_await m_repository.applyVouchers(body);
+    else
+        answer = co_await m_repository.applyVoucher(body);
     if (!self)
         co_return;
     setApplying(false);
