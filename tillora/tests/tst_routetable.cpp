@@ -97,7 +97,7 @@ const Expected kTable[] = {
     {"/tag_policy", "Chính sách nâng hạng"},
     {"/tag_setting", "Quản lý hạng thẻ"},
     {"/voucher", "Khuyến mại"},
-    {"/voucher_create", "Tạo voucher"},
+    {"/voucher_create", "Tạo voucher", true},
     {"/voucher_apply", "Áp dụng voucher"},
     {"/voucher_management", "Quản lý khuyến mại"},
     {"/promotion_create", "Tạo chương trình khuyến mại", true},

@@ -34,7 +34,7 @@ Flickable {
         width: root.width - 24
         height: fields.implicitHeight + 48
         notchDiameter: 30
-        color: Theme.cardColor
+        color: Theme.dialogColor
 
         ColumnLayout {
             id: fields

@@ -39,7 +39,7 @@ Rectangle {
                 objectName: "createVoucher_menu"
                 visible: root.controller.isEdit && !root.wide
                 source: Qt.resolvedUrl("icons/more_vert.svg")
-                color: Theme.cardColor
+                color: Theme.dialogColor
                 onTap: root.openMenu()
             }
         }

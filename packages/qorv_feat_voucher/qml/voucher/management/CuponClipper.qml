@@ -13,7 +13,7 @@ Item {
     property real notch: 12
     // Negative: not given.
     property real position: -1
-    property color color: Theme.cardColor
+    property color color: Theme.dialogColor
     readonly property string outline: VoucherComponent.cuponPath(root.width, root.height, root.notch, root.position)
 
     Shape {

@@ -44,7 +44,7 @@ ColumnLayout {
                     anchors.centerIn: parent
                     source: Qt.resolvedUrl("../../promotion/voucherdetail/icons/add.svg")
                     size: 24
-                    color: Theme.cardColor
+                    color: Theme.dialogColor
                 }
             }
         }

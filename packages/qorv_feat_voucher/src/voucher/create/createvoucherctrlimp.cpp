@@ -340,8 +340,12 @@ QCoro::Task<> CreateVoucherCtrlImp::send(bool update)
     const QPointer<CreateVoucherCtrlImp> self(this);
     setSaving(true);
     showLoadingOverlay();
-    const std::optional<BaseResponsePos<>> answer = update ? co_await m_repository.updateVoucher(request(m_voucher->id))
-                                                           : co_await m_repository.createUpdateOrder(request());
+    // Two statements: a co_await inside a conditional expression is miscompiled by GCC 12.
+    std::optional<BaseResponsePos<>> answer;
+    if (update)
+        answer = co_await m_repository.updateVoucher(request(m_voucher->id));
+    else
+        answer = co_await m_repository.createUpdateOrder(request());
     if (!self)
         co_return;
     hideLoadingOverlay();
@@ -351,9 +355,14 @@ QCoro::Task<> CreateVoucherCtrlImp::send(bool update)
     showAnswer(*answer);
     if (!answer->status)
         co_return;
+    // On a tablet the list drops the right half's page, and this form with it: nothing of this
+    // form is touched after the list was told.
+    const bool phone = !m_isTablet;
+    Router &router = m_router;
     if (VoucherManagementCtrl *list = listCtrl())
         list->onCreateUpdateVoucher();
-    closeOnPhone();
+    if (phone)
+        router.back();
 }
 
 void CreateVoucherCtrlImp::applyVoucher()
@@ -405,29 +414,27 @@ QCoro::Task<> CreateVoucherCtrlImp::sendDelete()
     showAnswer(*answer);
     if (!answer->status)
         co_return;
+    const bool phone = !m_isTablet;
+    Router &router = m_router;
     if (VoucherManagementCtrl *list = listCtrl())
         list->onDeleteVoucher(id);
-    closeOnPhone();
+    if (phone)
+        router.back();
 }
 
 void CreateVoucherCtrlImp::showAnswer(const BaseResponsePos<> &answer)
 {
-    // The first message of the answer; an answer without any shows nothing.
-    if (answer.message.isEmpty())
+    // The first message of the answer, else its reason; an answer with neither shows nothing.
+    const QString text = answer.message.isEmpty() ? answer.reason : answer.message.first().message;
+    if (text.isEmpty())
         return;
-    showSnackBar(answer.message.first().message, 2000, answer.status);
+    showSnackBar(text, 2000, answer.status);
 }
 
 VoucherManagementCtrl *CreateVoucherCtrlImp::listCtrl() const
 {
     // The list may come and go while the form stands: asked at the time of the call.
     return m_registry.find<VoucherManagementCtrl>();
-}
-
-void CreateVoucherCtrlImp::closeOnPhone()
-{
-    if (!m_isTablet)
-        m_router.back();
 }
 
 } // namespace qorv::voucher

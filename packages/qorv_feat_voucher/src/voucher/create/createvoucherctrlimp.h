@@ -90,7 +90,6 @@ private:
     void clearError(QString &error, const QString &text);
     /// The list controller when its page stands.
     [[nodiscard]] VoucherManagementCtrl *listCtrl() const;
-    void closeOnPhone();
     void showAnswer(const BaseResponsePos<> &answer);
 
     // Services, resolved once.

@@ -18,6 +18,8 @@ namespace qorv::voucher {
 
 namespace {
 
+constexpr int kDeleted = -1;
+
 const QStringList kRowRoles{QStringLiteral("id"), QStringLiteral("applyType"), QStringLiteral("code"),
     QStringLiteral("name"), QStringLiteral("amountText"), QStringLiteral("expiryText"), QStringLiteral("isSelected")};
 
@@ -44,7 +46,10 @@ VoucherManagementCtrlImp::VoucherManagementCtrlImp(const Services &services, Sto
               // A refusal carries no rows: a first page then empties the list.
               if (!append)
                   m_rows.clear();
-              m_rows.append(answer.data);
+              // A deleted voucher (-1) is not shown; the page still counts it.
+              for (const VoucherModel &row : answer.data)
+                  if (row.status != kDeleted)
+                      m_rows << row;
               refreshRows();
               return answer.data.size();
           },
