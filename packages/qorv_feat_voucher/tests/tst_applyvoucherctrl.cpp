@@ -521,6 +521,33 @@ private Q_SLOTS:
         Router::instance().clear();
     }
 
+    // Shown as a sheet: its controller is registered while it stands and goes with it; the sheet
+    // answers whether a save closed it.
+    void asASheet_data()
+    {
+        QTest::addColumn<QVariant>("closedWith");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("closed after a save") << QVariant(true) << true;
+        QTest::newRow("closed by its button") << QVariant() << false;
+    }
+
+    void asASheet()
+    {
+        QFETCH(QVariant, closedWith);
+        QFETCH(bool, saved);
+        session();
+        script({pageOf({card(1)})});
+        QCoro::Task<bool> shown = ApplyVoucherCtrlImp::openSheet(voucherArg());
+        QTRY_COMPARE(UiBus::instance().openSheetCount(), 1);
+        QCOMPARE(sheets(), QStringList{QStringLiteral("ApplyVoucherPage.qml")});
+        auto *ctrl = static_cast<ApplyVoucherCtrlImp *>(Registry::instance().find<ApplyVoucherCtrl>());
+        QVERIFY(ctrl);
+        QCOMPARE(ctrl->voucherId(), std::optional<qint64>(kVoucher));
+        QVERIFY(UiBus::instance().closeTopSheet(closedWith));
+        QCOMPARE(finish(std::move(shown)), saved);
+        QVERIFY(!Registry::instance().isRegistered<ApplyVoucherCtrl>());
+    }
+
     void theStoreOfTheSessionAtSendTime()
     {
         session();
