@@ -6,6 +6,7 @@
 // sells fuel; a cashier sells two bills without a network, and after a restart they wait to be
 // sent with their own numbers.
 
+#include "applyvoucherctrlimp.h"
 #include "areaendpoints.h"
 #include "controller/processingctrlimp.h"
 #include "controller/tablectrl.h"
@@ -68,6 +69,7 @@
 #include "utils/logpoolmanager.h"
 #include "utils/tapguard.h"
 #include "views/connectionbanner.h"
+#include "voucher/management/vouchermanagementctrl.h"
 #include "voucher/voucherctrl.h"
 
 #include <QAbstractItemModel>
@@ -3405,6 +3407,251 @@ private Q_SLOTS:
         QVERIFY(click(QStringLiteral("createOrder_home")));
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 5000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // The owner runs a promotion and a simple voucher from the voucher tile, on a desktop: a
+    // tiered bill discount (two tiers, today's weekday, applied by itself) typed into the
+    // promotion list's right half; a cashier's bill of that weekday gets it; then the owner
+    // applies the promotion to one member-card kind and a simple voucher to two customers.
+    void ownerRunsAPromotionAndAppliesAVoucher()
+    {
+        auto &bus = UiBus::instance();
+        window->resize(1280, 800);
+        QTRY_COMPARE(window->width(), 1280);
+        const QString links = QStringLiteral("voucher_apply");
+        const QString name = QStringLiteral("Giảm theo bậc ngày trong tuần");
+        // The home's voucher tile: true once the management page is on top.
+        const auto openVouchers = [this] {
+            Router::instance().backUntil(QStringLiteral("/page_builder"));
+            auto *home = Registry::instance().find<HomeCtrl>();
+            if (!home || !QTest::qWaitFor([&] { return item(QStringLiteral("homeTile_0")) != nullptr; }, 10000))
+                return false;
+            auto *tiles = home->property("tiles").value<QAbstractItemModel *>();
+            int row = -1;
+            for (int r = 0; tiles && r < tiles->rowCount() && row < 0; ++r) {
+                if (tiles->index(r, 0).data(ServiceTileModel::CodeRole).toString() == QLatin1String("VOUCHER"))
+                    row = r;
+            }
+            TapGuard::shared().reset();
+            if (row < 0 || !click(QStringLiteral("homeTile_%1").arg(row)))
+                return false;
+            return QTest::qWaitFor([] { return route() == QLatin1String("/voucher_management"); }, 10000);
+        };
+        // The stand-in's record of the café's promotion `promotion`, empty when none.
+        const auto stored = [this](const QString &promotion) {
+            for (const QJsonObject &v : server.store().collection(QStringLiteral("voucher"))->records(101)) {
+                if (v.value(QStringLiteral("name")).toString() == promotion)
+                    return v;
+            }
+            return QJsonObject();
+        };
+        // The targets of `applyType` linked to voucher `id`.
+        const auto linkedTo = [this, &links](qint64 id, qint64 applyType) {
+            QList<qint64> out;
+            for (const QJsonObject &l : server.store().collection(links)->records(101)) {
+                if (l.value(QStringLiteral("voucherId")).toInteger() == id
+                    && l.value(QStringLiteral("applyType")).toInteger() == applyType)
+                    out << l.value(QStringLiteral("applyId")).toInteger();
+            }
+            std::sort(out.begin(), out.end());
+            return out;
+        };
+
+        // GIVEN the owner on the voucher management page: the simple vouchers first.
+        QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
+        QVERIFY(openVouchers());
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("voucherManagementPageW")), 10000);
+        QVERIFY(!item(QStringLiteral("voucherListPage")));
+
+        // WHEN the promotions entry is tapped and "+" opens the form in the right half
+        QVERIFY(click(QStringLiteral("managementVoucher_entry_1_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("voucherList_add")), 10000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("voucherList_add")));
+        QQuickItem *pane = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (pane = item(QStringLiteral("voucherPane_page"))) && pane->property("item").value<QObject *>(), 10000);
+        QObject *form = pane->property("item").value<QObject *>()->property("form").value<QObject *>();
+        QVERIFY(form);
+        // The form filled as its sections do: code and name, kind 100, from today, two tiers
+        // (5 % from 10,000 ₫ to 49,999 ₫, 10 % from 50,000 ₫), applied by itself, today's weekday.
+        form->setProperty("codeText", QStringLiteral("KM-TUAN"));
+        form->setProperty("nameText", name);
+        QVERIFY(QMetaObject::invokeMethod(form, "chooseType", Q_ARG(int, 100)));
+        const QDate today = QDate::currentDate();
+        QVERIFY(QMetaObject::invokeMethod(form, "chooseStartDate", Q_ARG(QDate, today)));
+        QVERIFY(QMetaObject::invokeMethod(form, "chooseEndDate", Q_ARG(QDate, today.addDays(30))));
+        const auto tier = [form](int index, const QString &field, const QString &text) {
+            return QMetaObject::invokeMethod(
+                form, "setTierNumber", Q_ARG(int, index), Q_ARG(QString, field), Q_ARG(QString, text));
+        };
+        QString shown;
+        QVERIFY(tier(0, QStringLiteral("minValue"), QStringLiteral("10000")));
+        QVERIFY(tier(0, QStringLiteral("maxValue"), QStringLiteral("49999")));
+        QVERIFY(QMetaObject::invokeMethod(
+            form, "setDiscountText", Q_RETURN_ARG(QString, shown), Q_ARG(int, 0), Q_ARG(QString, QStringLiteral("5"))));
+        bool added = false;
+        QVERIFY(QMetaObject::invokeMethod(form, "addTier", Q_RETURN_ARG(bool, added)));
+        QVERIFY(added);
+        QVERIFY(tier(1, QStringLiteral("minValue"), QStringLiteral("50000")));
+        QVERIFY(QMetaObject::invokeMethod(form, "setDiscountText", Q_RETURN_ARG(QString, shown), Q_ARG(int, 1),
+            Q_ARG(QString, QStringLiteral("10"))));
+        form->setProperty("autoApply", true);
+        // Today's weekday ticked in the weekday sheet.
+        const QString weekday = (today.dayOfWeek() == 7 ? QStringLiteral("Chủ nhật")
+                                                        : QStringLiteral("Thứ %1").arg(today.dayOfWeek() + 1))
+                                    .normalized(QString::NormalizationForm_C);
+        QVERIFY(QMetaObject::invokeMethod(form, "openWeekdayChoice"));
+        auto *choices = form->property("choices").value<QAbstractItemModel *>();
+        QVERIFY(choices);
+        int weekdayRow = -1;
+        for (int r = 0; r < choices->rowCount() && weekdayRow < 0; ++r) {
+            const QHash<int, QByteArray> roles = choices->roleNames();
+            for (auto it = roles.cbegin(); it != roles.cend(); ++it) {
+                if (choices->index(r, 0).data(it.key()).toString().normalized(QString::NormalizationForm_C) == weekday)
+                    weekdayRow = r;
+            }
+        }
+        QVERIFY2(weekdayRow >= 0, qPrintable(weekday));
+        QVERIFY(QMetaObject::invokeMethod(form, "toggleChoice", Q_ARG(int, weekdayRow)));
+        QVERIFY(QMetaObject::invokeMethod(form, "confirmChoice"));
+        QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 5000);
+        QCOMPARE(form->property("weekdays").toStringList().size(), 1);
+        // and saved with the form's own button
+        TapGuard::shared().reset();
+        QVERIFY(clickItem(
+            findItem(item(QStringLiteral("voucherCreateForm_buttons")), QStringLiteral("backConfirmButton_apply"))));
+        // THEN the stand-in holds the promotion with its two tiers and its weekday
+        const auto said = [&bus] {
+            QStringList texts;
+            for (const auto &shownThing : bus.history())
+                texts << shownThing.kind + QLatin1Char(':') + shownThing.text;
+            return texts.join(QLatin1Char('\n'));
+        };
+        QVERIFY2(QTest::qWaitFor([&] { return !stored(name).isEmpty(); }, 10000), qPrintable(said()));
+        const QJsonObject promotion = stored(name);
+        const qint64 promotionId = promotion.value(QStringLiteral("id")).toInteger();
+        QCOMPARE(promotion.value(QStringLiteral("type")).toInteger(), 100);
+        QCOMPARE(promotion.value(QStringLiteral("conditions")).toArray().size(), 2);
+        const QJsonArray times = promotion.value(QStringLiteral("extTimeConditions")).toArray();
+        QVERIFY(std::any_of(times.begin(), times.end(), [](const QJsonValue &c) {
+            return c.toObject().value(QStringLiteral("type")).toString() == QLatin1String("days_of_the_week")
+                && c.toObject().value(QStringLiteral("values")).toArray().size() == 1;
+        }));
+
+        // WHEN a cashier sells two products on this weekday
+        ConfigAccount::funcLogout();
+        QTRY_VERIFY_WITH_TIMEOUT(bus.topDialog(), 5000);
+        bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/login"), 10000);
+        QVERIFY(logIn(QStringLiteral("thungan.giobien"), QStringLiteral("CaPhe@2025"), 101));
+        CreateOrderCtrl *sale = openCreateOrder();
+        QVERIFY(sale);
+        auto *imp = qobject_cast<CreateOrderCtrlImp *>(sale);
+        QVERIFY(imp);
+        QVERIFY(pickTwoWithoutToppings(sale));
+        // THEN the promotion applies itself at the tier the bill reaches
+        const auto applied = [imp, promotionId] {
+            const auto &list = imp->state().listVoucher;
+            return std::any_of(
+                list.begin(), list.end(), [promotionId](const Voucher &v) { return v.id == promotionId; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(applied(), 10000);
+        const double goods = sale->amountSum();
+        const double rate = goods >= 50000 ? 0.10 : 0.05;
+        QTRY_COMPARE_WITH_TIMEOUT(sale->totalAmount(), goods - goods * rate, 5000);
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+
+        // WHEN the owner, back on the voucher tile, opens the promotion's detail and applies it
+        // to one member-card kind
+        ConfigAccount::funcLogout();
+        QTRY_VERIFY_WITH_TIMEOUT(bus.topDialog(), 5000);
+        bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/login"), 10000);
+        QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
+        QVERIFY(openVouchers());
+        QVERIFY(click(QStringLiteral("managementVoucher_entry_1_tap")));
+        int card = -1;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (int r = 0; r < 20 && card < 0; ++r) {
+                    QQuickItem *title = item(QStringLiteral("voucherCard_%1_name").arg(r));
+                    if (title && title->property("text").toString() == name)
+                        card = r;
+                }
+                return card >= 0;
+            }(),
+            10000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("voucherCard_%1").arg(card)));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("voucherDetail_floatingMenu")), 10000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("voucherDetail_floatingMenu")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("promotionMenu_apply")), 5000);
+        QVERIFY(settles(item(QStringLiteral("promotionMenu_apply"))));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("promotionMenu_apply")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("promotionApply_row_0_tap")), 10000);
+        QVERIFY(settles(item(QStringLiteral("promotionApply_row_0_tap"))));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("promotionApply_row_0_tap")));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("promotionApply_buttons")));
+        // THEN the promotion is linked to that one card kind
+        QTRY_COMPARE_WITH_TIMEOUT(linkedTo(promotionId, 1).size(), qsizetype(1), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 5000);
+
+        // WHEN the simple-voucher entry is tapped, a voucher opened in the right half, and its
+        // menu's "Áp dụng" leads to the apply page, where two customers are ticked and saved
+        QVERIFY(click(QStringLiteral("managementVoucher_entry_0_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("voucherCoupon_0")), 10000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("voucherCoupon_0")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createVoucher_floatingMenu")), 10000);
+        auto *vouchers = Registry::instance().find<voucher::VoucherManagementCtrl>();
+        QVERIFY(vouchers);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("createVoucher_floatingMenu")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createVoucher_apply")), 5000);
+        QVERIFY(settles(item(QStringLiteral("createVoucher_apply"))));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("createVoucher_apply")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/voucher_apply"), 10000);
+        auto *apply = Registry::instance().find<voucher::ApplyVoucherCtrl>();
+        QVERIFY(apply);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("applyVoucher_row_0")), 10000);
+        QVERIFY(settles(item(QStringLiteral("applyVoucher_customers"))));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("applyVoucher_customers_tap")));
+        QTRY_COMPARE_WITH_TIMEOUT(apply->applyForType(), 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("applyVoucher_row_1_title")) && !apply->isLoading(), 10000);
+        auto *applyImp = static_cast<voucher::ApplyVoucherCtrlImp *>(apply);
+        const qint64 voucherId = applyImp->voucherId().value_or(0);
+        QVERIFY(voucherId > 0);
+        const QList<qint64> before = linkedTo(voucherId, 2);
+        QList<qint64> chosen;
+        for (int r = 0; r < applyImp->rows().size() && chosen.size() < 2; ++r) {
+            if (applyImp->rows().at(r).selected)
+                continue;
+            TapGuard::shared().reset();
+            QVERIFY(click(QStringLiteral("applyVoucher_row_%1_title").arg(r)));
+            QTRY_VERIFY_WITH_TIMEOUT(applyImp->rows().at(r).selected, 5000);
+            chosen << applyImp->rows().at(r).customerId;
+        }
+        QCOMPARE(chosen.size(), qsizetype(2));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("applyVoucher_save")));
+        // THEN both customers are linked to the voucher, the list reloads and, on a desktop, only
+        // the apply page goes
+        QList<qint64> expected = before + chosen;
+        std::sort(expected.begin(), expected.end());
+        QTRY_COMPARE_WITH_TIMEOUT(linkedTo(voucherId, 2), expected, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/voucher_management"), 10000);
+        QVERIFY(bus.history().size() > 0);
+
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 5000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 };

@@ -12,6 +12,8 @@ struct RoutePageVoucher
 {
     /// The package's place in the application's route table.
     static inline const QString package = QStringLiteral("voucher");
+    /// The package's entry: the voucher management page (the home tile "VOUCHER").
+    static inline const QString managementRoute = QStringLiteral("/voucher_management");
 
     static QList<RouteDef> route();
 };

@@ -120,16 +120,18 @@ private Q_SLOTS:
     void everyFileLoads_data()
     {
         QTest::addColumn<QString>("file");
-        for (const char *f : {"VoucherCreatePage", "VoucherCreatePageM", "VoucherCreatePageW", "VoucherCreateForm",
-                 "VoucherHeaderForm", "PromoTextField", "ChoiceField", "PromoChoiceSheet", "CheckRow", "TierFrame",
-                 "TierNumberField", "TierSpinner", "DiscountField", "GoodsField", "Type100Card", "Type102Card",
-                 "Type200Card", "TimeConditionSections", "DateSection", "BirthdaySection", "TimeSlotSection",
-                 "TimeSlotField", "IgnoreSection"})
+        for (const char *f :
+            {"VoucherCreatePage", "VoucherCreatePageM", "VoucherCreatePageW", "VoucherCreateForm", "VoucherHeaderForm",
+                "PromoTextField", "ChoiceField", "PromoChoiceSheet", "CheckRow", "TierFrame", "TierNumberField",
+                "TierSpinner", "DiscountField", "GoodsField", "Type100Card", "Type102Card", "Type200Card",
+                "TimeConditionSections", "DateSection", "BirthdaySection", "TimeSlotSection", "TimeSlotField",
+                "IgnoreSection", "VoucherDetailPage", "VoucherDetailView", "DetailCard", "PromotionMenuSheet"})
             QTest::newRow(f) << QStringLiteral("voucherdetail/%1.qml").arg(QLatin1String(f));
         for (const char *f : {"VoucherListPage", "VoucherListPageM", "VoucherListPageW", "VoucherListBody",
-                 "VoucherCard", "VoucherPane", "VoucherPaneDetail"})
+                 "VoucherCard", "VoucherPane"})
             QTest::newRow(f) << QStringLiteral("voucherlist/%1.qml").arg(QLatin1String(f));
         QTest::newRow("ProductListPage") << QStringLiteral("productlist/ProductListPage.qml");
+        QTest::newRow("PromotionApplySheet") << QStringLiteral("apply/PromotionApplySheet.qml");
     }
     void everyFileLoads()
     {

@@ -159,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(ui->text(QStringLiteral("voucherList_paneAppBar_title")), u"Chi tiết khuyến mại"_qs);
 
         QVERIFY(ui->tap(QStringLiteral("voucherCard_0")));
-        QVERIFY(shown(QStringLiteral("voucherPaneDetail")));
+        QVERIFY(shown(QStringLiteral("voucherDetailPage")));
         QVERIFY(ui->drawn());
         QCOMPARE(list->paneMode(), QStringLiteral("detail"));
         QTRY_COMPARE(ui->item(QStringLiteral("voucherCard_0"))->property("colorBorder").value<QColor>(),

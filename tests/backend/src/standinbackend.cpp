@@ -29,6 +29,7 @@
 #include "shiftendpoints.h"
 #include "storeendpoints.h"
 #include "toppinggroupendpoints.h"
+#include "voucherapplyendpoints.h"
 #include "voucherendpoints.h"
 
 #include <QHttpServerRequest>
@@ -117,6 +118,7 @@ void StandInBackend::registerBuiltIns()
     ProductGroupEndpoints::add(m_routes, m_store);
     ToppingGroupEndpoints::add(m_routes, m_store);
     CardPolicyEndpoints::add(m_routes, m_store);
+    VoucherApplyEndpoints::add(m_routes, m_store);
     CustomerEndpoints::add(m_routes, m_store);
 }
 

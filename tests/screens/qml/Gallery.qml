@@ -179,6 +179,12 @@ QQC2.ApplicationWindow {
         "GalleryPromotionList.qml",
         "GalleryPromotionListCreate.qml",
         "GalleryPromotionListDetail.qml",
+        "GalleryPromotionDetail.qml",
+        "GalleryPromotionDetailConditions.qml",
+        "GalleryPromotionDetailHistory.qml",
+        "GalleryPromotionDetailMenu.qml",
+        "GalleryPromotionApply.qml",
+        "GalleryPromotionApplyCustomers.qml",
         "GalleryVoucherList.qml",
         "GalleryVoucherListDetail.qml",
         "GalleryVoucherForm.qml",
@@ -200,6 +206,9 @@ QQC2.ApplicationWindow {
         "GalleryTagManage.qml",
         "GalleryTagDetail.qml",
         "GalleryTagDetailCreate.qml",
+        "GalleryVoucherManagement.qml",
+        "GalleryVoucherManagementPromotions.qml",
+        "GalleryVoucherApply.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "routepageaccount.h"
 #include "routepageapp.h"
 #include "routepagesetting.h"
+#include "routepagevoucher.h"
 #include "session/login/gettoken.h"
 #include "utils/routepageorder.h"
 
@@ -26,6 +27,8 @@ QString RoutePageDev::startRoute(const QString &start)
         return RoutePageSetting::storeConfigRoute;
     if (start == QLatin1String("account"))
         return RoutePageAccount::loginRoute;
+    if (start == QLatin1String("voucher"))
+        return RoutePageVoucher::managementRoute;
     return RoutePageOrder::orderViewRoute;
 }
 

@@ -11,7 +11,7 @@ class AppRegistration;
 /// environment (TILLORA_DEV_USER, TILLORA_DEV_PASSWORD and TILLORA_DEV_STORE, never the source
 /// or the settings file) and opens the start page of one package: TILLORA_DEV_START names it
 /// ("order", the default: the bills list; "setting": the store configuration; "account": the
-/// login page).
+/// login page; "voucher": the voucher management page).
 struct RoutePageDev
 {
     /// The page a start name leads to; the bills list for an unknown or empty name.

@@ -24,7 +24,14 @@ qt_target_qml_sources(qorv_feat_voucher
         qml/promotion/voucherdetail/TimeSlotSection.qml
         qml/promotion/voucherdetail/TimeSlotField.qml
         qml/promotion/voucherdetail/IgnoreSection.qml
+        qml/promotion/voucherdetail/VoucherDetailPage.qml
+        qml/promotion/voucherdetail/VoucherDetailView.qml
+        qml/promotion/voucherdetail/DetailCard.qml
+        qml/promotion/voucherdetail/PromotionMenuSheet.qml
     RESOURCES
         qml/promotion/voucherdetail/icons/add.svg
         qml/promotion/voucherdetail/icons/calendar.svg
+        qml/promotion/voucherdetail/icons/more_vert.svg
+        qml/promotion/voucherdetail/icons/person_check_icon.svg
+        qml/promotion/voucherdetail/icons/red_delete_icon.svg
 )

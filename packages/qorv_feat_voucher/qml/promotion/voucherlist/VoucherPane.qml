@@ -51,7 +51,7 @@ Item {
         Item {
             id: holder
             readonly property VoucherDetailController form: root.controller.paneController(holder)
-            VoucherPaneDetail {
+            VoucherDetailPage {
                 anchors.fill: parent
                 controller: holder.form
             }

@@ -7,5 +7,4 @@ qt_target_qml_sources(qorv_feat_voucher
         qml/promotion/voucherlist/VoucherListBody.qml
         qml/promotion/voucherlist/VoucherCard.qml
         qml/promotion/voucherlist/VoucherPane.qml
-        qml/promotion/voucherlist/VoucherPaneDetail.qml
 )

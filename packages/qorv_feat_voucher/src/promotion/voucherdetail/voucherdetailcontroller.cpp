@@ -11,6 +11,14 @@ QString VoucherDetailController::title() const
         isCreate() ? QStringLiteral("promotion_promotionCreate") : QStringLiteral("promotion_promotionDetail"));
 }
 
+QStringList VoucherDetailController::tabNames() const
+{
+    // Translated once, when the page first asks.
+    static const QStringList names{m_tr.t(QStringLiteral("promotion_promotionDetail")),
+        m_tr.t(QStringLiteral("promotion_promotionCondition")), m_tr.t(QStringLiteral("promotion_promotionHistory"))};
+    return names;
+}
+
 QString VoucherDetailController::saveButtonText() const
 {
     return m_tr.t(isCreate() ? QStringLiteral("promotion_promotionCreate") : QStringLiteral("promotion_update"));

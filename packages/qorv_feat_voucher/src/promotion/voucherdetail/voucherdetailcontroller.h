@@ -110,6 +110,12 @@ class VoucherDetailController : public BaseGetxController
     Q_PROPERTY(QVariantList conditionCards READ conditionCards NOTIFY goodsChanged)
     /// The detail page's usage history: one entry per use holding its rows {label, value}.
     Q_PROPERTY(QVariantList historyCards READ historyCards CONSTANT)
+    /// The detail page's tab names: "Chi tiết khuyến mại", "Điều kiện khuyến mại", "Lịch sử khuyến mại".
+    Q_PROPERTY(QStringList tabNames READ tabNames CONSTANT)
+    /// The detail page's option rows under the information lines, which only display: rows {name,
+    /// label, checked}: the birthday flag, then by kind the auto-apply (100) or fixed-quantity (200)
+    /// flag as the promotion holds it (an absent flag unticked).
+    Q_PROPERTY(QVariantList detailOptions READ detailOptions CONSTANT)
 
 public:
     using BaseGetxController::BaseGetxController;
@@ -173,6 +179,8 @@ public:
     [[nodiscard]] virtual QString conditionHeading() const = 0;
     [[nodiscard]] virtual QVariantList conditionCards() const = 0;
     [[nodiscard]] virtual QVariantList historyCards() const = 0;
+    [[nodiscard]] QStringList tabNames() const;
+    [[nodiscard]] virtual QVariantList detailOptions() const = 0;
 
     // ---- checks and saving ----
     /// The form's checks in their order; shows the first problem as an error snack bar.
@@ -188,6 +196,14 @@ public:
     virtual QCoro::Task<> deleteVoucher() = 0;
     /// The detail page's apply: whether the guard of "0905" lets it through.
     Q_INVOKABLE virtual bool guardApply() = 0;
+    /// The detail page's menu button: the sheet "Thao tác" with "Áp dụng" and "Xoá" (one at a time).
+    Q_INVOKABLE virtual void openMenu() = 0;
+    /// The menu's "Áp dụng": behind "0905" (a refusal keeps the menu), then the menu closes and the
+    /// apply sheet of this promotion opens.
+    Q_INVOKABLE virtual void menuApply() = 0;
+    /// The menu's "Xoá": behind "0904" (a refusal keeps the menu), then the menu closes and the
+    /// confirmation asks before the delete.
+    Q_INVOKABLE virtual void menuDelete() = 0;
     /// The detail page's edit button: the create page in edit mode (a route on a phone, the list's
     /// right half on a tablet).
     Q_INVOKABLE virtual void edit() = 0;

@@ -1,5 +1,6 @@
 #include "voucherdetailcontrollerimp.h"
 
+#include "apply/promotionapplycontrollerimp.h"
 #include "model/promotiontype.h"
 #include "productlist/productlistcontrollerimp.h"
 #include "promotionlog.h"
@@ -931,6 +932,63 @@ void VoucherDetailControllerImp::askDelete()
 {
     if (!m_voucher || isSaving() || !guarded(kCodeDelete))
         return;
+    confirmDelete();
+}
+
+QUrl VoucherDetailControllerImp::menuPage()
+{
+    return QUrl(QStringLiteral("qrc:/Qorv/Voucher/qml/promotion/voucherdetail/PromotionMenuSheet.qml"));
+}
+
+void VoucherDetailControllerImp::openMenu()
+{
+    if (!m_voucher || m_menuOpen)
+        return;
+    showMenu();
+}
+
+QCoro::Task<> VoucherDetailControllerImp::showMenu()
+{
+    SheetRequest request;
+    request.component = menuPage();
+    request.controller = this;
+    request.title = QStringLiteral("label_menu");
+    m_menuOpen = true;
+    QCoro::Task<QVariant> shown = m_ui.showSheet(std::move(request));
+    const QVariantList sheets = m_ui.sheets();
+    m_menuSheetId = sheets.isEmpty() ? 0 : sheets.last().toMap().value(QStringLiteral("id")).toULongLong();
+    const QPointer<VoucherDetailControllerImp> self(this);
+    co_await std::move(shown);
+    if (!self)
+        co_return;
+    m_menuSheetId = 0;
+    m_menuOpen = false;
+}
+
+void VoucherDetailControllerImp::closeMenu()
+{
+    if (const quint64 id = std::exchange(m_menuSheetId, 0))
+        m_ui.closeSheet(id);
+}
+
+void VoucherDetailControllerImp::menuApply()
+{
+    if (!m_voucher || !guarded(kCodeApply))
+        return;
+    closeMenu();
+    PromotionApplyControllerImp::open(m_voucher, m_services);
+}
+
+void VoucherDetailControllerImp::menuDelete()
+{
+    if (!m_voucher || isSaving() || !guarded(kCodeDelete))
+        return;
+    closeMenu();
+    confirmDelete();
+}
+
+void VoucherDetailControllerImp::confirmDelete()
+{
     const QPointer<VoucherDetailControllerImp> self(this);
     ShowPopup::showDialogConfirm(
         m_ui, QStringLiteral("promotion_confirmDelete"), QStringLiteral("promotion_confirm"), [self] {
@@ -1529,7 +1587,7 @@ QVariantList VoucherDetailControllerImp::conditionCards() const
         } else if (kind == 200) {
             rows << line(m_tr.t(QStringLiteral("promotion_buyQuantity")), plain(t.buyQuantity))
                  << line(m_tr.t(QStringLiteral("promotion_buyProduct")), goods(true))
-                 << line(discountLine, t.discountValue.value_or(0) == 0 ? percentText : amountText)
+                 << line(discountLine, t.discountType == 0 ? percentText : amountText)
                  << line(m_tr.t(QStringLiteral("promotion_getQuantity")), plain(t.getQuantity))
                  << line(m_tr.t(QStringLiteral("promotion_getProduct")), goods(false));
         }
@@ -1538,6 +1596,24 @@ QVariantList VoucherDetailControllerImp::conditionCards() const
         cards << QVariant(rows);
     }
     return cards;
+}
+
+QVariantList VoucherDetailControllerImp::detailOptions() const
+{
+    if (!m_voucher)
+        return {};
+    const auto option = [this](const char *name, const char *key, bool checked) {
+        return QVariantMap{{QStringLiteral("name"), QLatin1String(name)},
+            {QStringLiteral("label"), m_tr.t(QLatin1String(key))}, {QStringLiteral("checked"), checked}};
+    };
+    const VoucherResponse &v = *m_voucher;
+    const auto &options = v.differentExtConditions;
+    QVariantList rows{option("birthday", "promotion_applyBirthday", v.birthday())};
+    if (v.type == 100)
+        rows << option("autoApply", "promotion_autoApply", options && options->autoApplyVoucher.value_or(false));
+    else if (v.type == 200)
+        rows << option("fixedQuantity", "promotion_fixedQuantity", options && options->isFixedQuantity.value_or(false));
+    return rows;
 }
 
 QVariantList VoucherDetailControllerImp::historyCards() const

@@ -102,6 +102,9 @@ public:
     [[nodiscard]] QString conditionHeading() const override;
     [[nodiscard]] QVariantList conditionCards() const override;
     [[nodiscard]] QVariantList historyCards() const override;
+    [[nodiscard]] QVariantList detailOptions() const override;
+    /// The detail page's menu sheet.
+    [[nodiscard]] static QUrl menuPage();
 
     // ---- loading the goods of the tiers ----
     QCoro::Task<> fetchProducts();
@@ -132,6 +135,11 @@ public:
 
     void cancel() override;
     void askDelete() override;
+    void openMenu() override;
+    void menuApply() override;
+    void menuDelete() override;
+    /// Shows the menu sheet; completes when it closed.
+    QCoro::Task<> showMenu();
     bool guardApply() override;
     void edit() override;
 
@@ -173,6 +181,8 @@ private:
     enum class Choice { None, Type, Months, Days, Weekdays };
 
     [[nodiscard]] bool guarded(const QString &code) const;
+    void confirmDelete();
+    void closeMenu();
     [[nodiscard]] VoucherListController *list() const;
     void fail(const QString &key);
     /// A refusal of the back-end: its reason, or the system error text when it gave none.
@@ -221,6 +231,9 @@ private:
     QStringList m_choiceWorking;
     /// A picker is open: a second tap on a goods field does nothing.
     bool m_picking = false;
+    /// The menu sheet while it is open.
+    quint64 m_menuSheetId = 0;
+    bool m_menuOpen = false;
 };
 
 } // namespace qorv::promotion

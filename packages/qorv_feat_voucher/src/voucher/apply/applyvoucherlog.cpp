@@ -1,0 +1,7 @@
+#include "applyvoucherlog.h"
+
+namespace qorv::voucher {
+
+Q_LOGGING_CATEGORY(lcApplyVoucher, "qorv.voucher.apply")
+
+} // namespace qorv::voucher
