@@ -7,6 +7,7 @@
 #include "billendpoints.h"
 #include "cardendpoints.h"
 #include "collectionendpoints.h"
+#include "customerendpoints.h"
 #include "democollections.h"
 #include "envelope.h"
 #include "kitchenendpoints.h"
@@ -113,6 +114,7 @@ void StandInBackend::registerBuiltIns()
         addCollection(shape);
     ProductGroupEndpoints::add(m_routes, m_store);
     ToppingGroupEndpoints::add(m_routes, m_store);
+    CustomerEndpoints::add(m_routes, m_store);
     VoucherApplyEndpoints::add(m_routes, m_store);
 }
 

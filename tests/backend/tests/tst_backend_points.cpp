@@ -115,8 +115,8 @@ private Q_SLOTS:
         QTest::newRow("a customer without a card")
             << J("{'comId':101,'customerIds':[4],'type':3,'amount':100,'point':1}")
             << QStringLiteral("Khách hàng Vũ Thị Hồng Nhung chưa có thẻ thành viên");
-        QTest::newRow("another kind of change")
-            << J("{'comId':101,'customerIds':[19],'type':1,'amount':4000,'point':40}")
+        QTest::newRow("an unknown kind of change")
+            << J("{'comId':101,'customerIds':[19],'type':4,'amount':4000,'point':40}")
             << QStringLiteral("Loại giao dịch điểm không hợp lệ");
         QTest::newRow("another store") << J("{'comId':102,'customerIds':[19],'type':3,'amount':4000,'point':40}")
                                        << QStringLiteral("Cửa hàng không hợp lệ");

@@ -6,6 +6,7 @@
 #include "routepageapp.h"
 #include "routepagearea.h"
 #include "routepagebill.h"
+#include "routepagecustomer.h"
 #include "routepagekitchen.h"
 #include "routepagenotification.h"
 #include "routepageprocessingarea.h"
@@ -45,6 +46,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerProcessingArea(app);
     registerPrintConfig(app);
     registerVoucher(app);
+    registerCustomer(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).
     registerDev(app);

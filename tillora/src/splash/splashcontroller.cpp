@@ -2,6 +2,7 @@
 
 #include "controller/basegetxcontroller.h"
 #include "datefilter/datefiltermanager.h"
+#include "hive/boxcustomerdatahive.h"
 #include "login/loginctrlimp.h"
 #include "platform/connectivity/configtillora.h"
 #include "platform/registry/registry.h"
@@ -277,6 +278,14 @@ QCoro::Task<bool> SplashController::openLocalData()
     if (!offlineOpen) {
         fail(m_tr.t(QStringLiteral("Không mở được dữ liệu đơn hàng offline")));
         co_return false;
+    }
+    // The customer list's offline copy, beside the order side's boxes.
+    if (const auto customers = customer::BoxCustomerDataHive::registered(m_services)) {
+        const bool customersOpen = co_await customers->initHive();
+        if (!customersOpen) {
+            fail(m_tr.t(QStringLiteral("Không mở được dữ liệu khách hàng offline")));
+            co_return false;
+        }
     }
     const bool printOpen = co_await PrintSetting::current()->initPrint();
     if (!printOpen) {

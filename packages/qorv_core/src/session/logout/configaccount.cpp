@@ -64,6 +64,19 @@ void ConfigAccount::addLogoutHook(std::function<void()> hook)
     logoutHooks().append(std::move(hook));
 }
 
+namespace {
+QList<std::function<bool()>> &offlineDataPurges()
+{
+    static QList<std::function<bool()>> purges;
+    return purges;
+}
+} // namespace
+
+void ConfigAccount::addOfflineDataPurge(std::function<bool()> purge)
+{
+    offlineDataPurges().append(std::move(purge));
+}
+
 QCoro::Task<bool> ConfigAccount::deleteDataAndGotoLogin()
 {
     // Every step runs whatever the one before it did.
@@ -84,9 +97,16 @@ QCoro::Task<bool> ConfigAccount::deleteDataAndGotoLogin()
 QCoro::Task<bool> ConfigAccount::deleteDataBox()
 {
     const std::shared_ptr<BoxDataHive> hive = BoxDataHive::current();
-    const bool ok = co_await hive->deleteBox();
+    bool ok = co_await hive->deleteBox();
     if (!ok)
         qCWarning(lcSession) << "could not clear the offline order data";
+    // Every copy is tried whatever the one before it did.
+    for (const auto &purge : std::as_const(offlineDataPurges())) {
+        if (!purge()) {
+            qCWarning(lcSession) << "could not clear an offline copy of the store's data";
+            ok = false;
+        }
+    }
     co_return ok;
 }
 

@@ -26,6 +26,9 @@ public:
     /// Runs at every logout, after the session is deleted and before "/login" opens: services of
     /// other packages that hold session state (the MQTT subscriptions) end it here.
     static void addLogoutHook(std::function<void()> hook);
+    /// Runs inside deleteDataBox (so at every logout and before every change of store): other
+    /// packages' offline copies of the store's data empty themselves here. False when it could not.
+    static void addOfflineDataPurge(std::function<bool()> purge);
     /// Opens "/storeConfig" (argument true) through the action guard: offline it shows the
     /// no-internet dialog instead.
     static void gotoStoreConfig();
