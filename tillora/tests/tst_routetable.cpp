@@ -101,6 +101,7 @@ const Expected kTable[] = {
     {"/voucher_apply", "Áp dụng voucher"},
     {"/voucher_management", "Quản lý khuyến mại"},
     {"/promotion_create", "Tạo chương trình khuyến mại", true},
+    {"/promotion_detail", nullptr},
     {"/kitchen_processing", "Bếp", true},
     {"/processing_area_list", "Khu vực chế biến", true},
     {"/processing_area_detail", "Chi tiết khu vực chế biến", true},
