@@ -336,10 +336,11 @@ private Q_SLOTS:
         c->chooseApplyType(2);
         waitLoaded(*c);
         c->functionSearch(QStringLiteral(" lan "));
-        waitLoaded(*c);
         QVERIFY(c->hasSearchText());
+        // The rows stay on screen while the search runs.
+        QVERIFY(!c->isLoading());
+        QTRY_COMPARE(column(c->rowsModel(), "title"), QStringList{"Nguyễn Thị Lan"});
         QCOMPARE(server.requestsTo(VoucherRepository::kApplies).last().queryValue("keyword"), QStringLiteral("lan"));
-        QCOMPARE(column(c->rowsModel(), "title"), QStringList{"Nguyễn Thị Lan"});
     }
 
     void aCardKindWithoutItsCount()

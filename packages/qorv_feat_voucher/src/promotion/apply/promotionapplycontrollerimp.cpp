@@ -78,7 +78,6 @@ PromotionApplyControllerImp::PromotionApplyControllerImp(Voucher voucher, const 
           },
           [this] { return m_voucher && m_voucher->id.has_value(); })
 {
-    m_paged.setShowsLoading(true);
 }
 
 QUrl PromotionApplyControllerImp::sheetPage()
@@ -109,8 +108,14 @@ void PromotionApplyControllerImp::onInit()
 
 QCoro::Task<> PromotionApplyControllerImp::start()
 {
+    // The spinner stands in for the list while a target's first page loads; a search, a refresh
+    // or a further page keeps the rows on screen.
+    const QPointer<PromotionApplyControllerImp> self(this);
     page = 0;
+    setLoading(true);
     co_await fetchApplies(true);
+    if (self)
+        setLoading(false);
 }
 
 QCoro::Task<> PromotionApplyControllerImp::show(QUrl pageUrl)
@@ -289,7 +294,11 @@ QCoro::Task<> PromotionApplyControllerImp::switchTarget()
     m_rows.clear();
     refreshRows();
     setCheckAll(false);
+    const QPointer<PromotionApplyControllerImp> self(this);
+    setLoading(true);
     co_await m_paged.reload();
+    if (self)
+        setLoading(false);
 }
 
 // ---- confirming ----
