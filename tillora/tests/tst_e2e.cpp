@@ -14,6 +14,8 @@
 #include "createorder/controller/getdatactrl.h"
 #include "createorder/subcontroller/producthandlingctrlimp.h"
 #include "createorder/utils/voucherutils.h"
+#include "customerdetail/customerdetailctrl.h"
+#include "customerlist/customerctrl.h"
 #include "data/boxdatahiveimp.h"
 #include "data/offlineorderrecords.h"
 #include "democompany.h"
@@ -3207,6 +3209,202 @@ private Q_SLOTS:
 
         QVERIFY(Router::instance().back());
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 5000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // The owner adds a member from the home's customer tile on a desktop: the list, the blank form
+    // beside it, the card's opening points; the list shows her, and her card is recharged from the
+    // detail's menu. A cashier then picks her at the counter and exchanges part of her points for
+    // card money.
+    void ownerAddsAMemberWhoseCardACashierUsesAtTheCounter()
+    {
+        auto &bus = UiBus::instance();
+        const QString create = QStringLiteral("/api/client/page/customer/create");
+        const QString savePoint = QStringLiteral("/api/client/page/card/save-point");
+        const QString name = QStringLiteral("Hoàng Minh Châu");
+        // Only this road's requests are counted.
+        server.clearRequests();
+        window->resize(1280, 800);
+        QTRY_COMPARE(window->width(), 1280);
+        QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
+
+        // GIVEN the home's "CUSTOMER" tile
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+        auto *home = Registry::instance().find<HomeCtrl>();
+        QVERIFY(home);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("homeTile_0")), 10000);
+        auto *tiles = home->property("tiles").value<QAbstractItemModel *>();
+        int tile = -1;
+        for (int r = 0; tiles && r < tiles->rowCount() && tile < 0; ++r) {
+            if (tiles->index(r, 0).data(ServiceTileModel::CodeRole).toString() == QLatin1String("CUSTOMER"))
+                tile = r;
+        }
+        QVERIFY(tile >= 0);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("homeTile_%1").arg(tile)));
+        // THEN the customer screen shows the tabs, the list and the detail column side by side
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/customer"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            item(QStringLiteral("customerWindowsPage")) && item(QStringLiteral("listCustomer_row_0")), 10000);
+        QVERIFY(item(QStringLiteral("filterPage")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("customerDetail_emptyPane")), 10000);
+        auto *list = Registry::instance().find<customer::CustomerCtrl>();
+        QVERIFY(list);
+        auto *detail = qobject_cast<customer::CustomerDetailCtrl *>(list->detailController());
+        QVERIFY(detail);
+        // The walk-in customer is not listed.
+        for (const customer::CustomerResponse &c : list->customers())
+            QVERIFY(c.code != QLatin1String("KH1"));
+
+        // WHEN the add button opens the blank form beside the list and the member is typed in,
+        // with 60 opening points on her card
+        QVERIFY(settles(item(QStringLiteral("customersMobilePage_add"))));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("customersMobilePage_add")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !item(QStringLiteral("customerDetail_emptyPane")) && item(QStringLiteral("customerDetail_name")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!bus.loading(), 10000);
+        QVERIFY(settles(item(QStringLiteral("customerDetail_name"))));
+        QVERIFY(type(QStringLiteral("customerDetail_name"), name));
+        QVERIFY(type(QStringLiteral("customerDetail_phone"), QStringLiteral("0934567890")));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("customerDetail_tab_1")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("customerDetail_point")), 5000);
+        QVERIFY(settles(item(QStringLiteral("customerDetail_point"))));
+        QVERIFY(type(QStringLiteral("customerDetail_point"), QStringLiteral("60")));
+        QTRY_COMPARE_WITH_TIMEOUT(detail->point(), QStringLiteral("60"), 5000);
+        const qsizetype pagesBefore
+            = server.requestsTo(QStringLiteral("/api/client/page/customer/get-all-with-paging")).size();
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("multiButton_main")));
+        // THEN the create body names her, her phone and her card's points, and the stand-in holds her
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo(create).size(), qsizetype(1), 10000);
+        const QJsonObject sent = server.requestsTo(create).last().jsonObject();
+        QCOMPARE(sent.value(QStringLiteral("name")).toString(), name);
+        QCOMPARE(sent.value(QStringLiteral("phoneNumber")).toString(), QStringLiteral("0934567890"));
+        QCOMPARE(
+            sent.value(QStringLiteral("cardInformation")).toObject().value(QStringLiteral("point")).toInteger(), 60);
+        QVERIFY(!sent.contains(QStringLiteral("id")));
+        qint64 memberId = 0;
+        for (const QJsonObject &r : server.store().collection(QStringLiteral("customer"))->records(101)) {
+            if (r.value(QStringLiteral("name")).toString() == name)
+                memberId = r.value(QStringLiteral("id")).toInteger();
+        }
+        QVERIFY(memberId > 0);
+        // AND the list beside the form asks its first page again
+        QTRY_VERIFY_WITH_TIMEOUT(
+            server.requestsTo(QStringLiteral("/api/client/page/customer/get-all-with-paging")).size() > pagesBefore,
+            10000);
+
+        // WHEN the list is searched for her and her row is tapped
+        QVERIFY(typeInto(QStringLiteral("customersMobilePage_search_field"), QStringLiteral("Minh Châu")));
+        QTRY_VERIFY_WITH_TIMEOUT(list->customers().size() == 1 && list->customers().first().id == memberId, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("listCustomer_row_0_name"))
+                && item(QStringLiteral("listCustomer_row_0_name"))->property("text").toString() == name
+                && !item(QStringLiteral("listCustomer_row_1")),
+            10000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("listCustomer_row_0_tap")));
+        QTRY_COMPARE_WITH_TIMEOUT(detail->customerId(), memberId, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!bus.loading(), 10000);
+
+        // WHEN her card is recharged with 200,000 ₫ from the detail's menu
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("customerDetail_more")), 10000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("customerDetail_more")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("customerDetailMenu_recharge")), 5000);
+        QVERIFY(settles(item(QStringLiteral("customerDetailMenu_recharge"))));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("customerDetailMenu_recharge")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("changePoint_money")), 10000);
+        QVERIFY(settles(item(QStringLiteral("changePoint_money"))));
+        QVERIFY(type(QStringLiteral("changePoint_money"), QStringLiteral("200000")));
+        QTRY_COMPARE_WITH_TIMEOUT(fieldTextOf(QStringLiteral("changePoint_money")), QStringLiteral("200,000"), 5000);
+        // The sheet's keypad is up: its done key confirms.
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("keypadDone")), 5000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("keypadDone")));
+        QTRY_VERIFY_WITH_TIMEOUT(bus.topDialog(), 5000);
+        bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
+        // THEN a recharge of 200,000 ₫ for her alone is sent, and the stand-in's card holds it
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo(savePoint).size(), qsizetype(1), 10000);
+        const QJsonObject recharge = server.requestsTo(savePoint).last().jsonObject();
+        QCOMPARE(recharge.value(QStringLiteral("type")).toInt(), 0);
+        QCOMPARE(recharge.value(QStringLiteral("amount")).toDouble(), 200000.0);
+        QCOMPARE(recharge.value(QStringLiteral("customerIds")).toArray(), QJsonArray{memberId});
+        QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 10000);
+        std::optional<QJsonObject> member = server.collection(QStringLiteral("customer"))->get(101, memberId);
+        QVERIFY(member);
+        QCOMPARE(member->value(QStringLiteral("moneyBalance")).toDouble(), 200000.0);
+        QCOMPARE(member->value(QStringLiteral("pointBalance")).toInteger(), 60);
+        QVERIFY(Router::instance().back());
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 5000);
+
+        // GIVEN the store's card policy: one point of her card is worth 1,000 ₫ (set by the owner
+        // on the upgrade policy screen; here straight in the stand-in)
+        QJsonObject card = member->value(QStringLiteral("cardInformation")).toObject();
+        QVERIFY(!card.isEmpty());
+        card.insert(QStringLiteral("redeemValue"), 1000);
+        QVERIFY(server.collection(QStringLiteral("customer"))
+                    ->update(101, QJsonObject{{"id", memberId}, {"cardInformation", card}}, server.store().now())
+                    .has_value());
+
+        // WHEN a cashier picks her at the counter and exchanges 25 of her points
+        QVERIFY(logIn(QStringLiteral("thungan.giobien"), QStringLiteral("CaPhe@2025"), 101));
+        CreateOrderCtrl *sale = openCreateOrder();
+        QVERIFY(sale);
+        QVERIFY(click(QStringLiteral("createOrder_selectCustomer_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("selectCustomerPage_customer_0")), 10000);
+        QQuickItem *customerSearch = item(QStringLiteral("selectCustomerPage_search_input_field"));
+        QVERIFY(customerSearch);
+        customerSearch->forceActiveFocus();
+        for (const QChar c : QStringLiteral("Minh Châu"))
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("selectCustomerPage_customer_0_name"))
+                && item(QStringLiteral("selectCustomerPage_customer_0_name"))->property("text").toString() == name
+                && !item(QStringLiteral("selectCustomerPage_customer_1")),
+            10000);
+        QVERIFY(click(QStringLiteral("selectCustomerPage_customer_0_tap")));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->customer().id, memberId, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_pointsText")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("createOrder_pointsText"))->property("text").toString(),
+            QStringLiteral("60 điểm"), 10000);
+        QCOMPARE(
+            item(QStringLiteral("createOrder_cardMoney"))->property("text").toString(), QStringLiteral("200,000 ₫"));
+        QVERIFY(click(QStringLiteral("createOrder_exchangePoint_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("exchangePointSheet")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("keypadKey_2")), 10000);
+        QVERIFY(settles(item(QStringLiteral("keypadKey_2"))));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("keypadKey_2")));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("keypadKey_5")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            findItem(item(QStringLiteral("exchangePoint_money")), QStringLiteral("inputTextField"))
+                ->property("text")
+                .toString(),
+            QStringLiteral("25,000"), 5000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("keypadDone")));
+        // THEN 25 points are taken for 25,000 ₫ on her card, and the counter shows what is left
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo(savePoint).size(), qsizetype(2), 10000);
+        QCOMPARE(server.requestsTo(savePoint).last().body,
+            QStringLiteral(R"({"comId":101,"customerIds":[%1],"type":3,"amount":25000.0,"point":25})")
+                .arg(memberId)
+                .toUtf8());
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("exchangePointSheet")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("createOrder_pointsText"))->property("text").toString(),
+            QStringLiteral("35 điểm"), 5000);
+        QCOMPARE(
+            item(QStringLiteral("createOrder_cardMoney"))->property("text").toString(), QStringLiteral("225,000 ₫"));
+        member = server.collection(QStringLiteral("customer"))->get(101, memberId);
+        QVERIFY(member);
+        QCOMPARE(member->value(QStringLiteral("pointBalance")).toInteger(), 35);
+        QCOMPARE(member->value(QStringLiteral("moneyBalance")).toDouble(), 225000.0);
+
+        QVERIFY(click(QStringLiteral("createOrder_home")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 5000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 };

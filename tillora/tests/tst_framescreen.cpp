@@ -179,7 +179,7 @@ private Q_SLOTS:
         // A tile opens its page; back on the frame the home tab is still there.
         click(QStringLiteral("homeTile_1_button"));
         QTRY_COMPARE(SessionFixture::route(), QStringLiteral("/customer"));
-        QTRY_VERIFY(shown(QStringLiteral("pendingPage")));
+        QTRY_VERIFY(shown(QStringLiteral("customerPage")));
         QVERIFY(Router::instance().back());
         QTRY_VERIFY(shown(QStringLiteral("homePage")));
 

@@ -1,5 +1,8 @@
 #include "routepagecustomer.h"
 
+#include "customerdetail/customerdetailctrlimp.h"
+#include "customerlist/customerctrlimp.h"
+#include "customerlist/customerroute.h"
 #include "hive/boxcustomerdatahive.h"
 
 #include "controller/services.h"
@@ -14,7 +17,14 @@ QList<RouteDef> RoutePageCustomer::route()
 {
     // One entry per page route, each added with its page. The route table is where each page's
     // services are resolved (the process's, handed to the controller).
-    return {};
+    return {
+        // The customer list: the phone list, or the tabs, the list and the detail side by side.
+        {customer::CustomerCtrlImp::kRoute, customer::CustomerCtrlImp::routePage(),
+            [](const QVariant &) -> QObject * { return customer::CustomerRoute::controllers(); }},
+        // The customer detail of a phone: a customer to open, or nothing for a new one.
+        {customer::CustomerDetailCtrlImp::kRoute, customer::CustomerDetailCtrlImp::page(),
+            [](const QVariant &args) -> QObject * { return customer::CustomerDetailCtrlImp::obtain(args); }},
+    };
 }
 
 void registerCustomer(AppRegistration &app)

@@ -1,5 +1,7 @@
 #include "routepagevoucher.h"
 
+#include "voucher/create/createvoucherctrlimp.h"
+#include "voucher/management/vouchermanagementctrl.h"
 #include "voucherdetail/voucherdetailcontrollerimp.h"
 #include "voucherlist/voucherlistcontroller.h"
 
@@ -12,6 +14,13 @@ QList<RouteDef> RoutePageVoucher::route()
     // One entry per page route, each added with its page. The route table is where each page's
     // services are resolved (the process's, handed to the controller).
     return {
+        // The simple-voucher form of a phone: an ArgumentToVoucherDetail from the list, or nothing
+        // for a new voucher. It comes before the promotion form, as in the route table's place.
+        {voucher::VoucherManagementCtrl::kCreateRoute,
+            QUrl(QStringLiteral("qrc:/Qorv/Voucher/qml/voucher/create/CreateVoucherPage.qml")),
+            [](const QVariant &args) -> QObject * {
+                return voucher::CreateVoucherCtrlImp::forRoute(args, Services::process());
+            }},
         // The promotion form of a phone: the promotion to edit (its JSON object), or nothing for a
         // new one.
         {promotion::VoucherDetailController::kCreateRoute,

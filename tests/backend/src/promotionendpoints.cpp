@@ -98,6 +98,11 @@ std::optional<QJsonObject> storedTier(const QJsonValue &value, QString *error)
         *error = QStringLiteral("conditions: discountType must be 0 or 1");
         return std::nullopt;
     }
+    // A percentage takes off at most the whole bill.
+    if (byPercent && (percent.value_or(0) < 0 || percent.value_or(0) > 100)) {
+        *error = QStringLiteral("DISCOUNT_INVALID");
+        return std::nullopt;
+    }
     tier.insert(QStringLiteral("discountType"), byPercent);
     tier.insert(QStringLiteral("discountPercent"), byPercent ? percent.value_or(0) : 0);
     tier.insert(QStringLiteral("discountValue"), byPercent ? 0 : qint64(amount.value_or(0)));
@@ -206,6 +211,8 @@ Reply PromotionEndpoints::save(DemoStore &store, const Call &call, bool update)
         return badRequest(store, call, QStringLiteral("conditions: expected a list"));
     for (const QJsonValue &t : sentTiers.toArray()) {
         const std::optional<QJsonObject> tier = storedTier(t, &error);
+        if (!tier && error == QLatin1String("DISCOUNT_INVALID"))
+            return refused(QStringLiteral("Phần trăm giảm giá phải từ 0 đến 100"), error);
         if (!tier)
             return badRequest(store, call, error);
         tiers.append(*tier);

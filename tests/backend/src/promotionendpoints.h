@@ -20,7 +20,11 @@ namespace qorv::backend {
 ///        a blank code (CODE_REQUIRED) or name (NAME_REQUIRED), a kind that is none of 100, 102,
 ///        200, 300 (TYPE_INVALID), no start or an end before it (TIME_INVALID), a code another
 ///        live promotion of the store has, compared trimmed without case (VOUCHER_CODE_EXISTED),
-///        a comId other than the token's (COMPANY_NOT_FOUND), an unknown or deleted one (NOT_FOUND).
+///        a comId other than the token's (COMPANY_NOT_FOUND), an unknown or deleted one (NOT_FOUND),
+///        a percent tier below 0 or above 100 (DISCOUNT_INVALID). A simple voucher (300) is sent
+///        as the simple-voucher form writes it (one condition: discountValue, discountPercent,
+///        desc, discountType 0 or 1) and stored the same way, so the list of type 1 shows it
+///        back and the counter's get-for-bill and check-valid take it by its code at once.
 ///   PUT  "/api/client/page/voucher/delete/{id}": marks it deleted (status -1), no body.
 ///   POST "/api/client/page/product/get-with-paging2" {ids, groupIds, page, size, keyword,
 ///        isDefault, comId}: a page of selling lines; ids (product units) and groupIds narrow it

@@ -80,10 +80,12 @@ RouteTable::Match RouteTable::match(const QByteArray &method, const QString &pat
     for (QString &segment : segments)
         segment = QUrl::fromPercentEncoding(segment.toUtf8());
     Match result;
-    // A trailing slash is a different path to the back-end's router.
-    if (path.endsWith(QLatin1Char('/')) && path.size() > 1)
-        return result;
+    // A trailing slash is a different path to the back-end's router: only a pattern written with
+    // one takes it.
+    const auto trailing = [](const QString &p) { return p.endsWith(QLatin1Char('/')) && p.size() > 1; };
     for (const Route &r : m_routes) {
+        if (trailing(r.pattern) != trailing(path))
+            continue;
         QStringList args;
         if (!segmentsMatch(r.segments, segments, &args))
             continue;

@@ -6,6 +6,8 @@
 #include "backendserver.h"
 #include "billendpoints.h"
 #include "cardendpoints.h"
+#include "cardkindendpoints.h"
+#include "cardpolicyendpoints.h"
 #include "collectionendpoints.h"
 #include "customerendpoints.h"
 #include "democollections.h"
@@ -102,6 +104,7 @@ void StandInBackend::registerBuiltIns()
     VoucherEndpoints::add(m_routes, m_store);
     PromotionEndpoints::add(m_routes, m_store);
     CardEndpoints::add(m_routes, m_store);
+    CardKindEndpoints::add(m_routes, m_store);
     ReservationEndpoints::add(m_routes, m_store);
     PrintTemplateEndpoints::add(m_routes, m_store);
     PrinterEndpoints::add(m_routes, m_store);
@@ -114,6 +117,7 @@ void StandInBackend::registerBuiltIns()
         addCollection(shape);
     ProductGroupEndpoints::add(m_routes, m_store);
     ToppingGroupEndpoints::add(m_routes, m_store);
+    CardPolicyEndpoints::add(m_routes, m_store);
     CustomerEndpoints::add(m_routes, m_store);
     VoucherApplyEndpoints::add(m_routes, m_store);
 }

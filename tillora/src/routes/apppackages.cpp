@@ -12,6 +12,7 @@
 #include "routepageprocessingarea.h"
 #include "routepageproduct.h"
 #include "routepagesetting.h"
+#include "routepagetag.h"
 #include "routepagevoucher.h"
 #include "routes/routepagedev.h"
 #include "routes/routepagediolog.h"
@@ -46,6 +47,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerProcessingArea(app);
     registerPrintConfig(app);
     registerVoucher(app);
+    registerTag(app);
     registerCustomer(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).

@@ -1,0 +1,7 @@
+#include "taglog.h"
+
+namespace qorv::tag {
+
+Q_LOGGING_CATEGORY(lcTag, "qorv.tag")
+
+} // namespace qorv::tag
