@@ -3342,14 +3342,10 @@ private Q_SLOTS:
         QVERIFY(Router::instance().back());
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 5000);
 
-        // GIVEN the store's card policy: one point of her card is worth 1,000 ₫ (set by the owner
-        // on the upgrade policy screen; here straight in the stand-in)
-        QJsonObject card = member->value(QStringLiteral("cardInformation")).toObject();
-        QVERIFY(!card.isEmpty());
-        card.insert(QStringLiteral("redeemValue"), 1000);
-        QVERIFY(server.collection(QStringLiteral("customer"))
-                    ->update(101, QJsonObject{{"id", memberId}, {"cardInformation", card}}, server.store().now())
-                    .has_value());
+        // AND her card is of the store's default kind, whose policy values one point at 1,000 ₫
+        const QJsonObject card = member->value(QStringLiteral("cardInformation")).toObject();
+        QCOMPARE(card.value(QStringLiteral("cardName")).toString(), QStringLiteral("Thẻ Thân thiết"));
+        QCOMPARE(card.value(QStringLiteral("redeemValue")).toInteger(), 1000);
 
         // WHEN a cashier picks her at the counter and exchanges 25 of her points
         QVERIFY(logIn(QStringLiteral("thungan.giobien"), QStringLiteral("CaPhe@2025"), 101));

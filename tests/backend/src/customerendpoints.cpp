@@ -1,6 +1,7 @@
 #include "customerendpoints.h"
 
 #include "cardendpoints.h"
+#include "cardpolicyendpoints.h"
 #include "collectionspec.h"
 #include "envelope.h"
 #include "requestbody.h"
@@ -14,6 +15,20 @@
 namespace qorv::backend {
 
 namespace {
+
+// What one point of a card of the kind `kindId` is worth by the store's card policy; null while
+// the policy gives that kind no rate.
+QJsonValue redeemValueOf(DemoStore &store, qint64 comId, const QJsonValue &kindId)
+{
+    const QJsonArray conditions
+        = CardPolicyEndpoints::policyOf(store, comId).value(QLatin1String("conditions")).toArray();
+    for (const QJsonValue &condition : conditions) {
+        const QJsonObject c = condition.toObject();
+        if (c.value(QLatin1String("cardId")).toInteger() == kindId.toInteger())
+            return c.value(QLatin1String("redeemValue"));
+    }
+    return QJsonValue::Null;
+}
 const QString kCard = QStringLiteral("cardInformation");
 const QString kWalkInCode = QStringLiteral("KH1");
 
@@ -158,7 +173,8 @@ Reply CustomerEndpoints::create(DemoStore &store, const Call &call)
             {kCard,
                 QJsonObject{{"cardId", kind->value(QLatin1String("id"))}, {"cardCode", cardCode.value_or(100000 + id)},
                     {"cardName", kind->value(QLatin1String("name"))}, {"point", point.value_or(0)},
-                    {"amount", amount.value_or(0)}, {"rank", kind->value(QLatin1String("rank"))}, {"accumValue", 0}}}};
+                    {"amount", amount.value_or(0)}, {"rank", kind->value(QLatin1String("rank"))}, {"accumValue", 0},
+                    {"redeemValue", redeemValueOf(store, comId, kind->value(QLatin1String("id")))}}}};
         stored = book->update(comId, withCard, store.now()).value_or(stored);
     }
     return Reply::json(Envelope::ok(stored));
@@ -202,6 +218,7 @@ Reply CustomerEndpoints::update(DemoStore &store, const Call &call)
             card.insert(QStringLiteral("cardId"), *cardId);
             card.insert(QStringLiteral("cardName"), kind->value(QLatin1String("name")));
             card.insert(QStringLiteral("rank"), kind->value(QLatin1String("rank")));
+            card.insert(QStringLiteral("redeemValue"), redeemValueOf(store, comId, *cardId));
         }
         if (cardCode)
             card.insert(QStringLiteral("cardCode"), *cardCode);
@@ -216,7 +233,8 @@ Reply CustomerEndpoints::update(DemoStore &store, const Call &call)
             fields.insert(kCard,
                 QJsonObject{{"cardId", kind->value(QLatin1String("id"))}, {"cardCode", cardCode.value_or(100000 + *id)},
                     {"cardName", kind->value(QLatin1String("name"))}, {"point", point.value_or(0)},
-                    {"amount", amount.value_or(0)}, {"rank", kind->value(QLatin1String("rank"))}, {"accumValue", 0}});
+                    {"amount", amount.value_or(0)}, {"rank", kind->value(QLatin1String("rank"))}, {"accumValue", 0},
+                    {"redeemValue", redeemValueOf(store, comId, kind->value(QLatin1String("id")))}});
         }
     }
     return Reply::json(Envelope::ok(book->update(comId, fields, store.now()).value_or(*before)));

@@ -85,6 +85,8 @@ private Q_SLOTS:
         const QJsonObject card = c.value("cardInformation").toObject();
         QCOMPARE(card.value("cardId").toInteger(), 3); // the store's default kind
         QCOMPARE(card.value("cardName").toString(), QStringLiteral("Thẻ Thân thiết"));
+        // A point of it is worth what the store's card policy says of that kind.
+        QCOMPARE(card.value("redeemValue").toInteger(), 1000);
         QCOMPARE(customer(id).value("data").toObject().value("name").toString(), QStringLiteral("Đỗ Thị Hà"));
         // Another store does not see it.
         QVERIFY(!customer(id, 102).value("status").toBool());
