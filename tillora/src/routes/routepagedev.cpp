@@ -2,6 +2,7 @@
 
 #include "devstartctrl.h"
 
+#include "customerlist/customerctrlimp.h"
 #include "platform/registry/registry.h"
 #include "platform/router/appregistration.h"
 #include "platform/router/pendingscreen.h"
@@ -10,6 +11,7 @@
 #include "routepagesetting.h"
 #include "routepagevoucher.h"
 #include "session/login/gettoken.h"
+#include "tagmanage/tagmanagectrl.h"
 #include "utils/routepageorder.h"
 
 #include <QLoggingCategory>
@@ -29,6 +31,10 @@ QString RoutePageDev::startRoute(const QString &start)
         return RoutePageAccount::loginRoute;
     if (start == QLatin1String("voucher"))
         return RoutePageVoucher::managementRoute;
+    if (start == QLatin1String("customer"))
+        return customer::CustomerCtrlImp::kRoute;
+    if (start == QLatin1String("tag"))
+        return tag::TagManageCtrl::kRoute;
     return RoutePageOrder::orderViewRoute;
 }
 

@@ -11,7 +11,8 @@ class AppRegistration;
 /// environment (TILLORA_DEV_USER, TILLORA_DEV_PASSWORD and TILLORA_DEV_STORE, never the source
 /// or the settings file) and opens the start page of one package: TILLORA_DEV_START names it
 /// ("order", the default: the bills list; "setting": the store configuration; "account": the
-/// login page; "voucher": the voucher management page).
+/// login page; "voucher": the voucher management page; "customer": the customer book; "tag": the
+/// member-card kinds).
 struct RoutePageDev
 {
     /// The page a start name leads to; the bills list for an unknown or empty name.
