@@ -235,7 +235,7 @@ private Q_SLOTS:
     void eachCustomerOnDisplayHasItsOwnController()
     {
         server.addScript(backend::Script::on("GET", kHistory).json(pageOf(historyRows(2, 1, 1))));
-        auto &door = CustomerHistoryPanes::instance();
+        CustomerHistoryPanes door(Services::process());
         auto *lan = qobject_cast<TabHistoryCtrl *>(door.historyController(kLan));
         QVERIFY(lan);
         waitIdle();

@@ -9,16 +9,11 @@
 
 namespace qorv::customer {
 
-CustomerHistoryPanes &CustomerHistoryPanes::instance()
-{
-    static CustomerHistoryPanes *panes = new CustomerHistoryPanes(Services::process()); // lives for the run
-    return *panes;
-}
-
 CustomerHistoryPanes *CustomerHistoryPanes::create(QQmlEngine *, QJSEngine *)
 {
-    QJSEngine::setObjectOwnership(&instance(), QJSEngine::CppOwnership);
-    return &instance();
+    static CustomerHistoryPanes *panes = new CustomerHistoryPanes(Services::process()); // lives for the run
+    QJSEngine::setObjectOwnership(panes, QJSEngine::CppOwnership);
+    return panes;
 }
 
 QObject *CustomerHistoryPanes::historyController(qint64 customerId, QObject *holder)

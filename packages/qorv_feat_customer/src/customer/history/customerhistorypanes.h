@@ -13,8 +13,8 @@ namespace qorv::customer {
 /// QML's door to the card-history controllers: the history view asks here for the controller of
 /// the customer it shows. One is registered at a time: asked for another customer, the previous
 /// customer's controller is closed (its requests cancelled) and a new one made, so a pane that
-/// moves on to another customer never shows the rows of the one before. One instance; it resolves
-/// the application's services once, in its factory.
+/// moves on to another customer never shows the rows of the one before. QML's one instance
+/// resolves the application's services once, in its factory.
 class CustomerHistoryPanes : public QObject
 {
     Q_OBJECT
@@ -22,7 +22,10 @@ class CustomerHistoryPanes : public QObject
     QML_SINGLETON
 
 public:
-    static CustomerHistoryPanes &instance();
+    explicit CustomerHistoryPanes(const Services &services)
+        : m_services(services)
+    {
+    }
     static CustomerHistoryPanes *create(QQmlEngine *, QJSEngine *);
 
     /// The history controller of `customerId`, registered in the scope of `holder` (the
@@ -34,11 +37,6 @@ public:
     Q_INVOKABLE void release(qint64 customerId);
 
 private:
-    explicit CustomerHistoryPanes(const Services &services)
-        : m_services(services)
-    {
-    }
-
     const Services m_services;
 };
 
