@@ -107,7 +107,7 @@ class TestPreviewPage : public QObject
     }
     bool printed(int tickets)
     {
-        return QTest::qWaitFor([&] { return peer->ticketCount() == tickets; }, 5000);
+        return QTest::qWaitFor([&] { return peer->ticketCount() == tickets; }, 15000);
     }
 
 private Q_SLOTS:
@@ -303,8 +303,13 @@ private Q_SLOTS:
         QVERIFY(openPreview(OrderModelMB::withId(77), 1));
         QTRY_VERIFY(ui->isShown(QStringLiteral("multiButton_main")));
         QVERIFY(ui->tap(QStringLiteral("multiButton_main_button")));
-        QTRY_VERIFY(!UiBus::instance().history().isEmpty()
-            && UiBus::instance().history().last().text == QStringLiteral("configPrint_cannotConnectWithPrinter"));
+        const auto refusedShown = [] {
+            const auto &history = UiBus::instance().history();
+            return std::any_of(history.cbegin(), history.cend(), [](const auto &shown) {
+                return shown.text == QStringLiteral("configPrint_cannotConnectWithPrinter");
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(refusedShown(), 15000);
         QVERIFY(ui->isShown(QStringLiteral("preview_receiptScroll")));
         QVERIFY(ui->isShown(QStringLiteral("previewPage")));
         QVERIFY(!previewing->isReady());

@@ -33,7 +33,7 @@ EscPosPeer::EscPosPeer(QObject *parent)
 
 EscPosPeer::~EscPosPeer()
 {
-    unstall();
+    release();
 }
 
 bool EscPosPeer::listen(quint16 port)
@@ -49,16 +49,39 @@ bool EscPosPeer::setBehaviour(Behaviour behaviour, qsizetype dropAfter)
     m_dropAfter = dropAfter;
     if (behaviour == m_behaviour)
         return true;
-    if (m_behaviour == Behaviour::Stall)
-        unstall();
+    if (m_behaviour == Behaviour::Stall || m_behaviour == Behaviour::Refuse)
+        release();
     m_behaviour = behaviour;
     switch (behaviour) {
     case Behaviour::Accept:
     case Behaviour::Drop: return m_server.isListening() || m_server.listen(QHostAddress::LocalHost, m_port);
-    case Behaviour::Refuse: m_server.close(); return true;
+    case Behaviour::Refuse: m_server.close(); return refuse();
     case Behaviour::Stall: m_server.close(); return stall();
     }
     return false;
+}
+
+// A closed port could be taken by any other process's listener (or by a client's own local port,
+// which then connects to itself), and the refused print would land there. A bound socket that
+// never listens keeps the port and makes the kernel answer every handshake with a reset.
+bool EscPosPeer::refuse()
+{
+    return holdPort();
+}
+
+bool EscPosPeer::holdPort()
+{
+    m_portHolder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_portHolder < 0)
+        return false;
+    const int yes = 1;
+    ::setsockopt(m_portHolder, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    const sockaddr_in addr = loopback(m_port);
+    if (::bind(m_portHolder, reinterpret_cast<const sockaddr *>(&addr), sizeof addr) != 0) {
+        release();
+        return false;
+    }
+    return true;
 }
 
 // A listening socket whose accept queue is full drops every further handshake, so a client's
@@ -66,17 +89,11 @@ bool EscPosPeer::setBehaviour(Behaviour behaviour, qsizetype dropAfter)
 // switched off. The queue is made as small as the kernel allows and filled by our own clients.
 bool EscPosPeer::stall()
 {
-    m_stallListener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (m_stallListener < 0)
-        return false;
-    const int yes = 1;
-    ::setsockopt(m_stallListener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    const sockaddr_in addr = loopback(m_port);
-    if (::bind(m_stallListener, reinterpret_cast<const sockaddr *>(&addr), sizeof addr) != 0
-        || ::listen(m_stallListener, 0) != 0) {
-        unstall();
+    if (!holdPort() || ::listen(m_portHolder, 0) != 0) {
+        release();
         return false;
     }
+    const sockaddr_in addr = loopback(m_port);
     for (int i = 0; i < 8; ++i) {
         const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (fd < 0)
@@ -91,14 +108,14 @@ bool EscPosPeer::stall()
     return false;
 }
 
-void EscPosPeer::unstall()
+void EscPosPeer::release()
 {
     for (const int fd : m_stallFillers)
         ::close(fd);
     m_stallFillers.clear();
-    if (m_stallListener >= 0)
-        ::close(m_stallListener);
-    m_stallListener = -1;
+    if (m_portHolder >= 0)
+        ::close(m_portHolder);
+    m_portHolder = -1;
 }
 
 void EscPosPeer::onNewConnection()

@@ -31,7 +31,7 @@ class EscPosPeer : public QObject
 public:
     enum class Behaviour {
         Accept, ///< take tickets
-        Refuse, ///< stop listening: connections are refused
+        Refuse, ///< stop listening: connections are refused (the port stays held)
         Drop,   ///< accept, read `dropAfter` bytes, then cut the connection
         Stall,  ///< keep the port but answer no handshake: a connection times out
     };
@@ -55,8 +55,10 @@ Q_SIGNALS:
 private:
     void onNewConnection();
     void finish(int index);
+    bool holdPort();
+    bool refuse();
     bool stall();
-    void unstall();
+    void release();
 
     QTcpServer m_server;
     quint16 m_port = 0;
@@ -65,8 +67,10 @@ private:
     qsizetype m_dropAfter = 0;
     QList<PeerConnection> m_connections;
     int m_tickets = 0;
-    // Stall: a listener with no room in its queue, and the connections that fill it.
-    int m_stallListener = -1;
+    // Refuse: a socket bound to the port without listening, so the port stays ours and every
+    // connect is answered with a reset. Stall: a listener with no room in its queue, and the
+    // connections that fill it.
+    int m_portHolder = -1;
     std::vector<int> m_stallFillers;
 };
 
