@@ -1,5 +1,8 @@
 #include "reportpagecontroller.h"
 
+#include "hotsales/producthotsalescontroller.h"
+#include "inventory/inventorycommonstatscontroller.h"
+
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "platform/tr/tr.h"
@@ -15,6 +18,7 @@ namespace qorv::report {
 
 ReportPageController::ReportPageController(const Services &services, QObject *parent)
     : BaseGetxController(services, parent)
+    , m_services(services)
     , m_router(*services.router)
     , m_appInfor(*services.appInfor)
     , m_appConfig(*services.appConfig)
@@ -97,6 +101,30 @@ void ReportPageController::setCurrentIndex(int index)
 void ReportPageController::openProfit()
 {
     m_router.push(kProfitRoute);
+}
+
+namespace {
+template<class C> C *adopt(C *controller, QObject *owner)
+{
+    QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
+    if (owner) {
+        controller->setParent(owner);
+        // The owner's children go after its destroyed signal: the controller closes first.
+        QObject::connect(owner, &QObject::destroyed, controller, [controller] { controller->onClose(); });
+    }
+    controller->onInit();
+    return controller;
+}
+} // namespace
+
+ProductHotSalesController *ReportPageController::newHotSales(QObject *owner)
+{
+    return adopt(new ProductHotSalesController(m_services), owner ? owner : this);
+}
+
+InventoryCommonStatsController *ReportPageController::newInventory(QObject *owner)
+{
+    return adopt(new InventoryCommonStatsController(m_wide, m_services), owner ? owner : this);
 }
 
 } // namespace qorv::report

@@ -15,6 +15,9 @@ class Router;
 
 namespace qorv::report {
 
+class InventoryCommonStatsController;
+class ProductHotSalesController;
+
 /// "/report": the detailed report page. Its tabs are chosen once, from the layout of the moment
 /// they are built: on a phone the dashboard's cards in their full form and the phone inventory
 /// page (four tabs), on a tablet or desktop the three section pages. The page is refused, with
@@ -69,11 +72,17 @@ public:
     /// Opens the profit page.
     Q_INVOKABLE void openProfit();
 
+    /// A section's own controller, started at once and closed with `owner` (the section's view),
+    /// which cancels its requests: each showing of the section makes a new one.
+    Q_INVOKABLE qorv::report::ProductHotSalesController *newHotSales(QObject *owner);
+    Q_INVOKABLE qorv::report::InventoryCommonStatsController *newInventory(QObject *owner);
+
 Q_SIGNALS:
     void initialisedChanged();
     void currentIndexChanged();
 
 private:
+    const Services m_services;
     Router &m_router;
     AppInfor &m_appInfor;
     AppConfig &m_appConfig;

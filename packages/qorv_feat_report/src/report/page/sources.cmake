@@ -1,0 +1,4 @@
+# The detailed report page: its controller, with the tabs of each layout.
+target_sources(qorv_feat_report PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/reportpagecontroller.h ${CMAKE_CURRENT_LIST_DIR}/reportpagecontroller.cpp
+)
