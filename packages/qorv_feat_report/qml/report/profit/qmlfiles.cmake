@@ -8,4 +8,5 @@ qt_target_qml_sources(qorv_feat_report
         qml/report/profit/ProductProfitItem.qml
         qml/report/profit/ReportProfitW.qml
         qml/report/profit/ReportProfitTable.qml
+        qml/report/profit/ProfitSortMark.qml
 )

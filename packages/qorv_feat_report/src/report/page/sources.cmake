@@ -2,3 +2,6 @@
 target_sources(qorv_feat_report PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/reportpagecontroller.h ${CMAKE_CURRENT_LIST_DIR}/reportpagecontroller.cpp
 )
+target_sources(qorv_feat_report PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/reportperiods.h ${CMAKE_CURRENT_LIST_DIR}/reportperiods.cpp
+)

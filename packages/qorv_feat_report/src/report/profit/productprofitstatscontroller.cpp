@@ -164,6 +164,18 @@ QVariantMap ProductProfitStatsController::wideTotal() const
     return rec::toVariantMap(row);
 }
 
+QVariantList ProductProfitStatsController::wideTableRows() const
+{
+    QVariantList rows;
+    for (const ProfitRow &r : m_wideRows.items()) {
+        QVariantList cells;
+        for (const QString &value : {r.no, r.name, r.quantity, r.revenue, r.profit})
+            cells.append(QVariantMap{{QStringLiteral("value"), value}});
+        rows.append(QVariantMap{{QStringLiteral("cells"), cells}});
+    }
+    return rows;
+}
+
 ProfitRow ProductProfitStatsController::phoneRow(const ReportProductProfitStatsDetail &line)
 {
     ProfitRow row;

@@ -31,6 +31,9 @@ class ProductProfitStatsController : public BaseChartController
     Q_PROPERTY(bool hasTotal READ hasTotal NOTIFY statsChanged)
     /// The tablet lines in `sortType`.
     Q_PROPERTY(qorv::RecordListModelBase *wideRows READ wideRowsModel CONSTANT)
+    /// The same lines as table rows: {cells: [{value}, …]} for position, product, quantity,
+    /// revenue and profit.
+    Q_PROPERTY(QVariantList wideTableRows READ wideTableRows NOTIFY dataChanged)
     Q_PROPERTY(QVariantMap wideTotal READ wideTotal NOTIFY statsChanged)
     Q_PROPERTY(bool hasWideTotal READ hasWideTotal NOTIFY statsChanged)
     /// The tablet's sort (a ProfitSort.Type).
@@ -77,6 +80,7 @@ public:
     [[nodiscard]] QVariantMap total() const;
     [[nodiscard]] bool hasTotal() const { return m_phoneTotal.has_value(); }
     [[nodiscard]] QVariantMap wideTotal() const;
+    [[nodiscard]] QVariantList wideTableRows() const;
     [[nodiscard]] bool hasWideTotal() const { return m_tabletTotal.has_value(); }
     [[nodiscard]] static QColor sortActiveColor() { return QColor::fromRgba(0xFF008080); }
 

@@ -1,0 +1,69 @@
+#include "reportperiods.h"
+
+#include "chart/basechartcontroller.h"
+
+#include "datefilter/datefiltermanager.h"
+#include "datefilter/shareddatefilter.h"
+
+namespace qorv::report {
+
+ReportPeriods::ReportPeriods(QObject *parent)
+    : ReportPeriods(DateFilterManager::instance(), parent)
+{
+}
+
+ReportPeriods::ReportPeriods(DateFilterManager &dates, QObject *parent)
+    : QObject(parent)
+    , m_dates(dates)
+{
+    listen();
+}
+
+void ReportPeriods::listen()
+{
+    connect(&m_dates, &DateFilterManager::presetsChanged, this, &ReportPeriods::changed);
+    if (SharedDateFilter *shared = m_dates.sharedDateFilter())
+        connect(shared, &SharedDateFilter::modelChanged, this, &ReportPeriods::changed);
+}
+
+void ReportPeriods::setController(BaseChartController *controller)
+{
+    if (m_controller == controller)
+        return;
+    m_controller = controller;
+    Q_EMIT changed();
+}
+
+QStringList ReportPeriods::names() const
+{
+    QStringList out;
+    for (const DateFilterModel &m : m_dates.suggestModels())
+        out << m.name;
+    for (const DateFilterModel &m : m_dates.pastModels())
+        out << m.name;
+    return out;
+}
+
+QVariant ReportPeriods::selected() const
+{
+    const SharedDateFilter *shared = m_dates.sharedDateFilter();
+    if (!shared || shared->model().name.isEmpty())
+        return {};
+    return shared->model().name;
+}
+
+void ReportPeriods::choose(const QString &name)
+{
+    if (!m_controller)
+        return;
+    QList<DateFilterModel> presets = m_dates.suggestModels();
+    presets.append(m_dates.pastModels());
+    for (const DateFilterModel &preset : std::as_const(presets)) {
+        if (preset.name == name) {
+            m_controller->setDateFilterMode(preset.clone());
+            return;
+        }
+    }
+}
+
+} // namespace qorv::report
