@@ -160,6 +160,18 @@ QString InventoryCommonStatsController::onHandFull() const
     return MoneyFormat::toFullMoneyFormat(m_data ? m_data->toOnHand : 0.0);
 }
 
+QVariantList InventoryCommonStatsController::tableRows() const
+{
+    QVariantList rows;
+    for (const InventoryRow &r : m_rows.items()) {
+        QVariantList cells;
+        for (const QString &value : {r.no, r.code2, r.name, r.onHand, r.value})
+            cells.append(QVariantMap{{QStringLiteral("value"), value}});
+        rows.append(QVariantMap{{QStringLiteral("cells"), cells}});
+    }
+    return rows;
+}
+
 InventoryRow InventoryCommonStatsController::row(const ReportInventoryCommonStatsDetail &product, int position)
 {
     InventoryRow r;

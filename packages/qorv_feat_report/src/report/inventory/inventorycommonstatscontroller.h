@@ -21,6 +21,9 @@ class InventoryCommonStatsController : public BaseChartController
     QML_ELEMENT
     QML_UNCREATABLE("made by the view that shows it")
     Q_PROPERTY(qorv::RecordListModelBase *items READ itemsModel CONSTANT)
+    /// The same lines as table rows: {cells: [{value}, …]} for position, code, name, quantity on
+    /// hand and value.
+    Q_PROPERTY(QVariantList tableRows READ tableRows NOTIFY dataChanged)
     /// An answer has arrived (the list shows from then on).
     Q_PROPERTY(bool hasData READ hasData NOTIFY dataChanged)
     /// The totals: short ("1.5Tr", "--" for 0) and full ("1,500,000  ₫").
@@ -55,6 +58,7 @@ public:
     [[nodiscard]] const QList<ReportInventoryCommonStatsDetail> &items() const { return m_items; }
     [[nodiscard]] RecordListModelBase *itemsModel() { return &m_rows; }
     [[nodiscard]] bool hasData() const { return m_data.has_value(); }
+    [[nodiscard]] QVariantList tableRows() const;
     [[nodiscard]] QString valueShort() const;
     [[nodiscard]] QString valueFull() const;
     [[nodiscard]] QString onHandShort() const;
