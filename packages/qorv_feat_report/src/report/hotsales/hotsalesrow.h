@@ -21,6 +21,9 @@ struct HotSalesRow
     /// The quantity sold, grouped ("1,500").
     QString quantity;
     QString image;
+    /// The figures themselves, for the views that write them their own way.
+    double amountValue = 0;
+    double quantityValue = 0;
 
     friend bool operator==(const HotSalesRow &, const HotSalesRow &) = default;
 

@@ -92,6 +92,8 @@ HotSalesRow ProductHotSalesController::row(const ProductHotSalesStats &product, 
     r.amountShort = MoneyFormat::toMoneyFormat(product.totalAmount);
     r.quantity = CurrencyUtils::formatCurrencyForeign(product.totalQuantity);
     r.image = product.image.value_or(QString());
+    r.amountValue = product.totalAmount;
+    r.quantityValue = product.totalQuantity;
     return r;
 }
 
