@@ -4,3 +4,5 @@ target_sources(qorv_feat_report PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/profitrow.h
     ${CMAKE_CURRENT_LIST_DIR}/productprofitstatscontroller.h ${CMAKE_CURRENT_LIST_DIR}/productprofitstatscontroller.cpp
 )
+# QML type registration includes the controllers by file name.
+target_include_directories(qorv_feat_report PRIVATE ${CMAKE_CURRENT_LIST_DIR})
