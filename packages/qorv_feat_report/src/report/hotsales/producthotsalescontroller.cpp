@@ -5,15 +5,26 @@
 
 #include "platform/router/router.h"
 #include "platform/tr/tr.h"
+#include "session/appinfor/appinfor.h"
+#include "session/model/lastcompany.h"
 #include "utils/currencyutils.h"
 
 #include <QPointer>
 
 namespace qorv::report {
 
-ProductHotSalesController::ProductHotSalesController(const Services &services, QObject *parent)
-    : BaseChartController(services, parent)
+namespace {
+bool gasBusiness(const AppInfor &appInfor)
+{
+    const auto company = appInfor.lastCompany();
+    return company && company->businessType == 4;
+}
+} // namespace
+
+ProductHotSalesController::ProductHotSalesController(ReportPeriod &period, const Services &services, QObject *parent)
+    : BaseChartController(period, services, parent)
     , m_router(*services.router)
+    , m_isGas(gasBusiness(*services.appInfor))
 {
 }
 
@@ -46,27 +57,28 @@ void ProductHotSalesController::openAll()
     m_router.push(QStringLiteral("/reportProfit"));
 }
 
-QCoro::Task<> ProductHotSalesController::fetchData(std::optional<ReportParamsRequest> params)
+QCoro::Task<BaseChartController::Outcome> ProductHotSalesController::load(
+    ReportParamsRequest params, quint64 generation)
 {
     const QPointer<ProductHotSalesController> self(this);
-    if (params)
-        setParams(*params);
-    cancelAllRequests();
-    const quint64 generation = ++m_generation;
-    showLoading();
-    const auto answer = co_await repository().getProductHotSalesStats({currentParams(), m_order});
-    if (!self)
-        co_return;
+    const auto answer = co_await repository().getProductHotSalesStats({std::move(params), m_order});
     // A newer load (another ranking or period) owns the list now.
-    if (generation != m_generation)
-        co_return;
-    hideLoading();
+    if (!self || !isCurrent(generation))
+        co_return Outcome::Superseded;
     if (!answer || !answer->status || !answer->data) {
         if (answer && !answer->status)
             qCWarning(lcReport) << "the hot-selling products were refused:" << answer->firstMessage();
-        co_return;
+        co_return Outcome::Failed;
     }
     handleResponse(*answer->data);
+    co_return Outcome::Loaded;
+}
+
+void ProductHotSalesController::clearContent()
+{
+    m_data.reset();
+    m_rows.clear();
+    Q_EMIT dataChanged();
 }
 
 void ProductHotSalesController::handleResponse(QList<ProductHotSalesStats> list)

@@ -31,13 +31,15 @@ class ProductHotSalesController : public BaseChartController
     Q_PROPERTY(qorv::RecordListModelBase *rows READ rowsModel CONSTANT)
     Q_PROPERTY(bool hasData READ hasData NOTIFY dataChanged)
     Q_PROPERTY(QColor amountColor READ amountColor CONSTANT)
+    /// The store sells gas (the placeholder picture is the cylinder).
+    Q_PROPERTY(bool isGas READ isGas CONSTANT)
 
 public:
-    explicit ProductHotSalesController(const Services &services = Services::process(), QObject *parent = nullptr);
+    explicit ProductHotSalesController(
+        ReportPeriod &period, const Services &services = Services::process(), QObject *parent = nullptr);
 
     /// Loads the first ranking.
     void onInit() override;
-    QCoro::Task<> fetchData(std::optional<ReportParamsRequest> params = std::nullopt) override;
 
     /// Another ranking (0 by revenue, 1 by quantity) and a new load; the selected one does nothing.
     Q_INVOKABLE void setOrder(int order);
@@ -51,6 +53,7 @@ public:
     [[nodiscard]] bool hasData() const { return m_data && !m_data->isEmpty(); }
     [[nodiscard]] RecordListModelBase *rowsModel() { return &m_rows; }
     [[nodiscard]] static QColor amountColor() { return QColor::fromRgba(0xFF008080); }
+    [[nodiscard]] bool isGas() const { return m_isGas; }
 
     [[nodiscard]] static HotSalesRow row(const ProductHotSalesStats &product, int position);
 
@@ -59,14 +62,18 @@ Q_SIGNALS:
     /// The list redraws (update id 1).
     void dataChanged();
 
+protected:
+    QCoro::Task<Outcome> load(ReportParamsRequest params, quint64 generation) override;
+    void clearContent() override;
+
 private:
     void handleResponse(QList<ProductHotSalesStats> list);
 
     Router &m_router;
+    const bool m_isGas;
     ProductHotSalesStatsOrder m_order = ProductHotSalesStatsOrder::revenueDesc;
     std::optional<QList<ProductHotSalesStats>> m_data;
     RecordListModel<HotSalesRow> m_rows;
-    quint64 m_generation = 0;
 };
 
 } // namespace qorv::report

@@ -11,9 +11,9 @@
 
 namespace qorv::report {
 
-InventoryCommonStatsController::InventoryCommonStatsController(bool wide, const Services &services, QObject *parent)
-    : BaseChartController(services, parent)
-    , m_appConfig(*services.appConfig)
+InventoryCommonStatsController::InventoryCommonStatsController(
+    bool wide, ReportPeriod &period, const Services &services, QObject *parent)
+    : BaseChartController(period, services, parent)
     , m_wide(wide)
 {
 }
@@ -24,26 +24,23 @@ void InventoryCommonStatsController::onInit()
     fetchData();
 }
 
-void InventoryCommonStatsController::reload()
+QCoro::Task<BaseChartController::Outcome> InventoryCommonStatsController::load(
+    ReportParamsRequest params, quint64 generation)
 {
-    fetchData();
+    m_loadGeneration = generation;
+    m_page = 0;
+    const QPointer<InventoryCommonStatsController> self(this);
+    co_return co_await getInventoryCommonStats(
+        std::move(params), Kind::FirstPage, [self, generation] { return self && self->isCurrent(generation); });
 }
 
-QCoro::Task<> InventoryCommonStatsController::fetchData(std::optional<ReportParamsRequest> params)
+void InventoryCommonStatsController::clearContent()
 {
-    const QPointer<InventoryCommonStatsController> self(this);
-    if (params)
-        setParams(*params);
-    cancelAllRequests();
-    showLoading();
+    m_data.reset();
+    m_items.clear();
+    m_rows.clear();
     m_page = 0;
-    const quint64 serial = ++m_fetchSerial;
-    co_await getInventoryCommonStats(Kind::FirstPage);
-    if (!self)
-        co_return;
-    // A newer load clears the flag when it ends.
-    if (serial == m_fetchSerial)
-        hideLoading();
+    Q_EMIT dataChanged();
 }
 
 void InventoryCommonStatsController::onRefresh()
@@ -60,68 +57,72 @@ QCoro::Task<> InventoryCommonStatsController::refresh()
 {
     const QPointer<InventoryCommonStatsController> self(this);
     setRefreshing(true);
-    m_page = 0;
-    co_await getInventoryCommonStats(Kind::FirstPage);
+    if (!m_appConfig.isOffline()) {
+        m_page = 0;
+        const quint64 serial = ++m_refreshSerial;
+        const quint64 generation = m_loadGeneration;
+        co_await getInventoryCommonStats(m_params, Kind::FirstPage, [self, serial, generation] {
+            return self && self->m_refreshSerial == serial && self->isCurrent(generation);
+        });
+    }
     if (self)
         setRefreshing(false);
 }
 
 QCoro::Task<> InventoryCommonStatsController::loadMore()
 {
-    // One page at a time: a second pull-up while one is on its way would ask the same list
-    // for two pages whose answers may cross.
-    if (m_loadingMore)
+    // One page at a time: two pages asked together could arrive in either order.
+    if (m_loadingMore || m_appConfig.isOffline())
         co_return;
     const QPointer<InventoryCommonStatsController> self(this);
     setLoadingMore(true);
     ++m_page;
-    const quint64 generation = m_generation;
-    const bool applied = co_await getInventoryCommonStats(Kind::NextPage);
+    const quint64 serial = m_refreshSerial;
+    const quint64 generation = m_loadGeneration;
+    const auto wanted
+        = [self, serial, generation] { return self && self->m_refreshSerial == serial && self->isCurrent(generation); };
+    const Outcome outcome = co_await getInventoryCommonStats(m_params, Kind::NextPage, wanted);
     if (!self)
         co_return;
     // A page that did not arrive is asked again by the next pull-up, so no page is skipped.
-    if (!applied && generation == m_generation && m_page > 0)
+    if (outcome == Outcome::Failed && m_page > 0)
         --m_page;
     setLoadingMore(false);
 }
 
-QCoro::Task<bool> InventoryCommonStatsController::getInventoryCommonStats(Kind kind)
+QCoro::Task<BaseChartController::Outcome> InventoryCommonStatsController::getInventoryCommonStats(
+    ReportParamsRequest params, Kind kind, std::function<bool()> stillWanted)
 {
-    if (m_appConfig.isOffline())
-        co_return false;
-    const QPointer<InventoryCommonStatsController> self(this);
-    if (kind == Kind::FirstPage)
-        ++m_generation;
-    const quint64 generation = m_generation;
-    const ReportParamsRequest query = currentParams();
+    const int page = m_page;
     const auto answer
-        = co_await repository().getInventoryCommonStats(query.comId, query.fromDate, query.toDate, m_page, pageSize());
-    if (!self || generation != m_generation)
-        co_return false;
+        = co_await repository().getInventoryCommonStats(params.comId, params.fromDate, params.toDate, page, pageSize());
+    if (!stillWanted())
+        co_return Outcome::Superseded;
     if (!answer || !answer->status || !answer->data) {
         if (answer && !answer->status)
             qCWarning(lcReport) << "the stock page was refused:" << answer->firstMessage();
-        co_return false;
+        co_return Outcome::Failed;
     }
-    m_data = *answer->data;
-    const QList<ReportInventoryCommonStatsDetail> &page = m_data->detail;
+    apply(*answer->data, kind);
+    co_return Outcome::Loaded;
+}
+
+void InventoryCommonStatsController::apply(const ReportInventoryCommonStats &answer, Kind kind)
+{
+    m_data = answer;
+    const QList<ReportInventoryCommonStatsDetail> &page = answer.detail;
+    QList<InventoryRow> rows;
+    int position = kind == Kind::FirstPage ? 1 : int(m_items.size()) + 1;
+    for (const auto &product : page)
+        rows.append(row(product, position++));
     if (kind == Kind::FirstPage) {
         m_items = page;
-        QList<InventoryRow> rows;
-        int position = 1;
-        for (const auto &product : page)
-            rows.append(row(product, position++));
         m_rows.setItems(std::move(rows));
     } else {
-        int position = int(m_items.size()) + 1;
         m_items.append(page);
-        QList<InventoryRow> rows;
-        for (const auto &product : page)
-            rows.append(row(product, position++));
         m_rows.append(rows);
     }
     Q_EMIT dataChanged();
-    co_return true;
 }
 
 void InventoryCommonStatsController::setRefreshing(bool on)

@@ -3,11 +3,14 @@
 #include "inventoryrow.h"
 
 #include "chart/basechartcontroller.h"
+#include "chart/reportperiod.h"
 #include "model/reportinventorycommonstats.h"
 
 #include "models/recordlistmodel.h"
 
 #include <QColor>
+
+#include <functional>
 
 namespace qorv::report {
 
@@ -39,14 +42,12 @@ class InventoryCommonStatsController : public BaseChartController
     Q_PROPERTY(QColor rowValueColor READ rowValueColor CONSTANT)
 
 public:
-    explicit InventoryCommonStatsController(
-        bool wide, const Services &services = Services::process(), QObject *parent = nullptr);
+    InventoryCommonStatsController(
+        bool wide, ReportPeriod &period, const Services &services = Services::process(), QObject *parent = nullptr);
 
-    /// Loads the first page.
+    /// Loads the first page (fetchData: the first page again, for a new period or a tap on the
+    /// title).
     void onInit() override;
-    /// The first page again (a new period, a tap on the title).
-    QCoro::Task<> fetchData(std::optional<ReportParamsRequest> params = std::nullopt) override;
-    Q_INVOKABLE void reload();
     /// Pull-down: the first page again, replacing the list.
     Q_INVOKABLE void onRefresh();
     /// Pull-up: the next page, appended. One at a time.
@@ -76,16 +77,22 @@ Q_SIGNALS:
     void dataChanged();
     void refreshStateChanged();
 
+protected:
+    /// The first page (fetchData).
+    QCoro::Task<Outcome> load(ReportParamsRequest params, quint64 generation) override;
+    void clearContent() override;
+
 private:
     enum class Kind { FirstPage, NextPage };
-    /// Asks for `m_page`; false when nothing was asked (offline) or the answer changed nothing.
-    QCoro::Task<bool> getInventoryCommonStats(Kind kind);
+    /// Asks for `m_page` of `params`; the answer is applied while `stillWanted` holds.
+    QCoro::Task<Outcome> getInventoryCommonStats(
+        ReportParamsRequest params, Kind kind, std::function<bool()> stillWanted);
+    void apply(const ReportInventoryCommonStats &answer, Kind kind);
     QCoro::Task<> refresh();
     QCoro::Task<> loadMore();
     void setRefreshing(bool on);
     void setLoadingMore(bool on);
 
-    AppConfig &m_appConfig;
     const bool m_wide;
     std::optional<ReportInventoryCommonStats> m_data;
     QList<ReportInventoryCommonStatsDetail> m_items;
@@ -93,10 +100,11 @@ private:
     int m_page = 0;
     bool m_refreshing = false;
     bool m_loadingMore = false;
-    /// Bumped by each first page: a page of an older list is dropped.
-    quint64 m_generation = 0;
-    /// Bumped by each fetchData: the newest one clears the loading flag.
-    quint64 m_fetchSerial = 0;
+    /// The newest load of the base (a new period or a reload); a pull's answer is dropped when
+    /// one started after it.
+    quint64 m_loadGeneration = 0;
+    /// Bumped by each pull-down: an older pull's answer is dropped.
+    quint64 m_refreshSerial = 0;
 };
 
 } // namespace qorv::report

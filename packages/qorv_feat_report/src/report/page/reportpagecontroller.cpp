@@ -1,5 +1,10 @@
 #include "reportpagecontroller.h"
 
+#include "chart/chartfiltercontroller.h"
+#include "chart/flatchartcontroller.h"
+#include "chart/linechartcontroller.h"
+#include "chart/piechartcontroller.h"
+#include "chart/reportcharts.h"
 #include "hotsales/producthotsalescontroller.h"
 #include "inventory/inventorycommonstatscontroller.h"
 
@@ -98,6 +103,26 @@ void ReportPageController::setCurrentIndex(int index)
     Q_EMIT currentIndexChanged();
 }
 
+LineChartController *ReportPageController::lineChart() const
+{
+    return ReportControllers::line(m_services);
+}
+
+FlatChartController *ReportPageController::flatChart() const
+{
+    return ReportControllers::flat(m_services);
+}
+
+PieChartController *ReportPageController::pieChart() const
+{
+    return ReportControllers::pie(m_services);
+}
+
+ChartFilterController *ReportPageController::filterController() const
+{
+    return ReportControllers::filter(m_services);
+}
+
 void ReportPageController::openProfit()
 {
     m_router.push(kProfitRoute);
@@ -119,12 +144,14 @@ template<class C> C *adopt(C *controller, QObject *owner)
 
 ProductHotSalesController *ReportPageController::newHotSales(QObject *owner)
 {
-    return adopt(new ProductHotSalesController(m_services), owner ? owner : this);
+    return adopt(
+        new ProductHotSalesController(ReportControllers::period(m_services), m_services), owner ? owner : this);
 }
 
 InventoryCommonStatsController *ReportPageController::newInventory(QObject *owner)
 {
-    return adopt(new InventoryCommonStatsController(m_wide, m_services), owner ? owner : this);
+    return adopt(new InventoryCommonStatsController(m_wide, ReportControllers::period(m_services), m_services),
+        owner ? owner : this);
 }
 
 } // namespace qorv::report

@@ -15,7 +15,11 @@ class Router;
 
 namespace qorv::report {
 
+class ChartFilterController;
+class FlatChartController;
 class InventoryCommonStatsController;
+class LineChartController;
+class PieChartController;
 class ProductHotSalesController;
 
 /// "/report": the detailed report page. Its tabs are chosen once, from the layout of the moment
@@ -25,6 +29,12 @@ class ProductHotSalesController;
 class ReportPageController : public BaseGetxController
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("chart/chartfiltercontroller.h")
+    Q_MOC_INCLUDE("chart/flatchartcontroller.h")
+    Q_MOC_INCLUDE("chart/linechartcontroller.h")
+    Q_MOC_INCLUDE("chart/piechartcontroller.h")
+    Q_MOC_INCLUDE("hotsales/producthotsalescontroller.h")
+    Q_MOC_INCLUDE("inventory/inventorycommonstatscontroller.h")
     QML_ELEMENT
     QML_UNCREATABLE("made by the report route")
     /// The app bar's title: the store's name for the report entry, else "BÁO CÁO CHI TIẾT".
@@ -38,6 +48,12 @@ class ReportPageController : public BaseGetxController
     /// The tabs were built for the tablet-and-desktop layout.
     Q_PROPERTY(bool wide READ wide NOTIFY initialisedChanged)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
+    /// The run's chart controllers the finance, orders and invoice sections show (the dashboard's).
+    Q_PROPERTY(qorv::report::LineChartController *lineChart READ lineChart CONSTANT)
+    Q_PROPERTY(qorv::report::FlatChartController *flatChart READ flatChart CONSTANT)
+    Q_PROPERTY(qorv::report::PieChartController *pieChart READ pieChart CONSTANT)
+    /// The period buttons' controller.
+    Q_PROPERTY(qorv::report::ChartFilterController *filterController READ filterController CONSTANT)
 
 public:
     static inline const QString kRoute = QStringLiteral("/report");
@@ -61,6 +77,10 @@ public:
     [[nodiscard]] bool wide() const { return m_wide; }
     [[nodiscard]] int currentIndex() const { return m_currentIndex; }
     void setCurrentIndex(int index);
+    [[nodiscard]] LineChartController *lineChart() const;
+    [[nodiscard]] FlatChartController *flatChart() const;
+    [[nodiscard]] PieChartController *pieChart() const;
+    [[nodiscard]] ChartFilterController *filterController() const;
 
     /// The tabs of a layout (labels and views, in order); pure.
     static void tabsFor(bool wide, const Tr &tr, QStringList &labels, QStringList &views);

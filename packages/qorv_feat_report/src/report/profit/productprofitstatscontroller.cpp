@@ -3,6 +3,8 @@
 #include "model/moneyformat.h"
 #include "reportlog.h"
 
+#include "chart/reportcharts.h"
+
 #include "platform/registry/registry.h"
 #include "platform/tr/tr.h"
 #include "utils/appconfig.h"
@@ -12,8 +14,9 @@
 
 namespace qorv::report {
 
-ProductProfitStatsController::ProductProfitStatsController(bool wide, const Services &services, QObject *parent)
-    : BaseChartController(services, parent)
+ProductProfitStatsController::ProductProfitStatsController(
+    bool wide, ReportPeriod &period, const Services &services, QObject *parent)
+    : BaseChartController(period, services, parent)
     , m_wide(wide)
 {
 }
@@ -23,7 +26,7 @@ ProductProfitStatsController *ProductProfitStatsController::obtain(const Service
     // The layout of the moment the route is built; a later resize keeps this page.
     const bool wide = services.appConfig->isTabletDevice();
     return services.registry->put<ProductProfitStatsController>(
-        makeShared<ProductProfitStatsController>(wide, services));
+        makeShared<ProductProfitStatsController>(wide, ReportControllers::period(services), services));
 }
 
 QUrl ProductProfitStatsController::page()
@@ -37,34 +40,40 @@ void ProductProfitStatsController::onInit()
     fetchData();
 }
 
-void ProductProfitStatsController::reload()
+void ProductProfitStatsController::beforeLoad()
 {
-    fetchData();
+    m_period.setType(std::nullopt);
+    m_params.type.reset();
 }
 
-QCoro::Task<> ProductProfitStatsController::fetchData(std::optional<ReportParamsRequest> params)
+QCoro::Task<BaseChartController::Outcome> ProductProfitStatsController::load(
+    ReportParamsRequest params, quint64 generation)
 {
     const QPointer<ProductProfitStatsController> self(this);
-    if (params)
-        setParams(*params);
-    cancelAllRequests();
-    const quint64 generation = ++m_generation;
-    showLoading();
-    // The profit report has no grouping: the shared query's type is cleared before it is sent.
-    clearParamsType();
-    const auto answer = co_await repository().getProductProfitStats(currentParams());
-    if (!self)
-        co_return;
-    // A newer load (another period) owns the loading flag and the tables now.
-    if (generation != m_generation)
-        co_return;
-    hideLoading();
+    const auto answer = co_await repository().getProductProfitStats(std::move(params));
+    if (!self || !isCurrent(generation))
+        co_return Outcome::Superseded;
     if (!answer || !answer->status || !answer->data) {
         if (answer && !answer->status)
             qCWarning(lcReport) << "the profit report was refused:" << answer->firstMessage();
-        co_return;
+        co_return Outcome::Failed;
     }
     handleResponse(*answer->data);
+    co_return Outcome::Loaded;
+}
+
+void ProductProfitStatsController::clearContent()
+{
+    m_stats.reset();
+    m_phoneTotal.reset();
+    m_tabletTotal.reset();
+    m_tabletSource.clear();
+    m_tabletDisplayed.clear();
+    m_phone.setSource({});
+    m_rows.clear();
+    m_wideRows.clear();
+    Q_EMIT statsChanged();
+    Q_EMIT dataChanged();
 }
 
 void ProductProfitStatsController::handleResponse(const ReportProductProfitStats &stats)

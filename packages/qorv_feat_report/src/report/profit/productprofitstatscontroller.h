@@ -4,6 +4,7 @@
 #include "profitsort.h"
 
 #include "chart/basechartcontroller.h"
+#include "chart/reportperiod.h"
 #include "model/reportproductprofitstats.h"
 
 #include "models/recordlistmodel.h"
@@ -45,8 +46,8 @@ class ProductProfitStatsController : public BaseChartController
 public:
     static inline const QString kRoute = QStringLiteral("/reportProfit");
 
-    explicit ProductProfitStatsController(
-        bool wide, const Services &services = Services::process(), QObject *parent = nullptr);
+    ProductProfitStatsController(
+        bool wide, ReportPeriod &period, const Services &services = Services::process(), QObject *parent = nullptr);
 
     /// The route's controller for the layout of the moment, registered for the page's life.
     static ProductProfitStatsController *obtain(const Services &services = Services::process());
@@ -54,9 +55,6 @@ public:
 
     /// Loads the first answer at once.
     void onInit() override;
-    QCoro::Task<> fetchData(std::optional<ReportParamsRequest> params = std::nullopt) override;
-    /// A tap on the phone title row: loads again.
-    Q_INVOKABLE void reload();
 
     /// A tap on phone header `index` (0 product, 1 quantity, 2 revenue, 3 profit).
     Q_INVOKABLE void tapHeader(int index);
@@ -98,6 +96,13 @@ Q_SIGNALS:
     /// The tables redraw (update id 1).
     void dataChanged();
 
+protected:
+    /// The profit report has no grouping: the shared query's type is cleared before it is sent.
+    void beforeLoad() override;
+    QCoro::Task<Outcome> load(ReportParamsRequest params, quint64 generation) override;
+    /// Nothing shown (the sorts stay).
+    void clearContent() override;
+
 private:
     void handleResponse(const ReportProductProfitStats &stats);
     [[nodiscard]] ReportProductProfitStatsDetail totalsLine(const ReportProductProfitStats &stats) const;
@@ -114,8 +119,6 @@ private:
     ProfitSort::Type m_sortType = ProfitSort::Type::None;
     RecordListModel<ProfitRow> m_rows;
     RecordListModel<ProfitRow> m_wideRows;
-    /// Bumped by each load: an answer of an older load is dropped.
-    quint64 m_generation = 0;
 };
 
 } // namespace qorv::report
