@@ -61,7 +61,12 @@ QCoro::Task<BaseChartController::Outcome> ProductHotSalesController::load(
     ReportParamsRequest params, quint64 generation)
 {
     const QPointer<ProductHotSalesController> self(this);
-    const auto answer = co_await repository().getProductHotSalesStats({std::move(params), m_order});
+    // A named query: GCC 12 copies a braced temporary into a coroutine's parameter without its
+    // strings' reference counts (they were freed twice).
+    ProductHotSalesStatsRequestParams query;
+    query.params = std::move(params);
+    query.order = m_order;
+    const auto answer = co_await repository().getProductHotSalesStats(std::move(query));
     // A newer load (another ranking or period) owns the list now.
     if (!self || !isCurrent(generation))
         co_return Outcome::Superseded;

@@ -30,8 +30,10 @@ QCoro::Task<BaseChartController::Outcome> InventoryCommonStatsController::load(
     m_loadGeneration = generation;
     m_page = 0;
     const QPointer<InventoryCommonStatsController> self(this);
-    co_return co_await getInventoryCommonStats(
-        std::move(params), Kind::FirstPage, [self, generation] { return self && self->isCurrent(generation); });
+    // Named, not a temporary in the call: GCC 12 copies a coroutine argument's temporary
+    // without its reference counts.
+    std::function<bool()> wanted = [self, generation] { return self && self->isCurrent(generation); };
+    co_return co_await getInventoryCommonStats(std::move(params), Kind::FirstPage, std::move(wanted));
 }
 
 void InventoryCommonStatsController::clearContent()
@@ -61,9 +63,10 @@ QCoro::Task<> InventoryCommonStatsController::refresh()
         m_page = 0;
         const quint64 serial = ++m_refreshSerial;
         const quint64 generation = m_loadGeneration;
-        co_await getInventoryCommonStats(m_params, Kind::FirstPage, [self, serial, generation] {
+        std::function<bool()> wanted = [self, serial, generation] {
             return self && self->m_refreshSerial == serial && self->isCurrent(generation);
-        });
+        };
+        co_await getInventoryCommonStats(m_params, Kind::FirstPage, std::move(wanted));
     }
     if (self)
         setRefreshing(false);
