@@ -416,6 +416,10 @@ Reply inventory(DemoStore &store, const Call &call)
             totalValue += onHand(p) * figure(p, "purchasePrice");
         }
     }
+    // Pages in a stable order: by product unit id.
+    std::stable_sort(stocked.begin(), stocked.end(), [](const QJsonObject &a, const QJsonObject &b) {
+        return a.value(QLatin1String("id")).toInteger() < b.value(QLatin1String("id")).toInteger();
+    });
     QJsonArray detail;
     for (qsizetype i = page * size; i < stocked.size() && i < (page + 1) * size; ++i) {
         const QJsonObject &p = stocked[i];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/reportparamsrequest.h"
+#include "reportperiod.h"
 #include "repository/reportrepository.h"
 
 #include "controller/basegetxcontroller.h"
@@ -13,8 +14,6 @@ class AppConfig;
 }
 
 namespace qorv::report {
-
-class ReportPeriod;
 
 /// The base of every report chart controller: its repository, the cancelling of its older
 /// requests, its place on the session's report period (a new period reloads it) and the period

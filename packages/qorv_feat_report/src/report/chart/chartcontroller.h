@@ -1,18 +1,16 @@
 #pragma once
 
-#include "model/reportparamsrequest.h"
+#include "flatchartcontroller.h"
+#include "linechartcontroller.h"
+#include "piechartcontroller.h"
+#include "productchartcontroller.h"
+#include "stockchartcontroller.h"
 
 #include "controller/basegetxcontroller.h"
 
 #include <QCoroTask>
 
 namespace qorv::report {
-
-class FlatChartController;
-class LineChartController;
-class PieChartController;
-class ProductChartController;
-class StockChartController;
 
 /// The home dashboard's controller: it starts the five chart controllers (made once for the run
 /// and shared with every view that shows them) and reloads the three cards when the home screen

@@ -56,7 +56,7 @@ qint64 ReportPeriod::companyId() const
     if (!m_box)
         return 0;
     const auto company = m_box->getRecord<LastCompany>(SessionKeys::lastCompany);
-    return company ? company->id : 0;
+    return company ? company->id.value_or(0) : 0;
 }
 
 QDate ReportPeriod::today() const

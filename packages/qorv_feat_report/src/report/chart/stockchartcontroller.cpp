@@ -16,7 +16,7 @@ void StockChartController::onInit()
 void StockChartController::clearContent()
 {
     m_response.reset();
-    m_data = {{0}, {1}, {2}, {3}};
+    m_data = {StockReportModel{0}, StockReportModel{1}, StockReportModel{2}, StockReportModel{3}};
     m_details.clear();
     m_importItems.clear();
     m_exportItems.clear();
@@ -47,7 +47,7 @@ void StockChartController::handleDetails()
         QList<StockDetail> out;
         for (const StockDetailResponse &d : m_details) {
             if (take(d))
-                out.append({amount(d)});
+                out.append(StockDetail{amount(d)});
         }
         std::stable_sort(
             out.begin(), out.end(), [](const StockDetail &a, const StockDetail &b) { return a.amount > b.amount; });
@@ -66,7 +66,7 @@ void StockChartController::handleDetails()
 void StockChartController::handleResponse(const StockResponse &response)
 {
     m_response = response;
-    m_data = {{0}, {1}, {2}, {3}};
+    m_data = {StockReportModel{0}, StockReportModel{1}, StockReportModel{2}, StockReportModel{3}};
     m_details = response.details;
     handleDetails();
     update(kFiguresId);
