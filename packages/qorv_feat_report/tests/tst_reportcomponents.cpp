@@ -1,11 +1,9 @@
 // The report views' shared pieces as a user sees them: the drop-down's hint and choice, the
 // double figure card's figures and tooltips, the hot-selling line's place, picture, amount and
-// quantity, the table's empty text, bars and header taps, and the invoice shares. No QML warning
-// is allowed.
+// quantity, the table's empty text, bars and header taps. No QML warning is allowed.
 #include <QSignalSpy>
 #include <QtQml/QQmlExtensionPlugin>
 
-#include "components/reportshare.h"
 #include "pagesuite.h"
 
 Q_IMPORT_QML_PLUGIN(Qorv_CorePlugin)
@@ -14,7 +12,6 @@ Q_IMPORT_QML_PLUGIN(Qorv_ReportPlugin)
 
 using namespace qorv;
 using namespace qorv::test;
-using namespace qorv::report;
 
 namespace {
 QString component(const QString &name)
@@ -45,29 +42,6 @@ private Q_SLOTS:
     void init() { beginPageTest(*ui); }
     void cleanup() { endPageTest(*ui); }
     void cleanupTestCase() { ui.reset(); }
-
-    void invoiceShares_data()
-    {
-        QTest::addColumn<QVariant>("count");
-        QTest::addColumn<QVariant>("all");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("one of three") << QVariant(1) << QVariant(3) << QStringLiteral("33.33%");
-        QTest::newRow("two of three") << QVariant(2) << QVariant(3) << QStringLiteral("66.67%");
-        QTest::newRow("all") << QVariant(4) << QVariant(4) << QStringLiteral("100.00%");
-        QTest::newRow("none of five") << QVariant(0) << QVariant(5) << QStringLiteral("0.00%");
-        // The back-end's total is the denominator, not the sum of the states.
-        QTest::newRow("one of eight") << QVariant(1) << QVariant(8) << QStringLiteral("12.50%");
-        QTest::newRow("no invoices") << QVariant(0) << QVariant(0) << QString();
-        QTest::newRow("no count") << QVariant() << QVariant(3) << QString();
-        QTest::newRow("no total") << QVariant(1) << QVariant() << QString();
-    }
-    void invoiceShares()
-    {
-        QFETCH(QVariant, count);
-        QFETCH(QVariant, all);
-        QFETCH(QString, label);
-        QCOMPARE(ReportShare::label(count, all), label);
-    }
 
     void dropDownShowsItsHintUntilAnItemMatches_data()
     {

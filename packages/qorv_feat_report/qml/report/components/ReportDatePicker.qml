@@ -21,7 +21,7 @@ RowLayout {
         Layout.preferredWidth: 2
         Layout.alignment: Qt.AlignBottom
         label: "home_fromDateText"
-        value: root.controller ? root.controller.fromDateText : ""
+        value: root.controller ? root.controller.period.dateFilter.fromDate : ""
         onTap: root.controller.pickFromDate()
     }
     ReportFilterItem {
@@ -30,7 +30,7 @@ RowLayout {
         Layout.preferredWidth: 2
         Layout.alignment: Qt.AlignBottom
         label: "home_toDateText"
-        value: root.controller ? root.controller.toDateText : ""
+        value: root.controller ? root.controller.period.dateFilter.toDate : ""
         onTap: root.controller.pickToDate()
     }
     ReportResetButton {

@@ -1,5 +1,8 @@
 #include "chartnav.h"
 
+#include "homechartdashboard.h"
+
+#include "platform/prefs/prefs.h"
 #include "platform/router/router.h"
 #include "session/permission/permissions.h"
 #include "utils/basicfunction.h"
@@ -12,8 +15,10 @@ namespace {
 Q_LOGGING_CATEGORY(lcChartNav, "qorv.report.nav")
 }
 
-ChartNav::ChartNav(const Services &services, QObject *parent)
+ChartNav::ChartNav(const Services &services, Prefs &prefs, QObject *parent)
     : QObject(parent)
+    , m_services(services)
+    , m_prefs(prefs)
     , m_router(*services.router)
     , m_permissions(*services.permissions)
 {
@@ -21,9 +26,18 @@ ChartNav::ChartNav(const Services &services, QObject *parent)
 
 ChartNav *ChartNav::create(QQmlEngine *, QJSEngine *)
 {
-    static ChartNav *nav = new ChartNav(Services::process()); // lives for the run
+    static Prefs *prefs = new Prefs();                                // the run's preference store
+    static ChartNav *nav = new ChartNav(Services::process(), *prefs); // lives for the run
     QJSEngine::setObjectOwnership(nav, QJSEngine::CppOwnership);
     return nav;
+}
+
+QObject *ChartNav::dashboard(QObject *holder, QObject *chartCallback, bool tablet)
+{
+    putCallback(chartCallback);
+    auto *made = new HomeChartDashboard(m_services, m_prefs, tablet, holder);
+    QJSEngine::setObjectOwnership(made, QJSEngine::CppOwnership);
+    return made;
 }
 
 void ChartNav::navToReportPage()

@@ -6,17 +6,22 @@
 #include <QPointer>
 #include <QQmlEngine>
 
+#include <memory>
+
 namespace qorv {
 class Permissions;
+class Prefs;
 class Router;
 } // namespace qorv
 
 namespace qorv::report {
 
-/// Where the report cards lead: the report page (behind the report permission "2701", as the
-/// home tile), the invoice list (behind the invoice permission "0802", as the home screen's invoice
-/// button) and order creation through the home screen's callback that the latest dashboard
-/// handed over. Every way out passes the action guard, so none runs offline.
+/// QML's door to the home dashboard and where the report cards lead. It makes each dashboard
+/// (over the run's preference store) and keeps the callback of the latest one. The cards lead to the report page
+/// (behind the report permission "2701", as the home tile), the invoice list (behind the invoice permission "0802", as
+/// the home screen's invoice button) and order creation through the home screen's callback that the latest dashboard
+/// handed over. Every way out passes the action guard, so none runs offline. QML's one instance
+/// resolves the application's services once, in its factory.
 class ChartNav : public QObject
 {
     Q_OBJECT
@@ -27,8 +32,13 @@ public:
     static constexpr const char *ReportPermission = "2701";
     static constexpr const char *InvoicePermission = "0802";
 
-    explicit ChartNav(const Services &services, QObject *parent = nullptr);
+    /// `prefs`: where the dashboards remember the order of their cards.
+    ChartNav(const Services &services, Prefs &prefs, QObject *parent = nullptr);
     static ChartNav *create(QQmlEngine *, QJSEngine *);
+
+    /// A dashboard owned by `holder` (the dashboard view), laid out for a wide window when
+    /// `tablet`; `chartCallback` (the home screen's, with `createOrder()`) becomes the latest.
+    Q_INVOKABLE QObject *dashboard(QObject *holder, QObject *chartCallback, bool tablet);
 
     /// Opens "/report".
     Q_INVOKABLE void navToReportPage();
@@ -42,6 +52,8 @@ public:
     [[nodiscard]] QObject *callback() const { return m_callback; }
 
 private:
+    const Services m_services;
+    Prefs &m_prefs;
     Router &m_router;
     Permissions &m_permissions;
     QPointer<QObject> m_callback;
