@@ -92,7 +92,8 @@ Item {
                         spacing: 2
                         Text {
                             objectName: block.objectName + "_value"
-                            Layout.alignment: Qt.AlignHCenter
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
                             text: ReportFormat.toMoneyFormat(block.modelData.yValue)
                             color: block.modelData.color
                             font.family: Theme.fontFamily
@@ -100,7 +101,8 @@ Item {
                             font.bold: true
                         }
                         Text {
-                            Layout.alignment: Qt.AlignHCenter
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
                             text: Tr.t(block.modelData.xValue)
                             color: Theme.textSubtle
                             font.family: Theme.fontFamily

@@ -40,16 +40,20 @@ ChartView {
         return 10 * magnitude
     }
 
+    // The label of point `i` ("" when it has none).
+    function labelAt(i) {
+        const point = root.revenuePoints[i] ?? root.profitPoints[i]
+        return point ? String(point.xValue ?? "") : ""
+    }
+
     function rebuild() {
         revenue.clear()
         profit.clear()
-        const labels = []
         let top = 0
         let bottom = 0
         for (let i = 0; i < root.pointCount; ++i) {
             const r = root.revenuePoints[i]
             const p = root.profitPoints[i]
-            labels.push(String((r ?? p).xValue ?? "") + "\u200b".repeat(i)) // labels must differ
             const rv = r && r.yValue !== undefined ? Number(r.yValue) : 0
             const pv = p && p.yValue !== undefined ? Number(p.yValue) : 0
             revenue.append(i, rv)
@@ -57,16 +61,29 @@ ChartView {
             top = Math.max(top, rv, pv)
             bottom = Math.min(bottom, rv, pv)
         }
-        xAxis.categories = labels
-        xAxis.min = labels.length > 0 ? labels[0] : ""
-        xAxis.max = labels.length > 0 ? labels[labels.length - 1] : ""
+        // As many point labels along the bottom as fit (every step-th point); an axis label must
+        // be unique, so a label that comes again gets invisible spaces.
+        for (const l of xAxis.categoriesLabels)
+            xAxis.remove(l)
+        const room = Math.max(1, Math.floor((root.width - 80) / 34))
+        const step = Math.max(1, Math.ceil(root.pointCount / room))
+        const used = {}
+        for (let i = 0; i < root.pointCount; i += step) {
+            let label = root.labelAt(i)
+            while (used[label] !== undefined)
+                label += "\u200b"
+            used[label] = true
+            xAxis.append(label, i)
+        }
+        xAxis.min = 0
+        xAxis.max = Math.max(1, root.pointCount - 1)
         const high = root.niceTop(top)
         const low = bottom < 0 ? -root.niceTop(-bottom) : 0
         for (const l of yAxis.categoriesLabels)
             yAxis.remove(l)
-        const step = (high - low) / 4
+        const tick = (high - low) / 4
         for (let k = 0; k <= 4; ++k) {
-            const v = low + step * k
+            const v = low + tick * k
             yAxis.append(Currency.barChart(v) + "\u200b".repeat(k), v)
         }
         yAxis.min = low
@@ -75,10 +92,12 @@ ChartView {
 
     onRevenuePointsChanged: rebuild()
     onProfitPointsChanged: rebuild()
+    onWidthChanged: rebuild()
     Component.onCompleted: rebuild()
 
-    BarCategoryAxis {
+    CategoryAxis {
         id: xAxis
+        labelsPosition: CategoryAxis.AxisLabelsPositionOnValue
         labelsColor: "black"
         labelsFont.family: Theme.fontFamily
         labelsFont.pixelSize: 11
@@ -117,9 +136,9 @@ ChartView {
 
     function showTip(name, point) {
         const i = Math.round(point.x)
-        const label = i >= 0 && i < root.pointCount ? String((root.revenuePoints[i] ?? root.profitPoints[i]).xValue ?? "") : ""
+        const label = i >= 0 && i < root.pointCount ? root.labelAt(i) : ""
         tip.text = label + " · " + name + ": " + ReportFormat.toFullMoneyFormat(point.y)
-        const at = root.mapToPosition(point, point === undefined ? null : revenue)
+        const at = root.mapToPosition(point, revenue)
         tip.x = Math.max(0, Math.min(root.width - tip.implicitWidth, at.x - tip.implicitWidth / 2))
         tip.y = Math.max(0, at.y - tip.implicitHeight - 8)
         tip.open()

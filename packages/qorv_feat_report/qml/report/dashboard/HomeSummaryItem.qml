@@ -33,8 +33,6 @@ Item {
                 color: Theme.textSubtle
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
                 elide: Text.ElideRight
             }
             QORVIcon {
