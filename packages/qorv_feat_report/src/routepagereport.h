@@ -12,6 +12,8 @@ struct ReportPageRoute
 {
     /// The package's place in the application's route table.
     static inline const QString package = QStringLiteral("report");
+    /// The report page, which the home screen's report tile opens.
+    static inline const QString reportRoute = QStringLiteral("/report");
 
     static QList<RouteDef> routes();
 };

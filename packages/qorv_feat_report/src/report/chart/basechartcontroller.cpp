@@ -2,6 +2,7 @@
 
 #include "reportperiod.h"
 
+#include "platform/http/httpfailure.h"
 #include "platform/tr/tr.h"
 #include "utils/appconfig.h"
 #include "utils/dateutils.h"
@@ -166,6 +167,13 @@ void BaseChartController::showFilterPage()
         if (period)
             period->setParams(params);
     });
+}
+
+void BaseChartController::onRequestFailure(const HttpFailure &failure)
+{
+    if (failure.kind == HttpFailure::Kind::Cancelled)
+        return;
+    BaseGetxController::onRequestFailure(failure);
 }
 
 void BaseChartController::onClose()

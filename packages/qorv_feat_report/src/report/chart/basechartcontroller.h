@@ -74,6 +74,8 @@ public:
     [[nodiscard]] static DateFilterModel hand(const QString &from, const QString &to);
 
     void onClose() override;
+    /// A cancelled request is a newer load's doing: it leaves the loading flag to that load.
+    void onRequestFailure(const HttpFailure &failure) override;
 
 Q_SIGNALS:
     /// The views under update id `id` redraw.

@@ -92,10 +92,13 @@ ReportParamsRequest ReportPeriod::reportParamsRequestFromDateFilterModel(const D
 
 void ReportPeriod::setParams(const ReportParamsRequest &params)
 {
-    if (params == m_params)
-        return;
+    // The grouping type is written for each revenue load; only another store or other days are
+    // a new period.
+    const bool samePeriod
+        = params.comId == m_params.comId && params.fromDate == m_params.fromDate && params.toDate == m_params.toDate;
     m_params = params;
-    Q_EMIT paramsChanged();
+    if (!samePeriod)
+        Q_EMIT paramsChanged();
 }
 
 void ReportPeriod::followRange()
@@ -153,12 +156,7 @@ void ReportPeriod::onBoxChanged()
     const DateFilterModel todayRange = m_dateFilters.defaultTimeFilterModel();
     if (m_range)
         m_range->setModel(todayRange);
-    const ReportParamsRequest fresh = defaultParamsRequest();
-    if (store == 0) {
-        m_params = fresh; // logged out: nothing to ask for until the next login
-    } else {
-        setParams(fresh);
-    }
+    followRange(); // when the range already was today, the store alone changed
     Q_EMIT filterNotified();
 }
 

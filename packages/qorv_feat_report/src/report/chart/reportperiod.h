@@ -46,7 +46,8 @@ public:
 
     /// The query of the next loads.
     [[nodiscard]] ReportParamsRequest params() const { return m_params; }
-    /// Takes `params`; when it differs from the current query, every controller reloads.
+    /// Takes `params`; when its store or days differ from the current query's, every controller
+    /// reloads.
     void setParams(const ReportParamsRequest &params);
     /// Writes the grouping type into the shared query without a reload: the loads that follow
     /// carry it (the revenue chart sets it, the profit report clears it).
