@@ -5,7 +5,9 @@
 #include "chart/flatchartcontroller.h"
 #include "chart/linechartcontroller.h"
 #include "chart/piechartcontroller.h"
+#include "chart/productchartcontroller.h"
 #include "chart/reportcharts.h"
+#include "chart/stockchartcontroller.h"
 
 namespace qorv::report {
 
@@ -23,7 +25,18 @@ HomeChartDashboard::HomeChartDashboard(const Services &services, Prefs &prefs, b
     updateChartsByOrders();
 }
 
-HomeChartDashboard::~HomeChartDashboard() = default;
+HomeChartDashboard::~HomeChartDashboard()
+{
+    // The chart controllers outlive the dashboard; what it still waits for belongs to the session
+    // that is leaving (a logout takes the home screen away), so it is dropped, silently.
+    for (BaseChartController *c : {static_cast<BaseChartController *>(lineChart()),
+             static_cast<BaseChartController *>(pieChart()), static_cast<BaseChartController *>(flatChart()),
+             static_cast<BaseChartController *>(m_chartController->productChartController()),
+             static_cast<BaseChartController *>(m_chartController->stockChartController())}) {
+        if (c)
+            c->cancelAllRequests();
+    }
+}
 
 FlatChartController *HomeChartDashboard::flatChart() const
 {
