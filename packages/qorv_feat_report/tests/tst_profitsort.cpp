@@ -56,7 +56,7 @@ private Q_SLOTS:
     {
         PhoneProfitSort<Line> s;
         QCOMPARE(s.headers().size(), 4);
-        QCOMPARE(states(s), (QList<Sort>{Sort::Nothing, Sort::None, Sort::None, Sort::None}));
+        QCOMPARE(states(s), (QList<Sort>{Sort::Nothing, Sort::Unsorted, Sort::Unsorted, Sort::Unsorted}));
         QCOMPARE(s.headers().at(0).titleKey, QStringLiteral("report_product_profit_stats_title_product"));
         QCOMPARE(s.headers().at(1).titleKey, QStringLiteral("report_product_profit_stats_title_quantity"));
         QCOMPARE(s.headers().at(2).titleKey, QStringLiteral("report_product_profit_stats_title_revenue"));
@@ -77,28 +77,28 @@ private Q_SLOTS:
         QTest::addColumn<QList<Sort>>("expected");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("no tap: the back-end's order")
-            << QList<int>{} << QList<Sort>{Sort::Nothing, Sort::None, Sort::None, Sort::None}
+            << QList<int>{} << QList<Sort>{Sort::Nothing, Sort::Unsorted, Sort::Unsorted, Sort::Unsorted}
             << QStringList{"Cà phê", "bánh mì", "Trà đào", "Đá me"};
         QTest::newRow("SL once: largest first")
-            << QList<int>{1} << QList<Sort>{Sort::Nothing, Sort::Desc, Sort::None, Sort::None}
+            << QList<int>{1} << QList<Sort>{Sort::Nothing, Sort::Desc, Sort::Unsorted, Sort::Unsorted}
             << QStringList{"bánh mì", "Đá me", "Cà phê", "Trà đào"};
         QTest::newRow("SL twice: smallest first")
-            << QList<int>{1, 1} << QList<Sort>{Sort::Nothing, Sort::Asc, Sort::None, Sort::None}
+            << QList<int>{1, 1} << QList<Sort>{Sort::Nothing, Sort::Asc, Sort::Unsorted, Sort::Unsorted}
             << QStringList{"Trà đào", "Cà phê", "Đá me", "bánh mì"};
         QTest::newRow("SL three times: largest first again")
-            << QList<int>{1, 1, 1} << QList<Sort>{Sort::Nothing, Sort::Desc, Sort::None, Sort::None}
+            << QList<int>{1, 1, 1} << QList<Sort>{Sort::Nothing, Sort::Desc, Sort::Unsorted, Sort::Unsorted}
             << QStringList{"bánh mì", "Đá me", "Cà phê", "Trà đào"};
         QTest::newRow("SL then Doanh thu: revenue descending, SL neutral")
-            << QList<int>{1, 1, 2} << QList<Sort>{Sort::Nothing, Sort::None, Sort::Desc, Sort::None}
+            << QList<int>{1, 1, 2} << QList<Sort>{Sort::Nothing, Sort::Unsorted, Sort::Desc, Sort::Unsorted}
             << QStringList{"bánh mì", "Cà phê", "Trà đào", "Đá me"};
         QTest::newRow("Lợi nhuận twice: ascending, negative first")
-            << QList<int>{3, 3} << QList<Sort>{Sort::Nothing, Sort::None, Sort::None, Sort::Asc}
+            << QList<int>{3, 3} << QList<Sort>{Sort::Nothing, Sort::Unsorted, Sort::Unsorted, Sort::Asc}
             << QStringList{"Đá me", "bánh mì", "Cà phê", "Trà đào"};
         QTest::newRow("Sản phẩm after profit: back to the back-end's order")
-            << QList<int>{3, 0} << QList<Sort>{Sort::Nothing, Sort::None, Sort::None, Sort::None}
+            << QList<int>{3, 0} << QList<Sort>{Sort::Nothing, Sort::Unsorted, Sort::Unsorted, Sort::Unsorted}
             << QStringList{"Cà phê", "bánh mì", "Trà đào", "Đá me"};
         QTest::newRow("a tap outside the headers changes nothing")
-            << QList<int>{2, 7} << QList<Sort>{Sort::Nothing, Sort::None, Sort::Desc, Sort::None}
+            << QList<int>{2, 7} << QList<Sort>{Sort::Nothing, Sort::Unsorted, Sort::Desc, Sort::Unsorted}
             << QStringList{"bánh mì", "Cà phê", "Trà đào", "Đá me"};
     }
     void phoneTaps()
@@ -125,7 +125,7 @@ private Q_SLOTS:
         s.tap(2); // revenue ascending
         s.setSource(
             {{QStringLiteral("X"), 1, 500, 1}, {QStringLiteral("Y"), 1, 100, 1}, {QStringLiteral("Z"), 1, 300, 1}});
-        QCOMPARE(states(s), (QList<Sort>{Sort::Nothing, Sort::None, Sort::Asc, Sort::None}));
+        QCOMPARE(states(s), (QList<Sort>{Sort::Nothing, Sort::Unsorted, Sort::Asc, Sort::Unsorted}));
         QCOMPARE(names(s.displayed()), (QStringList{"Y", "Z", "X"}));
     }
 

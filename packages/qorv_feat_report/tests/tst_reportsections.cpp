@@ -98,7 +98,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("taps");
         QTest::addColumn<QList<int>>("states");
         QTest::addColumn<QStringList>("names");
-        const int N = int(Sort::Nothing), O = int(Sort::None), D = int(Sort::Desc), A = int(Sort::Asc);
+        const int N = int(Sort::Nothing), O = int(Sort::Unsorted), D = int(Sort::Desc), A = int(Sort::Asc);
         QTest::newRow("SL: largest first")
             << QList<int>{1} << QList<int>{N, D, O, O} << QStringList{"Cà phê sữa", "Trà đào", "Bánh mì"};
         QTest::newRow("SL twice: smallest first")
@@ -145,7 +145,7 @@ private Q_SLOTS:
         ReportSession::period().setDateFilterMode(DateFilterModel(QString(), "01/05/2024", "07/05/2024"));
         s->waitAsked(ReportSession::kProfit, 2);
         QCOMPARE(server.requestsTo(ReportSession::kProfit).last().queryValue("fromDate"), QStringLiteral("2024-05-01"));
-        QCOMPARE(sorts(*c), (QList<int>{int(Sort::Nothing), int(Sort::None), int(Sort::Asc), int(Sort::None)}));
+        QCOMPARE(sorts(*c), (QList<int>{int(Sort::Nothing), int(Sort::Unsorted), int(Sort::Asc), int(Sort::Unsorted)}));
         QCOMPARE(column(c->rowsModel(), "name"), (QStringList{"Y", "Z", "X"}));
         QCOMPARE(c->total().value("revenue").toString(), QStringLiteral("900 "));
         close(c);

@@ -33,8 +33,7 @@ ColumnLayout {
         Layout.minimumHeight: 280
         Layout.bottomMargin: 16
         slices: root.controller ? root.controller.invoiceData : []
-        allCount: root.controller ? root.controller.allCount : undefined
-        showLabels: !!root.controller && root.controller.showValueLabels
+        showLabels: !!root.controller && root.controller.showLabels
         total: root.controller ? root.controller.invoiceTotal : Tr.t("home_chartNoData")
     }
 }

@@ -9,7 +9,7 @@ import Qorv.Report
 Item {
     id: root
     property string title
-    property int sort: ProfitSort.None
+    property int sort: ProfitSort.Unsorted
     property int alignment: Qt.AlignLeft
     property color activeColor: "teal"
     property color idleColor: "black"

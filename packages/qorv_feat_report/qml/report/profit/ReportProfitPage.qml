@@ -29,13 +29,15 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: titleRow.implicitHeight + 16
             color: "white"
-            ReportChartTitleRow {
+            HomeChartTitle {
                 id: titleRow
                 objectName: "reportProfitPage_title"
                 anchors.fill: parent
                 anchors.margins: 8
-                title: Tr.t("report_product_profit_stats_title_profit_by")
-                onTapped: root.controller.fetchData()
+                simple: false
+                title: "report_product_profit_stats_title_profit_by"
+                filterController: ReportCharts.filterController()
+                onTap: root.controller.reload()
             }
         }
         Item {
@@ -51,12 +53,13 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 10
                 spacing: 4
+                // A fixed count: the cells stay while their states change.
                 Repeater {
-                    model: root.controller.headers
+                    model: 4
                     delegate: ProfitHeaderItem {
                         id: cell
-                        required property var modelData
                         required property int index
+                        readonly property var modelData: root.controller.headers[cell.index] || ({})
                         objectName: "reportProfitHeader_" + cell.index
                         Layout.fillWidth: true
                         Layout.preferredWidth: cell.modelData.flex

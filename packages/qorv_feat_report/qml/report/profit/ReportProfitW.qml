@@ -57,7 +57,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignBottom
                 label: "report_product_profit_stats_from_date"
-                value: root.controller.fromDateText
+                value: root.controller.period.dateFilter.fromDate
                 onTap: root.controller.pickFromDate()
             }
             ReportFilterItem {
@@ -65,7 +65,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignBottom
                 label: "report_product_profit_stats_to_date"
-                value: root.controller.toDateText
+                value: root.controller.period.dateFilter.toDate
                 onTap: root.controller.pickToDate()
             }
             QQC2.Button {

@@ -26,8 +26,14 @@ void ReportPeriods::listen()
         connect(shared, &SharedDateFilter::modelChanged, this, &ReportPeriods::changed);
 }
 
-void ReportPeriods::setController(BaseChartController *controller)
+QObject *ReportPeriods::controller() const
 {
+    return m_controller.data();
+}
+
+void ReportPeriods::setController(QObject *object)
+{
+    auto *controller = qobject_cast<BaseChartController *>(object);
     if (m_controller == controller)
         return;
     m_controller = controller;

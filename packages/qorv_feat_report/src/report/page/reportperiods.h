@@ -23,7 +23,7 @@ class ReportPeriods : public QObject
     Q_OBJECT
     QML_ELEMENT
     /// The controller the choice goes through.
-    Q_PROPERTY(qorv::report::BaseChartController *controller READ controller WRITE setController NOTIFY changed)
+    Q_PROPERTY(QObject *controller READ controller WRITE setController NOTIFY changed)
     Q_PROPERTY(QStringList names READ names NOTIFY changed)
     /// The shared period's name, or undefined for a range without one (the hint shows).
     Q_PROPERTY(QVariant selected READ selected NOTIFY changed)
@@ -33,8 +33,9 @@ public:
     explicit ReportPeriods(QObject *parent = nullptr);
     ReportPeriods(DateFilterManager &dates, QObject *parent = nullptr);
 
-    [[nodiscard]] BaseChartController *controller() const { return m_controller; }
-    void setController(BaseChartController *controller);
+    [[nodiscard]] QObject *controller() const;
+    /// Any chart controller; another object is ignored.
+    void setController(QObject *controller);
     [[nodiscard]] QStringList names() const;
     [[nodiscard]] QVariant selected() const;
 

@@ -6,11 +6,11 @@ ProfitSort::Sort ProfitSort::nextPhoneSort(Sort current)
 {
     switch (current) {
     case Sort::Nothing: return Sort::Nothing;
-    case Sort::None: return Sort::Desc;
+    case Sort::Unsorted: return Sort::Desc;
     case Sort::Desc: return Sort::Asc;
     case Sort::Asc: return Sort::Desc;
     }
-    return Sort::None;
+    return Sort::Unsorted;
 }
 
 namespace {

@@ -19,8 +19,8 @@ class ProfitSort : public QObject
     QML_UNCREATABLE("only its enumerations are used")
 
 public:
-    /// One phone column: `Nothing` cannot be sorted (the product column), `None` is not sorted.
-    enum class Sort { Nothing, None, Desc, Asc };
+    /// One phone column: `Nothing` cannot be sorted (the product column), `Unsorted` is not sorted.
+    enum class Sort { Nothing, Unsorted, Desc, Asc };
     Q_ENUM(Sort)
     /// The wide table's one sort.
     enum class Type {
@@ -39,7 +39,7 @@ public:
     enum class Column { Product, Quantity, Revenue, Profit };
     Q_ENUM(Column)
 
-    /// A tap on a sortable phone column: `None` → `Desc` → `Asc` → `Desc`…
+    /// A tap on a sortable phone column: `Unsorted` → `Desc` → `Asc` → `Desc`…
     [[nodiscard]] static Sort nextPhoneSort(Sort current);
     /// A tap on a wide header: the first tap sorts ascending, further taps alternate.
     [[nodiscard]] static Type nextWideSort(Type current, Column column);
@@ -99,7 +99,7 @@ struct ProfitHeader
     QString titleKey;
     int flex = 1;
     Qt::Alignment alignment = Qt::AlignLeft;
-    ProfitSort::Sort sort = ProfitSort::Sort::None;
+    ProfitSort::Sort sort = ProfitSort::Sort::Unsorted;
     ProfitSort::Column column = ProfitSort::Column::Product;
 };
 
@@ -115,11 +115,11 @@ public:
         : m_headers{
             {QStringLiteral("report_product_profit_stats_title_product"), 3, Qt::AlignLeft, Sort::Nothing,
                 Column::Product},
-            {QStringLiteral("report_product_profit_stats_title_quantity"), 2, Qt::AlignHCenter, Sort::None,
+            {QStringLiteral("report_product_profit_stats_title_quantity"), 2, Qt::AlignHCenter, Sort::Unsorted,
                 Column::Quantity},
-            {QStringLiteral("report_product_profit_stats_title_revenue"), 3, Qt::AlignRight, Sort::None,
+            {QStringLiteral("report_product_profit_stats_title_revenue"), 3, Qt::AlignRight, Sort::Unsorted,
                 Column::Revenue},
-            {QStringLiteral("report_product_profit_stats_title_profit"), 3, Qt::AlignRight, Sort::None, Column::Profit},
+            {QStringLiteral("report_product_profit_stats_title_profit"), 3, Qt::AlignRight, Sort::Unsorted, Column::Profit},
         }
     {
     }
@@ -137,17 +137,17 @@ public:
         afterSort();
     }
 
-    /// Every sortable column back to `None`.
+    /// Every sortable column back to `Unsorted`.
     void resetStates()
     {
         for (ProfitHeader &h : m_headers) {
             if (h.sort != Sort::Nothing)
-                h.sort = Sort::None;
+                h.sort = Sort::Unsorted;
         }
     }
 
     /// A tap on header `index`: the product column clears the sort; a sortable one takes its next
-    /// state and puts the others back to `None`.
+    /// state and puts the others back to `Unsorted`.
     void tap(int index)
     {
         if (index < 0 || index >= m_headers.size())
