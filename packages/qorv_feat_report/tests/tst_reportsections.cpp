@@ -284,6 +284,23 @@ private Q_SLOTS:
         close(c);
     }
 
+    // A product's name and unit go into the phone row's styled text: markup in them stays text.
+    void hotSalesRowEscapesMarkup()
+    {
+        ProductHotSalesStats p;
+        p.name = QStringLiteral("<b>Cà phê</b> & sữa");
+        p.unitName = QStringLiteral("<i>Ly</i>");
+        p.totalAmount = 1500000;
+        p.totalQuantity = 1500;
+        const HotSalesRow r = ProductHotSalesController::row(p, 1);
+        QCOMPARE(r.nameHtml, QStringLiteral("&lt;b&gt;Cà phê&lt;/b&gt; &amp; sữa"));
+        QCOMPARE(r.unitNameHtml, QStringLiteral("&lt;i&gt;Ly&lt;/i&gt;"));
+        QCOMPARE(r.name, p.name);
+        QCOMPARE(r.amount, QStringLiteral("1,500,000"));
+        QCOMPARE(r.amountShort, QStringLiteral("1.5Tr"));
+        QCOMPARE(r.quantity, QStringLiteral("1,500"));
+    }
+
     // Two quick changes: only the last one's answer shows, though the first answers last.
     void hotSalesShowsOnlyTheLastChoice()
     {

@@ -119,7 +119,8 @@ public:
                 Column::Quantity},
             {QStringLiteral("report_product_profit_stats_title_revenue"), 3, Qt::AlignRight, Sort::Unsorted,
                 Column::Revenue},
-            {QStringLiteral("report_product_profit_stats_title_profit"), 3, Qt::AlignRight, Sort::Unsorted, Column::Profit},
+            {QStringLiteral("report_product_profit_stats_title_profit"), 3, Qt::AlignRight, Sort::Unsorted,
+                Column::Profit},
         }
     {
     }
