@@ -4,6 +4,8 @@
 // dropped.
 #include "reportpagetesthelpers.h"
 
+#include "page/reportperiods.h"
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
@@ -281,6 +283,30 @@ private Q_SLOTS:
         QCOMPARE(c->rowsModel()->get(bread).value("quantity").toString(), QStringLiteral("1,500"));
         QCOMPARE(c->rowsModel()->get(1 - bread).value("amount").toString(), QStringLiteral("300,000"));
         QVERIFY(c->hasData());
+        close(c);
+    }
+
+    // The period drop-down: the seven presets, today's preset selected, a range picked by hand
+    // selects none (the hint shows), and a choice becomes the report period.
+    void periodChoices()
+    {
+        s->login();
+        s->answer(ReportSession::kHotSales, QJsonObject{{"detail", QJsonArray{}}});
+        auto c = std::make_unique<ProductHotSalesController>(ReportSession::period());
+        ReportPeriods periods;
+        periods.setController(c.get());
+        QCOMPARE(periods.names(),
+            (QStringList{"Hôm nay", "Tuần này", "Tháng này", "Năm nay", "Hôm qua", "7 ngày trước", "30 ngày trước"}));
+        QCOMPARE(periods.selected().toString(), QStringLiteral("Hôm nay"));
+        QSignalSpy changed(&periods, &ReportPeriods::changed);
+        c->setDateFilterMode(BaseChartController::hand("01/05/2024", "07/05/2024"));
+        QVERIFY(changed.count() > 0);
+        QVERIFY(!periods.selected().isValid());
+        periods.choose(QStringLiteral("Tháng này"));
+        QCOMPARE(periods.selected().toString(), QStringLiteral("Tháng này"));
+        QCOMPARE(ReportSession::period().params().fromDate, QStringLiteral("2024-05-01"));
+        QCOMPARE(ReportSession::period().params().toDate, QStringLiteral("2024-05-31"));
+        s->waitIdle();
         close(c);
     }
 

@@ -33,7 +33,8 @@ struct HotSalesRow
         return std::tuple{rec::field("no", &S::no), rec::field("name", &S::name), rec::field("unitName", &S::unitName),
             rec::field("nameHtml", &S::nameHtml), rec::field("unitNameHtml", &S::unitNameHtml),
             rec::field("amount", &S::amount), rec::field("amountShort", &S::amountShort),
-            rec::field("quantity", &S::quantity), rec::field("image", &S::image)};
+            rec::field("quantity", &S::quantity), rec::field("image", &S::image),
+            rec::field("amountValue", &S::amountValue), rec::field("quantityValue", &S::quantityValue)};
     }
 };
 

@@ -1,6 +1,7 @@
 #include "reportperiods.h"
 
 #include "chart/basechartcontroller.h"
+#include "chart/reportperiod.h"
 
 #include "datefilter/datefiltermanager.h"
 #include "datefilter/shareddatefilter.h"
@@ -36,7 +37,11 @@ void ReportPeriods::setController(QObject *object)
     auto *controller = qobject_cast<BaseChartController *>(object);
     if (m_controller == controller)
         return;
+    if (m_controller)
+        disconnect(m_controller->period(), nullptr, this, nullptr);
     m_controller = controller;
+    if (m_controller)
+        connect(m_controller->period(), &ReportPeriod::dateFilterChanged, this, &ReportPeriods::changed);
     Q_EMIT changed();
 }
 
@@ -52,10 +57,15 @@ QStringList ReportPeriods::names() const
 
 QVariant ReportPeriods::selected() const
 {
-    const SharedDateFilter *shared = m_dates.sharedDateFilter();
-    if (!shared || shared->model().name.isEmpty())
+    // The report period's range (it follows the shared one).
+    QString name;
+    if (m_controller)
+        name = m_controller->period()->dateFilter().name;
+    else if (const SharedDateFilter *shared = m_dates.sharedDateFilter())
+        name = shared->model().name;
+    if (name.isEmpty())
         return {};
-    return shared->model().name;
+    return name;
 }
 
 void ReportPeriods::choose(const QString &name)
