@@ -233,6 +233,30 @@ private Q_SLOTS:
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
+    void aTapOnATitleOpensTheReportPage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the header's link") << "homeChartFilter_tap";
+        QTest::newRow("the orders card") << "homeBillChart_title_tap";
+        QTest::newRow("the finance card") << "homeLineChart_title_tap";
+        QTest::newRow("the invoice card") << "homePieChart_title_tap";
+    }
+    void aTapOnATitleOpensTheReportPage()
+    {
+        QFETCH(QString, name);
+        cafeWithBills();
+        FakeChartCallback callback;
+        QVERIFY(
+            ui->open(kWidget, {{QStringLiteral("chartCallback"), QVariant::fromValue<QObject *>(&callback)}}, kPhone));
+        QVERIFY(ui->drawn());
+        QTRY_COMPARE(ui->text(QStringLiteral("homeBillChart_total")), QStringLiteral("3"));
+        const int depth = Router::instance().depth();
+        QVERIFY(ui->tap(name));
+        QTRY_COMPARE(Router::instance().depth(), depth + 1);
+        QCOMPARE(Router::instance().top()->property("name").toString(), QStringLiteral("/report"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
+
     void aCardDraggedOnScreenIsRemembered()
     {
         cafeWithBills();
