@@ -9,6 +9,7 @@
 #include "chart/reportcharts.h"
 
 #include "platform/prefs/prefs.h"
+#include "session/appbox/sessionkeys.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -192,6 +193,24 @@ private Q_SLOTS:
         QCOMPARE(server.requestsTo(kRevenue).size(), 1);
         QCOMPARE(valueAt(d->flatChart()->dataVariant(), 0), 4.0);
         QCOMPARE(valueAt(d->lineChart()->summariesVariant(), 0), 3000000.0);
+    }
+
+    void aLogoutStopsTheHomeReload()
+    {
+        cafeWithBills();
+        auto d = dashboard(false);
+        // The revenue answer is slow; the reload waits for it before the orders and invoices.
+        server.addScript(backend::Script::on("GET", kRevenue).delay(400));
+        server.clearRequests();
+        d->refresh();
+        QTRY_COMPARE(server.requestsTo(kRevenue).size(), 1);
+        // WHEN the user logs out meanwhile (the session's store goes)
+        s->fx->box->remove(SessionKeys::lastCompany);
+        QTest::qWait(800);
+        // THEN the reload asks for nothing more, and the revenue load still running was dropped
+        QCOMPARE(server.requestsTo(kBills).size(), 0);
+        QCOMPARE(server.requestsTo(kInvoices).size(), 0);
+        QVERIFY(!d->lineChart()->isLoading());
     }
 
     void theDashboardOnScreen_data() { addPhoneAndDesktopRows(); }
