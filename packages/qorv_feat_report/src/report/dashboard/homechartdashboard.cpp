@@ -53,7 +53,9 @@ void HomeChartDashboard::cancelLoads()
 
 bool HomeChartDashboard::inSession() const
 {
-    return m_period.params().comId != 0;
+    // The session's own record, read now: the period's query may still name the store that is
+    // leaving.
+    return m_period.companyId() != 0;
 }
 
 FlatChartController *HomeChartDashboard::flatChart() const
