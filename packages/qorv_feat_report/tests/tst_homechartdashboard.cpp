@@ -9,6 +9,7 @@
 #include "chart/reportcharts.h"
 
 #include "platform/prefs/prefs.h"
+#include "session/appbox/sessionkeys.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -194,6 +195,24 @@ private Q_SLOTS:
         QCOMPARE(valueAt(d->lineChart()->summariesVariant(), 0), 3000000.0);
     }
 
+    void aLogoutStopsTheHomeReload()
+    {
+        cafeWithBills();
+        auto d = dashboard(false);
+        // The revenue answer is slow; the reload waits for it before the orders and invoices.
+        server.addScript(backend::Script::on("GET", kRevenue).delay(400));
+        server.clearRequests();
+        d->refresh();
+        QTRY_COMPARE(server.requestsTo(kRevenue).size(), 1);
+        // WHEN the user logs out meanwhile (the session's store goes)
+        s->fx->box->remove(SessionKeys::lastCompany);
+        QTest::qWait(800);
+        // THEN the reload asks for nothing more, and the revenue load still running was dropped
+        QCOMPARE(server.requestsTo(kBills).size(), 0);
+        QCOMPARE(server.requestsTo(kInvoices).size(), 0);
+        QVERIFY(!d->lineChart()->isLoading());
+    }
+
     void theDashboardOnScreen_data() { addPhoneAndDesktopRows(); }
     void theDashboardOnScreen()
     {
@@ -230,6 +249,30 @@ private Q_SLOTS:
         QTRY_VERIFY(ui->item(QStringLiteral("homeLineChart_summary_0"))->property("tooltipShown").toBool());
         QCOMPARE(ui->item(QStringLiteral("homeLineChart_summary_0"))->property("fullText").toString(),
             QStringLiteral("2,500,000  ₫"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
+
+    void aTapOnATitleOpensTheReportPage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the header's link") << "homeChartFilter_tap";
+        QTest::newRow("the orders card") << "homeBillChart_title_tap";
+        QTest::newRow("the finance card") << "homeLineChart_title_tap";
+        QTest::newRow("the invoice card") << "homePieChart_title_tap";
+    }
+    void aTapOnATitleOpensTheReportPage()
+    {
+        QFETCH(QString, name);
+        cafeWithBills();
+        FakeChartCallback callback;
+        QVERIFY(
+            ui->open(kWidget, {{QStringLiteral("chartCallback"), QVariant::fromValue<QObject *>(&callback)}}, kPhone));
+        QVERIFY(ui->drawn());
+        QTRY_COMPARE(ui->text(QStringLiteral("homeBillChart_total")), QStringLiteral("3"));
+        const int depth = Router::instance().depth();
+        QVERIFY(ui->tap(name));
+        QTRY_COMPARE(Router::instance().depth(), depth + 1);
+        QCOMPARE(Router::instance().top()->property("name").toString(), QStringLiteral("/report"));
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 

@@ -9,11 +9,14 @@
 #include "chart/reportcharts.h"
 #include "chart/stockchartcontroller.h"
 
+#include <QPointer>
+
 namespace qorv::report {
 
 HomeChartDashboard::HomeChartDashboard(const Services &services, Prefs &prefs, bool tablet, QObject *parent)
     : QObject(parent)
     , m_order(prefs)
+    , m_period(ReportControllers::period(services))
     , m_tablet(tablet)
     , m_charts(new HomeChartListModel(this))
     , m_chartController(new ChartController(services, this))
@@ -21,6 +24,11 @@ HomeChartDashboard::HomeChartDashboard(const Services &services, Prefs &prefs, b
 {
     m_chartController->onInit();
     m_chartController->initSubControllers();
+    // A logout moves the period to no store: what this dashboard still waits for is dropped.
+    connect(&m_period, &ReportPeriod::paramsChanged, this, [this] {
+        if (!inSession())
+            cancelLoads();
+    });
     m_charts->setIdentities(defaultCards(tablet));
     updateChartsByOrders();
 }
@@ -29,6 +37,11 @@ HomeChartDashboard::~HomeChartDashboard()
 {
     // The chart controllers outlive the dashboard; what it still waits for belongs to the session
     // that is leaving (a logout takes the home screen away), so it is dropped, silently.
+    cancelLoads();
+}
+
+void HomeChartDashboard::cancelLoads()
+{
     for (BaseChartController *c : {static_cast<BaseChartController *>(lineChart()),
              static_cast<BaseChartController *>(pieChart()), static_cast<BaseChartController *>(flatChart()),
              static_cast<BaseChartController *>(m_chartController->productChartController()),
@@ -36,6 +49,13 @@ HomeChartDashboard::~HomeChartDashboard()
         if (c)
             c->cancelAllRequests();
     }
+}
+
+bool HomeChartDashboard::inSession() const
+{
+    // The session's own record, read now: the period's query may still name the store that is
+    // leaving.
+    return m_period.companyId() != 0;
 }
 
 FlatChartController *HomeChartDashboard::flatChart() const
@@ -69,7 +89,18 @@ void HomeChartDashboard::reorder(int oldPosition, int newPosition)
 
 void HomeChartDashboard::refresh()
 {
-    m_chartController->reload();
+    refreshCards();
+}
+
+QCoro::Task<> HomeChartDashboard::refreshCards()
+{
+    const QPointer<HomeChartDashboard> self(this);
+    const std::initializer_list<BaseChartController *> cards{lineChart(), flatChart(), pieChart()};
+    for (BaseChartController *card : cards) {
+        if (!self || !inSession())
+            co_return;
+        co_await card->fetchData();
+    }
 }
 
 void HomeChartDashboard::updateChartsByOrders()

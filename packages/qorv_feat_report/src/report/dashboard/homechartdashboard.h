@@ -8,9 +8,11 @@
 #include "chart/flatchartcontroller.h"
 #include "chart/linechartcontroller.h"
 #include "chart/piechartcontroller.h"
+#include "chart/reportperiod.h"
 
 #include "controller/services.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QQmlEngine>
 
@@ -52,8 +54,11 @@ public:
 
     /// A drop (see HomeChartListModel::reorder); the new order is stored.
     Q_INVOKABLE void reorder(int oldPosition, int newPosition);
-    /// The home screen's reload: the finance, order and invoice cards one after another.
+    /// The home screen's reload: the finance, order and invoice cards one after another. It stops
+    /// when the dashboard goes or the session leaves its store (a logout), so nothing is asked
+    /// without a session.
     Q_INVOKABLE void refresh();
+    QCoro::Task<> refreshCards();
 
     /// Applies the stored order (merged to the six chart keys) to the cards.
     void updateChartsByOrders();
@@ -61,7 +66,13 @@ public:
     void updateOrder();
 
 private:
+    /// Drops the loads still running (the session that asked for them is leaving).
+    void cancelLoads();
+    /// True while a store is logged into.
+    [[nodiscard]] bool inSession() const;
+
     ChartOrderManagement m_order;
+    ReportPeriod &m_period;
     const bool m_tablet;
     HomeChartListModel *m_charts = nullptr;
     ChartController *m_chartController = nullptr;
