@@ -12,6 +12,7 @@
 #include "profit/productprofitstatscontroller.h"
 #include "repository/reportrepository.h"
 
+#include "datefilter/datefiltermanager.h"
 #include "platform/registry/registry.h"
 #include "session/permission/permissions.h"
 
@@ -88,6 +89,13 @@ void seedProducts()
             {"createTime", today + QStringLiteral("T19:30:00")}, {"detail", stock}});
 }
 
+/// The date presets the period drop-downs list (the application's splash makes them).
+void presets()
+{
+    if (DateFilterManager::instance().suggestModels().isEmpty())
+        DateFilterManager::instance().init();
+}
+
 void keep(QObject *o)
 {
     if (o)
@@ -100,6 +108,7 @@ QObject *ReportPageGallery::reportPage(int tab)
 {
     ReportGallery::seedToday();
     seedProducts();
+    presets();
     Permissions::instance().apply({QStringLiteral("2701")});
     const Services &services = Services::process();
     QCoro::waitFor(ReportControllers::line(services)->fetchData());
@@ -115,6 +124,7 @@ QObject *ReportPageGallery::reportPage(int tab)
 QObject *ReportPageGallery::profit()
 {
     seedProducts();
+    presets();
     Registry::instance().remove<ProductProfitStatsController>();
     ProductProfitStatsController *c = ProductProfitStatsController::obtain(Services::process());
     keep(c);
