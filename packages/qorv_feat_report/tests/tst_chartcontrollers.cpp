@@ -214,6 +214,30 @@ private Q_SLOTS:
         QCOMPARE(sent(ReportRepository::kBill), before[2] + 1);
     }
 
+    void theSharedRangeDrivesTheQuery()
+    {
+        // The date filters move the shared range on their own (a "today" range at midnight):
+        // the query and the charts follow.
+        makeAll();
+        const int before = sent(ReportRepository::kBill);
+        dateFilters->sharedDateFilter()->setModel(kApril);
+        QTRY_COMPARE(sent(ReportRepository::kBill), before + 1);
+        QCOMPARE(period->params().fromDate, QStringLiteral("2024-04-01"));
+        QCOMPARE(value(ReportRepository::kBill, QStringLiteral("toDate")), QStringLiteral("2024-04-30"));
+        QTRY_VERIFY(idle());
+    }
+
+    void aClosedControllerAsksNoMore()
+    {
+        makeAll();
+        const int before = sent(ReportRepository::kBill);
+        flat.reset();
+        period->setDateFilterMode(kMay);
+        QTRY_COMPARE(sent(ReportRepository::kRevenue) > 0, true);
+        QTRY_VERIFY(idle());
+        QCOMPARE(sent(ReportRepository::kBill), before);
+    }
+
     void aNewerLoadCancelsTheOlderOne()
     {
         makeAll();
