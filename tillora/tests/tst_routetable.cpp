@@ -39,8 +39,8 @@ struct Expected
 const Expected kTable[] = {
     {"/page_builder", nullptr},
     {"/splash_app", nullptr},
-    {"/report", "home_report"},
-    {"/reportProfit", "Báo cáo lợi nhuận"},
+    {"/report", "home_report", true},
+    {"/reportProfit", "Báo cáo lợi nhuận", true},
     {"/login", nullptr},
     {"/forgot_password", nullptr},
     {"/otp", nullptr},
