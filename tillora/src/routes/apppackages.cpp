@@ -14,6 +14,7 @@
 #include "routepagesetting.h"
 #include "routepagetag.h"
 #include "routepagevoucher.h"
+#include "routepagewarehouse.h"
 #include "routes/routepagedev.h"
 #include "routes/routepagediolog.h"
 
@@ -49,6 +50,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerVoucher(app);
     registerTag(app);
     registerCustomer(app);
+    registerRsInOutWard(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).
     registerDev(app);
