@@ -1,5 +1,8 @@
 #include "routepagewarehouse.h"
 
+#include "detail/warehousedetailctrlimp.h"
+#include "list/warehousectrlimp.h"
+
 #include "platform/router/appregistration.h"
 
 namespace qorv {
