@@ -105,43 +105,39 @@ Rectangle {
                         icon: Qt.resolvedUrl("icons/info.svg")
                         title: "wareHouse_orderInfo"
 
-                        RowLayout {
+                        Item {
                             Layout.fillWidth: true
-                            spacing: 8
+                            implicitHeight: Math.max(shipmentLabel.implicitHeight, numberRow.implicitHeight)
                             Text {
-                                Layout.preferredWidth: parent.width * 2 / 5
+                                id: shipmentLabel
                                 text: Tr.t("wareHouse_shipment")
                                 color: Theme.textSecondary
                                 font.family: Theme.fontFamily
                                 font.pixelSize: root.controller.isTabletLayout ? 16 : 14
                                 font.weight: Font.Medium
                             }
-                            Item {
-                                Layout.fillWidth: true
-                                implicitHeight: numberRow.implicitHeight
-                                Row {
-                                    id: numberRow
-                                    anchors.right: parent.right
-                                    spacing: 6
-                                    Text {
-                                        objectName: "warehouseDetail_number"
-                                        text: root.controller.number
-                                        color: Theme.textPrimary
-                                        font.family: Theme.fontFamily
-                                        font.pixelSize: root.controller.isTabletLayout ? 16 : 14
-                                        font.weight: Font.Bold
-                                    }
-                                    QORVIcon {
-                                        source: Qt.resolvedUrl("icons/copy.svg")
-                                        color: Theme.appPrimaryColor
-                                        size: 18
-                                    }
+                            Row {
+                                id: numberRow
+                                anchors.right: parent.right
+                                spacing: 6
+                                Text {
+                                    objectName: "warehouseDetail_number"
+                                    text: root.controller.number
+                                    color: Theme.textPrimary
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: root.controller.isTabletLayout ? 16 : 14
+                                    font.weight: Font.Bold
                                 }
-                                MouseArea {
-                                    objectName: "warehouseDetail_copy"
-                                    anchors.fill: numberRow
-                                    onClicked: root.controller.copyNumber()
+                                QORVIcon {
+                                    source: Qt.resolvedUrl("icons/copy.svg")
+                                    color: Theme.appPrimaryColor
+                                    size: 18
                                 }
+                            }
+                            MouseArea {
+                                objectName: "warehouseDetail_copy"
+                                anchors.fill: numberRow
+                                onClicked: root.controller.copyNumber()
                             }
                         }
                         WarehouseInfoRow {

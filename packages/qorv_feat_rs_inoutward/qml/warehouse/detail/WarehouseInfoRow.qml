@@ -1,21 +1,23 @@
 import QtQuick
-import QtQuick.Layouts
 import Qorv.Core
 
 // A row of a detail card: the grey label on the left (two fifths), the value on the right (three
 // fifths, right-aligned, up to 10 lines).
-RowLayout {
+Item {
     id: root
     property string label
     property string value
     property bool bold: false
     property color labelColor: Theme.textSecondary
     property bool tabletLayout: false
-    spacing: 8
+    readonly property real gap: 8
+
+    implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight)
 
     Text {
+        id: labelText
         objectName: root.objectName + "_label"
-        Layout.preferredWidth: (root.width - root.spacing) * 2 / 5
+        width: (root.width - root.gap) * 2 / 5
         text: Tr.t(root.label)
         color: root.labelColor
         font.family: Theme.fontFamily
@@ -24,8 +26,10 @@ RowLayout {
         wrapMode: Text.Wrap
     }
     Text {
+        id: valueText
         objectName: root.objectName + "_value"
-        Layout.preferredWidth: (root.width - root.spacing) * 3 / 5
+        x: labelText.width + root.gap
+        width: root.width - x
         horizontalAlignment: Text.AlignRight
         text: root.value
         color: Theme.textPrimary
