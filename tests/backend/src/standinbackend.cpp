@@ -32,6 +32,7 @@
 #include "toppinggroupendpoints.h"
 #include "voucherapplyendpoints.h"
 #include "voucherendpoints.h"
+#include "warehouseendpoints.h"
 
 #include <QHttpServerRequest>
 #include <QMetaEnum>
@@ -121,6 +122,7 @@ void StandInBackend::registerBuiltIns()
     CardPolicyEndpoints::add(m_routes, m_store);
     VoucherApplyEndpoints::add(m_routes, m_store);
     CustomerEndpoints::add(m_routes, m_store);
+    WarehouseEndpoints::add(m_routes, m_store);
     ReportEndpoints::add(m_routes, m_store);
 }
 

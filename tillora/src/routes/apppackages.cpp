@@ -15,6 +15,7 @@
 #include "routepagesetting.h"
 #include "routepagetag.h"
 #include "routepagevoucher.h"
+#include "routepagewarehouse.h"
 #include "routes/routepagedev.h"
 #include "routes/routepagediolog.h"
 
@@ -50,6 +51,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerVoucher(app);
     registerTag(app);
     registerCustomer(app);
+    registerRsInOutWard(app);
     registerReport(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).

@@ -11,6 +11,7 @@
 #include "routepagereport.h"
 #include "routepagesetting.h"
 #include "routepagevoucher.h"
+#include "routepagewarehouse.h"
 #include "session/login/gettoken.h"
 #include "tagmanage/tagmanagectrl.h"
 #include "utils/routepageorder.h"
@@ -36,6 +37,8 @@ QString RoutePageDev::startRoute(const QString &start)
         return customer::CustomerCtrlImp::kRoute;
     if (start == QLatin1String("tag"))
         return tag::TagManageCtrl::kRoute;
+    if (start == QLatin1String("warehouse"))
+        return RoutePageRsInOutWard::warehouseRoute;
     if (start == QLatin1String("report"))
         return ReportPageRoute::reportRoute;
     return RoutePageOrder::orderViewRoute;
