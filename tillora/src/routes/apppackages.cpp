@@ -12,6 +12,7 @@
 #include "routepageprocessingarea.h"
 #include "routepageproduct.h"
 #include "routepagesetting.h"
+#include "routepageshift.h"
 #include "routepagetag.h"
 #include "routepagevoucher.h"
 #include "routes/routepagedev.h"
@@ -49,6 +50,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerVoucher(app);
     registerTag(app);
     registerCustomer(app);
+    registerShift(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).
     registerDev(app);

@@ -11,6 +11,7 @@
 #include "routepagesetting.h"
 #include "routepagevoucher.h"
 #include "session/login/gettoken.h"
+#include "shiftmanagement/shiftmanagementctrl.h"
 #include "tagmanage/tagmanagectrl.h"
 #include "utils/routepageorder.h"
 
@@ -35,6 +36,8 @@ QString RoutePageDev::startRoute(const QString &start)
         return customer::CustomerCtrlImp::kRoute;
     if (start == QLatin1String("tag"))
         return tag::TagManageCtrl::kRoute;
+    if (start == QLatin1String("shift"))
+        return shift::ShiftManagementCtrl::kRoute;
     return RoutePageOrder::orderViewRoute;
 }
 
