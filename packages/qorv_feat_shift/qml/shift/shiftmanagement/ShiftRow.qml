@@ -26,6 +26,7 @@ Column {
             size: 16
         }
         Text {
+            objectName: root.objectName + "_headerText"
             anchors.verticalCenter: parent.verticalCenter
             text: root.record.headerText ?? ""
             color: Theme.textPrimary
