@@ -12,7 +12,7 @@ RowLayout {
     spacing: 8
 
     Text {
-        Layout.fillWidth: true
+        Layout.preferredWidth: implicitWidth
         text: Tr.t(root.label)
         color: Theme.textSecondary
         font.family: Theme.fontFamily
@@ -21,7 +21,7 @@ RowLayout {
     }
     Text {
         objectName: root.objectName + "_value"
-        Layout.maximumWidth: root.width * 0.6
+        Layout.fillWidth: true
         horizontalAlignment: Text.AlignRight
         text: root.value
         color: root.boldValue ? Theme.primaryDark : Theme.textPrimary

@@ -58,7 +58,7 @@ Row {
         QORVIcon {
             anchors.centerIn: parent
             source: Qt.resolvedUrl("icons/filter.svg")
-            color: Theme.appPrimaryColor
+            color: "white"
             size: 18
         }
     }
