@@ -351,6 +351,11 @@ Reply ShiftEndpoints::updatePermission(DemoStore &store, const Call &call)
     if (!json.isArray() || json.toArray().isEmpty())
         return badRequest(store, call, QStringLiteral("a list of employees is required"));
     const qint64 comId = call.session->companyId;
+    // Who may open shifts is the owner's to say.
+    const DemoUser *caller = store.userById(call.session->userId);
+    if (!caller || !isOwner(*caller))
+        return Reply::json(Envelope::refused(
+            QStringLiteral("Bạn không có quyền thực hiện chức năng này"), QStringLiteral("ACCESS_DENIED")));
     struct Change
     {
         qint64 id;

@@ -15,7 +15,8 @@ namespace qorv::backend {
 /// paid on the bills its employee took in that store since it opened; its expected cash is
 /// opening cash + cash sales + other receipts − other payments, and closing stores that with the
 /// variance counted − expected. The right to open shifts is kept per store and employee in the
-/// "shift_permission" collection (no entry: allowed); the owner may always open one.
+/// "shift_permission" collection (no entry: allowed); the owner may always open one, and only the
+/// owner changes it.
 class ShiftEndpoints
 {
 public:

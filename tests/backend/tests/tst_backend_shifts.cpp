@@ -291,6 +291,18 @@ private Q_SLOTS:
         QVERIFY(ShiftEndpoints::mayOpen(m_backend.store(), kFuelStore, kCashier));
     }
 
+    void onlyTheOwnerSaysWhoMayOpenShifts()
+    {
+        BackendClient cashier(m_backend.baseUrl());
+        cashier.setToken(m_backend.login(QStringLiteral("thungan.baichay"), kFuelStore));
+        const QJsonObject refused
+            = cashier.post(kPermission, J("[{'id':4,'comId':102,'havePermission':false}]")).json();
+        QCOMPARE(refused.value("status").toBool(), false);
+        QCOMPARE(refused.value("message").toArray().first().toObject().value("code").toString(),
+            QStringLiteral("ACCESS_DENIED"));
+        QVERIFY(ShiftEndpoints::mayOpen(m_backend.store(), kFuelStore, kCashier));
+    }
+
 private:
     StandInBackend m_backend;
     QDateTime m_now;
