@@ -3661,8 +3661,8 @@ private Q_SLOTS:
             return found ? found->property("text").toString() : QString();
         };
         // GIVEN the fuel cashier's one running shift, opened just now with 800 000
-        window->resize(390, 844);
-        QTRY_COMPARE(window->width(), 390);
+        window->resize(1280, 800);
+        QTRY_COMPARE(window->width(), 1280);
         backend::Collection *shifts = server.collection(QStringLiteral("shift"));
         for (const QJsonObject &s : shifts->records(102)) {
             if (s.value(QStringLiteral("status")).toInt() == 1)
@@ -3678,14 +3678,8 @@ private Q_SLOTS:
                           {"receiveAmount", 0.0}, {"otherPaymentAmount", 0.0}, {"otherReceiptAmount", 0.0}})
                   .value(QStringLiteral("id"))
                   .toInteger();
-        Router::instance().offAllNamed(QStringLiteral("/login"));
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("loginButton")), 10000);
-        forgetTheRememberedUser();
         auto &bus = UiBus::instance();
-        bus.clearHistory();
-        QVERIFY(type(QStringLiteral("loginUserName"), QStringLiteral("thungan.baichay")));
-        QVERIFY(type(QStringLiteral("loginPassword"), QStringLiteral("BaiChay@2024")));
-        QVERIFY(click(QStringLiteral("loginButton")));
+        QVERIFY(logIn(QStringLiteral("thungan.baichay"), QStringLiteral("BaiChay@2024"), 102));
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         auto *home = Registry::instance().find<HomeCtrl>();
         QVERIFY(home);
@@ -3701,8 +3695,12 @@ private Q_SLOTS:
                 tile = i;
         }
         QVERIFY(tile >= 0);
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("homeTile_%1").arg(tile)), 10000);
-        QVERIFY(click(QStringLiteral("homeTile_%1").arg(tile)));
+        const QString tileName = QStringLiteral("homeTile_%1").arg(tile);
+        // Clicked once the grid is laid out in the window.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            item(tileName) && item(tileName)->mapToScene(QPointF(0, item(tileName)->height())).y() < window->height(),
+            10000);
+        QVERIFY(click(tileName));
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/shiftManagement"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("shiftRow_0_close")), 10000);
         QCOMPARE(textAt(QStringLiteral("shiftRow_0_summary_opening_value")), QStringLiteral("800,000"));
