@@ -34,12 +34,14 @@ struct ShiftSession : StoreTestSession
     static inline const QString kById = QStringLiteral("/api/client/page/shift/by-id/");
     static inline const QString kEmployees = QStringLiteral("/api/client/page/employee/config/get-with-paging");
     static inline const QString kPermission = QStringLiteral("/api/client/page/shift/update-permission");
+    static inline const QString kDetailRouteName = shift::ShiftManagementCtrl::kDetailRoute;
     static inline const QSize kPhone{390, 844};
     static inline const QSize kTablet{1280, 800};
     static constexpr qint64 kFuelStore = 102;
 
     explicit ShiftSession(backend::StandInBackend &backendServer)
-        : StoreTestSession(backendServer, Time::FakeClock, {shift::ShiftManagementCtrl::kDetailRoute})
+        : StoreTestSession(
+            backendServer, Time::FakeClock, {shift::ShiftManagementCtrl::kDetailRoute, QStringLiteral("/asker")})
     {
         AppConfig::instance().setIsOffline(false);
         // The back-end's day is the tests' day.

@@ -5,6 +5,7 @@
 // who may open shifts (the switch flips only on success), and offline: nothing sent, nothing said.
 #include "shifttesthelpers.h"
 
+#include "platform/router/routeentry.h"
 #include "script.h"
 #include "shiftendpoints.h"
 
@@ -383,6 +384,22 @@ private Q_SLOTS:
             J("{'id':2,'money':21400000.0,'comId':102,'description':'Dư','expectedCash':21350000.0}"));
         QTRY_COMPARE(snackTexts(), QStringList{"Kết ca thành công"});
         QCOMPARE(server.collection("shift")->get(102, 2)->value("cashVariance").toDouble(), 50000.0);
+    }
+
+    void onAPhoneARowOpensTheDetailRoute()
+    {
+        s->login();
+        Router::instance().push(QStringLiteral("/asker"));
+        ShiftManagementCtrl *c = s->openList();
+        server.clearRequests();
+        c->openRow(1);
+        QTRY_COMPARE(Router::instance().currentRoute(), S::kDetailRouteName);
+        QCOMPARE(Router::instance().top()->arguments(), QVariant(qint64(1)));
+        QCOMPARE(server.requestsTo(S::kList).size(), 0);
+        // back on the list: its first page again
+        QVERIFY(Router::instance().back());
+        QTRY_COMPARE(server.requestsTo(S::kList).size(), 1);
+        QCOMPARE(server.requestsTo(S::kList).first().queryValue("page"), QStringLiteral("0"));
     }
 
     void onATabletTheListFillsThePane()

@@ -15,6 +15,14 @@ Rectangle {
     required property ShiftManagementCtrl controller
     color: Theme.scaffoldBackgroundColor
 
+    // Another period starts the list at its top.
+    Connections {
+        target: root.controller
+        function onFilterChanged() {
+            list.positionViewAtBeginning()
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0

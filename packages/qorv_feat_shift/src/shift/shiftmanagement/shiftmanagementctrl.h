@@ -82,6 +82,8 @@ public:
     virtual QCoro::Task<> closeShift(QString description, double expectedCash, qint64 amount, qint64 shiftId) = 0;
     /// Asks whether a shift can be opened; the banners follow the answer.
     virtual QCoro::Task<> checkShiftStatus() = 0;
+    /// The detail pane shows the shift (tablet or desktop), or "/shiftDetail" opens with its id
+    /// (phone) and the first page reloads when it closes.
     virtual QCoro::Task<> goToDetail(qint64 shiftId) = 0;
     /// The banner's flow: the money sheet in open mode, then openShift. Once at a time.
     virtual QCoro::Task<> openShiftFromBanner() = 0;

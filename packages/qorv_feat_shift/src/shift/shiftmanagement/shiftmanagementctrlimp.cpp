@@ -295,7 +295,13 @@ QCoro::Task<> ShiftManagementCtrlImp::goToDetail(qint64 shiftId)
             co_await detail->getShiftDetail(shiftId);
         co_return;
     }
+    const QPointer<ShiftManagementCtrlImp> self(this);
     co_await m_router.toNamed(kDetailRoute, shiftId);
+    // Back on the list: its first page again, as the back-end holds it now.
+    if (self) {
+        page = 0;
+        getListShift();
+    }
 }
 
 QCoro::Task<> ShiftManagementCtrlImp::openShiftFromBanner()
