@@ -27,6 +27,7 @@
 #include "settingendpoints.h"
 #include "settingsendpoints.h"
 #include "shiftendpoints.h"
+#include "reportendpoints.h"
 #include "storeendpoints.h"
 #include "toppinggroupendpoints.h"
 #include "voucherapplyendpoints.h"
@@ -120,6 +121,7 @@ void StandInBackend::registerBuiltIns()
     CardPolicyEndpoints::add(m_routes, m_store);
     VoucherApplyEndpoints::add(m_routes, m_store);
     CustomerEndpoints::add(m_routes, m_store);
+    ReportEndpoints::add(m_routes, m_store);
 }
 
 bool StandInBackend::reset()

@@ -7,6 +7,7 @@
 #include "routepagearea.h"
 #include "routepagebill.h"
 #include "routepagecustomer.h"
+#include "routepagereport.h"
 #include "routepagekitchen.h"
 #include "routepagenotification.h"
 #include "routepageprocessingarea.h"
@@ -50,6 +51,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerVoucher(app);
     registerTag(app);
     registerCustomer(app);
+    registerReport(app);
     registerShift(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).

@@ -8,6 +8,7 @@
 #include "platform/router/pendingscreen.h"
 #include "routepageaccount.h"
 #include "routepageapp.h"
+#include "routepagereport.h"
 #include "routepagesetting.h"
 #include "routepagevoucher.h"
 #include "session/login/gettoken.h"
@@ -36,6 +37,8 @@ QString RoutePageDev::startRoute(const QString &start)
         return customer::CustomerCtrlImp::kRoute;
     if (start == QLatin1String("tag"))
         return tag::TagManageCtrl::kRoute;
+    if (start == QLatin1String("report"))
+        return ReportPageRoute::reportRoute;
     if (start == QLatin1String("shift"))
         return shift::ShiftManagementCtrl::kRoute;
     return RoutePageOrder::orderViewRoute;
