@@ -105,9 +105,9 @@ const Expected kTable[] = {
     {"/kitchen_processing", "Bếp", true},
     {"/processing_area_list", "Khu vực chế biến", true},
     {"/processing_area_detail", "Chi tiết khu vực chế biến", true},
-    {"/shiftManagement", "Quản lý ca"},
-    {"/shiftDetail", "Chi tiết ca"},
-    {"/employeePermission", "Quyền mở ca"},
+    {"/shiftManagement", "Quản lý ca", true},
+    {"/shiftDetail", "Chi tiết ca", true},
+    {"/employeePermission", "Quyền mở ca", true},
 };
 
 QStringList namesOf(const QList<RouteDef> &table)

@@ -219,6 +219,9 @@ QQC2.ApplicationWindow {
         "GalleryVoucherManagement.qml",
         "GalleryVoucherManagementPromotions.qml",
         "GalleryVoucherApply.qml",
+        "GalleryShiftList.qml",
+        "GalleryShiftDetail.qml",
+        "GalleryShiftPermission.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include "routepageproduct.h"
 #include "routepagereport.h"
 #include "routepagesetting.h"
+#include "routepageshift.h"
 #include "routepagetag.h"
 #include "routepagevoucher.h"
 #include "routepagewarehouse.h"
@@ -53,6 +54,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerCustomer(app);
     registerRsInOutWard(app);
     registerReport(app);
+    registerShift(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).
     registerDev(app);

@@ -13,6 +13,7 @@
 #include "routepagevoucher.h"
 #include "routepagewarehouse.h"
 #include "session/login/gettoken.h"
+#include "shiftmanagement/shiftmanagementctrl.h"
 #include "tagmanage/tagmanagectrl.h"
 #include "utils/routepageorder.h"
 
@@ -41,6 +42,8 @@ QString RoutePageDev::startRoute(const QString &start)
         return RoutePageRsInOutWard::warehouseRoute;
     if (start == QLatin1String("report"))
         return ReportPageRoute::reportRoute;
+    if (start == QLatin1String("shift"))
+        return shift::ShiftManagementCtrl::kRoute;
     return RoutePageOrder::orderViewRoute;
 }
 
