@@ -3,8 +3,8 @@
 // rows grouped into date sections.
 #include "list/invoicesectionmodel.h"
 #include "list/invoicestatusbadge.h"
-#include "model/customerparam.h"
-#include "model/customerresponse.h"
+#include "model/invoicecustomerparam.h"
+#include "model/invoicecustomerresponse.h"
 #include "model/invoiceeditrequest.h"
 #include "model/invoicemailrequest.h"
 #include "model/invoiceparams.h"

@@ -209,6 +209,9 @@ QQC2.ApplicationWindow {
         "GalleryVoucherManagement.qml",
         "GalleryVoucherManagementPromotions.qml",
         "GalleryVoucherApply.qml",
+        "GalleryInvoiceList.qml",
+        "GalleryInvoiceListSelected.qml",
+        "GalleryInvoiceFilter.qml",
     ]
     // -------------------------------------------------------------------------------
 
