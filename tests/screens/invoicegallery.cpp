@@ -71,6 +71,9 @@ void InvoiceGallery::openFilter()
     auto *list = qobject_cast<InvoicesCtrlImp *>(Registry::instance().find<InvoicesCtrl>());
     if (!list)
         return;
+    // The presets are the date filter's, made at the application's start.
+    if (DateFilterManager::instance().suggestModels().isEmpty())
+        DateFilterManager::instance().init();
     list->onFilter();
     waitUntil([list] { return list->openFilter() != nullptr; });
     if (invoice::FilterCtrl *filter = list->openFilter()) {
