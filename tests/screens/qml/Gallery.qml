@@ -222,6 +222,9 @@ QQC2.ApplicationWindow {
         "GalleryShiftList.qml",
         "GalleryShiftDetail.qml",
         "GalleryShiftPermission.qml",
+        "GalleryInvoiceList.qml",
+        "GalleryInvoiceListSelected.qml",
+        "GalleryInvoiceFilter.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "routepagearea.h"
 #include "routepagebill.h"
 #include "routepagecustomer.h"
+#include "routepageinvoice.h"
 #include "routepagekitchen.h"
 #include "routepagenotification.h"
 #include "routepageprocessingarea.h"
@@ -53,6 +54,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerTag(app);
     registerCustomer(app);
     registerRsInOutWard(app);
+    registerInvoice(app);
     registerReport(app);
     registerShift(app);
     registerDioLog(app);

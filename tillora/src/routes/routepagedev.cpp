@@ -8,6 +8,7 @@
 #include "platform/router/pendingscreen.h"
 #include "routepageaccount.h"
 #include "routepageapp.h"
+#include "routepageinvoice.h"
 #include "routepagereport.h"
 #include "routepagesetting.h"
 #include "routepagevoucher.h"
@@ -40,6 +41,8 @@ QString RoutePageDev::startRoute(const QString &start)
         return tag::TagManageCtrl::kRoute;
     if (start == QLatin1String("warehouse"))
         return RoutePageRsInOutWard::warehouseRoute;
+    if (start == QLatin1String("invoice"))
+        return RoutePageInvoice::invoicesRoute;
     if (start == QLatin1String("report"))
         return ReportPageRoute::reportRoute;
     if (start == QLatin1String("shift"))
