@@ -1,5 +1,10 @@
 #include "routepageinvoice.h"
 
+#include "detail/invoicelistlinkof.h"
+#include "detail/invoicesdetailctrlimp.h"
+#include "edit/invoiceseditctrlimp.h"
+#include "pdf/invoiceviewcontrollerimp.h"
+
 #include "platform/router/appregistration.h"
 
 namespace qorv {
@@ -8,7 +13,25 @@ QList<RouteDef> RoutePageInvoice::route()
 {
     // One entry per page route, each added with its page. The route table is where each page's
     // services are resolved (the process's, handed to the controller).
-    return {};
+    return {
+        // A phone's invoice detail: the invoice id.
+        {invoice::InvoicesDetailCtrlImp::kRoute, invoice::InvoicesDetailCtrlImp::page(),
+            [](const QVariant &args) -> QObject * {
+                const Services &services = Services::process();
+                return invoice::InvoicesDetailCtrlImp::obtain(invoice::InvoicesDetailCtrlImp::idOf(args), services,
+                    invoice::InvoicesDetailCtrlImp::sharedEmailState(*services.registry),
+                    invoice::listLinkOf(*services.registry));
+            }},
+        // The invoice's PDF view: {"filePath", "idInvoice"} from the detail.
+        {invoice::InvoiceViewControllerImp::kRoute, invoice::InvoiceViewControllerImp::page(),
+            [](const QVariant &args) -> QObject * { return invoice::InvoiceViewControllerImp::obtain(args); }},
+        // The editor: the InvoiceResponse to edit.
+        {invoice::InvoicesEditCtrlImp::kRoute, invoice::InvoicesEditCtrlImp::page(),
+            [](const QVariant &args) -> QObject * {
+                const Services &services = Services::process();
+                return invoice::InvoicesEditCtrlImp::obtain(args, services, invoice::listLinkOf(*services.registry));
+            }},
+    };
 }
 
 void registerInvoice(AppRegistration &app)
