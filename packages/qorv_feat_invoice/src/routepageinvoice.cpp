@@ -3,8 +3,10 @@
 #include "detail/invoicelistlinkof.h"
 #include "detail/invoicesdetailctrlimp.h"
 #include "edit/invoiceseditctrlimp.h"
+#include "list/invoicesctrlimp.h"
 #include "pdf/invoiceviewcontrollerimp.h"
 
+#include "datefilter/datefiltermanager.h"
 #include "platform/router/appregistration.h"
 
 namespace qorv {
@@ -14,6 +16,13 @@ QList<RouteDef> RoutePageInvoice::route()
     // One entry per page route, each added with its page. The route table is where each page's
     // services are resolved (the process's, handed to the controller).
     return {
+        // The invoice list, which the home screen's e-invoice button opens: the phone list, or
+        // the tabs, the list and the detail pane side by side on a tablet or desktop.
+        {invoicesRoute, invoice::InvoicesCtrlImp::page(),
+            [](const QVariant &) -> QObject * {
+                return invoice::InvoicesCtrlImp::obtain(
+                    DateFilterManager::instance(), Services::process(), invoice::detailPaneOf(Services::process()));
+            }},
         // A phone's invoice detail: the invoice id.
         {invoice::InvoicesDetailCtrlImp::kRoute, invoice::InvoicesDetailCtrlImp::page(),
             [](const QVariant &args) -> QObject * {

@@ -12,6 +12,7 @@
 #include "customerendpoints.h"
 #include "democollections.h"
 #include "envelope.h"
+#include "invoiceendpoints.h"
 #include "kitchenendpoints.h"
 #include "offlinebillsyncendpoints.h"
 #include "offlineendpoints.h"
@@ -120,6 +121,7 @@ void StandInBackend::registerBuiltIns()
     CardPolicyEndpoints::add(m_routes, m_store);
     VoucherApplyEndpoints::add(m_routes, m_store);
     CustomerEndpoints::add(m_routes, m_store);
+    InvoiceEndpoints::add(m_routes, m_store);
 }
 
 bool StandInBackend::reset()

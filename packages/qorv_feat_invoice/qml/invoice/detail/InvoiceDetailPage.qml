@@ -107,15 +107,14 @@ FocusScope {
                             RowLayout {
                                 Layout.alignment: Qt.AlignHCenter
                                 spacing: 8
-                                InvoiceDetailBadge {
+                                InvoiceBadge {
                                     objectName: "invoiceDetail_status"
-                                    kind: "invoice"
-                                    value: root.controller.status
+                                    badge: root.controller.statusBadge
                                 }
-                                InvoiceDetailBadge {
+                                InvoiceBadge {
                                     objectName: "invoiceDetail_taxCheckStatus"
-                                    kind: "cqt"
-                                    value: root.controller.taxCheckStatus
+                                    visible: root.controller.taxCheckBadge.key !== undefined
+                                    badge: root.controller.taxCheckBadge
                                 }
                             }
                             QORVDivider { Layout.fillWidth: true }

@@ -2,7 +2,6 @@
 qt_target_qml_sources(qorv_feat_invoice
     QML_FILES
         qml/invoice/detail/InvoiceDetailPage.qml
-        qml/invoice/detail/InvoiceDetailBadge.qml
         qml/invoice/detail/InvoiceDetailItem.qml
         qml/invoice/detail/InvoiceInfoText.qml
         qml/invoice/detail/InvoiceTotalRow.qml

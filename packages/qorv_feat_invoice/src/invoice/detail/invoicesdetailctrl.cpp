@@ -1,5 +1,7 @@
 #include "invoicesdetailctrl.h"
 
+#include "list/invoicestatusbadge.h"
+
 #include "platform/record/recordio.h"
 #include "platform/tr/tr.h"
 #include "utils/currencyutils.h"
@@ -38,6 +40,17 @@ QVariant InvoicesDetailCtrl::status() const
 QVariant InvoicesDetailCtrl::taxCheckStatus() const
 {
     return m_invoice ? orNull(m_invoice->taxCheckStatus) : QVariant::fromValue(nullptr);
+}
+
+QVariantMap InvoicesDetailCtrl::statusBadge() const
+{
+    return m_invoice ? InvoiceStatusBadge::forStatus(m_invoice->status).toMap() : QVariantMap();
+}
+
+QVariantMap InvoicesDetailCtrl::taxCheckBadge() const
+{
+    const auto badge = m_invoice ? InvoiceStatusBadge::forTaxCheck(m_invoice->taxCheckStatus) : std::nullopt;
+    return badge ? badge->toMap() : QVariantMap();
 }
 
 QString InvoicesDetailCtrl::noText() const

@@ -29,6 +29,10 @@ class InvoicesDetailCtrl : public BaseGetxController
     /// The publishing status and the tax authority's check, null when the invoice has none.
     Q_PROPERTY(QVariant status READ status NOTIFY invoiceChanged)
     Q_PROPERTY(QVariant taxCheckStatus READ taxCheckStatus NOTIFY invoiceChanged)
+    /// The two badges ({key, color, textColor, textOpacity}); the tax check's is empty when the
+    /// invoice has none.
+    Q_PROPERTY(QVariantMap statusBadge READ statusBadge NOTIFY invoiceChanged)
+    Q_PROPERTY(QVariantMap taxCheckBadge READ taxCheckBadge NOTIFY invoiceChanged)
     Q_PROPERTY(bool showNo READ showNo NOTIFY invoiceChanged)
     Q_PROPERTY(QString noText READ noText NOTIFY invoiceChanged)
     /// The lines shown: the invoice's lines without the default ones.
@@ -69,6 +73,8 @@ public:
     [[nodiscard]] QVariantMap invoiceMap() const;
     [[nodiscard]] QVariant status() const;
     [[nodiscard]] QVariant taxCheckStatus() const;
+    [[nodiscard]] QVariantMap statusBadge() const;
+    [[nodiscard]] QVariantMap taxCheckBadge() const;
     [[nodiscard]] bool showNo() const { return m_invoice && m_invoice->no.has_value(); }
     [[nodiscard]] QString noText() const;
     [[nodiscard]] RecordListModelBase *linesModel() { return &m_lines; }

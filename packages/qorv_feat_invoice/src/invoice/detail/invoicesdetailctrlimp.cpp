@@ -192,6 +192,14 @@ QCoro::Task<> InvoicesDetailCtrlImp::publishInvoice()
         co_return;
     hideLoadingOverlay();
     const bool ok = answer && answer->status;
+    const QString reason = answer ? answer->reason : QString();
+    const bool phone = !m_isTablet;
+    Router &router = m_router;
+    // The message shows whatever became of this controller (the list's reload closes the pane's).
+    const auto tell = [&ui, answer, reason, ok] {
+        if (answer)
+            ui.showSnackBar(reason, BaseGetxController::snackBarDuration(reason, 2000), ok);
+    };
     if (ok) {
         showIssueSuccess();
         co_await QCoro::sleepFor(std::chrono::seconds(1));
@@ -199,17 +207,16 @@ QCoro::Task<> InvoicesDetailCtrlImp::publishInvoice()
             co_return;
         hideIssueSuccess();
         co_await reloadData();
-        if (!self)
+        if (!self) {
+            tell();
             co_return;
+        }
     }
     setBusy(false);
     // The phone goes back to the list whatever came of it; the message shows over the list.
-    const bool phone = !m_isTablet;
-    const QString reason = answer ? answer->reason : QString();
     if (phone)
-        m_router.back();
-    if (answer)
-        ui.showSnackBar(reason, BaseGetxController::snackBarDuration(reason, 2000), ok);
+        router.back();
+    tell();
 }
 
 QCoro::Task<> InvoicesDetailCtrlImp::reloadData()
