@@ -167,7 +167,7 @@ private Q_SLOTS:
         if (refused)
             server.addScript(Script::on("GET", path).json(InvoiceSession::envelope(QJsonValue::Null, false, shown)));
         else
-            server.addScript(Script::on("GET", path).fault(backend::Fault::DropConnection));
+            server.addScript(Script::on("GET", path).fault(backend::Fault::DropConnection).always());
         InvoicesDetailCtrl *d = s->openDetail();
         // GIVEN a first load that failed: no spinner, the reason and the retry.
         QTRY_VERIFY(d->loadFailed());
