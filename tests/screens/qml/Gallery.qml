@@ -209,6 +209,11 @@ QQC2.ApplicationWindow {
         "GalleryVoucherManagement.qml",
         "GalleryVoucherManagementPromotions.qml",
         "GalleryVoucherApply.qml",
+        "GalleryInvoiceDetail.qml",
+        "GalleryInvoiceDetailEmail.qml",
+        "GalleryInvoiceEdit.qml",
+        "GalleryInvoiceCustomerPicker.qml",
+        "GalleryInvoicePdf.qml",
     ]
     // -------------------------------------------------------------------------------
 
