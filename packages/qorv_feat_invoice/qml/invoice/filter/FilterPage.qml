@@ -41,7 +41,7 @@ QORVBottomSheet {
                     id: optional
                     anchors.centerIn: parent
                     text: Tr.t("home_optional")
-                    color: Theme.primaryColor
+                    color: Theme.appPrimaryColor
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                     font.weight: Font.Medium

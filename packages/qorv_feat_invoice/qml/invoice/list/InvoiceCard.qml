@@ -20,7 +20,7 @@ QORVCardBase {
     signal longPressed()
 
     implicitHeight: content.implicitHeight + 24
-    colorBorder: root.isDetail ? Theme.primaryColor : Theme.cardColor
+    colorBorder: root.isDetail ? Theme.appPrimaryColor : "white"
     getShadow: false
 
     ColumnLayout {

@@ -1,4 +1,5 @@
-pragma ComponentBehavior: Bound
+// The section headers need a list file without the bound-component pragma: on Qt 6.4 a section
+// delegate of such a file cannot be made.
 import QtQuick
 import Qorv.Core
 import Qorv.Shared

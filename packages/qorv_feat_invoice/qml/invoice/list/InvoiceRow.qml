@@ -35,7 +35,7 @@ Item {
                 anchors.centerIn: parent
                 visible: root.selectable
                 source: Qt.resolvedUrl(root.selected ? "icons/checkbox_on.svg" : "icons/checkbox_off.svg")
-                color: root.selected ? Theme.primaryColor : Theme.textSecondary
+                color: root.selected ? Theme.appPrimaryColor : Theme.textSecondary
                 size: 24
             }
             MouseArea {

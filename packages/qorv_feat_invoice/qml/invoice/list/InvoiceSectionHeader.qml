@@ -21,7 +21,7 @@ Item {
         anchors.rightMargin: 8
         anchors.topMargin: 4
         radius: 8
-        color: Theme.cardColor
+        color: "white"
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 12
@@ -29,13 +29,13 @@ Item {
             spacing: 6
             QORVIcon {
                 source: Qt.resolvedUrl("icons/calendar.svg")
-                color: Theme.primaryColor
+                color: Theme.appPrimaryColor
                 size: 18
             }
             Text {
                 objectName: "invoiceSectionHeader_date"
                 text: Tr.t("invoice_day") + " " + root.section
-                color: Theme.primaryColor
+                color: Theme.appPrimaryColor
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
                 font.bold: true

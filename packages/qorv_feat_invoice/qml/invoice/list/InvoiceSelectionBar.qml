@@ -11,7 +11,7 @@ Rectangle {
     objectName: "invoiceSelectionBar"
     required property InvoicesCtrl controller
     implicitHeight: 64
-    color: Theme.cardColor
+    color: "white"
 
     RowLayout {
         anchors.fill: parent
@@ -22,6 +22,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             text: root.controller.selectAllText
+            textColor: Theme.appPrimaryColor
             onTap: root.controller.onSelectAll()
         }
         QORVElevatedButton {
@@ -29,6 +30,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             text: "invoice_release"
+            color: Theme.appPrimaryColor
             enabled: root.controller.selectedCount > 0 && !root.controller.isPublishing
             onPressed: root.controller.onPublish()
         }

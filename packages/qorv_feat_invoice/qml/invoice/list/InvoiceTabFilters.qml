@@ -12,7 +12,7 @@ Rectangle {
     required property InvoicesCtrl controller
     implicitHeight: column.implicitHeight + 8
     radius: 8
-    color: Theme.cardColor
+    color: "white"
 
     Column {
         id: column

@@ -58,7 +58,7 @@ Rectangle {
                     width: 40
                     height: 40
                     radius: 8
-                    color: Theme.primaryColor
+                    color: Theme.appPrimaryColor
                     QORVIcon {
                         anchors.centerIn: parent
                         source: Qt.resolvedUrl("icons/filter.svg")

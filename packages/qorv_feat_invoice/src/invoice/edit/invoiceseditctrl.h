@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/customerresponse.h"
+#include "model/invoicecustomerresponse.h"
 #include "model/invoiceeditrequest.h"
 #include "model/invoiceresponse.h"
 

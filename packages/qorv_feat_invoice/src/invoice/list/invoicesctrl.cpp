@@ -15,10 +15,10 @@ struct Tab
 };
 // The tab order is this table's order.
 constexpr Tab kTabs[] = {
-    {InvoicesCtrl::kAllStatus, "invoice_all", "clearAll"},
+    {InvoicesCtrl::kAllStatus, "invoice_all", "clear_all"},
     {0, "invoice_invoiceStatusNotYetPublish", "upload"},
     {-1, "invoice_invoiceStatusChecking", "refresh"},
-    {1, "invoice_invoiceStatusBillValid", "checkCircle"},
+    {1, "invoice_invoiceStatusBillValid", "check_circle"},
     {-2, "invoice_invoiceStatusBillNotValid", "cancel"},
 };
 } // namespace

@@ -7,7 +7,7 @@ target_sources(qorv_feat_invoice PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/invoiceeditrequest.h
     ${CMAKE_CURRENT_LIST_DIR}/invoicerequestpublish.h
     ${CMAKE_CURRENT_LIST_DIR}/invoicemailrequest.h
-    ${CMAKE_CURRENT_LIST_DIR}/customerparam.h
-    ${CMAKE_CURRENT_LIST_DIR}/customerresponse.h
+    ${CMAKE_CURRENT_LIST_DIR}/invoicecustomerparam.h
+    ${CMAKE_CURRENT_LIST_DIR}/invoicecustomerresponse.h
     ${CMAKE_CURRENT_LIST_DIR}/invoicerecords.cpp
 )

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/customerparam.h"
-#include "model/customerresponse.h"
+#include "model/invoicecustomerparam.h"
+#include "model/invoicecustomerresponse.h"
 #include "model/invoiceeditrequest.h"
 #include "model/invoiceparams.h"
 #include "model/invoicerequestpublish.h"
