@@ -51,7 +51,7 @@ const Expected kTable[] = {
     {"/customer", "home_customer", true},
     {"/customer_detail", "Chi tiết khách hàng", true},
     {"/edit_invoice", "Sửa hóa đơn điện tử"},
-    {"/invoices", "Hóa đơn điện tử"},
+    {"/invoices", "Hóa đơn điện tử", true},
     {"/staff", "Nhân viên"},
     {"/staff_detail", "Chi tiết nhân viên"},
     {"/permission_detail", "Chi tiết vai trò"},

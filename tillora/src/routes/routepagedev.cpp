@@ -8,6 +8,7 @@
 #include "platform/router/pendingscreen.h"
 #include "routepageaccount.h"
 #include "routepageapp.h"
+#include "routepageinvoice.h"
 #include "routepagesetting.h"
 #include "routepagevoucher.h"
 #include "session/login/gettoken.h"
@@ -35,6 +36,8 @@ QString RoutePageDev::startRoute(const QString &start)
         return customer::CustomerCtrlImp::kRoute;
     if (start == QLatin1String("tag"))
         return tag::TagManageCtrl::kRoute;
+    if (start == QLatin1String("invoice"))
+        return RoutePageInvoice::invoicesRoute;
     return RoutePageOrder::orderViewRoute;
 }
 
