@@ -16,6 +16,12 @@ QList<RouteDef> RoutePageInvoice::route()
     // One entry per page route, each added with its page. The route table is where each page's
     // services are resolved (the process's, handed to the controller).
     return {
+        // The editor: the InvoiceResponse to edit.
+        {invoice::InvoicesEditCtrlImp::kRoute, invoice::InvoicesEditCtrlImp::page(),
+            [](const QVariant &args) -> QObject * {
+                const Services &services = Services::process();
+                return invoice::InvoicesEditCtrlImp::obtain(args, services, invoice::listLinkOf(*services.registry));
+            }},
         // The invoice list, which the home screen's e-invoice button opens: the phone list, or
         // the tabs, the list and the detail pane side by side on a tablet or desktop.
         {invoicesRoute, invoice::InvoicesCtrlImp::page(),
@@ -34,12 +40,6 @@ QList<RouteDef> RoutePageInvoice::route()
         // The invoice's PDF view: {"filePath", "idInvoice"} from the detail.
         {invoice::InvoiceViewControllerImp::kRoute, invoice::InvoiceViewControllerImp::page(),
             [](const QVariant &args) -> QObject * { return invoice::InvoiceViewControllerImp::obtain(args); }},
-        // The editor: the InvoiceResponse to edit.
-        {invoice::InvoicesEditCtrlImp::kRoute, invoice::InvoicesEditCtrlImp::page(),
-            [](const QVariant &args) -> QObject * {
-                const Services &services = Services::process();
-                return invoice::InvoicesEditCtrlImp::obtain(args, services, invoice::listLinkOf(*services.registry));
-            }},
     };
 }
 
