@@ -24,6 +24,7 @@
 #include "productendpoints.h"
 #include "productgroupendpoints.h"
 #include "promotionendpoints.h"
+#include "reportendpoints.h"
 #include "reservationendpoints.h"
 #include "settingendpoints.h"
 #include "settingsendpoints.h"
@@ -122,6 +123,7 @@ void StandInBackend::registerBuiltIns()
     VoucherApplyEndpoints::add(m_routes, m_store);
     CustomerEndpoints::add(m_routes, m_store);
     InvoiceEndpoints::add(m_routes, m_store);
+    ReportEndpoints::add(m_routes, m_store);
 }
 
 bool StandInBackend::reset()

@@ -206,6 +206,8 @@ QQC2.ApplicationWindow {
         "GalleryTagManage.qml",
         "GalleryTagDetail.qml",
         "GalleryTagDetailCreate.qml",
+        "GalleryHomeDashboard.qml",
+        "GalleryReportCards.qml",
         "GalleryVoucherManagement.qml",
         "GalleryVoucherManagementPromotions.qml",
         "GalleryVoucherApply.qml",

@@ -9,6 +9,7 @@
 #include "routepageaccount.h"
 #include "routepageapp.h"
 #include "routepageinvoice.h"
+#include "routepagereport.h"
 #include "routepagesetting.h"
 #include "routepagevoucher.h"
 #include "session/login/gettoken.h"
@@ -38,6 +39,8 @@ QString RoutePageDev::startRoute(const QString &start)
         return tag::TagManageCtrl::kRoute;
     if (start == QLatin1String("invoice"))
         return RoutePageInvoice::invoicesRoute;
+    if (start == QLatin1String("report"))
+        return ReportPageRoute::reportRoute;
     return RoutePageOrder::orderViewRoute;
 }
 
