@@ -33,6 +33,7 @@
 #include "toppinggroupendpoints.h"
 #include "voucherapplyendpoints.h"
 #include "voucherendpoints.h"
+#include "warehouseendpoints.h"
 
 #include <QHttpServerRequest>
 #include <QMetaEnum>
@@ -123,6 +124,7 @@ void StandInBackend::registerBuiltIns()
     VoucherApplyEndpoints::add(m_routes, m_store);
     CustomerEndpoints::add(m_routes, m_store);
     InvoiceEndpoints::add(m_routes, m_store);
+    WarehouseEndpoints::add(m_routes, m_store);
     ReportEndpoints::add(m_routes, m_store);
 }
 

@@ -16,6 +16,7 @@
 #include "routepagesetting.h"
 #include "routepagetag.h"
 #include "routepagevoucher.h"
+#include "routepagewarehouse.h"
 #include "routes/routepagedev.h"
 #include "routes/routepagediolog.h"
 
@@ -52,6 +53,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerTag(app);
     registerCustomer(app);
     registerInvoice(app);
+    registerRsInOutWard(app);
     registerReport(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).

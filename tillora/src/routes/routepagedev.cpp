@@ -12,6 +12,7 @@
 #include "routepagereport.h"
 #include "routepagesetting.h"
 #include "routepagevoucher.h"
+#include "routepagewarehouse.h"
 #include "session/login/gettoken.h"
 #include "tagmanage/tagmanagectrl.h"
 #include "utils/routepageorder.h"
@@ -39,6 +40,8 @@ QString RoutePageDev::startRoute(const QString &start)
         return tag::TagManageCtrl::kRoute;
     if (start == QLatin1String("invoice"))
         return RoutePageInvoice::invoicesRoute;
+    if (start == QLatin1String("warehouse"))
+        return RoutePageRsInOutWard::warehouseRoute;
     if (start == QLatin1String("report"))
         return ReportPageRoute::reportRoute;
     return RoutePageOrder::orderViewRoute;
