@@ -77,12 +77,15 @@
 
 #include <QAbstractItemModel>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -1207,6 +1210,79 @@ private Q_SLOTS:
         // This road stored its bill once.
         QCOMPARE(server.requestsTo(QStringLiteral("/api/client/page/bill/create")).size(), createsBefore + 1);
         QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 5000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // The bill just paid becomes an electronic invoice: the owner opens "Hóa đơn điện tử", opens
+    // the newest invoice beside the list, publishes it after the confirmation, opens it again and
+    // looks at it as a PDF, which is written to the documents folder and drawn.
+    void ownerPublishesAPaidBillsInvoiceAndOpensItsPdf()
+    {
+        auto &bus = UiBus::instance();
+        const QString publish = QStringLiteral("/api/client/page/invoice/publish");
+        const qsizetype publishedBefore = server.requestsTo(publish).size();
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        if (item(QStringLiteral("homeInvoice")))
+            QVERIFY(click(QStringLiteral("homeInvoice")));
+        else
+            Router::instance().push(QStringLiteral("/invoices"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/invoices"), 10000);
+        // The newest invoice (today's paid bill) heads the list.
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("invoiceCard_tap")), 10000);
+        QVERIFY(clickItem(item(QStringLiteral("invoiceCard_tap"))));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("invoiceDetail_body")), 10000);
+        QQuickItem *buttons = item(QStringLiteral("invoiceDetail_buttons"));
+        QVERIFY(buttons);
+        QQuickItem *main = findItem(buttons, QStringLiteral("backConfirmButton_apply"));
+        QVERIFY(main);
+        QCOMPARE(findItem(main, QStringLiteral("backConfirmButton_apply_label"))->property("text").toString(),
+            QStringLiteral("Phát hành"));
+        QVERIFY(clickItem(main));
+        QTRY_VERIFY_WITH_TIMEOUT(bus.openDialogCount() > 0, 5000);
+        bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo(publish).size(), publishedBefore + 1, 10000);
+        const QJsonArray sent = QJsonDocument::fromJson(server.requestsTo(publish).last().body).array();
+        QCOMPARE(sent.size(), 1);
+        const qint64 invoiceId = sent.first().toObject().value(QStringLiteral("invoiceId")).toInteger();
+        // Published: numbered, being checked; the pane goes back to the list's hint.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const auto stored = server.collection(QStringLiteral("invoice"))->get(101, invoiceId);
+                return stored && !stored->value(QStringLiteral("no")).isNull();
+            }(),
+            10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("invoiceDetail_body")), 10000);
+
+        // Opened again: "Xem hóa đơn" writes the day's PDF and shows it.
+        TapGuard::shared().reset();
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("invoiceCard_tap")), 10000);
+        QVERIFY(clickItem(item(QStringLiteral("invoiceCard_tap"))));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("invoiceDetail_body")), 10000);
+        main = findItem(item(QStringLiteral("invoiceDetail_buttons")), QStringLiteral("backConfirmButton_apply"));
+        QVERIFY(main);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            findItem(main, QStringLiteral("backConfirmButton_apply_label"))->property("text").toString(),
+            QStringLiteral("Xem hóa đơn"), 5000);
+        TapGuard::shared().reset();
+        QVERIFY(clickItem(main));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/invoice_pdf"), 10000);
+        const QString pdf
+            = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                  .filePath(QStringLiteral("INV_") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
+                      + QStringLiteral(".pdf"));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("%PDF"));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("pdfViewer_view")), 10000);
+        // The document the viewer reads has the invoice's page.
+        QQuickItem *view = item(QStringLiteral("pdfViewer_view"));
+        QObject *document = view->property("document").value<QObject *>();
+        QVERIFY(document);
+        QTRY_VERIFY_WITH_TIMEOUT(document->property("pageCount").toInt() >= 1, 10000);
+        QVERIFY(item(QStringLiteral("pdfViewer_share")));
+        // Back to the home screen.
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 

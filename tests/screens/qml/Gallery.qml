@@ -225,6 +225,11 @@ QQC2.ApplicationWindow {
         "GalleryInvoiceList.qml",
         "GalleryInvoiceListSelected.qml",
         "GalleryInvoiceFilter.qml",
+        "GalleryInvoiceDetail.qml",
+        "GalleryInvoiceDetailEmail.qml",
+        "GalleryInvoiceEdit.qml",
+        "GalleryInvoiceCustomerPicker.qml",
+        "GalleryInvoicePdf.qml",
     ]
     // -------------------------------------------------------------------------------
 
