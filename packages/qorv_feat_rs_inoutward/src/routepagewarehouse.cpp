@@ -1,5 +1,8 @@
 #include "routepagewarehouse.h"
 
+#include "form/createimportwarehousectrlimp.h"
+#include "picker/selectproductwarehousectrlimp.h"
+
 #include "platform/router/appregistration.h"
 
 namespace qorv {
@@ -8,7 +11,22 @@ QList<RouteDef> RoutePageRsInOutWard::route()
 {
     // One entry per page route, each added with its page. The route table is where each page's
     // services are resolved (the process's, handed to the controller).
-    return {};
+    return {
+        // The document form (a phone's page): the WarehouseArguments of the document, or none
+        // for a new receipt.
+        {warehouse::CreateImportWarehouseCtrl::kRoute,
+            QUrl(QStringLiteral("qrc:/Qorv/RsInoutward/qml/warehouse/form/CreateImportWarehousePage.qml")),
+            [](const QVariant &args) -> QObject * {
+                return warehouse::CreateImportWarehouseCtrlImp::obtain(args, Services::process());
+            }},
+        // The product picker (with the form beside it on a tablet or desktop): the
+        // WarehouseArguments of the document.
+        {warehouse::SelectProductWarehouseCtrl::kRoute,
+            QUrl(QStringLiteral("qrc:/Qorv/RsInoutward/qml/warehouse/picker/SelectProductImportWarehousePage.qml")),
+            [](const QVariant &args) -> QObject * {
+                return warehouse::SelectProductWarehouseCtrlImp::obtain(args, Services::process());
+            }},
+    };
 }
 
 void registerRsInOutWard(AppRegistration &app)

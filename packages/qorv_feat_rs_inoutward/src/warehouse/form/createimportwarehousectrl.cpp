@@ -1,5 +1,7 @@
 #include "form/createimportwarehousectrl.h"
 
+#include "utils/currencyutils.h"
+
 namespace qorv::warehouse {
 
 QString CreateImportWarehouseCtrl::title() const
@@ -11,6 +13,11 @@ QString CreateImportWarehouseCtrl::title() const
 QString CreateImportWarehouseCtrl::buttonText() const
 {
     return m_isImportGoods ? QStringLiteral("rsInoutward_import") : QStringLiteral("rsInoutward_export");
+}
+
+QString CreateImportWarehouseCtrl::totalQuantityText() const
+{
+    return CurrencyUtils::formatCurrencyForeign(m_totalQuantity);
 }
 
 void CreateImportWarehouseCtrl::replaceLine(

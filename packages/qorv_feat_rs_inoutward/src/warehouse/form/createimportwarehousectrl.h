@@ -32,6 +32,8 @@ class CreateImportWarehouseCtrl : public BaseGetxController
     Q_PROPERTY(qorv::RecordListModelBase *lines READ linesModel CONSTANT)
     Q_PROPERTY(bool hasLines READ hasLines NOTIFY totalsChanged)
     Q_PROPERTY(double totalQuantity READ totalQuantity NOTIFY totalsChanged)
+    /// The total quantity as a number text (no currency).
+    Q_PROPERTY(QString totalQuantityText READ totalQuantityText NOTIFY totalsChanged)
     Q_PROPERTY(double totalPrice READ totalPrice NOTIFY totalsChanged)
     Q_PROPERTY(double discount READ discount NOTIFY totalsChanged)
     Q_PROPERTY(double otherPrice READ otherPrice NOTIFY totalsChanged)
@@ -68,6 +70,7 @@ public:
     [[nodiscard]] const QList<std::shared_ptr<ProductWarehouseModel>> &listProduct() const { return m_lines.items(); }
     [[nodiscard]] bool hasLines() const { return m_lines.count() > 0; }
     [[nodiscard]] double totalQuantity() const { return m_totalQuantity; }
+    [[nodiscard]] QString totalQuantityText() const;
     [[nodiscard]] double totalPrice() const { return m_totalPrice; }
     [[nodiscard]] double discount() const { return m_discount; }
     [[nodiscard]] double discountPercent() const { return m_discountPercent; }
