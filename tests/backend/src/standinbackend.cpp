@@ -31,6 +31,7 @@
 #include "toppinggroupendpoints.h"
 #include "voucherapplyendpoints.h"
 #include "voucherendpoints.h"
+#include "warehouseendpoints.h"
 
 #include <QHttpServerRequest>
 #include <QMetaEnum>
@@ -120,6 +121,7 @@ void StandInBackend::registerBuiltIns()
     CardPolicyEndpoints::add(m_routes, m_store);
     VoucherApplyEndpoints::add(m_routes, m_store);
     CustomerEndpoints::add(m_routes, m_store);
+    WarehouseEndpoints::add(m_routes, m_store);
 }
 
 bool StandInBackend::reset()
