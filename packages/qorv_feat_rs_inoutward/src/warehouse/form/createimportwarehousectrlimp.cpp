@@ -1,5 +1,6 @@
 #include "form/createimportwarehousectrlimp.h"
 
+#include "discount/discountpage.h"
 #include "lineeditor/editproductcontroller.h"
 #include "picker/selectproductwarehousectrl.h"
 
@@ -307,6 +308,22 @@ void CreateImportWarehouseCtrlImp::openDiscount()
     openDiscountSheet();
 }
 
+QCoro::Task<> CreateImportWarehouseCtrlImp::openDiscountSheet()
+{
+    DiscountModel argument;
+    argument.customMaxValue = totalPrice();
+    argument.currentDiscount = discount();
+    argument.currentPercent = discountPercent();
+    m_sheetOpen = true;
+    const QPointer<CreateImportWarehouseCtrlImp> self(this);
+    const auto result = co_await DiscountPage::open(argument, m_services);
+    if (!self)
+        co_return;
+    m_sheetOpen = false;
+    if (result)
+        updateDiscount(result->currentPercent, result->currentDiscount);
+}
+
 void CreateImportWarehouseCtrlImp::openOtherPrice()
 {
     if (!hasLines()) {
@@ -448,8 +465,12 @@ QCoro::Task<> CreateImportWarehouseCtrlImp::save()
     }
     const bool isUpdate = m_idWard.has_value();
     const InOutWardRequest request = inOutWardRequest(date);
-    const auto answer
-        = isUpdate ? co_await m_repository.updateInOutWard(request) : co_await m_repository.createInOutWard(request);
+    // Each co_await stands in its own statement: GCC 12 miscompiles one inside a conditional.
+    std::optional<BaseResponsePos<>> answer;
+    if (isUpdate)
+        answer = co_await m_repository.updateInOutWard(request);
+    else
+        answer = co_await m_repository.createInOutWard(request);
     if (!self)
         co_return;
     setSaving(false);

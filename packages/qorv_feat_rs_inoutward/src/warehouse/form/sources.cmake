@@ -8,3 +8,5 @@ target_sources(qorv_feat_rs_inoutward PRIVATE
 )
 # QML type registration includes the controllers by file name.
 target_include_directories(qorv_feat_rs_inoutward PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+# The discount page the form opens registers its controller by file name too.
+target_include_directories(qorv_feat_rs_inoutward PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../discount)
