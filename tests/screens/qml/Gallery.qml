@@ -209,6 +209,9 @@ QQC2.ApplicationWindow {
         "GalleryVoucherManagement.qml",
         "GalleryVoucherManagementPromotions.qml",
         "GalleryVoucherApply.qml",
+        "GalleryWarehouseForm.qml",
+        "GalleryWarehousePicker.qml",
+        "GalleryWarehouseLineEditor.qml",
     ]
     // -------------------------------------------------------------------------------
 

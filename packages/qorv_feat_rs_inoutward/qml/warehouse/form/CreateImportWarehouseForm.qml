@@ -19,17 +19,20 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        ListView {
+        QQC2.ScrollView {
             id: list
             objectName: "createImportWarehouse_list"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            spacing: 8
-            model: root.controller.lines
+            contentWidth: availableWidth
 
-            header: ColumnLayout {
-                width: list.width
+          ColumnLayout {
+            width: list.availableWidth
+            spacing: 8
+
+            ColumnLayout {
+                Layout.fillWidth: true
                 spacing: 8
                 Text {
                     Layout.topMargin: 8
@@ -125,13 +128,17 @@ Item {
                 }
             }
 
-            delegate: Rectangle {
+            Repeater {
+              model: root.controller.lines
+              delegate: Rectangle {
                 id: card
                 required property var record
                 required property int index
                 objectName: "createImportWarehouse_line_" + index
-                width: list.width
-                height: 80
+                Layout.fillWidth: true
+                Layout.leftMargin: 4
+                Layout.topMargin: 4
+                Layout.preferredHeight: 80
                 radius: 12
                 color: "white"
                 border.width: 1
@@ -213,8 +220,10 @@ Item {
                 }
             }
 
-            footer: ColumnLayout {
-                width: list.width
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
                 spacing: 4
                 Text {
                     Layout.topMargin: 12
@@ -278,6 +287,7 @@ Item {
                     onTextEdited: root.controller.note = text
                 }
             }
+          }
         }
 
         QORVElevatedButton {

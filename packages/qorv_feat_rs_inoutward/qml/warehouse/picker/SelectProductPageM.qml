@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import Qorv.Core
 import Qorv.Shared
@@ -36,19 +35,41 @@ FocusScope {
             borderRadius: 8
             onSearch: root.controller.search(text)
         }
-        QQC2.TabBar {
+        ListView {
             objectName: "selectProduct_tabs"
             Layout.fillWidth: true
-            currentIndex: root.controller.groupIndex
-            Repeater {
-                model: root.controller.groupNames
-                delegate: QQC2.TabButton {
-                    id: tab
-                    required property string modelData
-                    required property int index
-                    objectName: "selectProduct_tab_" + index
-                    width: Math.max(90, implicitWidth)
+            Layout.preferredHeight: 44
+            orientation: ListView.Horizontal
+            clip: true
+            spacing: 4
+            model: root.controller.groupNames
+            delegate: Item {
+                id: tab
+                required property string modelData
+                required property int index
+                readonly property bool current: root.controller.groupIndex === tab.index
+                objectName: "selectProduct_tab_" + index
+                width: tabText.implicitWidth + 24
+                height: 44
+                Text {
+                    id: tabText
+                    anchors.centerIn: parent
                     text: tab.modelData
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: tab.current ? Font.Bold : Font.Normal
+                    color: tab.current ? Theme.appPrimaryColor : Theme.textSecondary
+                }
+                Rectangle {
+                    visible: tab.current
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 2
+                    color: Theme.appPrimaryColor
+                }
+                MouseArea {
+                    objectName: "selectProduct_tab_" + tab.index + "_tap"
+                    anchors.fill: parent
                     onClicked: root.controller.selectGroup(tab.index)
                 }
             }

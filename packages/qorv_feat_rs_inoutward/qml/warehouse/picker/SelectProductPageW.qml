@@ -77,12 +77,17 @@ FocusScope {
                 Layout.margins: 12
                 radius: 12
                 color: "white"
+                // The form comes with the route on a wide window; a window widened after the
+                // route opened has none.
                 Loader {
+                    id: formLoader
+                    objectName: "selectProduct_form"
                     anchors.fill: parent
                     anchors.margins: 12
-                    active: root.controller.formCtrl !== null
-                    sourceComponent: CreateImportWarehouseForm {
-                        controller: root.controller.formCtrl
+                    Component.onCompleted: {
+                        if (root.controller.formCtrl)
+                            formLoader.setSource(Qt.resolvedUrl("../form/CreateImportWarehouseForm.qml"),
+                                                 { controller: root.controller.formCtrl })
                     }
                 }
             }
