@@ -1,6 +1,8 @@
 #include "routepagewarehouse.h"
 
+#include "detail/warehousedetailctrlimp.h"
 #include "form/createimportwarehousectrlimp.h"
+#include "list/warehousectrlimp.h"
 #include "picker/selectproductwarehousectrlimp.h"
 
 #include "platform/router/appregistration.h"
@@ -12,6 +14,14 @@ QList<RouteDef> RoutePageRsInOutWard::route()
     // One entry per page route, each added with its page. The route table is where each page's
     // services are resolved (the process's, handed to the controller).
     return {
+        // The document list: the phone page, or the list beside the detail on a wider window.
+        {warehouseRoute, warehouse::WarehouseCtrlImp::routePage(),
+            [](const QVariant &) -> QObject * { return warehouse::WarehouseCtrlImp::obtain(Services::process()); }},
+        // A phone's document detail: the DetailWarehouseArguments of the tapped document.
+        {warehouseDetailRoute, warehouse::WarehouseDetailCtrlImp::routePage(),
+            [](const QVariant &args) -> QObject * {
+                return warehouse::WarehouseDetailCtrlImp::obtain(args, Services::process());
+            }},
         // The document form (a phone's page): the WarehouseArguments of the document, or none
         // for a new receipt.
         {warehouse::CreateImportWarehouseCtrl::kRoute,

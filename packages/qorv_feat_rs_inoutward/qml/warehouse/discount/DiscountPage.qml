@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Qorv.Core
@@ -85,11 +84,14 @@ QORVBottomSheet {
             Layout.fillHeight: true
         }
 
-        NumericKeyboardPanel {
-            objectName: "warehouseDiscount_keypad"
+        Loader {
             Layout.fillWidth: true
-            Layout.preferredHeight: implicitHeight
-            keyboard: root.ctrl ? root.ctrl.keyboard : null
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            active: root.ctrl !== null
+            sourceComponent: NumericKeyboardPanel {
+                objectName: "warehouseDiscount_keypad"
+                keyboard: root.ctrl.keyboard
+            }
         }
     }
 }
