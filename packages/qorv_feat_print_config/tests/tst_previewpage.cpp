@@ -305,9 +305,8 @@ private Q_SLOTS:
         QVERIFY(ui->tap(QStringLiteral("multiButton_main_button")));
         const auto refusedShown = [] {
             const auto &history = UiBus::instance().history();
-            return std::any_of(history.cbegin(), history.cend(), [](const auto &shown) {
-                return shown.text == QStringLiteral("configPrint_cannotConnectWithPrinter");
-            });
+            return std::any_of(history.cbegin(), history.cend(),
+                [](const auto &shown) { return shown.text == QStringLiteral("configPrint_cannotConnectWithPrinter"); });
         };
         QTRY_VERIFY_WITH_TIMEOUT(refusedShown(), 15000);
         QVERIFY(ui->isShown(QStringLiteral("preview_receiptScroll")));
