@@ -1,7 +1,9 @@
 #include "form/createimportwarehousectrlimp.h"
 
+#include "detail/warehousedetailctrl.h"
 #include "discount/discountpage.h"
 #include "lineeditor/editproductcontroller.h"
+#include "list/warehousectrl.h"
 #include "picker/selectproductwarehousectrl.h"
 
 #include "platform/clock/clock.h"
@@ -499,8 +501,14 @@ void CreateImportWarehouseCtrlImp::resetForm()
     setOtherPriceText(QString());
     setNote(QString());
     calculatorTotal();
+    if (WarehouseCtrl *list = m_registry.find<WarehouseCtrl>())
+        list->onRefresh();
     if (SelectProductWarehouseCtrl *picker = selectProductWarehouseCtrl())
         picker->resetForm(false);
+    if (m_idWard) {
+        if (WarehouseDetailCtrl *detail = m_registry.find<WarehouseDetailCtrl>())
+            detail->getWarehouseDetail(*m_idWard);
+    }
     m_router.back();
 }
 

@@ -2,6 +2,7 @@
 
 #include "form/createimportwarehousectrlimp.h"
 #include "lineeditor/editproductcontroller.h"
+#include "list/warehousectrl.h"
 
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
@@ -261,6 +262,8 @@ void SelectProductWarehouseCtrlImp::toggleSearch()
 void SelectProductWarehouseCtrlImp::refresh()
 {
     fetchProducts(m_groupId, true);
+    if (WarehouseCtrl *list = m_registry.find<WarehouseCtrl>())
+        list->onRefresh();
 }
 
 void SelectProductWarehouseCtrlImp::loadMore()
