@@ -26,9 +26,11 @@
 #include "escposdecoder.h"
 #include "escpospeer.h"
 #include "feat/preview/controller/previewctrl.h"
+#include "form/createimportwarehousectrl.h"
 #include "home/homectrl.h"
 #include "home/servicetilemodel.h"
 #include "home/shiftinputmoneyctrl.h"
+#include "lineeditor/editproductcontroller.h"
 #include "login/loginctrl.h"
 #include "models/argumentmodel.h"
 #include "models/billconversions.h"
@@ -37,6 +39,7 @@
 #include "ordertexts.h"
 #include "orderview/controller/orderviewctrl.h"
 #include "orderview/repository/orderrepository.h"
+#include "picker/selectproductwarehousectrl.h"
 #include "platform/clock/clock.h"
 #include "platform/connectivity/configtillora.h"
 #include "platform/notifier/recordingnotifier.h"
@@ -60,6 +63,7 @@
 #include "session/appinfor/appinfor.h"
 #include "session/logout/configaccount.h"
 #include "setting/settingctrl.h"
+#include "sheets/bottomsheetlistsearchcontroller.h"
 #include "splash/splashcontroller.h"
 #include "standinbackend.h"
 #include "startup/startup.h"
@@ -3648,6 +3652,157 @@ private Q_SLOTS:
 
         Router::instance().backUntil(QStringLiteral("/page_builder"));
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 5000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // The owner receives 10 cans on a desktop: the home's warehouse tile, "Nhập hàng", the product
+    // found by the picker's search, its quantity and purchase price in the line sheet, the
+    // supplier, then the payment sheet; the stand-in holds the receipt and the can's stock rises
+    // by 10. A cashier then sells the cans: the selling screen shows the new stock and the bill
+    // is stored.
+    void ownerReceivesTenUnitsThatACashierSells()
+    {
+        auto &bus = UiBus::instance();
+        window->resize(1280, 800);
+        QTRY_COMPARE(window->width(), 1280);
+        QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
+        const auto canRecord = [this] {
+            for (const QJsonObject &r : server.store().collection(QStringLiteral("product"))->records(101)) {
+                if (r.value(QStringLiteral("productName")).toString() == QStringLiteral("Coca-Cola lon"))
+                    return r;
+            }
+            return QJsonObject();
+        };
+        const double stockBefore = canRecord().value(QStringLiteral("inventoryCount")).toDouble();
+        QVERIFY(canRecord().value(QStringLiteral("inventoryTracking")).toBool());
+
+        // GIVEN the home's warehouse tile
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+        auto *home = Registry::instance().find<HomeCtrl>();
+        QVERIFY(home);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("homeTile_0")), 10000);
+        auto *tiles = home->property("tiles").value<QAbstractItemModel *>();
+        int tile = -1;
+        for (int r = 0; tiles && r < tiles->rowCount() && tile < 0; ++r) {
+            if (tiles->index(r, 0).data(ServiceTileModel::CodeRole).toString() == QLatin1String("RS_INOUT_WARD"))
+                tile = r;
+        }
+        QVERIFY(tile >= 0);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("homeTile_%1").arg(tile)));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/warehouse"), 10000);
+        // WHEN the owner starts a receipt
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("multiButton_second")), 10000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("multiButton_second")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/selectProductImportWarehouse"), 10000);
+        auto *picker = Registry::instance().find<warehouse::SelectProductWarehouseCtrl>();
+        QVERIFY(picker);
+        QVERIFY(picker->isImportGoods());
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading() && picker->products().count() > 0, 10000);
+        // finds the can by the search
+        QQuickItem *search = item(QStringLiteral("selectProduct_search_field"));
+        QVERIFY(search);
+        search->forceActiveFocus();
+        for (const QChar c : QStringLiteral("Coca"))
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            picker->products().count() > 0 && picker->products().at(0)->productName == QStringLiteral("Coca-Cola lon"),
+            10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("productTile_0_tap")), 5000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("productTile_0_tap")));
+        // types 10 cans at 8,000 in the line sheet
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("editProduct_update")), 10000);
+        QVERIFY(settles(item(QStringLiteral("editProduct_update"))));
+        const QList<QVariant> open = bus.sheets();
+        QVERIFY(!open.isEmpty());
+        auto *editor = qobject_cast<warehouse::EditProductController *>(
+            open.last().toMap().value(QStringLiteral("controller")).value<QObject *>());
+        QVERIFY(editor);
+        editor->updateQuantity(QStringLiteral("10"));
+        QQuickItem *price = item(QStringLiteral("editProduct_price_input"));
+        QVERIFY(price);
+        price->forceActiveFocus();
+        price->setProperty("text", QString());
+        for (const QChar c : QStringLiteral("8000"))
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->amountText(), QStringLiteral("80,000"), 5000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("editProduct_update")));
+        QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 5000);
+        // the form beside the grid holds the line
+        auto *form = picker->formCtrl();
+        QVERIFY(form);
+        QTRY_COMPARE_WITH_TIMEOUT(form->listProduct().size(), qsizetype(1), 5000);
+        QCOMPARE(form->totalQuantity(), 10.0);
+        QCOMPARE(form->finalPrice(), 80000.0);
+        // chooses the supplier in the customer sheet
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("createImportWarehouse_supplier_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(bus.openSheetCount() == 1, 10000);
+        auto *suppliers = qobject_cast<BottomSheetListSearchController *>(
+            bus.sheets().last().toMap().value(QStringLiteral("controller")).value<QObject *>());
+        QVERIFY(suppliers);
+        QTRY_VERIFY_WITH_TIMEOUT(suppliers->customerModel().count() > 0, 10000);
+        suppliers->choose(0);
+        QTRY_VERIFY_WITH_TIMEOUT(form->supplier().id != 0, 5000);
+        // and saves through the payment sheet
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("createImportWarehouse_submit")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("payment_accept")), 10000);
+        QVERIFY(settles(item(QStringLiteral("payment_accept"))));
+        const qsizetype created = server.requestsTo(QStringLiteral("/api/page/rs-inoutward/create")).size();
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("payment_accept")));
+        // THEN the receipt is stored and the can's stock rose by 10
+        QTRY_COMPARE_WITH_TIMEOUT(
+            server.requestsTo(QStringLiteral("/api/page/rs-inoutward/create")).size(), created + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            canRecord().value(QStringLiteral("inventoryCount")).toDouble(), stockBefore + 10, 10000);
+        const QJsonObject sent = server.requestsTo(QStringLiteral("/api/page/rs-inoutward/create")).last().jsonObject();
+        QCOMPARE(sent.value(QStringLiteral("type")).toInt(), 1);
+        QCOMPARE(sent.value(QStringLiteral("totalAmount")).toDouble(), 80000.0);
+        // and the picker page closed back to the list
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/warehouse"), 10000);
+
+        // A cashier sells a can, the new stock shown with it.
+        QVERIFY(logIn(QStringLiteral("thungan.giobien"), QStringLiteral("CaPhe@2025"), 101));
+        const qsizetype billsBefore = server.bills(101).size();
+        CreateOrderCtrl *sale = openCreateOrder();
+        QVERIFY(sale);
+        OrderLineListModel *grid = sale->listProductModel();
+        QQuickItem *sellSearch = item(QStringLiteral("createOrder_searchWide_input_field"));
+        QVERIFY(sellSearch);
+        sellSearch->forceActiveFocus();
+        for (const QChar c : QStringLiteral("Coca"))
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        const auto rowOfCan = [&] {
+            for (int r = 1; r < grid->count(); ++r) {
+                if (grid->lineAt(r)->productName == QStringLiteral("Coca-Cola lon"))
+                    return r;
+            }
+            return -1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!sale->isLoading() && rowOfCan() > 0, 10000);
+        const int row = rowOfCan();
+        QVERIFY(grid->lineAt(row)->inventoryTracking);
+        QCOMPARE(grid->lineAt(row)->inventoryCount, stockBefore + 10);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_%1").arg(row)), 5000);
+        QVERIFY(click(QStringLiteral("createOrder_tile_%1_tap").arg(row)));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 5000);
+        QVERIFY(click(QStringLiteral("multiButton_main_button")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
+        if (shownPreview())
+            QVERIFY(closePreview());
+        const OrderModelMB stored = mapToOrderModelMB(*rec::fromJson<OrderModelBE>(server.bills(101).last()));
+        QCOMPARE(stored.products.size(), 1);
+        QCOMPARE(stored.products.first()->productName, QStringLiteral("Coca-Cola lon"));
+        QCOMPARE(stored.products.first()->quantity, 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
+        QVERIFY(click(QStringLiteral("createOrder_home")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 };
