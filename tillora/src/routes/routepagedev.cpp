@@ -10,6 +10,7 @@
 #include "routepageapp.h"
 #include "routepagesetting.h"
 #include "routepagevoucher.h"
+#include "routepagewarehouse.h"
 #include "session/login/gettoken.h"
 #include "tagmanage/tagmanagectrl.h"
 #include "utils/routepageorder.h"
@@ -35,6 +36,8 @@ QString RoutePageDev::startRoute(const QString &start)
         return customer::CustomerCtrlImp::kRoute;
     if (start == QLatin1String("tag"))
         return tag::TagManageCtrl::kRoute;
+    if (start == QLatin1String("warehouse"))
+        return RoutePageRsInOutWard::warehouseRoute;
     return RoutePageOrder::orderViewRoute;
 }
 

@@ -13,7 +13,7 @@ QORVBottomSheet {
 
     readonly property DiscountCtrl ctrl: root.controller
     isMiniSize: true
-    miniSizeHeight: 470
+    miniSizeHeight: 420
 
     ColumnLayout {
         anchors.fill: parent
