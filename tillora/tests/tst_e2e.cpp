@@ -8,6 +8,8 @@
 
 #include "applyvoucherctrlimp.h"
 #include "areaendpoints.h"
+#include "chart/flatchartcontroller.h"
+#include "chart/linechartcontroller.h"
 #include "controller/processingctrlimp.h"
 #include "controller/tablectrl.h"
 #include "createorder/controller/createorderctrl.h"
@@ -32,6 +34,7 @@
 #include "home/shiftinputmoneyctrl.h"
 #include "lineeditor/editproductcontroller.h"
 #include "login/loginctrl.h"
+#include "model/moneyformat.h"
 #include "models/argumentmodel.h"
 #include "models/billconversions.h"
 #include "mosquittobroker.h"
@@ -3799,6 +3802,62 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
         QVERIFY(click(QStringLiteral("createOrder_home")));
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+    // The owner looks at the home dashboard, a cashier of the café sells two bills paid in cash,
+    // and when the owner logs in again the dashboard's orders card counts two more orders and the
+    // finance card's revenue has grown by what the two bills came to, as the stand-in computes
+    // them from its stored bills.
+    void ownersDashboardShowsTheBillsACashierSold()
+    {
+        using qorv::report::FlatChartController;
+        using qorv::report::LineChartController;
+        const auto figure = [](const QVariantList &list, int i) {
+            return i < list.size() ? list.at(i).toMap().value(QStringLiteral("yValue")).toDouble() : 0.0;
+        };
+        const auto loaded
+            = [](BaseGetxController *c) { return QTest::qWaitFor([c] { return c && !c->isLoading(); }, 10000); };
+        // GIVEN the owner's home with its dashboard
+        QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("homeChartArea")), 10000);
+        auto *orders = Registry::instance().find<FlatChartController>();
+        auto *finance = Registry::instance().find<LineChartController>();
+        QVERIFY(orders && finance);
+        QVERIFY(loaded(orders) && loaded(finance));
+        const double ordersBefore = figure(orders->dataVariant(), 0);
+        const double revenueBefore = figure(finance->summariesVariant(), 0);
+
+        // WHEN a cashier sells two bills, each paid in cash
+        QVERIFY(logIn(QStringLiteral("thungan.giobien"), QStringLiteral("CaPhe@2025"), 101));
+        double sold = 0;
+        for (int sale = 0; sale < 2; ++sale) {
+            const qsizetype billsBefore = server.bills(101).size();
+            CreateOrderCtrl *order = openCreateOrder();
+            QVERIFY(order);
+            QVERIFY(pickTwoWithoutToppings(order));
+            QVERIFY(payInCashFromTheMenu());
+            QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
+            QCOMPARE(server.bills(101).last().value(QStringLiteral("status")).toInt(), 1);
+            sold += server.bills(101).last().value(QStringLiteral("totalAmount")).toDouble();
+            // The tickets' previews are closed unprinted.
+            while (QTest::qWaitFor([this] { return item(QStringLiteral("previewSheet")) != nullptr; }, 3000))
+                QVERIFY(closePreview());
+            QTRY_VERIFY_WITH_TIMEOUT(order->listProductOrderModel()->count() == 0 && !order->isSaving(), 10000);
+            QVERIFY(click(QStringLiteral("createOrder_home")));
+            QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        }
+        QVERIFY(sold > 0);
+
+        // THEN the owner's dashboard shows them
+        QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("homeChartArea")), 10000);
+        orders = Registry::instance().find<FlatChartController>();
+        finance = Registry::instance().find<LineChartController>();
+        QVERIFY(orders && finance);
+        QTRY_COMPARE_WITH_TIMEOUT(figure(orders->dataVariant(), 0), ordersBefore + 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(figure(finance->summariesVariant(), 0), revenueBefore + sold, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("homeBillChart_total"))->property("text").toString(),
+            qorv::report::MoneyFormat::toMoneyFormat(ordersBefore + 2), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("homeLineChart_summary_0_value"))->property("text").toString(),
+            qorv::report::MoneyFormat::toMoneyFormat(revenueBefore + sold), 10000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 };

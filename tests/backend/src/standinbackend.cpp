@@ -27,6 +27,7 @@
 #include "settingendpoints.h"
 #include "settingsendpoints.h"
 #include "shiftendpoints.h"
+#include "reportendpoints.h"
 #include "storeendpoints.h"
 #include "toppinggroupendpoints.h"
 #include "voucherapplyendpoints.h"
@@ -122,6 +123,7 @@ void StandInBackend::registerBuiltIns()
     VoucherApplyEndpoints::add(m_routes, m_store);
     CustomerEndpoints::add(m_routes, m_store);
     WarehouseEndpoints::add(m_routes, m_store);
+    ReportEndpoints::add(m_routes, m_store);
 }
 
 bool StandInBackend::reset()

@@ -209,6 +209,8 @@ QQC2.ApplicationWindow {
         "GalleryWarehouseList.qml",
         "GalleryWarehouseDetail.qml",
         "GalleryWarehouseDiscount.qml",
+        "GalleryHomeDashboard.qml",
+        "GalleryReportCards.qml",
         "GalleryVoucherManagement.qml",
         "GalleryVoucherManagementPromotions.qml",
         "GalleryVoucherApply.qml",

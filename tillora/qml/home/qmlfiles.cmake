@@ -9,7 +9,6 @@ qt_target_qml_sources(tillora_app QML_FILES
     qml/home/HomeHotButton.qml
     qml/home/HomeHotButtons.qml
     qml/home/HomeTodoTask.qml
-    qml/home/HomeChartPlaceholder.qml
     qml/home/HomeSupportButton.qml
     qml/home/ShiftInputMoneySheet.qml
     qml/home/ShiftInputMoneyPage.qml

@@ -11,6 +11,7 @@
 #include "routepagenotification.h"
 #include "routepageprocessingarea.h"
 #include "routepageproduct.h"
+#include "routepagereport.h"
 #include "routepagesetting.h"
 #include "routepagetag.h"
 #include "routepagevoucher.h"
@@ -51,6 +52,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerTag(app);
     registerCustomer(app);
     registerRsInOutWard(app);
+    registerReport(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).
     registerDev(app);

@@ -8,6 +8,7 @@
 #include "platform/router/pendingscreen.h"
 #include "routepageaccount.h"
 #include "routepageapp.h"
+#include "routepagereport.h"
 #include "routepagesetting.h"
 #include "routepagevoucher.h"
 #include "routepagewarehouse.h"
@@ -38,6 +39,8 @@ QString RoutePageDev::startRoute(const QString &start)
         return tag::TagManageCtrl::kRoute;
     if (start == QLatin1String("warehouse"))
         return RoutePageRsInOutWard::warehouseRoute;
+    if (start == QLatin1String("report"))
+        return ReportPageRoute::reportRoute;
     return RoutePageOrder::orderViewRoute;
 }
 
