@@ -39,8 +39,8 @@ struct Expected
 const Expected kTable[] = {
     {"/page_builder", nullptr},
     {"/splash_app", nullptr},
-    {"/report", "home_report"},
-    {"/reportProfit", "Báo cáo lợi nhuận"},
+    {"/report", "home_report", true},
+    {"/reportProfit", "Báo cáo lợi nhuận", true},
     {"/login", nullptr},
     {"/forgot_password", nullptr},
     {"/otp", nullptr},
@@ -51,7 +51,7 @@ const Expected kTable[] = {
     {"/customer", "home_customer", true},
     {"/customer_detail", "Chi tiết khách hàng", true},
     {"/edit_invoice", "Sửa hóa đơn điện tử"},
-    {"/invoices", "Hóa đơn điện tử"},
+    {"/invoices", "Hóa đơn điện tử", true},
     {"/staff", "Nhân viên"},
     {"/staff_detail", "Chi tiết nhân viên"},
     {"/permission_detail", "Chi tiết vai trò"},
@@ -105,9 +105,9 @@ const Expected kTable[] = {
     {"/kitchen_processing", "Bếp", true},
     {"/processing_area_list", "Khu vực chế biến", true},
     {"/processing_area_detail", "Chi tiết khu vực chế biến", true},
-    {"/shiftManagement", "Quản lý ca"},
-    {"/shiftDetail", "Chi tiết ca"},
-    {"/employeePermission", "Quyền mở ca"},
+    {"/shiftManagement", "Quản lý ca", true},
+    {"/shiftDetail", "Chi tiết ca", true},
+    {"/employeePermission", "Quyền mở ca", true},
 };
 
 QStringList namesOf(const QList<RouteDef> &table)

@@ -12,6 +12,7 @@
 #include "customerendpoints.h"
 #include "democollections.h"
 #include "envelope.h"
+#include "invoiceendpoints.h"
 #include "kitchenendpoints.h"
 #include "offlinebillsyncendpoints.h"
 #include "offlineendpoints.h"
@@ -23,11 +24,11 @@
 #include "productendpoints.h"
 #include "productgroupendpoints.h"
 #include "promotionendpoints.h"
+#include "reportendpoints.h"
 #include "reservationendpoints.h"
 #include "settingendpoints.h"
 #include "settingsendpoints.h"
 #include "shiftendpoints.h"
-#include "reportendpoints.h"
 #include "storeendpoints.h"
 #include "toppinggroupendpoints.h"
 #include "voucherapplyendpoints.h"
@@ -123,6 +124,7 @@ void StandInBackend::registerBuiltIns()
     VoucherApplyEndpoints::add(m_routes, m_store);
     CustomerEndpoints::add(m_routes, m_store);
     WarehouseEndpoints::add(m_routes, m_store);
+    InvoiceEndpoints::add(m_routes, m_store);
     ReportEndpoints::add(m_routes, m_store);
 }
 

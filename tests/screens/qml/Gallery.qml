@@ -211,12 +211,23 @@ QQC2.ApplicationWindow {
         "GalleryWarehouseDiscount.qml",
         "GalleryHomeDashboard.qml",
         "GalleryReportCards.qml",
+        "GalleryReportPage.qml",
+        "GalleryReportPageBill.qml",
+        "GalleryReportPageThird.qml",
+        "GalleryReportPageInventory.qml",
+        "GalleryReportProfit.qml",
         "GalleryVoucherManagement.qml",
         "GalleryVoucherManagementPromotions.qml",
         "GalleryVoucherApply.qml",
         "GalleryWarehouseForm.qml",
         "GalleryWarehousePicker.qml",
         "GalleryWarehouseLineEditor.qml",
+        "GalleryShiftList.qml",
+        "GalleryShiftDetail.qml",
+        "GalleryShiftPermission.qml",
+        "GalleryInvoiceList.qml",
+        "GalleryInvoiceListSelected.qml",
+        "GalleryInvoiceFilter.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -7,12 +7,14 @@
 #include "routepagearea.h"
 #include "routepagebill.h"
 #include "routepagecustomer.h"
+#include "routepageinvoice.h"
 #include "routepagekitchen.h"
 #include "routepagenotification.h"
 #include "routepageprocessingarea.h"
 #include "routepageproduct.h"
 #include "routepagereport.h"
 #include "routepagesetting.h"
+#include "routepageshift.h"
 #include "routepagetag.h"
 #include "routepagevoucher.h"
 #include "routepagewarehouse.h"
@@ -52,7 +54,9 @@ void AppPackages::registerAll(AppRegistration &app)
     registerTag(app);
     registerCustomer(app);
     registerRsInOutWard(app);
+    registerInvoice(app);
     registerReport(app);
+    registerShift(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).
     registerDev(app);

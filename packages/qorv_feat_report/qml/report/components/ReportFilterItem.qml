@@ -52,7 +52,7 @@ ColumnLayout {
             }
             QORVIcon {
                 Layout.rightMargin: 10
-                source: QORVAssets.url("packages/qorv_assets/icons/icon_figma/evaCalendarFill0.svg")
+                source: QORVAssets.url("packages/qorv_assets/icon_figma/evaCalendarFill0.svg")
                 color: Theme.textSubtle
                 size: 20
             }

@@ -1,7 +1,7 @@
 import QtQuick
 import Qorv.Core
 import Qorv.Shared
-import Tillora.App
+import Qorv.Shift
 
 // The money form of opening or closing a shift: the date (open only), the required amount, the
 // optional note and the keypad. The keypad's confirm key and the note's action key confirm.

@@ -1,6 +1,6 @@
 import QtQuick
 import Qorv.Shared
-import Tillora.App
+import Qorv.Shift
 
 // The shift money sheet: its title is the action's, its body the money form. Shown through
 // UiBus by ShiftInputMoneyMixin, which hands it its ShiftInputMoneyCtrl.
