@@ -28,9 +28,11 @@
 #include "escposdecoder.h"
 #include "escpospeer.h"
 #include "feat/preview/controller/previewctrl.h"
+#include "form/createimportwarehousectrl.h"
 #include "home/homectrl.h"
 #include "home/servicetilemodel.h"
 #include "home/shiftinputmoneyctrl.h"
+#include "lineeditor/editproductcontroller.h"
 #include "login/loginctrl.h"
 #include "model/moneyformat.h"
 #include "models/argumentmodel.h"
@@ -40,6 +42,7 @@
 #include "ordertexts.h"
 #include "orderview/controller/orderviewctrl.h"
 #include "orderview/repository/orderrepository.h"
+#include "picker/selectproductwarehousectrl.h"
 #include "platform/clock/clock.h"
 #include "platform/connectivity/configtillora.h"
 #include "platform/notifier/recordingnotifier.h"
@@ -63,6 +66,7 @@
 #include "session/appinfor/appinfor.h"
 #include "session/logout/configaccount.h"
 #include "setting/settingctrl.h"
+#include "sheets/bottomsheetlistsearchcontroller.h"
 #include "splash/splashcontroller.h"
 #include "standinbackend.h"
 #include "startup/startup.h"
@@ -3730,148 +3734,294 @@ private Q_SLOTS:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
-    // The owner looks at the home dashboard, a cashier of the café sells two bills paid in cash,
-    // and when the owner logs in again the dashboard's orders card counts two more orders and the
-    // finance card's revenue has grown by what the two bills came to, as the stand-in computes
-    // them from its stored bills.
-    void ownersDashboardShowsTheBillsACashierSold()
+    // The owner receives 10 cans on a desktop: the warehouse list, "Nhập hàng", the product
+    // found by the picker's search, its quantity and purchase price in the line sheet, the
+    // supplier, then the payment sheet; the stand-in holds the receipt and the can's stock rises
+    // by 10. A cashier then sells the cans: the selling screen shows the new stock and the bill
+    // is stored.
+    void ownerReceivesTenUnitsThatACashierSells()
     {
-        using qorv::report::FlatChartController;
-        using qorv::report::LineChartController;
-        const auto figure = [](const QVariantList &list, int i) {
-            return i < list.size() ? list.at(i).toMap().value(QStringLiteral("yValue")).toDouble() : 0.0;
-        };
-        const auto loaded
-            = [](BaseGetxController *c) { return QTest::qWaitFor([c] { return c && !c->isLoading(); }, 10000); };
-        // GIVEN the owner's home with its dashboard
-        QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("homeChartArea")), 10000);
-        auto *orders = Registry::instance().find<FlatChartController>();
-        auto *finance = Registry::instance().find<LineChartController>();
-        QVERIFY(orders && finance);
-        QVERIFY(loaded(orders) && loaded(finance));
-        const double ordersBefore = figure(orders->dataVariant(), 0);
-        const double revenueBefore = figure(finance->summariesVariant(), 0);
-
-        // WHEN a cashier sells two bills, each paid in cash
-        QVERIFY(logIn(QStringLiteral("thungan.giobien"), QStringLiteral("CaPhe@2025"), 101));
-        double sold = 0;
-        for (int sale = 0; sale < 2; ++sale) {
-            const qsizetype billsBefore = server.bills(101).size();
-            CreateOrderCtrl *order = openCreateOrder();
-            QVERIFY(order);
-            QVERIFY(pickTwoWithoutToppings(order));
-            QVERIFY(payInCashFromTheMenu());
-            QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
-            QCOMPARE(server.bills(101).last().value(QStringLiteral("status")).toInt(), 1);
-            sold += server.bills(101).last().value(QStringLiteral("totalAmount")).toDouble();
-            // The tickets' previews are closed unprinted.
-            while (QTest::qWaitFor([this] { return item(QStringLiteral("previewSheet")) != nullptr; }, 3000))
-                QVERIFY(closePreview());
-            QTRY_VERIFY_WITH_TIMEOUT(order->listProductOrderModel()->count() == 0 && !order->isSaving(), 10000);
-            QVERIFY(click(QStringLiteral("createOrder_home")));
-            QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
-        }
-        QVERIFY(sold > 0);
-
-        // THEN the owner's dashboard shows them
-        QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("homeChartArea")), 10000);
-        orders = Registry::instance().find<FlatChartController>();
-        finance = Registry::instance().find<LineChartController>();
-        QVERIFY(orders && finance);
-        QTRY_COMPARE_WITH_TIMEOUT(figure(orders->dataVariant(), 0), ordersBefore + 2, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(figure(finance->summariesVariant(), 0), revenueBefore + sold, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("homeBillChart_total"))->property("text").toString(),
-            qorv::report::MoneyFormat::toMoneyFormat(ordersBefore + 2), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("homeLineChart_summary_0_value"))->property("text").toString(),
-            qorv::report::MoneyFormat::toMoneyFormat(revenueBefore + sold), 10000);
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
-    }
-
-    // A fuel cashier closes a running shift from the shift list, which the home's shift tile
-    // opens; the back-end works out the expected cash and the variance, and the list shows them.
-    void fuelCashierClosesAShiftFromTheList()
-    {
-        // The text of a row's item, "" while the list reloads.
-        const auto textAt = [this](const QString &name) {
-            QQuickItem *found = item(name);
-            return found ? found->property("text").toString() : QString();
-        };
-        // GIVEN the fuel cashier's one running shift, opened just now with 800 000
+        auto &bus = UiBus::instance();
         window->resize(1280, 800);
         QTRY_COMPARE(window->width(), 1280);
-        backend::Collection *shifts = server.collection(QStringLiteral("shift"));
-        for (const QJsonObject &s : shifts->records(102)) {
-            if (s.value(QStringLiteral("status")).toInt() == 1)
-                shifts->update(
-                    102, QJsonObject{{"id", s.value(QStringLiteral("id"))}, {"status", 0}}, server.store().now());
+        QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
+        const auto canRecord = [this] {
+            for (const QJsonObject &r : server.store().collection(QStringLiteral("product"))->records(101)) {
+                if (r.value(QStringLiteral("productName")).toString() == QStringLiteral("Coca-Cola lon"))
+                    return r;
+            }
+            return QJsonObject();
+        };
+        const double stockBefore = canRecord().value(QStringLiteral("inventoryCount")).toDouble();
+        QVERIFY(canRecord().value(QStringLiteral("inventoryTracking")).toBool());
+
+        // GIVEN the warehouse list, which the home's warehouse tile opens (the demo store keeps that
+        // tile switched off in its display configuration, so the list is opened as the tile does)
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        Router::instance().push(QStringLiteral("/warehouse"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/warehouse"), 10000);
+        // WHEN the owner starts a receipt
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("multiButton_second")), 10000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("multiButton_second")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/selectProductImportWarehouse"), 10000);
+        auto *picker = Registry::instance().find<warehouse::SelectProductWarehouseCtrl>();
+        QVERIFY(picker);
+        QVERIFY(picker->isImportGoods());
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading() && picker->products().count() > 0, 10000);
+        // finds the can by the search
+        QQuickItem *search = item(QStringLiteral("selectProduct_search_field"));
+        QVERIFY(search);
+        search->forceActiveFocus();
+        for (const QChar c : QStringLiteral("Coca"))
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            picker->products().count() > 0 && picker->products().at(0)->productName == QStringLiteral("Coca-Cola lon"),
+            10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("productTile_0_tap")), 5000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("productTile_0_tap")));
+        // types 10 cans at 8,000 in the line sheet
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("editProduct_update")), 10000);
+        QVERIFY(settles(item(QStringLiteral("editProduct_update"))));
+        const QList<QVariant> open = bus.sheets();
+        QVERIFY(!open.isEmpty());
+        auto *editor = qobject_cast<warehouse::EditProductController *>(
+            open.last().toMap().value(QStringLiteral("controller")).value<QObject *>());
+        QVERIFY(editor);
+        editor->updateQuantity(QStringLiteral("10"));
+        QQuickItem *price = item(QStringLiteral("editProduct_price_input"));
+        QVERIFY(price);
+        price->forceActiveFocus();
+        price->setProperty("text", QString());
+        for (const QChar c : QStringLiteral("8000"))
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->amountText(), QStringLiteral("80,000"), 5000);
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("editProduct_update")));
+        QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 5000);
+        // the form beside the grid holds the line
+        auto *form = picker->formCtrl();
+        QVERIFY(form);
+        QTRY_COMPARE_WITH_TIMEOUT(form->listProduct().size(), qsizetype(1), 5000);
+        QCOMPARE(form->totalQuantity(), 10.0);
+        QCOMPARE(form->finalPrice(), 80000.0);
+        // chooses the supplier in the customer sheet
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("createImportWarehouse_supplier_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(bus.openSheetCount() == 1, 10000);
+        auto *suppliers = qobject_cast<BottomSheetListSearchController *>(
+            bus.sheets().last().toMap().value(QStringLiteral("controller")).value<QObject *>());
+        QVERIFY(suppliers);
+        QTRY_VERIFY_WITH_TIMEOUT(suppliers->customerModel().count() > 0, 10000);
+        suppliers->choose(0);
+        QTRY_VERIFY_WITH_TIMEOUT(form->supplier().id != 0, 5000);
+        // and saves through the payment sheet
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("createImportWarehouse_submit")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("payment_accept")), 10000);
+        QVERIFY(settles(item(QStringLiteral("payment_accept"))));
+        const qsizetype created = server.requestsTo(QStringLiteral("/api/page/rs-inoutward/create")).size();
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("payment_accept")));
+        // THEN the receipt is stored and the can's stock rose by 10
+        QTRY_COMPARE_WITH_TIMEOUT(
+            server.requestsTo(QStringLiteral("/api/page/rs-inoutward/create")).size(), created + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            canRecord().value(QStringLiteral("inventoryCount")).toDouble(), stockBefore + 10, 10000);
+        const QJsonObject sent = server.requestsTo(QStringLiteral("/api/page/rs-inoutward/create")).last().jsonObject();
+        QCOMPARE(sent.value(QStringLiteral("type")).toInt(), 1);
+        QCOMPARE(sent.value(QStringLiteral("totalAmount")).toDouble(), 80000.0);
+        // and the picker page closed back to the list
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/warehouse"), 10000);
+
+        // A cashier sells a can, the new stock shown with it.
+        QVERIFY(logIn(QStringLiteral("thungan.giobien"), QStringLiteral("CaPhe@2025"), 101));
+        const qsizetype billsBefore = server.bills(101).size();
+        CreateOrderCtrl *sale = openCreateOrder();
+        QVERIFY(sale);
+        OrderLineListModel *grid = sale->listProductModel();
+        QQuickItem *sellSearch = item(QStringLiteral("createOrder_searchWide_input_field"));
+        QVERIFY(sellSearch);
+        sellSearch->forceActiveFocus();
+        for (const QChar c : QStringLiteral("Coca"))
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        const auto rowOfCan = [&] {
+            for (int r = 1; r < grid->count(); ++r) {
+                if (grid->lineAt(r)->productName == QStringLiteral("Coca-Cola lon"))
+                    return r;
+            }
+            return -1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!sale->isLoading() && rowOfCan() > 0, 10000);
+        const int row = rowOfCan();
+        QVERIFY(grid->lineAt(row)->inventoryTracking);
+        QCOMPARE(grid->lineAt(row)->inventoryCount, stockBefore + 10);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("createOrder_tile_%1").arg(row)), 5000);
+        QVERIFY(click(QStringLiteral("createOrder_tile_%1_tap").arg(row)));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->listProductOrderModel()->count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 5000);
+        QVERIFY(click(QStringLiteral("multiButton_main_button")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
+        if (shownPreview())
+            QVERIFY(closePreview());
+        const OrderModelMB stored = mapToOrderModelMB(*rec::fromJson<OrderModelBE>(server.bills(101).last()));
+        // The can is on the bill (a promotion of the store may add its gift beside it).
+        std::shared_ptr<OrderProductMB> can;
+        for (const auto &l : stored.products) {
+            if (l->productName == QStringLiteral("Coca-Cola lon") && !l->isPromotion)
+                can = l;
         }
-        const qint64 shiftId
-            = shifts
-                  ->insert(
-                      QJsonObject{{"comId", 102}, {"startTime", backend::Collection::timeText(server.store().now())},
+        QVERIFY(can);
+        QCOMPARE(can->quantity, 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(sale->listProductOrderModel()->count() == 0 && !sale->isSaving(), 10000);
+        QVERIFY(click(QStringLiteral("createOrder_home")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        // The owner looks at the home dashboard, a cashier of the café sells two bills paid in cash,
+        // and when the owner logs in again the dashboard's orders card counts two more orders and the
+        // finance card's revenue has grown by what the two bills came to, as the stand-in computes
+        // them from its stored bills.
+        void ownersDashboardShowsTheBillsACashierSold()
+        {
+            using qorv::report::FlatChartController;
+            using qorv::report::LineChartController;
+            const auto figure = [](const QVariantList &list, int i) {
+                return i < list.size() ? list.at(i).toMap().value(QStringLiteral("yValue")).toDouble() : 0.0;
+            };
+            const auto loaded
+                = [](BaseGetxController *c) { return QTest::qWaitFor([c] { return c && !c->isLoading(); }, 10000); };
+            // GIVEN the owner's home with its dashboard
+            QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
+            QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("homeChartArea")), 10000);
+            auto *orders = Registry::instance().find<FlatChartController>();
+            auto *finance = Registry::instance().find<LineChartController>();
+            QVERIFY(orders && finance);
+            QVERIFY(loaded(orders) && loaded(finance));
+            const double ordersBefore = figure(orders->dataVariant(), 0);
+            const double revenueBefore = figure(finance->summariesVariant(), 0);
+
+            // WHEN a cashier sells two bills, each paid in cash
+            QVERIFY(logIn(QStringLiteral("thungan.giobien"), QStringLiteral("CaPhe@2025"), 101));
+            double sold = 0;
+            for (int sale = 0; sale < 2; ++sale) {
+                const qsizetype billsBefore = server.bills(101).size();
+                CreateOrderCtrl *order = openCreateOrder();
+                QVERIFY(order);
+                QVERIFY(pickTwoWithoutToppings(order));
+                QVERIFY(payInCashFromTheMenu());
+                QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
+                QCOMPARE(server.bills(101).last().value(QStringLiteral("status")).toInt(), 1);
+                sold += server.bills(101).last().value(QStringLiteral("totalAmount")).toDouble();
+                // The tickets' previews are closed unprinted.
+                while (QTest::qWaitFor([this] { return item(QStringLiteral("previewSheet")) != nullptr; }, 3000))
+                    QVERIFY(closePreview());
+                QTRY_VERIFY_WITH_TIMEOUT(order->listProductOrderModel()->count() == 0 && !order->isSaving(), 10000);
+                QVERIFY(click(QStringLiteral("createOrder_home")));
+                QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+            }
+            QVERIFY(sold > 0);
+
+            // THEN the owner's dashboard shows them
+            QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
+            QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("homeChartArea")), 10000);
+            orders = Registry::instance().find<FlatChartController>();
+            finance = Registry::instance().find<LineChartController>();
+            QVERIFY(orders && finance);
+            QTRY_COMPARE_WITH_TIMEOUT(figure(orders->dataVariant(), 0), ordersBefore + 2, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(figure(finance->summariesVariant(), 0), revenueBefore + sold, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("homeBillChart_total"))->property("text").toString(),
+                qorv::report::MoneyFormat::toMoneyFormat(ordersBefore + 2), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                item(QStringLiteral("homeLineChart_summary_0_value"))->property("text").toString(),
+                qorv::report::MoneyFormat::toMoneyFormat(revenueBefore + sold), 10000);
+            QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        }
+
+        // A fuel cashier closes a running shift from the shift list, which the home's shift tile
+        // opens; the back-end works out the expected cash and the variance, and the list shows them.
+        void fuelCashierClosesAShiftFromTheList()
+        {
+            // The text of a row's item, "" while the list reloads.
+            const auto textAt = [this](const QString &name) {
+                QQuickItem *found = item(name);
+                return found ? found->property("text").toString() : QString();
+            };
+            // GIVEN the fuel cashier's one running shift, opened just now with 800 000
+            window->resize(1280, 800);
+            QTRY_COMPARE(window->width(), 1280);
+            backend::Collection *shifts = server.collection(QStringLiteral("shift"));
+            for (const QJsonObject &s : shifts->records(102)) {
+                if (s.value(QStringLiteral("status")).toInt() == 1)
+                    shifts->update(
+                        102, QJsonObject{{"id", s.value(QStringLiteral("id"))}, {"status", 0}}, server.store().now());
+            }
+            const qint64 shiftId
+                = shifts
+                      ->insert(QJsonObject{{"comId", 102},
+                          {"startTime", backend::Collection::timeText(server.store().now())},
                           {"endTime", QJsonValue::Null}, {"status", 1}, {"employeeId", 4},
                           {"employeeName", QStringLiteral("Phạm Quốc Bảo")}, {"openingCash", 800000.0},
                           {"receiveAmount", 0.0}, {"otherPaymentAmount", 0.0}, {"otherReceiptAmount", 0.0}})
-                  .value(QStringLiteral("id"))
-                  .toInteger();
-        auto &bus = UiBus::instance();
-        QVERIFY(logIn(QStringLiteral("thungan.baichay"), QStringLiteral("BaiChay@2024"), 102));
-        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
-        auto *home = Registry::instance().find<HomeCtrl>();
-        QVERIFY(home);
-        QTest::qWait(300);
-        while (bus.openSheetCount() > 0)
-            bus.closeTopSheet();
+                      .value(QStringLiteral("id"))
+                      .toInteger();
+            auto &bus = UiBus::instance();
+            QVERIFY(logIn(QStringLiteral("thungan.baichay"), QStringLiteral("BaiChay@2024"), 102));
+            QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+            auto *home = Registry::instance().find<HomeCtrl>();
+            QVERIFY(home);
+            QTest::qWait(300);
+            while (bus.openSheetCount() > 0)
+                bus.closeTopSheet();
 
-        // WHEN the shift tile opens the list and the running shift's row is closed with 790 000
-        int tile = -1;
-        const auto &tiles = home->tiles()->items();
-        for (int i = 0; i < int(tiles.size()); ++i) {
-            if (tiles.at(i).label == QLatin1String("home_manageShift"))
-                tile = i;
+            // WHEN the shift tile opens the list and the running shift's row is closed with 790 000
+            int tile = -1;
+            const auto &tiles = home->tiles()->items();
+            for (int i = 0; i < int(tiles.size()); ++i) {
+                if (tiles.at(i).label == QLatin1String("home_manageShift"))
+                    tile = i;
+            }
+            QVERIFY(tile >= 0);
+            const QString tileName = QStringLiteral("homeTile_%1").arg(tile);
+            // Clicked once the grid is laid out in the window.
+            QTRY_VERIFY_WITH_TIMEOUT(item(tileName)
+                    && item(tileName)->mapToScene(QPointF(0, item(tileName)->height())).y() < window->height(),
+                10000);
+            QVERIFY(click(tileName));
+            QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/shiftManagement"), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("shiftRow_0_close")), 10000);
+            QCOMPARE(textAt(QStringLiteral("shiftRow_0_summary_opening_value")), QStringLiteral("800,000"));
+            QCOMPARE(textAt(QStringLiteral("shiftRow_0_summary_expected_value")), QStringLiteral("800,000"));
+            TapGuard::shared().reset();
+            QVERIFY(click(QStringLiteral("shiftRow_0_close")));
+            QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("shiftInputMoneyAmount")), 10000);
+            QVERIFY(type(QStringLiteral("shiftInputMoneyAmount"), QStringLiteral("790000")));
+            auto *money = Registry::instance().find<ShiftInputMoneyCtrl>();
+            QVERIFY(money);
+            server.clearRequests();
+            QVERIFY(money->confirmFunc());
+
+            // THEN the close carries the shift's figures, the back-end keeps its own variance, and the
+            // reloaded row shows the shift finished with them
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !server.requestsTo(QStringLiteral("/api/client/page/shift/close")).isEmpty(), 10000);
+            const auto closed = server.requestsTo(QStringLiteral("/api/client/page/shift/close")).last().jsonObject();
+            QCOMPARE(closed.value(QStringLiteral("id")).toInteger(), shiftId);
+            QCOMPARE(closed.value(QStringLiteral("money")).toDouble(), 790000.0);
+            QCOMPARE(closed.value(QStringLiteral("expectedCash")).toDouble(), 800000.0);
+            QCOMPARE(shifts->get(102, shiftId)->value(QStringLiteral("cashVariance")).toDouble(), -10000.0);
+            QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("shiftRow_0_close")), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                textAt(QStringLiteral("shiftRow_0_summary_variance_value")), QStringLiteral("-10,000"), 10000);
+            QCOMPARE(textAt(QStringLiteral("shiftRow_0_status_text")), QStringLiteral("Kết thúc"));
+            QTRY_VERIFY_WITH_TIMEOUT(AppInfor::instance().showOpenShift(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("shiftManagement_openBanner")), 10000);
+
+            Router::instance().backUntil(QStringLiteral("/page_builder"));
+            QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 5000);
+            QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
         }
-        QVERIFY(tile >= 0);
-        const QString tileName = QStringLiteral("homeTile_%1").arg(tile);
-        // Clicked once the grid is laid out in the window.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            item(tileName) && item(tileName)->mapToScene(QPointF(0, item(tileName)->height())).y() < window->height(),
-            10000);
-        QVERIFY(click(tileName));
-        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/shiftManagement"), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("shiftRow_0_close")), 10000);
-        QCOMPARE(textAt(QStringLiteral("shiftRow_0_summary_opening_value")), QStringLiteral("800,000"));
-        QCOMPARE(textAt(QStringLiteral("shiftRow_0_summary_expected_value")), QStringLiteral("800,000"));
-        TapGuard::shared().reset();
-        QVERIFY(click(QStringLiteral("shiftRow_0_close")));
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("shiftInputMoneyAmount")), 10000);
-        QVERIFY(type(QStringLiteral("shiftInputMoneyAmount"), QStringLiteral("790000")));
-        auto *money = Registry::instance().find<ShiftInputMoneyCtrl>();
-        QVERIFY(money);
-        server.clearRequests();
-        QVERIFY(money->confirmFunc());
+    };
 
-        // THEN the close carries the shift's figures, the back-end keeps its own variance, and the
-        // reloaded row shows the shift finished with them
-        QTRY_VERIFY_WITH_TIMEOUT(!server.requestsTo(QStringLiteral("/api/client/page/shift/close")).isEmpty(), 10000);
-        const auto closed = server.requestsTo(QStringLiteral("/api/client/page/shift/close")).last().jsonObject();
-        QCOMPARE(closed.value(QStringLiteral("id")).toInteger(), shiftId);
-        QCOMPARE(closed.value(QStringLiteral("money")).toDouble(), 790000.0);
-        QCOMPARE(closed.value(QStringLiteral("expectedCash")).toDouble(), 800000.0);
-        QCOMPARE(shifts->get(102, shiftId)->value(QStringLiteral("cashVariance")).toDouble(), -10000.0);
-        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("shiftRow_0_close")), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            textAt(QStringLiteral("shiftRow_0_summary_variance_value")), QStringLiteral("-10,000"), 10000);
-        QCOMPARE(textAt(QStringLiteral("shiftRow_0_status_text")), QStringLiteral("Kết thúc"));
-        QTRY_VERIFY_WITH_TIMEOUT(AppInfor::instance().showOpenShift(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("shiftManagement_openBanner")), 10000);
-
-        Router::instance().backUntil(QStringLiteral("/page_builder"));
-        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 5000);
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
-    }
-};
-
-QTEST_MAIN(TestEndToEnd)
+    QTEST_MAIN(TestEndToEnd)
 #include "tst_e2e.moc"

@@ -1,7 +1,9 @@
 #include "routepagewarehouse.h"
 
 #include "detail/warehousedetailctrlimp.h"
+#include "form/createimportwarehousectrlimp.h"
 #include "list/warehousectrlimp.h"
+#include "picker/selectproductwarehousectrlimp.h"
 
 #include "platform/router/appregistration.h"
 
@@ -19,6 +21,20 @@ QList<RouteDef> RoutePageRsInOutWard::route()
         {warehouseDetailRoute, warehouse::WarehouseDetailCtrlImp::routePage(),
             [](const QVariant &args) -> QObject * {
                 return warehouse::WarehouseDetailCtrlImp::obtain(args, Services::process());
+            }},
+        // The document form (a phone's page): the WarehouseArguments of the document, or none
+        // for a new receipt.
+        {warehouse::CreateImportWarehouseCtrl::kRoute,
+            QUrl(QStringLiteral("qrc:/Qorv/RsInoutward/qml/warehouse/form/CreateImportWarehousePage.qml")),
+            [](const QVariant &args) -> QObject * {
+                return warehouse::CreateImportWarehouseCtrlImp::obtain(args, Services::process());
+            }},
+        // The product picker (with the form beside it on a tablet or desktop): the
+        // WarehouseArguments of the document.
+        {warehouse::SelectProductWarehouseCtrl::kRoute,
+            QUrl(QStringLiteral("qrc:/Qorv/RsInoutward/qml/warehouse/picker/SelectProductImportWarehousePage.qml")),
+            [](const QVariant &args) -> QObject * {
+                return warehouse::SelectProductWarehouseCtrlImp::obtain(args, Services::process());
             }},
     };
 }
