@@ -1,6 +1,7 @@
 #include "gallerysession.h"
 
 #include "frame/pagebuildercontroller.h"
+#include "gallerylogin.h"
 #include "home/homectrl.h"
 #include "platform/registry/registry.h"
 #include "platform/store/localstore.h"
@@ -69,8 +70,16 @@ QObject *GallerySession::frame(const QString &store)
     registry.remove<HomeCtrl>();
     registry.remove<PageBuilderController>();
     openStore();
+    AppBox::setBox(m_box);
 
     const bool fuel = store == QLatin1String("fuel");
+    // The home's dashboard asks the stand-in for the day's figures: the frame's box holds a real
+    // token of that store's cashier, so its cards show figures, not an expired session.
+    gallery::DemoAccount cashier = gallery::cashier(fuel);
+    cashier.applyPermissions = false;
+    cashier.loadConfigs = false;
+    if (!gallery::demoLogin(cashier))
+        qWarning("gallery: the frame's cashier could not log in");
     const QJsonObject seed = seedCompany(fuel ? 102 : 101);
     auto company = std::make_shared<LastCompany>();
     company->id = fuel ? 102 : 101;
