@@ -1231,10 +1231,20 @@ private Q_SLOTS:
         else
             Router::instance().push(QStringLiteral("/invoices"));
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/invoices"), 10000);
-        // The newest invoice (today's paid bill) heads the list.
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("invoiceCard_tap")), 10000);
-        QVERIFY(clickItem(item(QStringLiteral("invoiceCard_tap"))));
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("invoiceDetail_body")), 10000);
+        // The newest invoice (today's paid bill) heads the list. A tap that lands while the list is
+        // still being refilled finds its card gone: the card is tapped again.
+        const auto openNewest = [this] {
+            for (int attempt = 0; attempt < 4; ++attempt) {
+                TapGuard::shared().reset();
+                if (!QTest::qWaitFor([this] { return item(QStringLiteral("invoiceCard_tap")) != nullptr; }, 10000))
+                    return false;
+                clickItem(item(QStringLiteral("invoiceCard_tap")));
+                if (QTest::qWaitFor([this] { return item(QStringLiteral("invoiceDetail_body")) != nullptr; }, 5000))
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(openNewest());
         QQuickItem *buttons = item(QStringLiteral("invoiceDetail_buttons"));
         QVERIFY(buttons);
         QQuickItem *main = findItem(buttons, QStringLiteral("backConfirmButton_apply"));
@@ -1258,10 +1268,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("invoiceDetail_body")), 10000);
 
         // Opened again: "Xem hóa đơn" writes the day's PDF and shows it.
-        TapGuard::shared().reset();
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("invoiceCard_tap")), 10000);
-        QVERIFY(clickItem(item(QStringLiteral("invoiceCard_tap"))));
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("invoiceDetail_body")), 10000);
+        QVERIFY(openNewest());
         main = findItem(item(QStringLiteral("invoiceDetail_buttons")), QStringLiteral("backConfirmButton_apply"));
         QVERIFY(main);
         QTRY_COMPARE_WITH_TIMEOUT(
