@@ -113,8 +113,8 @@ void WarehouseDetailCtrlImp::copyNumber()
 {
     if (m_document.no.isEmpty())
         return;
-    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        app->clipboard()->setText(m_document.no);
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(m_document.no);
     showSnackBar(m_tr.t(QStringLiteral("wareHouse_copied")), 2000, true);
 }
 
