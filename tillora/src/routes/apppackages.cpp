@@ -7,6 +7,7 @@
 #include "routepagearea.h"
 #include "routepagebill.h"
 #include "routepagecustomer.h"
+#include "routepageemployee.h"
 #include "routepagekitchen.h"
 #include "routepagenotification.h"
 #include "routepageprocessingarea.h"
@@ -49,6 +50,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerVoucher(app);
     registerTag(app);
     registerCustomer(app);
+    registerEmployee(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).
     registerDev(app);
