@@ -10,6 +10,7 @@
 #include "cardpolicyendpoints.h"
 #include "collectionendpoints.h"
 #include "customerendpoints.h"
+#include "employeeendpoints.h"
 #include "democollections.h"
 #include "envelope.h"
 #include "kitchenendpoints.h"
@@ -120,6 +121,7 @@ void StandInBackend::registerBuiltIns()
     CardPolicyEndpoints::add(m_routes, m_store);
     VoucherApplyEndpoints::add(m_routes, m_store);
     CustomerEndpoints::add(m_routes, m_store);
+    EmployeeEndpoints::add(m_routes, m_store);
 }
 
 bool StandInBackend::reset()
