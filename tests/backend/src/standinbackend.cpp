@@ -11,6 +11,7 @@
 #include "collectionendpoints.h"
 #include "customerendpoints.h"
 #include "employeeendpoints.h"
+#include "roleendpoints.h"
 #include "democollections.h"
 #include "envelope.h"
 #include "kitchenendpoints.h"
@@ -122,6 +123,7 @@ void StandInBackend::registerBuiltIns()
     VoucherApplyEndpoints::add(m_routes, m_store);
     CustomerEndpoints::add(m_routes, m_store);
     EmployeeEndpoints::add(m_routes, m_store);
+    RoleEndpoints::add(m_routes, m_store);
 }
 
 bool StandInBackend::reset()
