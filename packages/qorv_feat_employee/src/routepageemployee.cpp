@@ -1,5 +1,7 @@
 #include "routepageemployee.h"
 
+#include "detail/staffdetailctrlimp.h"
+
 #include "platform/router/appregistration.h"
 
 namespace qorv {
@@ -8,7 +10,13 @@ QList<RouteDef> RoutePageEmployee::route()
 {
     // One entry per page route, each added with its page. The route table is where each page's
     // services are resolved (the process's, handed to the controller).
-    return {};
+    return {
+        // A phone's staff detail: the member's id (0 or none: a new member).
+        {staffDetailRoute, staffDetailPage,
+            [](const QVariant &args) -> QObject * {
+                return employee::StaffDetailCtrlImp::obtain(args, Services::process());
+            }},
+    };
 }
 
 void registerEmployee(AppRegistration &app)

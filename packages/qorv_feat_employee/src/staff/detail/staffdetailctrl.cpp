@@ -72,7 +72,9 @@ QString StaffDetailCtrl::checkPhone() const
 
 QString StaffDetailCtrl::checkEmail() const
 {
-    if (!m_email.isEmpty() && !Validators::isEmail(m_email))
+    // The address is sent trimmed, so it is checked trimmed.
+    const QString email = m_email.trimmed();
+    if (!email.isEmpty() && !Validators::isEmail(email))
         return m_tr.t(QStringLiteral("bills_errorEmail"));
     return {};
 }
