@@ -1,6 +1,8 @@
 #include "routepageemployee.h"
 
 #include "detail/staffdetailctrlimp.h"
+#include "editor/permissiondetailctrlimp.h"
+#include "staffmanagectrlimp.h"
 
 #include "platform/router/appregistration.h"
 
@@ -15,6 +17,15 @@ QList<RouteDef> RoutePageEmployee::route()
         {staffDetailRoute, staffDetailPage,
             [](const QVariant &args) -> QObject * {
                 return employee::StaffDetailCtrlImp::obtain(args, Services::process());
+            }},
+        // The staff-and-roles frame, which the home screen's staff tile opens: tabs on a phone,
+        // three columns on a tablet or desktop.
+        {employee::StaffManageCtrl::kRoute, staffManagePage,
+            [](const QVariant &) -> QObject * { return employee::StaffManageCtrlImp::obtain(Services::process()); }},
+        // A phone's role editor: the role's id (0: a new role).
+        {permissionDetailRoute, permissionDetailPage,
+            [](const QVariant &args) -> QObject * {
+                return employee::PermissionDetailCtrlImp::obtain(args, Services::process());
             }},
     };
 }

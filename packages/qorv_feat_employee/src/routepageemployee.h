@@ -26,6 +26,14 @@ struct RoutePageEmployee
     static inline const QUrl staffDetailPage
         = QUrl(QStringLiteral("qrc:/Qorv/Employee/qml/staff/detail/StaffDetailPage.qml"));
 
+    /// A phone's role editor: the role's id as the argument (0: a new role).
+    static inline const QString permissionDetailRoute = QStringLiteral("/permission_detail");
+    /// The staff-and-roles frame's view (phone tabs or the three wide columns).
+    static inline const QUrl staffManagePage = QUrl(QStringLiteral("qrc:/Qorv/Employee/qml/frame/StaffManagePage.qml"));
+    /// The role editor's view (the phone's "/permission_detail" page and the wide layout's column).
+    static inline const QUrl permissionDetailPage
+        = QUrl(QStringLiteral("qrc:/Qorv/Employee/qml/role/editor/PermissionDetailPage.qml"));
+
     static QList<RouteDef> route();
 };
 
