@@ -181,8 +181,12 @@ QCoro::Task<> PermissionDetailCtrlImp::updatePermission()
     const PermissionRoleRequest body = roleRequest();
     setSaving(true);
     showLoadingOverlay();
-    const auto answer
-        = creating ? co_await m_repository.createPermission(body) : co_await m_repository.editPermission(body);
+    // Two statements: a co_await inside a conditional expression is miscompiled by GCC 12.
+    std::optional<BaseResponsePos<>> answer;
+    if (creating)
+        answer = co_await m_repository.createPermission(body);
+    else
+        answer = co_await m_repository.editPermission(body);
     if (!self)
         co_return;
     hideLoadingOverlay();
