@@ -35,7 +35,7 @@ FocusScope {
             backButton: !root.controller.isTabletLayout
             Item {
                 objectName: "permissionDetail_delete"
-                visible: root.controller.isCreate === false && root.controller.isEditable
+                visible: root.controller.isExisting && root.controller.isEditable
                 implicitWidth: 48
                 implicitHeight: 40
                 Rectangle {
@@ -79,7 +79,7 @@ FocusScope {
         }
         Rectangle {
             objectName: "permissionDetail_alert"
-            visible: root.controller.isCreate === false && root.controller.isEditable
+            visible: root.controller.isExisting && root.controller.isEditable
             Layout.fillWidth: true
             Layout.preferredHeight: 50
             color: Theme.bannerSurface
@@ -153,7 +153,7 @@ FocusScope {
             }
         }
         Rectangle {
-            visible: root.controller.hasRole && (duplicate.visible || saveButton.visible)
+            visible: root.controller.hasRole && (root.controller.isExisting || root.controller.isEditable)
             Layout.fillWidth: true
             Layout.preferredHeight: 50
             color: Theme.cardColor
@@ -164,10 +164,10 @@ FocusScope {
                 QORVElevatedButton {
                     id: duplicate
                     objectName: "permissionDetail_duplicate"
-                    visible: root.controller.isCreate === false
+                    visible: root.controller.isExisting
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    text: "permission_duplicate"
+                    text: Tr.t("permission_duplicate")
                     color: Theme.cardColor
                     textColor: Theme.appPrimaryColor
                     isBorder: true
@@ -179,7 +179,7 @@ FocusScope {
                     visible: root.controller.isEditable
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    text: root.controller.saveText
+                    text: Tr.t(root.controller.saveText)
                     isLoading: root.controller.isSaving
                     onPressed: root.controller.save()
                 }

@@ -24,6 +24,8 @@ class PermissionDetailCtrl : public BaseGetxController
     Q_PROPERTY(QVariant isCreate READ isCreateValue NOTIFY stateChanged)
     /// A role is chosen (new or existing).
     Q_PROPERTY(bool hasRole READ hasRole NOTIFY stateChanged)
+    /// An existing role is shown (not a new one).
+    Q_PROPERTY(bool isExisting READ isExisting NOTIFY stateChanged)
     /// The role may be changed: a new role, or one of the store's own.
     Q_PROPERTY(bool isEditable READ isEditable NOTIFY stateChanged)
     /// The app bar's title key: none, "permission_createPermission" or "permission_updatePermission".
@@ -52,6 +54,7 @@ public:
     [[nodiscard]] std::optional<bool> isCreate() const { return m_isCreate; }
     [[nodiscard]] QVariant isCreateValue() const { return m_isCreate ? QVariant(*m_isCreate) : QVariant(); }
     [[nodiscard]] bool hasRole() const { return m_isCreate.has_value(); }
+    [[nodiscard]] bool isExisting() const { return m_isCreate == false; }
     [[nodiscard]] bool isEditable() const { return m_isEditable; }
     [[nodiscard]] std::optional<qint64> roleId() const { return m_roleId; }
     [[nodiscard]] const PermissionRoleRespone &role() const { return m_role; }
