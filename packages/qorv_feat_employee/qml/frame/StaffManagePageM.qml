@@ -34,7 +34,7 @@ Rectangle {
             implicitWidth: 0
             currentIndex: root.place
             background: Rectangle {
-                color: Theme.cardColor
+                color: "white"
             }
             Repeater {
                 model: root.controller.showTabBar ? [0, 1] : []

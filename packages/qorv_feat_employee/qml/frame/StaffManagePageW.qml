@@ -34,7 +34,7 @@ Rectangle {
                 Layout.margins: 8
                 implicitHeight: side.implicitHeight
                 radius: 8
-                color: Theme.cardColor
+                color: "white"
                 ColumnLayout {
                     id: side
                     width: parent.width

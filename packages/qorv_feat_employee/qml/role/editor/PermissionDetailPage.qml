@@ -156,7 +156,7 @@ FocusScope {
             visible: root.controller.hasRole && (root.controller.isExisting || root.controller.isEditable)
             Layout.fillWidth: true
             Layout.preferredHeight: 50
-            color: Theme.cardColor
+            color: "white"
             RowLayout {
                 anchors.fill: parent
                 anchors.margins: 4
@@ -168,7 +168,7 @@ FocusScope {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     text: Tr.t("permission_duplicate")
-                    color: Theme.cardColor
+                    color: "white"
                     textColor: Theme.appPrimaryColor
                     isBorder: true
                     onPressed: root.controller.duplicatePermission()
@@ -180,6 +180,7 @@ FocusScope {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     text: Tr.t(root.controller.saveText)
+                    color: Theme.appPrimaryColor
                     isLoading: root.controller.isSaving
                     onPressed: root.controller.save()
                 }
