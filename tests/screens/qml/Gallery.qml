@@ -209,6 +209,10 @@ QQC2.ApplicationWindow {
         "GalleryVoucherManagement.qml",
         "GalleryVoucherManagementPromotions.qml",
         "GalleryVoucherApply.qml",
+        "GalleryStaffList.qml",
+        "GalleryStaffDetail.qml",
+        "GalleryStaffCreate.qml",
+        "GalleryStaffRoles.qml",
     ]
     // -------------------------------------------------------------------------------
 
