@@ -13,6 +13,7 @@
 #include "employeeendpoints.h"
 #include "democollections.h"
 #include "envelope.h"
+#include "invoiceendpoints.h"
 #include "kitchenendpoints.h"
 #include "offlinebillsyncendpoints.h"
 #include "offlineendpoints.h"
@@ -24,6 +25,7 @@
 #include "productendpoints.h"
 #include "productgroupendpoints.h"
 #include "promotionendpoints.h"
+#include "reportendpoints.h"
 #include "reservationendpoints.h"
 #include "settingendpoints.h"
 #include "settingsendpoints.h"
@@ -32,6 +34,7 @@
 #include "toppinggroupendpoints.h"
 #include "voucherapplyendpoints.h"
 #include "voucherendpoints.h"
+#include "warehouseendpoints.h"
 
 #include <QHttpServerRequest>
 #include <QMetaEnum>
@@ -122,6 +125,9 @@ void StandInBackend::registerBuiltIns()
     VoucherApplyEndpoints::add(m_routes, m_store);
     CustomerEndpoints::add(m_routes, m_store);
     EmployeeEndpoints::add(m_routes, m_store);
+    WarehouseEndpoints::add(m_routes, m_store);
+    InvoiceEndpoints::add(m_routes, m_store);
+    ReportEndpoints::add(m_routes, m_store);
 }
 
 bool StandInBackend::reset()
