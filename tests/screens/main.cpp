@@ -9,6 +9,7 @@
 #include "theme/theme.h"
 #include "utils/appconfig.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
@@ -61,7 +62,8 @@ QQuickItem *scrollingPart(QQuickItem *root)
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
+    // The report charts are drawn by Qt Charts, which needs a widgets application.
+    QApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("tillora-screens"));
     QCommandLineParser parser;
     parser.addHelpOption();

@@ -8,6 +8,8 @@
 
 #include "applyvoucherctrlimp.h"
 #include "areaendpoints.h"
+#include "chart/flatchartcontroller.h"
+#include "chart/linechartcontroller.h"
 #include "controller/processingctrlimp.h"
 #include "controller/tablectrl.h"
 #include "createorder/controller/createorderctrl.h"
@@ -30,6 +32,7 @@
 #include "home/servicetilemodel.h"
 #include "home/shiftinputmoneyctrl.h"
 #include "login/loginctrl.h"
+#include "model/moneyformat.h"
 #include "models/argumentmodel.h"
 #include "models/billconversions.h"
 #include "mosquittobroker.h"
@@ -74,12 +77,15 @@
 
 #include <QAbstractItemModel>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -1204,6 +1210,79 @@ private Q_SLOTS:
         // This road stored its bill once.
         QCOMPARE(server.requestsTo(QStringLiteral("/api/client/page/bill/create")).size(), createsBefore + 1);
         QTRY_COMPARE_WITH_TIMEOUT(bus.openSheetCount(), 0, 5000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // The bill just paid becomes an electronic invoice: the owner opens "Hóa đơn điện tử", opens
+    // the newest invoice beside the list, publishes it after the confirmation, opens it again and
+    // looks at it as a PDF, which is written to the documents folder and drawn.
+    void ownerPublishesAPaidBillsInvoiceAndOpensItsPdf()
+    {
+        auto &bus = UiBus::instance();
+        const QString publish = QStringLiteral("/api/client/page/invoice/publish");
+        const qsizetype publishedBefore = server.requestsTo(publish).size();
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        if (item(QStringLiteral("homeInvoice")))
+            QVERIFY(click(QStringLiteral("homeInvoice")));
+        else
+            Router::instance().push(QStringLiteral("/invoices"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/invoices"), 10000);
+        // The newest invoice (today's paid bill) heads the list.
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("invoiceCard_tap")), 10000);
+        QVERIFY(clickItem(item(QStringLiteral("invoiceCard_tap"))));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("invoiceDetail_body")), 10000);
+        QQuickItem *buttons = item(QStringLiteral("invoiceDetail_buttons"));
+        QVERIFY(buttons);
+        QQuickItem *main = findItem(buttons, QStringLiteral("backConfirmButton_apply"));
+        QVERIFY(main);
+        QCOMPARE(findItem(main, QStringLiteral("backConfirmButton_apply_label"))->property("text").toString(),
+            QStringLiteral("Phát hành"));
+        QVERIFY(clickItem(main));
+        QTRY_VERIFY_WITH_TIMEOUT(bus.openDialogCount() > 0, 5000);
+        bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo(publish).size(), publishedBefore + 1, 10000);
+        const QJsonArray sent = QJsonDocument::fromJson(server.requestsTo(publish).last().body).array();
+        QCOMPARE(sent.size(), 1);
+        const qint64 invoiceId = sent.first().toObject().value(QStringLiteral("invoiceId")).toInteger();
+        // Published: numbered, being checked; the pane goes back to the list's hint.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const auto stored = server.collection(QStringLiteral("invoice"))->get(101, invoiceId);
+                return stored && !stored->value(QStringLiteral("no")).isNull();
+            }(),
+            10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("invoiceDetail_body")), 10000);
+
+        // Opened again: "Xem hóa đơn" writes the day's PDF and shows it.
+        TapGuard::shared().reset();
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("invoiceCard_tap")), 10000);
+        QVERIFY(clickItem(item(QStringLiteral("invoiceCard_tap"))));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("invoiceDetail_body")), 10000);
+        main = findItem(item(QStringLiteral("invoiceDetail_buttons")), QStringLiteral("backConfirmButton_apply"));
+        QVERIFY(main);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            findItem(main, QStringLiteral("backConfirmButton_apply_label"))->property("text").toString(),
+            QStringLiteral("Xem hóa đơn"), 5000);
+        TapGuard::shared().reset();
+        QVERIFY(clickItem(main));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/invoice_pdf"), 10000);
+        const QString pdf
+            = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                  .filePath(QStringLiteral("INV_") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
+                      + QStringLiteral(".pdf"));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("%PDF"));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("pdfViewer_view")), 10000);
+        // The document the viewer reads has the invoice's page.
+        QQuickItem *view = item(QStringLiteral("pdfViewer_view"));
+        QObject *document = view->property("document").value<QObject *>();
+        QVERIFY(document);
+        QTRY_VERIFY_WITH_TIMEOUT(document->property("pageCount").toInt() >= 1, 10000);
+        QVERIFY(item(QStringLiteral("pdfViewer_share")));
+        // Back to the home screen.
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
@@ -3645,6 +3724,148 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(linkedTo(voucherId, 2), expected, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/voucher_management"), 10000);
         QVERIFY(bus.history().size() > 0);
+
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 5000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // The owner looks at the home dashboard, a cashier of the café sells two bills paid in cash,
+    // and when the owner logs in again the dashboard's orders card counts two more orders and the
+    // finance card's revenue has grown by what the two bills came to, as the stand-in computes
+    // them from its stored bills.
+    void ownersDashboardShowsTheBillsACashierSold()
+    {
+        using qorv::report::FlatChartController;
+        using qorv::report::LineChartController;
+        const auto figure = [](const QVariantList &list, int i) {
+            return i < list.size() ? list.at(i).toMap().value(QStringLiteral("yValue")).toDouble() : 0.0;
+        };
+        const auto loaded
+            = [](BaseGetxController *c) { return QTest::qWaitFor([c] { return c && !c->isLoading(); }, 10000); };
+        // GIVEN the owner's home with its dashboard
+        QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("homeChartArea")), 10000);
+        auto *orders = Registry::instance().find<FlatChartController>();
+        auto *finance = Registry::instance().find<LineChartController>();
+        QVERIFY(orders && finance);
+        QVERIFY(loaded(orders) && loaded(finance));
+        const double ordersBefore = figure(orders->dataVariant(), 0);
+        const double revenueBefore = figure(finance->summariesVariant(), 0);
+
+        // WHEN a cashier sells two bills, each paid in cash
+        QVERIFY(logIn(QStringLiteral("thungan.giobien"), QStringLiteral("CaPhe@2025"), 101));
+        double sold = 0;
+        for (int sale = 0; sale < 2; ++sale) {
+            const qsizetype billsBefore = server.bills(101).size();
+            CreateOrderCtrl *order = openCreateOrder();
+            QVERIFY(order);
+            QVERIFY(pickTwoWithoutToppings(order));
+            QVERIFY(payInCashFromTheMenu());
+            QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
+            QCOMPARE(server.bills(101).last().value(QStringLiteral("status")).toInt(), 1);
+            sold += server.bills(101).last().value(QStringLiteral("totalAmount")).toDouble();
+            // The tickets' previews are closed unprinted.
+            while (QTest::qWaitFor([this] { return item(QStringLiteral("previewSheet")) != nullptr; }, 3000))
+                QVERIFY(closePreview());
+            QTRY_VERIFY_WITH_TIMEOUT(order->listProductOrderModel()->count() == 0 && !order->isSaving(), 10000);
+            QVERIFY(click(QStringLiteral("createOrder_home")));
+            QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        }
+        QVERIFY(sold > 0);
+
+        // THEN the owner's dashboard shows them
+        QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("homeChartArea")), 10000);
+        orders = Registry::instance().find<FlatChartController>();
+        finance = Registry::instance().find<LineChartController>();
+        QVERIFY(orders && finance);
+        QTRY_COMPARE_WITH_TIMEOUT(figure(orders->dataVariant(), 0), ordersBefore + 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(figure(finance->summariesVariant(), 0), revenueBefore + sold, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("homeBillChart_total"))->property("text").toString(),
+            qorv::report::MoneyFormat::toMoneyFormat(ordersBefore + 2), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(item(QStringLiteral("homeLineChart_summary_0_value"))->property("text").toString(),
+            qorv::report::MoneyFormat::toMoneyFormat(revenueBefore + sold), 10000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // A fuel cashier closes a running shift from the shift list, which the home's shift tile
+    // opens; the back-end works out the expected cash and the variance, and the list shows them.
+    void fuelCashierClosesAShiftFromTheList()
+    {
+        // The text of a row's item, "" while the list reloads.
+        const auto textAt = [this](const QString &name) {
+            QQuickItem *found = item(name);
+            return found ? found->property("text").toString() : QString();
+        };
+        // GIVEN the fuel cashier's one running shift, opened just now with 800 000
+        window->resize(1280, 800);
+        QTRY_COMPARE(window->width(), 1280);
+        backend::Collection *shifts = server.collection(QStringLiteral("shift"));
+        for (const QJsonObject &s : shifts->records(102)) {
+            if (s.value(QStringLiteral("status")).toInt() == 1)
+                shifts->update(
+                    102, QJsonObject{{"id", s.value(QStringLiteral("id"))}, {"status", 0}}, server.store().now());
+        }
+        const qint64 shiftId
+            = shifts
+                  ->insert(
+                      QJsonObject{{"comId", 102}, {"startTime", backend::Collection::timeText(server.store().now())},
+                          {"endTime", QJsonValue::Null}, {"status", 1}, {"employeeId", 4},
+                          {"employeeName", QStringLiteral("Phạm Quốc Bảo")}, {"openingCash", 800000.0},
+                          {"receiveAmount", 0.0}, {"otherPaymentAmount", 0.0}, {"otherReceiptAmount", 0.0}})
+                  .value(QStringLiteral("id"))
+                  .toInteger();
+        auto &bus = UiBus::instance();
+        QVERIFY(logIn(QStringLiteral("thungan.baichay"), QStringLiteral("BaiChay@2024"), 102));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        auto *home = Registry::instance().find<HomeCtrl>();
+        QVERIFY(home);
+        QTest::qWait(300);
+        while (bus.openSheetCount() > 0)
+            bus.closeTopSheet();
+
+        // WHEN the shift tile opens the list and the running shift's row is closed with 790 000
+        int tile = -1;
+        const auto &tiles = home->tiles()->items();
+        for (int i = 0; i < int(tiles.size()); ++i) {
+            if (tiles.at(i).label == QLatin1String("home_manageShift"))
+                tile = i;
+        }
+        QVERIFY(tile >= 0);
+        const QString tileName = QStringLiteral("homeTile_%1").arg(tile);
+        // Clicked once the grid is laid out in the window.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            item(tileName) && item(tileName)->mapToScene(QPointF(0, item(tileName)->height())).y() < window->height(),
+            10000);
+        QVERIFY(click(tileName));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/shiftManagement"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("shiftRow_0_close")), 10000);
+        QCOMPARE(textAt(QStringLiteral("shiftRow_0_summary_opening_value")), QStringLiteral("800,000"));
+        QCOMPARE(textAt(QStringLiteral("shiftRow_0_summary_expected_value")), QStringLiteral("800,000"));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("shiftRow_0_close")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("shiftInputMoneyAmount")), 10000);
+        QVERIFY(type(QStringLiteral("shiftInputMoneyAmount"), QStringLiteral("790000")));
+        auto *money = Registry::instance().find<ShiftInputMoneyCtrl>();
+        QVERIFY(money);
+        server.clearRequests();
+        QVERIFY(money->confirmFunc());
+
+        // THEN the close carries the shift's figures, the back-end keeps its own variance, and the
+        // reloaded row shows the shift finished with them
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requestsTo(QStringLiteral("/api/client/page/shift/close")).isEmpty(), 10000);
+        const auto closed = server.requestsTo(QStringLiteral("/api/client/page/shift/close")).last().jsonObject();
+        QCOMPARE(closed.value(QStringLiteral("id")).toInteger(), shiftId);
+        QCOMPARE(closed.value(QStringLiteral("money")).toDouble(), 790000.0);
+        QCOMPARE(closed.value(QStringLiteral("expectedCash")).toDouble(), 800000.0);
+        QCOMPARE(shifts->get(102, shiftId)->value(QStringLiteral("cashVariance")).toDouble(), -10000.0);
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("shiftRow_0_close")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            textAt(QStringLiteral("shiftRow_0_summary_variance_value")), QStringLiteral("-10,000"), 10000);
+        QCOMPARE(textAt(QStringLiteral("shiftRow_0_status_text")), QStringLiteral("Kết thúc"));
+        QTRY_VERIFY_WITH_TIMEOUT(AppInfor::instance().showOpenShift(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("shiftManagement_openBanner")), 10000);
 
         Router::instance().backUntil(QStringLiteral("/page_builder"));
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 5000);

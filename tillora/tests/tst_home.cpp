@@ -371,6 +371,29 @@ private Q_SLOTS:
         QVERIFY(!h->showCharts());
     }
 
+    void chartsNeedTheReportPermission_data()
+    {
+        QTest::addColumn<bool>("refuseReport");
+        QTest::addColumn<bool>("charts");
+        QTest::newRow("report granted") << false << true;
+        QTest::newRow("report refused") << true << false;
+    }
+    void chartsNeedTheReportPermission()
+    {
+        QFETCH(bool, refuseReport);
+        QFETCH(bool, charts);
+        // GIVEN the café owner, whose display configuration shows the dashboard
+        loginAs(cafeOwner());
+        auto *h = home();
+        QVERIFY(h->showCharts());
+        QSignalSpy changed(h, &HomeCtrl::viewChanged);
+        // WHEN the user's permissions change to refuse (or keep) the report code
+        grantAllBut(refuseReport ? QStringList{QStringLiteral("2701")} : QStringList{});
+        // THEN the dashboard follows them, as the report tile's guard does
+        QCOMPARE(h->showCharts(), charts);
+        QVERIFY(changed.size() >= 1);
+    }
+
     void supportLinksNeedConfiguring()
     {
         // The links are installation settings: the shipped file has the hotline only.

@@ -3,6 +3,7 @@
 #include "platform/registry/registry.h"
 #include "platform/router/router.h"
 #include "routes/routepage.h"
+#include "session/permission/permissions.h"
 #include "startup/startup.h"
 
 #include <QQmlApplicationEngine>
@@ -26,6 +27,8 @@ private Q_SLOTS:
         Startup::registerApplication();
         engine = new QQmlApplicationEngine(this);
         Startup::prepareEngine(*engine);
+        // Pages that check their own right (the report page) open for a user who holds it.
+        Permissions::instance().apply({QStringLiteral("2701")});
         connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &errors) {
             for (const auto &e : errors)
                 warnings << e.toString();

@@ -18,7 +18,7 @@ QList<CollectionSpec> DemoCollections::specs()
         .without(CollectionOp::Delete);
     specs << productGroups;
 
-    // Shifts: only by-id is generic; check-open, open and close are ShiftEndpoints'.
+    // Shifts: the records only; every shift endpoint (by-id with its live figures too) is ShiftEndpoints'.
     CollectionSpec shifts;
     shifts.name = QStringLiteral("shift");
     shifts.basePath = QStringLiteral("/api/client/page/shift");
@@ -27,6 +27,7 @@ QList<CollectionSpec> DemoCollections::specs()
     shifts.createTimeKey.clear();
     shifts.updateTimeKey.clear();
     shifts.without(CollectionOp::List)
+        .without(CollectionOp::Get)
         .without(CollectionOp::ListAll)
         .without(CollectionOp::Create)
         .without(CollectionOp::Update)

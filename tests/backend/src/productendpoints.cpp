@@ -39,6 +39,8 @@ const QStringList kLineKeys{
     QStringLiteral("isPrimary"),
     QStringLiteral("processingArea"),
     QStringLiteral("imageUrl"),
+    // The cost price the warehouse picker puts on a new receipt line.
+    QStringLiteral("purchasePrice"),
 };
 
 // The keys of a group record that a product's "groups" entries carry.

@@ -10,10 +10,11 @@
 #include "cardpolicyendpoints.h"
 #include "collectionendpoints.h"
 #include "customerendpoints.h"
+#include "democollections.h"
 #include "employeeendpoints.h"
 #include "roleendpoints.h"
-#include "democollections.h"
 #include "envelope.h"
+#include "invoiceendpoints.h"
 #include "kitchenendpoints.h"
 #include "offlinebillsyncendpoints.h"
 #include "offlineendpoints.h"
@@ -25,6 +26,7 @@
 #include "productendpoints.h"
 #include "productgroupendpoints.h"
 #include "promotionendpoints.h"
+#include "reportendpoints.h"
 #include "reservationendpoints.h"
 #include "settingendpoints.h"
 #include "settingsendpoints.h"
@@ -33,6 +35,7 @@
 #include "toppinggroupendpoints.h"
 #include "voucherapplyendpoints.h"
 #include "voucherendpoints.h"
+#include "warehouseendpoints.h"
 
 #include <QHttpServerRequest>
 #include <QMetaEnum>
@@ -124,6 +127,9 @@ void StandInBackend::registerBuiltIns()
     CustomerEndpoints::add(m_routes, m_store);
     EmployeeEndpoints::add(m_routes, m_store);
     RoleEndpoints::add(m_routes, m_store);
+    WarehouseEndpoints::add(m_routes, m_store);
+    InvoiceEndpoints::add(m_routes, m_store);
+    ReportEndpoints::add(m_routes, m_store);
 }
 
 bool StandInBackend::reset()

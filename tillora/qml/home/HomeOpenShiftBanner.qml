@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Qorv.Core
 import Qorv.Shared
+import Qorv.Shift
 import Tillora.App
 
 // "Bạn chưa vào ca, vào ca ngay!" with the open-shift button, while a shift can be opened; a tap

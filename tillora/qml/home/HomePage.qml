@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import Qorv.Core
 import Qorv.Shared
+import Qorv.Report
 import Tillora.App
 
 // The home tab: the greeting and logout, the open-shift banner of gas businesses, the service
@@ -79,10 +80,11 @@ Item {
                     Layout.fillWidth: true
                     controller: root.controller
                 }
-                HomeChartPlaceholder {
+                HomeChartWidget {
+                    objectName: "homeChartArea"
                     Layout.fillWidth: true
                     chartCallback: root.controller.chartCallback
-                    // Hidden, it keeps its state.
+                    // Hidden, it keeps its state (its controllers keep loading).
                     visible: root.controller.showCharts
                 }
                 // The floating support button never covers the last content.

@@ -33,6 +33,8 @@ HomeCtrl::HomeCtrl(const Services &services, QObject *parent)
         [this] { gotoCreateBill(); }, this);
     connect(&m_appInfor, &AppInfor::displayConfigMapChanged, this, &HomeCtrl::viewChanged);
     connect(&m_appInfor, &AppInfor::showOpenShiftChanged, this, &HomeCtrl::viewChanged);
+    // The charts follow the user's report permission (a new login, a logout).
+    connect(&m_permissions, &Permissions::changed, this, &HomeCtrl::viewChanged);
 }
 
 HomeCtrl::~HomeCtrl() = default;
@@ -97,7 +99,9 @@ QString HomeCtrl::invoiceLabel() const
 
 bool HomeCtrl::showCharts() const
 {
-    return entryActive(m_appInfor, QStringLiteral("HOME"));
+    // The dashboard shows the report figures and opens the report page: the same permission as
+    // the report tile ("2701" refused hides it).
+    return entryActive(m_appInfor, QStringLiteral("HOME")) && m_permissions.shows(QStringLiteral("2701"));
 }
 
 HomeCtrl::DisplayConfigMap HomeCtrl::currentDisplayConfig() const

@@ -8,13 +8,17 @@
 #include "routepagebill.h"
 #include "routepagecustomer.h"
 #include "routepageemployee.h"
+#include "routepageinvoice.h"
 #include "routepagekitchen.h"
 #include "routepagenotification.h"
 #include "routepageprocessingarea.h"
 #include "routepageproduct.h"
+#include "routepagereport.h"
 #include "routepagesetting.h"
+#include "routepageshift.h"
 #include "routepagetag.h"
 #include "routepagevoucher.h"
+#include "routepagewarehouse.h"
 #include "routes/routepagedev.h"
 #include "routes/routepagediolog.h"
 
@@ -51,6 +55,10 @@ void AppPackages::registerAll(AppRegistration &app)
     registerTag(app);
     registerCustomer(app);
     registerEmployee(app);
+    registerRsInOutWard(app);
+    registerInvoice(app);
+    registerReport(app);
+    registerShift(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).
     registerDev(app);

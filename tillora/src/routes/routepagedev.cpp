@@ -8,9 +8,13 @@
 #include "platform/router/pendingscreen.h"
 #include "routepageaccount.h"
 #include "routepageapp.h"
+#include "routepageinvoice.h"
+#include "routepagereport.h"
 #include "routepagesetting.h"
 #include "routepagevoucher.h"
+#include "routepagewarehouse.h"
 #include "session/login/gettoken.h"
+#include "shiftmanagement/shiftmanagementctrl.h"
 #include "tagmanage/tagmanagectrl.h"
 #include "utils/routepageorder.h"
 
@@ -35,6 +39,14 @@ QString RoutePageDev::startRoute(const QString &start)
         return customer::CustomerCtrlImp::kRoute;
     if (start == QLatin1String("tag"))
         return tag::TagManageCtrl::kRoute;
+    if (start == QLatin1String("warehouse"))
+        return RoutePageRsInOutWard::warehouseRoute;
+    if (start == QLatin1String("invoice"))
+        return RoutePageInvoice::invoicesRoute;
+    if (start == QLatin1String("report"))
+        return ReportPageRoute::reportRoute;
+    if (start == QLatin1String("shift"))
+        return shift::ShiftManagementCtrl::kRoute;
     return RoutePageOrder::orderViewRoute;
 }
 

@@ -141,7 +141,7 @@ FocusScope {
             Layout.fillWidth: true
             Layout.margins: 8
             Layout.preferredHeight: 48
-            text: root.controller.buttonText
+            text: Tr.t(root.controller.buttonText)
             isLoading: root.controller.isSaving
             onPressed: root.controller.actionStaff()
         }

@@ -9,17 +9,17 @@ import Qorv.Employee
 // The role picker's sheet: the store search, then the stores grouped by name (a header that
 // folds and unfolds their roles; a single store without one), each role with its tick, and
 // "Xác nhận" at the bottom; "Không có kết quả tìm kiếm" without a store.
-Item {
+QORVBottomSheet {
     id: root
     objectName: "rolesPage"
-    required property SelectRoleCtrl controller
+    readonly property SelectRoleCtrl ctrl: root.controller as SelectRoleCtrl
 
-    implicitWidth: 390
-    implicitHeight: 560
+    title: "staff_selectRole"
 
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+        visible: root.ctrl !== null
 
         QORVBuildSearch {
             id: search
@@ -29,8 +29,8 @@ Item {
             borderColor: Theme.border
             borderRadius: 8
             hint: "staffDetail_searchCompany"
-            hasText: root.controller.hasSearchText
-            onSearch: root.controller.functionSearch(search.text)
+            hasText: root.ctrl?.hasSearchText ?? false
+            onSearch: root.ctrl.functionSearch(search.text)
         }
         Item {
             Layout.fillWidth: true
@@ -39,19 +39,19 @@ Item {
             QORVSmartRefresher {
                 objectName: "rolesPage_refresher"
                 anchors.fill: parent
-                visible: root.controller.companyCount > 0
+                visible: (root.ctrl?.companyCount ?? 0) > 0
                 enablePullUp: true
-                refreshing: root.controller.isRefreshing
-                loadingMore: root.controller.isLoadingMore
-                onRefresh: root.controller.onRefresh()
-                onLoadMore: root.controller.onLoadMore()
+                refreshing: root.ctrl?.isRefreshing ?? false
+                loadingMore: root.ctrl?.isLoadingMore ?? false
+                onRefresh: root.ctrl.onRefresh()
+                onLoadMore: root.ctrl.onLoadMore()
 
                 ListView {
                     id: list
                     objectName: "rolesPage_list"
                     anchors.fill: parent
                     clip: true
-                    model: root.controller.rows
+                    model: root.ctrl?.rows ?? null
                     delegate: Item {
                         id: row
                         required property var record
@@ -67,6 +67,7 @@ Item {
                             anchors.leftMargin: 12
                             anchors.rightMargin: 12
                             Text {
+                                objectName: "rolesPage_headerName_" + row.index
                                 Layout.fillWidth: true
                                 text: row.record.companyName ?? ""
                                 elide: Text.ElideRight
@@ -109,9 +110,9 @@ Item {
                             anchors.fill: parent
                             onClicked: {
                                 if (row.isHeader)
-                                    root.controller.toggleExpanded(row.record.companyName)
+                                    root.ctrl.toggleExpanded(row.record.companyName)
                                 else
-                                    root.controller.flipRow(row.index)
+                                    root.ctrl.flipRow(row.index)
                             }
                         }
                     }
@@ -119,7 +120,7 @@ Item {
             }
             Text {
                 objectName: "rolesPage_empty"
-                visible: root.controller.companyCount === 0
+                visible: (root.ctrl?.companyCount ?? 0) === 0
                 anchors.centerIn: parent
                 text: "Không có kết quả tìm kiếm"
                 color: Theme.textSecondary
@@ -133,7 +134,7 @@ Item {
             Layout.margins: 8
             Layout.preferredHeight: 48
             text: "label_confirm"
-            onPressed: root.controller.onPressButton()
+            onPressed: root.ctrl.onPressButton()
         }
     }
 }

@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Layouts
+import Qorv.Core
+import Qorv.Shared
+import Qorv.Shift
+
+// "Bạn chưa vào ca, vào ca ngay!" with the open-shift button, while a shift can be opened; a tap
+// anywhere on it opens a shift.
+QORVContainerBorder {
+    id: root
+    property bool shown: false
+    visible: root.shown
+    implicitHeight: visible ? 52 : 0
+    color: Theme.bannerSurface
+    isNoBorder: true
+    tappable: true
+    guarded: true
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 10
+        spacing: 8
+        Text {
+            Layout.fillWidth: true
+            text: Tr.t("shift_openShiftNow")
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            font.bold: true
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+        OpenShiftButton {}
+    }
+}
