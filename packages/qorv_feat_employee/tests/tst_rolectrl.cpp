@@ -10,6 +10,7 @@
 #include "list/permissionctrlimp.h"
 
 #include "roleendpoints.h"
+#include "script.h"
 #include "sessionfixture.h"
 #include "utils/basicfunction.h"
 
@@ -328,6 +329,25 @@ private Q_SLOTS:
         c->save();
         s->waitIdle();
         QCOMPARE(lastBody(kCreate).value("permissions").toArray(), (QJsonArray{102}));
+    }
+
+    // A refusal that carries no message still says why: its reason, in red; the form stays.
+    void aRefusalWithoutAMessageShowsItsReason()
+    {
+        s->login(StaffSession::kPhone, kRoleCodes);
+        openList();
+        PermissionDetailCtrl *c = openEditor(QVariant::fromValue(qint64(0)));
+        server.addScript(
+            backend::Script::on("POST", kCreate)
+                .json(QJsonObject{{"status", false}, {"reason", "Hệ thống đang bận"}, {"message", QJsonArray()}}));
+        c->setCodeText(QStringLiteral("KT"));
+        c->setNameText(QStringLiteral("Kế toán"));
+        c->save();
+        tryVerify([&] { return !c->isSaving() && !server.requestsTo(kCreate).isEmpty(); }, "the refused creation");
+        s->waitIdle();
+        QCOMPARE(snackBars().last(), std::make_pair(QStringLiteral("Hệ thống đang bận"), QVariant(false)));
+        QCOMPARE(c->codeText(), QStringLiteral("KT"));
+        QCOMPARE(c->isCreate(), std::optional<bool>(true));
     }
 
     // Delete: asks, then (with "0204") deletes; on a tablet the editor returns to its prompt.
