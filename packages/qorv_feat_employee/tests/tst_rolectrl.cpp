@@ -266,6 +266,20 @@ private Q_SLOTS:
             storeRoleNamed(QStringLiteral("Thu ngân 2")).value("permissions").toArray(), (QJsonArray{701, 702, 2402}));
     }
 
+    // A copy is a new role: without "0201" Duplicate shows the refusal and changes nothing.
+    void duplicateNeedsTheRightToCreate()
+    {
+        QStringList codes = kRoleCodes;
+        codes.removeAll(QStringLiteral("0201"));
+        s->login(StaffSession::kPhone, codes);
+        openList();
+        PermissionDetailCtrl *c = openEditor(QVariant::fromValue(qint64(3)));
+        c->duplicatePermission();
+        QCOMPARE(refusals, QStringList{kRefused});
+        QCOMPARE(c->isCreate(), std::optional<bool>(false));
+        QCOMPARE(c->codeText(), QStringLiteral("PV"));
+    }
+
     // The group without children follows the role and flips with each tap.
     void theChildlessGroupFollowsTheRole()
     {
