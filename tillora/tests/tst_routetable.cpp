@@ -55,7 +55,7 @@ const Expected kTable[] = {
     {"/invoice_detail", nullptr},
     {"/invoice_pdf", nullptr},
     {"/staff", "Nhân viên"},
-    {"/staff_detail", "Chi tiết nhân viên"},
+    {"/staff_detail", "Chi tiết nhân viên", true},
     {"/permission_detail", "Chi tiết vai trò"},
     {"/product", "Sản phẩm", true},
     {"/prod_detail", "Chi tiết sản phẩm", true},
