@@ -11,6 +11,7 @@
 #include "collectionendpoints.h"
 #include "customerendpoints.h"
 #include "democollections.h"
+#include "employeeendpoints.h"
 #include "envelope.h"
 #include "invoiceendpoints.h"
 #include "kitchenendpoints.h"
@@ -26,6 +27,7 @@
 #include "promotionendpoints.h"
 #include "reportendpoints.h"
 #include "reservationendpoints.h"
+#include "roleendpoints.h"
 #include "settingendpoints.h"
 #include "settingsendpoints.h"
 #include "shiftendpoints.h"
@@ -123,6 +125,8 @@ void StandInBackend::registerBuiltIns()
     CardPolicyEndpoints::add(m_routes, m_store);
     VoucherApplyEndpoints::add(m_routes, m_store);
     CustomerEndpoints::add(m_routes, m_store);
+    EmployeeEndpoints::add(m_routes, m_store);
+    RoleEndpoints::add(m_routes, m_store);
     WarehouseEndpoints::add(m_routes, m_store);
     InvoiceEndpoints::add(m_routes, m_store);
     ReportEndpoints::add(m_routes, m_store);

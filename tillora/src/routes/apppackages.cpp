@@ -7,6 +7,7 @@
 #include "routepagearea.h"
 #include "routepagebill.h"
 #include "routepagecustomer.h"
+#include "routepageemployee.h"
 #include "routepageinvoice.h"
 #include "routepagekitchen.h"
 #include "routepagenotification.h"
@@ -53,6 +54,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerVoucher(app);
     registerTag(app);
     registerCustomer(app);
+    registerEmployee(app);
     registerRsInOutWard(app);
     registerInvoice(app);
     registerReport(app);
