@@ -6,6 +6,7 @@
 #include "routepageapp.h"
 #include "routepagearea.h"
 #include "routepagebill.h"
+#include "routepagecompanymanage.h"
 #include "routepagecustomer.h"
 #include "routepageemployee.h"
 #include "routepageinvoice.h"
@@ -59,6 +60,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerInvoice(app);
     registerReport(app);
     registerShift(app);
+    registerCompanyManage(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).
     registerDev(app);
