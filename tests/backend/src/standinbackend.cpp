@@ -9,6 +9,7 @@
 #include "cardkindendpoints.h"
 #include "cardpolicyendpoints.h"
 #include "collectionendpoints.h"
+#include "companyendpoints.h"
 #include "customerendpoints.h"
 #include "democollections.h"
 #include "employeeendpoints.h"
@@ -130,6 +131,7 @@ void StandInBackend::registerBuiltIns()
     WarehouseEndpoints::add(m_routes, m_store);
     InvoiceEndpoints::add(m_routes, m_store);
     ReportEndpoints::add(m_routes, m_store);
+    CompanyEndpoints::add(m_routes, m_store);
 }
 
 bool StandInBackend::reset()

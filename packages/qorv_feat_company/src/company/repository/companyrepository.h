@@ -3,6 +3,7 @@
 #include "model/companybaserequest.h"
 #include "model/companyowner.h"
 
+#include "controller/basegetxcontroller.h"
 #include "request/baserepository.h"
 #include "response/baserequestlist.h"
 #include "response/baseresponsebolist.h"
