@@ -125,8 +125,8 @@ DemoCompany newStore(DemoStore &store, const DemoCompany &model)
     c.ownerInfo = model.ownerInfo;
     c.ownerInfo.insert(kComId, c.id);
     c.ownerInfo.insert(QStringLiteral("patterns"), QJsonArray());
-    for (const char *key : {"taxRegisterCode", "taxRegisterTime", "taxRegisterMessage", "billexaUrl", "billexaAccount",
-             "billexaPass"})
+    for (const char *key :
+        {"taxRegisterCode", "taxRegisterTime", "taxRegisterMessage", "billexaUrl", "billexaAccount", "billexaPass"})
         c.ownerInfo.insert(QLatin1String(key), QJsonValue::Null);
     return c;
 }

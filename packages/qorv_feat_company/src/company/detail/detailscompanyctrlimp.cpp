@@ -106,7 +106,8 @@ void DetailsCompanyCtrlImp::confirm()
     const QPointer<DetailsCompanyCtrlImp> self(this);
     ShowPopup::showDialogConfirm(
         m_ui,
-        isAdding() ? QStringLiteral("companyManage_confirmAddStore") : QStringLiteral("companyManage_confirmUpdateStore"),
+        isAdding() ? QStringLiteral("companyManage_confirmAddStore")
+                   : QStringLiteral("companyManage_confirmUpdateStore"),
         QStringLiteral("companyManage_confirm"),
         [self] {
             if (self)

@@ -14,7 +14,6 @@
 
 namespace qorv::company {
 
-
 /// The stores of the owner companies the user works for, grouped by owner company under the
 /// session's current store, and the way into a store or an addition (the form beside the list
 /// on a tablet or desktop, "/detail_company" on a phone). "/company_manage" makes it and

@@ -127,8 +127,11 @@ QCoro::Task<> CompanyCtrlImp::goToCompanyDetail(std::optional<Company> company)
             co_await details->getArguments(company);
         co_return;
     }
-    const QVariant result
-        = co_await m_router.toNamed(kDetailRoute, company ? QVariant(company->toVariantMap()) : QVariant());
+    // The argument is made before the await: a conditional inside an awaited call is miscompiled.
+    QVariant argument;
+    if (company)
+        argument = company->toVariantMap();
+    const QVariant result = co_await m_router.toNamed(kDetailRoute, argument);
     if (!self || result.typeId() != QMetaType::QString)
         co_return;
     // The form closed after a save: the list again, and the back-end's message.

@@ -18,8 +18,7 @@ QCoro::Task<std::optional<BaseResponseBoList<CompanyOwner>>> CompanyRepository::
 
 QCoro::Task<std::optional<BaseResponseBoList<CompanyOwner>>> CompanyRepository::getListCompanyOwner(qint64 userId)
 {
-    const auto answer
-        = co_await baseSendRequest(ApiUrlCompanyManage::urlGetCompanyOwner(userId), RequestMethod::GET);
+    const auto answer = co_await baseSendRequest(ApiUrlCompanyManage::urlGetCompanyOwner(userId), RequestMethod::GET);
     co_return EnvelopeReader::page<CompanyOwner>(answer, "company/get-company-owner");
 }
 
@@ -28,8 +27,9 @@ QCoro::Task<std::optional<BaseResponsePos<>>> CompanyRepository::updateCompany(
 {
     RequestOptions options;
     options.jsonMap = RequestData::text(request.toJson());
-    const auto answer = co_await baseSendRequest(isCreate ? ApiUrlCompanyManage::create : ApiUrlCompanyManage::update,
-        isCreate ? RequestMethod::POST : RequestMethod::PUT, std::move(options));
+    const QString path = isCreate ? ApiUrlCompanyManage::create : ApiUrlCompanyManage::update;
+    const RequestMethod method = isCreate ? RequestMethod::POST : RequestMethod::PUT;
+    const auto answer = co_await baseSendRequest(path, method, std::move(options));
     co_return EnvelopeReader::pos<QJsonValue>(answer, isCreate ? "company/create" : "company/update");
 }
 
