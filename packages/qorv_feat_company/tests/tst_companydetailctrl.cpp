@@ -90,7 +90,7 @@ private Q_SLOTS:
         QCOMPARE(d->chosenOwnerId(), std::optional<qint64>(501));
         QCOMPARE(d->chosenOwnerTaxCode(), QStringLiteral("8888000001"));
         QCOMPARE(d->ownerChoices(),
-            (QVariantList{QVariantMap{{"key", qint64(501)}, {"label", QStringLiteral("Trần Minh Khoa")}}}));
+            (QVariantList{QVariantMap{{"key", 501.0}, {"label", QStringLiteral("Trần Minh Khoa")}}}));
         QVERIFY(!d->isLoadingOverlay());
     }
 

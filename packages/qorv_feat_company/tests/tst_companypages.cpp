@@ -157,6 +157,9 @@ private Q_SLOTS:
         QVERIFY(ui->isShown(QStringLiteral("detailCompany_ownerPicker")));
         QVERIFY(!ui->isShown(QStringLiteral("detailCompany_ownerName")));
         QCOMPARE(ui->text(QStringLiteral("detailCompany_chosenTaxCode")), QStringLiteral("Mã số thuế: 8888000001"));
+        // The drop-down shows the chosen owner company.
+        QCOMPARE(ui->textOf(anyInside(ui->item(QStringLiteral("detailCompany_ownerPicker")), "dropdownSelected")),
+            QStringLiteral("Trần Minh Khoa"));
         QCOMPARE(ui->text(QStringLiteral("ConfirmBtn")), QStringLiteral("Xác nhận"));
         // An empty name shows its message under the field and asks nothing.
         QVERIFY(ui->tap(QStringLiteral("ConfirmBtn")));

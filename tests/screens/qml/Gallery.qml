@@ -240,6 +240,9 @@ QQC2.ApplicationWindow {
         "GalleryInvoiceEdit.qml",
         "GalleryInvoiceCustomerPicker.qml",
         "GalleryInvoicePdf.qml",
+        "GalleryCompanyList.qml",
+        "GalleryCompanyAdd.qml",
+        "GalleryCompanyEdit.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -116,7 +116,8 @@ FocusScope {
                                 Layout.fillWidth: true
                                 Layout.preferredHeight: 44
                                 color: Theme.fieldSurface
-                                items: root.controller.ownerChoices
+                                // A list from C++ is not a script array: the drop-down wants one.
+                                items: Array.from(root.controller.ownerChoices)
                                 selectedKey: root.controller.chosenOwnerId
                                 onChanged: (key) => root.controller.changeCompanyOwner(key)
                             }

@@ -26,14 +26,15 @@ QVariantList DetailsCompanyCtrl::ownerChoices() const
         if (seen.contains(owner.id))
             continue;
         seen.append(owner.id);
-        out.append(QVariantMap{{QStringLiteral("key"), owner.id}, {QStringLiteral("label"), owner.name}});
+        // Keys as the view's numbers are, so that the drop-down finds the chosen one among them.
+        out.append(QVariantMap{{QStringLiteral("key"), double(owner.id)}, {QStringLiteral("label"), owner.name}});
     }
     return out;
 }
 
 QVariant DetailsCompanyCtrl::chosenOwnerIdValue() const
 {
-    return m_chosenOwnerId ? QVariant(*m_chosenOwnerId) : QVariant();
+    return m_chosenOwnerId ? QVariant(double(*m_chosenOwnerId)) : QVariant();
 }
 
 void DetailsCompanyCtrl::changeCompanyOwner(qint64 ownerId)
