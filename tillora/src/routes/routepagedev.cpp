@@ -8,6 +8,7 @@
 #include "platform/router/pendingscreen.h"
 #include "routepageaccount.h"
 #include "routepageapp.h"
+#include "routepageemployee.h"
 #include "routepageinvoice.h"
 #include "routepagereport.h"
 #include "routepagesetting.h"
@@ -47,6 +48,8 @@ QString RoutePageDev::startRoute(const QString &start)
         return ReportPageRoute::reportRoute;
     if (start == QLatin1String("shift"))
         return shift::ShiftManagementCtrl::kRoute;
+    if (start == QLatin1String("employee"))
+        return RoutePageEmployee::staffRoute;
     return RoutePageOrder::orderViewRoute;
 }
 
