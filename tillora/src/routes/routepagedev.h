@@ -12,7 +12,7 @@ class AppRegistration;
 /// or the settings file) and opens the start page of one package: TILLORA_DEV_START names it
 /// ("order", the default: the bills list; "setting": the store configuration; "account": the
 /// login page; "voucher": the voucher management page; "customer": the customer book; "tag": the
-/// member-card kinds; "employee": the staff-and-roles frame).
+/// member-card kinds).
 struct RoutePageDev
 {
     /// The page a start name leads to; the bills list for an unknown or empty name.
