@@ -4072,18 +4072,23 @@ private Q_SLOTS:
             return -1;
         };
 
+        // The row of the home's tile whose display-configuration code is `code`, -1 when none.
+        const auto tileCoded = [](HomeCtrl *home, const QString &code) {
+            auto *tiles = home->property("tiles").value<QAbstractItemModel *>();
+            for (int r = 0; tiles && r < tiles->rowCount(); ++r) {
+                if (tiles->index(r, 0).data(ServiceTileModel::CodeRole).toString() == code)
+                    return r;
+            }
+            return -1;
+        };
+
         // GIVEN the owner in the staff-and-roles frame of the café, on a desktop
         window->resize(1280, 800);
         QTRY_COMPARE(window->width(), 1280);
         QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
         auto *home = Registry::instance().find<HomeCtrl>();
         QVERIFY(home);
-        int staffTile = -1;
-        const auto &tiles = home->tiles()->items();
-        for (int i = 0; i < int(tiles.size()); ++i) {
-            if (tiles.at(i).label == QLatin1String("home_staff"))
-                staffTile = i;
-        }
+        const int staffTile = tileCoded(home, QStringLiteral("NV/US"));
         QVERIFY(staffTile >= 0);
         const QString staffTileName = QStringLiteral("homeTile_%1").arg(staffTile);
         QTRY_VERIFY_WITH_TIMEOUT(item(staffTileName)
@@ -4225,12 +4230,7 @@ private Q_SLOTS:
         // AND the reports tile is refused with the home's message
         home = Registry::instance().find<HomeCtrl>();
         QVERIFY(home);
-        int reportTile = -1;
-        const auto &cashierTiles = home->tiles()->items();
-        for (int i = 0; i < int(cashierTiles.size()); ++i) {
-            if (cashierTiles.at(i).label == QLatin1String("home_report"))
-                reportTile = i;
-        }
+        const int reportTile = tileCoded(home, QStringLiteral("REPORT"));
         QVERIFY(reportTile >= 0);
         const QString reportTileName = QStringLiteral("homeTile_%1").arg(reportTile);
         QTRY_VERIFY_WITH_TIMEOUT(item(reportTileName)
