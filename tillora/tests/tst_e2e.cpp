@@ -4044,6 +4044,11 @@ private Q_SLOTS:
             QQuickItem *found = item(name);
             return found ? found->property("text").toString() : QString();
         };
+        // The property `key` of `name`, invalid while it is not drawn.
+        const auto propertyOf = [this](const QString &name, const char *key) {
+            QQuickItem *found = item(name);
+            return found ? found->property(key) : QVariant();
+        };
         // Taps `name` once it is drawn and stands still; true once tapped.
         const auto tapWhenShown = [this](const QString &name) {
             if (!QTest::qWaitFor([&] { return item(name) != nullptr; }, 10000) || !settles(item(name)))
@@ -4108,16 +4113,15 @@ private Q_SLOTS:
         const int orders = groupIndex(QStringLiteral("Đơn hàng"));
         QVERIFY(orders >= 0);
         QVERIFY(tapWhenShown(QStringLiteral("permissionItem_%1_tick").arg(orders)));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            item(QStringLiteral("permissionItem_%1_box").arg(orders))->property("checkState").toInt(), int(Qt::Checked),
-            5000);
+        QTRY_COMPARE_WITH_TIMEOUT(propertyOf(QStringLiteral("permissionItem_%1_box").arg(orders), "checkState").toInt(),
+            int(Qt::Checked), 5000);
         const int reports = groupIndex(QStringLiteral("Báo cáo"));
         QVERIFY(reports >= 0);
         QVERIFY(tapWhenShown(QStringLiteral("permissionItem_%1_tick").arg(reports)));
         QVERIFY(tapWhenShown(QStringLiteral("permissionItem_%1_row").arg(reports)));
         QVERIFY(tapWhenShown(QStringLiteral("permissionItem_%1_child_0_tick").arg(reports)));
         QTRY_COMPARE_WITH_TIMEOUT(
-            item(QStringLiteral("permissionItem_%1_box").arg(reports))->property("checkState").toInt(),
+            propertyOf(QStringLiteral("permissionItem_%1_box").arg(reports), "checkState").toInt(),
             int(Qt::PartiallyChecked), 5000);
         server.clearRequests();
         QVERIFY(tapWhenShown(QStringLiteral("permissionDetail_save")));
@@ -4163,8 +4167,7 @@ private Q_SLOTS:
             }(),
             10000);
         QVERIFY(tapWhenShown(QStringLiteral("rolesPage_role_%1_tap").arg(pick)));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            item(QStringLiteral("rolesPage_check_%1").arg(pick))->property("checked").toBool(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(propertyOf(QStringLiteral("rolesPage_check_%1").arg(pick), "checked").toBool(), 5000);
         const int sheets = bus.openSheetCount();
         QVERIFY(tapWhenShown(QStringLiteral("rolesPage_confirm")));
         QTRY_VERIFY_WITH_TIMEOUT(bus.openSheetCount() < sheets, 5000);
