@@ -9,6 +9,7 @@
 #include "routepageaccount.h"
 #include "routepageapp.h"
 #include "routepageinvoice.h"
+#include "routepagereceiptpayment.h"
 #include "routepagereport.h"
 #include "routepagesetting.h"
 #include "routepagevoucher.h"
@@ -47,6 +48,8 @@ QString RoutePageDev::startRoute(const QString &start)
         return ReportPageRoute::reportRoute;
     if (start == QLatin1String("shift"))
         return shift::ShiftManagementCtrl::kRoute;
+    if (start == QLatin1String("receipt_payment"))
+        return RoutePageReceiptPayment::receiptPaymentRoute;
     return RoutePageOrder::orderViewRoute;
 }
 
