@@ -13,6 +13,7 @@
 #include "routepagenotification.h"
 #include "routepageprocessingarea.h"
 #include "routepageproduct.h"
+#include "routepagereceiptpayment.h"
 #include "routepagereport.h"
 #include "routepagesetting.h"
 #include "routepageshift.h"
@@ -59,6 +60,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerInvoice(app);
     registerReport(app);
     registerShift(app);
+    registerReceiptPayment(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).
     registerDev(app);

@@ -10,6 +10,7 @@
 #include "routepageapp.h"
 #include "routepageemployee.h"
 #include "routepageinvoice.h"
+#include "routepagereceiptpayment.h"
 #include "routepagereport.h"
 #include "routepagesetting.h"
 #include "routepagevoucher.h"
@@ -48,6 +49,8 @@ QString RoutePageDev::startRoute(const QString &start)
         return ReportPageRoute::reportRoute;
     if (start == QLatin1String("shift"))
         return shift::ShiftManagementCtrl::kRoute;
+    if (start == QLatin1String("receipt_payment"))
+        return RoutePageReceiptPayment::receiptPaymentRoute;
     if (start == QLatin1String("employee"))
         return RoutePageEmployee::staffRoute;
     return RoutePageOrder::orderViewRoute;
