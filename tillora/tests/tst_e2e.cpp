@@ -131,6 +131,30 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
+/// The item a press at the scene point `point` would reach: the topmost enabled, visible item
+/// there that takes mouse presses itself or through a pointer handler; clipping items hide
+/// what lies outside them.
+const QQuickItem *pressTargetAt(QQuickItem *item, QPointF point)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return nullptr;
+    const QPointF local = item->mapFromScene(point);
+    if (item->clip() && !item->contains(local))
+        return nullptr;
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(), [](QQuickItem *a, QQuickItem *b) { return a->z() < b->z(); });
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (const QQuickItem *hit = pressTargetAt(*it, point))
+            return hit;
+    }
+    if (!item->contains(local))
+        return nullptr;
+    const QObjectList data = item->children();
+    const bool handler
+        = std::any_of(data.cbegin(), data.cend(), [](const QObject *o) { return o->inherits("QQuickPointerHandler"); });
+    return (item->acceptedMouseButtons() & Qt::LeftButton) || handler ? item : nullptr;
+}
+
 } // namespace
 
 class TestEndToEnd : public QObject
@@ -178,6 +202,15 @@ class TestEndToEnd : public QObject
         // After a resize the layouts move on the next frame: wait until the target is on the window.
         if (!QTest::qWaitFor([&] { return QRectF(0, 0, window->width(), window->height()).contains(centre()); }, 2000))
             return false;
+        // A view lays its delegates out when it is next polished: until then two of them can lie on
+        // one spot, and a press lands on the one drawn on top. Wait until the point is the target's
+        // (or its own tile's); if something else stays on top, the press goes as a user's would.
+        const auto hitsTarget = [&] {
+            const QQuickItem *hit = pressTargetAt(window->contentItem(), centre());
+            const QQuickItem *own = target->parentItem() ? target->parentItem() : target;
+            return hit && (hit == target || target->isAncestorOf(hit) || hit == own || own->isAncestorOf(hit));
+        };
+        (void)QTest::qWaitFor(hitsTarget, 2000);
         QTest::mouseClick(window, Qt::LeftButton, {}, centre().toPoint());
         return true;
     }
