@@ -1,5 +1,7 @@
 #include "routepagereceiptpayment.h"
 
+#include "form/createreceiptpaymentctrlimp.h"
+
 #include "platform/router/appregistration.h"
 
 namespace qorv {
@@ -12,6 +14,9 @@ QList<RouteDef> RoutePageReceiptPayment::route()
     // "/receipt_payment": the list, or list and form side by side on a tablet or desktop.
 
     // "/create_receipt_payment": a phone's form, a ReceiptPaymentByIdRequest as the argument.
+    routes.append({createReceiptPaymentRoute, createReceiptPaymentPage, [](const QVariant &args) -> QObject * {
+                       return receiptpayment::CreateReceiptPaymentCtrlImp::obtain(args, Services::process());
+                   }});
 
     return routes;
 }

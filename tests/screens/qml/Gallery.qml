@@ -240,6 +240,14 @@ QQC2.ApplicationWindow {
         "GalleryInvoiceEdit.qml",
         "GalleryInvoiceCustomerPicker.qml",
         "GalleryInvoicePdf.qml",
+        "GalleryReceiptPaymentNew.qml",
+        "GalleryReceiptPaymentEntry.qml",
+        "GalleryReceiptPaymentLinked.qml",
+        "GalleryReceiptPaymentEmpty.qml",
+        "GalleryBusinessTypePicker.qml",
+        "GalleryBusinessTypeCreate.qml",
+        "GalleryBusinessTypeRenameList.qml",
+        "GalleryBusinessTypeRename.qml",
     ]
     // -------------------------------------------------------------------------------
 
