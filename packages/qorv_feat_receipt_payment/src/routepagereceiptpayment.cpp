@@ -8,16 +8,18 @@ namespace qorv {
 
 QList<RouteDef> RoutePageReceiptPayment::route()
 {
-    // One entry per page route, each added with its page. The route table is where each page's
-    // services are resolved (the process's, handed to the controller).
-    return {
-        // The cash book, which the home screen's cash-book tile opens: the list on a phone, the
-        // list and the form side by side on a tablet or desktop.
-        {receiptPaymentRoute, receiptpayment::ReceiptPaymentCtrlImp::routePage(),
-            [](const QVariant &) -> QObject * {
-                return receiptpayment::ReceiptPaymentCtrlImp::obtain(Services::process());
-            }},
-    };
+    // One entry per page route, each added with its page under its own line below. The route
+    // table is where each page's services are resolved (the process's, handed to the controller).
+    QList<RouteDef> routes;
+    // "/receipt_payment": the list, or list and form side by side on a tablet or desktop.
+    routes.append(
+        {receiptPaymentRoute, receiptpayment::ReceiptPaymentCtrlImp::routePage(), [](const QVariant &) -> QObject * {
+             return receiptpayment::ReceiptPaymentCtrlImp::obtain(Services::process());
+         }});
+
+    // "/create_receipt_payment": a phone's form, a ReceiptPaymentByIdRequest as the argument.
+
+    return routes;
 }
 
 void registerReceiptPayment(AppRegistration &app)

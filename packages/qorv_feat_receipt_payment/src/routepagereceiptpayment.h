@@ -18,6 +18,11 @@ struct RoutePageReceiptPayment
     /// A phone's form: a ReceiptPaymentByIdRequest as the argument (`type` alone: a new entry).
     static inline const QString createReceiptPaymentRoute = QStringLiteral("/create_receipt_payment");
 
+    // The pages' resource URLs, each under its route's line:
+    // the list's pages (qrc:/Qorv/ReceiptPayment/qml/receiptpayment/list/...).
+
+    // the form's page (qrc:/Qorv/ReceiptPayment/qml/receiptpayment/form/...).
+
     static QList<RouteDef> route();
 };
 
