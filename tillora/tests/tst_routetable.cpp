@@ -90,7 +90,7 @@ const Expected kTable[] = {
     {"/detail_printer", nullptr},
     {"/create_printer", nullptr},
     {"/receipt_payment", "receiptPayment_receiptPayment", true},
-    {"/create_receipt_payment", "Tạo phiếu thu chi"},
+    {"/create_receipt_payment", "Tạo phiếu thu chi", true},
     {"/dio_log", nullptr},
     {"/dio_log/detail", nullptr},
     {"/tag", "Thẻ thành viên", true},

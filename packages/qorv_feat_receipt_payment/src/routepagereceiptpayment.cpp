@@ -1,5 +1,6 @@
 #include "routepagereceiptpayment.h"
 
+#include "form/createreceiptpaymentctrlimp.h"
 #include "list/receiptpaymentctrlimp.h"
 
 #include "platform/router/appregistration.h"
@@ -18,6 +19,9 @@ QList<RouteDef> RoutePageReceiptPayment::route()
          }});
 
     // "/create_receipt_payment": a phone's form, a ReceiptPaymentByIdRequest as the argument.
+    routes.append({createReceiptPaymentRoute, createReceiptPaymentPage, [](const QVariant &args) -> QObject * {
+                       return receiptpayment::CreateReceiptPaymentCtrlImp::obtain(args, Services::process());
+                   }});
 
     return routes;
 }

@@ -22,6 +22,9 @@ struct RoutePageReceiptPayment
     // the list's pages (qrc:/Qorv/ReceiptPayment/qml/receiptpayment/list/...).
 
     // the form's page (qrc:/Qorv/ReceiptPayment/qml/receiptpayment/form/...).
+    /// The phone's form page; the wide page embeds ReceiptPaymentForm.qml of the same folder.
+    static inline const QUrl createReceiptPaymentPage
+        = QUrl(QStringLiteral("qrc:/Qorv/ReceiptPayment/qml/receiptpayment/form/CreateReceiptPaymentPage.qml"));
 
     static QList<RouteDef> route();
 };
