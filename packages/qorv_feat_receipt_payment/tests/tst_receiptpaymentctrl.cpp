@@ -407,6 +407,62 @@ private Q_SLOTS:
         Router::instance().back();
         s->waitIdle();
     }
+
+    void onATabletTheFormBesideTheListTakesTheEntry()
+    {
+        seed();
+        s->login(CashBookSession::kTablet);
+        ReceiptPaymentCtrl *c = s->openList();
+        auto *form = qobject_cast<CreateReceiptPaymentCtrl *>(c->formController());
+        QVERIFY(form);
+        QCOMPARE(form, Registry::instance().find<CreateReceiptPaymentCtrl>());
+        QVERIFY(form->showEmptyState());
+
+        // "Khoản chi": the form beside the list holds a new payment; no page opens.
+        c->onCreatePayment();
+        QTRY_VERIFY(!form->isEmptySelect());
+        QCOMPARE(form->entryType(), 1);
+        QVERIFY(!form->isEdit());
+        QCOMPARE(Router::instance().currentRoute() == QLatin1String("/create_receipt_payment"), false);
+
+        // An entry: read from the back-end and filled in.
+        c->tapDay(0);
+        c->tapEntry(2); // today's payment
+        QTRY_COMPARE(form->entry().id, std::optional<qint64>(4));
+        QVERIFY(form->isEdit());
+        QTRY_COMPARE(form->noteText(), QStringLiteral("Tiền điện tháng 4"));
+        QCOMPARE(form->entryType(), 1);
+
+        // Saved in the form: the list and its totals reload.
+        const int before = s->listRequests();
+        Q_EMIT form->saved();
+        QTRY_VERIFY(s->listRequests() > before);
+        QCOMPARE(s->lastQueried("page"), QStringLiteral("0"));
+        s->waitIdle();
+        const int afterSave = s->listRequests();
+        Q_EMIT form->deleted();
+        QTRY_VERIFY(s->listRequests() > afterSave);
+        s->waitIdle();
+    }
+
+    void aReceiptSavedBesideTheListMovesTheBalance()
+    {
+        seed();
+        s->login(CashBookSession::kTablet);
+        ReceiptPaymentCtrl *c = s->openList();
+        auto *form = qobject_cast<CreateReceiptPaymentCtrl *>(c->formController());
+        QVERIFY(form);
+        QCOMPARE(c->balance(), QStringLiteral("-500,000₫"));
+        // GIVEN a new receipt of 150,000 in the form, WHEN it is saved, THEN the list reloads and
+        // the balance and the receipts' total take it in.
+        c->onCreateReceipt();
+        QTRY_VERIFY(!form->isEmptySelect());
+        form->amountField()->setText(QStringLiteral("150,000"));
+        form->save();
+        QTRY_COMPARE(c->totalReceive(), QStringLiteral("1,650,000₫"));
+        QCOMPARE(c->balance(), QStringLiteral("-350,000₫"));
+        s->waitIdle();
+    }
 };
 
 QTEST_MAIN(TestReceiptPaymentCtrl)

@@ -23,13 +23,20 @@ Rectangle {
         QORVVerticalDivider {
             Layout.fillHeight: true
         }
-        // The form's place, until an entry is handed over: its hint.
+        // The form of the entry the list hands over; its own hint until then.
         Item {
             objectName: "receiptPaymentWindowsPage_form"
             Layout.preferredWidth: (root.width - 1) * 2 / 5
             Layout.fillHeight: true
+            ReceiptPaymentForm {
+                anchors.fill: parent
+                visible: root.controller.formController !== null
+                ctrl: root.controller.formController as CreateReceiptPaymentCtrl
+            }
+            // Without a form controller (none was registered): the hint alone.
             Text {
                 objectName: "receiptPaymentWindowsPage_hint"
+                visible: root.controller.formController === null
                 anchors.centerIn: parent
                 width: parent.width - 32
                 horizontalAlignment: Text.AlignHCenter

@@ -3,6 +3,7 @@
 #include "receiptpaymentperiod.h"
 #include "receiptpaymenttabs.h"
 
+#include "form/createreceiptpaymentctrlimp.h"
 #include "receiptpaymentlog.h"
 
 #include "datefilter/datefiltermanager.h"
@@ -56,7 +57,27 @@ ReceiptPaymentCtrl *ReceiptPaymentCtrlImp::obtain(const Services &services)
 {
     if (auto *found = services.registry->find<ReceiptPaymentCtrl>())
         return found;
-    return services.registry->put<ReceiptPaymentCtrl>(makeShared<ReceiptPaymentCtrlImp>(services));
+    auto list = makeShared<ReceiptPaymentCtrlImp>(services);
+    ReceiptPaymentCtrlImp *imp = list.get();
+    ReceiptPaymentCtrl *put = services.registry->put<ReceiptPaymentCtrl>(std::move(list));
+    // On a tablet or desktop the form lives beside the list for the route's life, made after it.
+    if (services.appConfig->isTabletDevice())
+        imp->attachForm(CreateReceiptPaymentCtrlImp::obtain(QVariant(), services));
+    return put;
+}
+
+CreateReceiptPaymentCtrl *ReceiptPaymentCtrlImp::createReceiptPaymentCtrl() const
+{
+    return m_registry.find<CreateReceiptPaymentCtrl>();
+}
+
+void ReceiptPaymentCtrlImp::attachForm(CreateReceiptPaymentCtrl *form)
+{
+    if (!form)
+        return;
+    // A save or a deletion in the form: the list and its totals as the back-end holds them now.
+    connect(form, &CreateReceiptPaymentCtrl::saved, this, [this] { refresh(); });
+    connect(form, &CreateReceiptPaymentCtrl::deleted, this, [this] { refresh(); });
 }
 
 QUrl ReceiptPaymentCtrlImp::routePage()
@@ -231,11 +252,32 @@ QCoro::Task<> ReceiptPaymentCtrlImp::openFormPage(ReceiptPaymentByIdRequest requ
         co_await self->refresh();
 }
 
+QCoro::Task<> ReceiptPaymentCtrlImp::openInForm(ReceiptPaymentByIdRequest request)
+{
+    CreateReceiptPaymentCtrl *form = createReceiptPaymentCtrl();
+    if (!form)
+        co_return;
+    const QPointer<CreateReceiptPaymentCtrl> target(form);
+    if (!request.id) {
+        form->resetData();
+        co_await form->getReceiptPaymentDetail(request);
+        co_return;
+    }
+    const std::optional<qint64> asked = request.id;
+    co_await form->getReceiptPaymentDetail(request);
+    // The fields follow only when the entry asked for is the one the form holds now (a later tap
+    // may have handed it another).
+    if (target && target->entry().id == asked)
+        target->fillData();
+}
+
 QCoro::Task<> ReceiptPaymentCtrlImp::createReceiptPayment(int type)
 {
     ReceiptPaymentByIdRequest request;
     request.type = type;
-    if (!m_isTablet)
+    if (m_isTablet)
+        co_await openInForm(request);
+    else
         co_await openFormPage(request);
 }
 
@@ -245,7 +287,9 @@ QCoro::Task<> ReceiptPaymentCtrlImp::navToEditReceiptPayment(ReceiptPaymentItem 
     request.comId = comId();
     request.type = item.type;
     request.id = item.id;
-    if (!m_isTablet)
+    if (m_isTablet)
+        co_await openInForm(request);
+    else
         co_await openFormPage(request);
 }
 

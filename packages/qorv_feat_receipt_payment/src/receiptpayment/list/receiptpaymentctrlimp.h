@@ -2,6 +2,7 @@
 
 #include "receiptpaymentctrl.h"
 
+#include "form/createreceiptpaymentctrl.h"
 #include "model/receiptpaymentbyidrequest.h"
 #include "repository/receiptpaymentrepository.h"
 
@@ -48,6 +49,11 @@ public:
 
     [[nodiscard]] QString title() const override;
     [[nodiscard]] bool isTabletLayout() const override { return m_isTablet; }
+    [[nodiscard]] QObject *formController() const override { return createReceiptPaymentCtrl(); }
+    /// The form beside the list (tablet or desktop) when it is registered, else none.
+    [[nodiscard]] CreateReceiptPaymentCtrl *createReceiptPaymentCtrl() const;
+    /// The form beside the list: its saves and deletions reload the list.
+    void attachForm(CreateReceiptPaymentCtrl *form);
 
     QCoro::Task<> getAllTransactions() override;
     QCoro::Task<> refresh() override;
@@ -77,6 +83,8 @@ private:
     qsizetype readPage(const Answer &answer, bool append);
     /// One load through the paged loader: a reload of page 0 or the next page appended.
     QCoro::Task<> runLoad(bool append, bool pulled = false);
+    /// The tablet's form: a new entry (no id) or the entry of `request`, read and filled in.
+    QCoro::Task<> openInForm(ReceiptPaymentByIdRequest request);
     /// The phone's form page for `request`; back on the list, page 0 again.
     QCoro::Task<> openFormPage(ReceiptPaymentByIdRequest request);
     [[nodiscard]] std::optional<qint64> comId() const;
