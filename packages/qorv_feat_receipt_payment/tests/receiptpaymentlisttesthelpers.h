@@ -15,6 +15,7 @@
 #include "session/appinfor/appinfor.h"
 #include "utils/appconfig.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QTest>
 #include <QUrlQuery>
@@ -65,15 +66,23 @@ struct CashBookSession : StoreTestSession
         AppInfor::instance().updateDisplayConfig(entries);
     }
 
-    /// An entry of the café put straight into the stand-in.
+    /// The café's business types as the stand-in seeds them.
+    static std::optional<qint64> businessTypeId(const QString &name)
+    {
+        static const QHash<QString, qint64> ids{{QStringLiteral("Lãi tiền gửi"), 1}, {QStringLiteral("Thu khác"), 2},
+            {QStringLiteral("Tiền điện"), 3}, {QStringLiteral("Tiền nước"), 4}};
+        return ids.contains(name) ? std::optional<qint64>(ids.value(name)) : std::nullopt;
+    }
+
+    /// An entry of the café put straight into the stand-in, of one of its business types.
     QJsonObject addEntry(qint64 id, int type, const QString &date, double amount, const QString &businessType = {},
         const QString &note = {})
     {
         QJsonObject e{{"id", id}, {"comId", 101}, {"type", type}, {"typeDesc", type == 0 ? "Phiếu thu" : "Phiếu chi"},
             {"date", date}, {"no", (type == 0 ? QStringLiteral("PT") : QStringLiteral("PC")) + QString::number(id)},
             {"amount", amount}, {"customerName", ""}, {"customerId", 0}, {"note", note}};
-        if (!businessType.isEmpty()) {
-            e.insert("businessTypeId", 1);
+        if (const auto typeId = businessTypeId(businessType)) {
+            e.insert("businessTypeId", *typeId);
             e.insert("businessTypeName", businessType);
         }
         return server.collection(kCollection)->insert(e);

@@ -9,6 +9,7 @@
 #include "script.h"
 
 #include "platform/router/routeentry.h"
+#include "platform/tr/tr.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -22,14 +23,16 @@ using backend::Script;
 Q_DECLARE_METATYPE(QList<qorv::DisplayConfigModel>)
 
 namespace {
-/// Each row as text: a header "label receipts/payments (count)", an entry "  no".
+/// Each row as text: a header "label receipts/payments (count)" in money, an entry "  no".
 QStringList rowTexts(const ReceiptPaymentDayModel &m)
 {
+    const auto money = [](double v) { return ReceiptPaymentDayModel::money(v, Tr::instance()); };
     QStringList out;
     for (const ReceiptPaymentDayModel::Row &r : m.rows())
-        out << (r.isHeader
-                ? QStringLiteral("%1 %2/%3 (%4)").arg(r.dayLabel).arg(r.dayReceipt).arg(r.dayPayment).arg(r.dayCount)
-                : QStringLiteral("  ") + r.entry.no);
+        out << (r.isHeader ? QStringLiteral("%1 %2/%3 (%4)")
+                                 .arg(r.dayLabel, money(r.dayReceipt), money(r.dayPayment))
+                                 .arg(r.dayCount)
+                           : QStringLiteral("  ") + r.entry.no);
     return out;
 }
 
@@ -287,6 +290,7 @@ private Q_SLOTS:
         server.addScript(Script::on("GET", ReceiptPaymentRepository::kGetAll).delay(400));
         c->onRefresh();
         c->onLoadMore();
+        QTRY_COMPARE(c->listReceiptPayment().size(), 40);
         s->waitIdle();
         QCOMPARE(s->listRequests(), before + 2);
         QCOMPARE(c->listReceiptPayment().size(), 40);
