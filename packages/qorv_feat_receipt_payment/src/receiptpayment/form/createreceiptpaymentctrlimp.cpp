@@ -186,8 +186,12 @@ QCoro::Task<> CreateReceiptPaymentCtrlImp::createReceiptPayment()
     const bool update = isEdit();
     const quint64 ticket = m_readTicket;
     setSaving(true);
-    const auto answer
-        = co_await (update ? m_repository.updateReceiptPayment(body) : m_repository.createReceiptPayment(body));
+    // One request only: a task starts as soon as it is made.
+    std::optional<BaseResponsePos<>> answer;
+    if (update)
+        answer = co_await m_repository.updateReceiptPayment(body);
+    else
+        answer = co_await m_repository.createReceiptPayment(body);
     if (!self)
         co_return;
     setSaving(false);
