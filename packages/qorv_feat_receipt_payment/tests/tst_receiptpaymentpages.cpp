@@ -112,7 +112,7 @@ private Q_SLOTS:
         QVERIFY(ui->click("receiptPaymentPage_tab_2_tap"));
         QTRY_COMPARE(ui->text("receiptPaymentPage_totalReceive"), QStringLiteral("0₫"));
         QTRY_COMPARE(list()->rowsModel()->count(), 2);
-        QCOMPARE(ui->text("receiptPaymentEntry_1_type"), QStringLiteral("Tiền điện"));
+        QTRY_COMPARE(ui->text("receiptPaymentEntry_1_type"), QStringLiteral("Tiền điện"));
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 
@@ -163,6 +163,20 @@ private Q_SLOTS:
         QVERIFY(ui->isShown("receiptPaymentPageM"));
         // Three fifths of the width for the list.
         QCOMPARE(qRound(ui->item("receiptPaymentPageM")->width()), qRound((kDesktop.width() - 1) * 3.0 / 5));
+        // Before any entry is handed over, the form shows its hint.
+        QTRY_VERIFY(ui->isShown("receiptPaymentForm_emptyText"));
+        QCOMPARE(ui->text("receiptPaymentForm_emptyText"), QStringLiteral("Nhấn vào phiếu thu/chi để xem chi tiết"));
+        // A tapped entry opens in the form beside the list; no page of its own.
+        QVERIFY(ui->click("receiptPaymentDay_0_tap"));
+        QTRY_VERIFY(ui->item("receiptPaymentEntry_2") && ui->isShown("receiptPaymentEntry_2"));
+        QVERIFY(ui->click("receiptPaymentEntry_2_tap"));
+        QTRY_COMPARE(ui->text("receiptPaymentForm_appBar_title"), QStringLiteral("Chi tiết khoản chi"));
+        QTRY_COMPARE(ui->text("receiptPaymentForm_typeName"), QStringLiteral("Tiền điện"));
+        QVERIFY(!ui->isShown("receiptPaymentForm_emptyText"));
+        QVERIFY(Router::instance().currentRoute() != RoutePageReceiptPayment::createReceiptPaymentRoute);
+        // "Khoản thu": a new receipt in the form.
+        QVERIFY(ui->tap("multiButton_second"));
+        QTRY_COMPARE(ui->text("receiptPaymentForm_appBar_title"), QStringLiteral("Khoản thu"));
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 };
