@@ -71,8 +71,8 @@ void seedEntries()
         entries->insert(QJsonObject{{"id", e.id}, {"comId", 101}, {"type", e.type},
             {"typeDesc", e.type == 0 ? "Phiếu thu" : "Phiếu chi"}, {"date", e.date},
             {"no", (e.type == 0 ? QStringLiteral("PT") : QStringLiteral("PC")) + QString::number(e.id)},
-            {"amount", e.amount}, {"customerName", ""}, {"customerId", 0}, {"note", e.note}, {"businessTypeId", 1},
-            {"businessTypeName", e.businessType}});
+            {"amount", e.amount}, {"customerName", ""}, {"customerId", 0}, {"note", e.note},
+            {"businessTypeId", e.businessTypeId}, {"businessTypeName", e.businessType}});
     }
 }
 
@@ -93,8 +93,10 @@ QObject *ReceiptPaymentGallery::list()
     keep(c);
     keep(c->formController());
     QCoro::waitFor(c->getAllTransactions());
-    // Today's entries shown.
+    // Today's entries shown; on a wide screen the newest of them in the form beside the list.
     if (c->rowsModel()->count() > 0)
         c->tapDay(0);
+    if (c->formController() && c->rowsModel()->count() > 1 && !c->rowsModel()->rows().at(1).isHeader)
+        QCoro::waitFor(c->navToEditReceiptPayment(c->rowsModel()->rows().at(1).entry));
     return c;
 }

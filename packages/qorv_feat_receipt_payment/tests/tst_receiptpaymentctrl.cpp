@@ -102,6 +102,20 @@ private Q_SLOTS:
         QCOMPARE(s->lastQueried("type"), QString());
     }
 
+    void theTitleIsTheStoresName()
+    {
+        QList<DisplayConfigModel> entries = CashBookSession::bothEntries();
+        entries.append(CashBookSession::entry(QStringLiteral("RECEIPT_PAYMENT"), true, 0, QStringLiteral("Sổ quỹ")));
+        s->login(CashBookSession::kPhone, entries);
+        ReceiptPaymentCtrl *c = s->openList();
+        QCOMPARE(c->title(), QStringLiteral("Sổ quỹ"));
+        // Without a display name, the key of "Thu chi".
+        QSignalSpy changed(c, &ReceiptPaymentCtrl::titleChanged);
+        AppInfor::instance().updateDisplayConfig(CashBookSession::bothEntries());
+        QVERIFY(changed.count() >= 1);
+        QCOMPARE(c->title(), QStringLiteral("receiptPayment_receiptPayment"));
+    }
+
     void theFirstQueryAsksForTheWholeMonth()
     {
         // GIVEN the clock on 7 May 2024, WHEN the list opens, THEN it asks page 0 of 40 of the

@@ -145,7 +145,7 @@ private Q_SLOTS:
     void onAPhoneTheButtonsOpenTheForm()
     {
         QVERIFY(openList(kPhone));
-        QVERIFY(ui->click("multiButton_second"));
+        QVERIFY(ui->tap("receiptPaymentPage_createReceive"));
         QTRY_COMPARE(Router::instance().currentRoute(), RoutePageReceiptPayment::createReceiptPaymentRoute);
         const auto request = ReceiptPaymentByIdRequest::fromVariant(Router::instance().top()->arguments());
         QVERIFY(request);
@@ -175,7 +175,7 @@ private Q_SLOTS:
         QVERIFY(!ui->isShown("receiptPaymentForm_emptyText"));
         QVERIFY(Router::instance().currentRoute() != RoutePageReceiptPayment::createReceiptPaymentRoute);
         // "Khoản thu": a new receipt in the form.
-        QVERIFY(ui->tap("multiButton_second"));
+        QVERIFY(ui->tap("receiptPaymentPage_createReceive"));
         QTRY_COMPARE(ui->text("receiptPaymentForm_appBar_title"), QStringLiteral("Khoản thu"));
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }

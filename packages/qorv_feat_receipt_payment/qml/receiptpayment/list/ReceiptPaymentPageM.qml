@@ -92,20 +92,42 @@ Rectangle {
             }
         }
 
-        QORVMultiButton {
+        // "Khoản thu" (outlined) and "Khoản chi" (filled), of equal width.
+        Rectangle {
             objectName: "receiptPaymentPage_actions"
             Layout.fillWidth: true
-            isShowSecond: true
-            secondFlex: 2
-            secondText: "receiptPayment_createReceive"
-            text: "receiptPayment_createPayment"
-            onSecond: {
-                Qt.inputMethod.hide()
-                root.controller.onCreateReceipt()
-            }
-            onPressed: {
-                Qt.inputMethod.hide()
-                root.controller.onCreatePayment()
+            Layout.preferredHeight: 50
+            color: "white"
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                anchors.rightMargin: 8
+                spacing: 8
+                QORVButtonBorder {
+                    objectName: "receiptPaymentPage_createReceive"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.preferredHeight: 40
+                    text: "receiptPayment_createReceive"
+                    textColor: Theme.appPrimaryColor
+                    borderColor: Theme.appPrimaryColor
+                    onTap: {
+                        Qt.inputMethod.hide()
+                        root.controller.onCreateReceipt()
+                    }
+                }
+                QORVElevatedButton {
+                    objectName: "receiptPaymentPage_createPayment"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.preferredHeight: 40
+                    text: "receiptPayment_createPayment"
+                    color: Theme.appPrimaryColor
+                    onPressed: {
+                        Qt.inputMethod.hide()
+                        root.controller.onCreatePayment()
+                    }
+                }
             }
         }
     }

@@ -174,16 +174,21 @@ QCoro::Task<> ReceiptPaymentCtrlImp::getAllTransactions()
 
 QCoro::Task<> ReceiptPaymentCtrlImp::refresh()
 {
+    setRefreshing(true);
     co_await runLoad(false, true);
 }
 
 QCoro::Task<> ReceiptPaymentCtrlImp::loadMore()
 {
-    // One page at a time, none while a reload runs, and none after the last page.
-    if (m_loadsRunning > 0 || !m_hasMore) {
-        loadMoreCompleted(!m_hasMore);
+    // One page at a time and none while a reload runs: the running load ends its own indicator.
+    if (m_loadsRunning > 0)
+        co_return;
+    // After the last page nothing more is asked.
+    if (!m_hasMore) {
+        loadMoreCompleted(true);
         co_return;
     }
+    setLoadingMore(true);
     co_await runLoad(true);
 }
 
