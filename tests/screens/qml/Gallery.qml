@@ -241,6 +241,12 @@ QQC2.ApplicationWindow {
         "GalleryInvoiceCustomerPicker.qml",
         "GalleryInvoicePdf.qml",
         "GalleryReceiptPaymentList.qml",
+        "GalleryReceiptPaymentNew.qml",
+        "GalleryReceiptPaymentEntry.qml",
+        "GalleryReceiptPaymentLinked.qml",
+        "GalleryReceiptPaymentEmpty.qml",
+        "GalleryBusinessTypePicker.qml",
+        "GalleryBusinessTypeCreate.qml",
     ]
     // -------------------------------------------------------------------------------
 

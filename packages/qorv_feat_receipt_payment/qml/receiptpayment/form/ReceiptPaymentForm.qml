@@ -135,6 +135,9 @@ FocusScope {
                     ColumnLayout {
                         objectName: "receiptPaymentForm_type"
                         Layout.fillWidth: true
+                        // In line with the inputs' labels and borders.
+                        Layout.leftMargin: 8
+                        Layout.rightMargin: 8
                         spacing: 4
                         Text {
                             text: Tr.t("receiptPayment_type")
@@ -198,6 +201,8 @@ FocusScope {
                     Item {
                         objectName: "receiptPaymentForm_date"
                         Layout.fillWidth: true
+                        Layout.leftMargin: 8
+                        Layout.rightMargin: 8
                         Layout.preferredHeight: 40
                         RowLayout {
                             anchors.fill: parent
