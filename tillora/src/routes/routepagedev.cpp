@@ -8,6 +8,7 @@
 #include "platform/router/pendingscreen.h"
 #include "routepageaccount.h"
 #include "routepageapp.h"
+#include "routepageemployee.h"
 #include "routepageinvoice.h"
 #include "routepagereceiptpayment.h"
 #include "routepagereport.h"
@@ -50,6 +51,8 @@ QString RoutePageDev::startRoute(const QString &start)
         return shift::ShiftManagementCtrl::kRoute;
     if (start == QLatin1String("receipt_payment"))
         return RoutePageReceiptPayment::receiptPaymentRoute;
+    if (start == QLatin1String("employee"))
+        return RoutePageEmployee::staffRoute;
     return RoutePageOrder::orderViewRoute;
 }
 
