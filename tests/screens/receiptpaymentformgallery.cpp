@@ -93,7 +93,7 @@ QObject *ReceiptPaymentFormGallery::empty()
     return fresh({});
 }
 
-void ReceiptPaymentFormGallery::openPicker(bool addition)
+void ReceiptPaymentFormGallery::openPicker(const QString &sheet)
 {
     ReceiptPaymentByIdRequest request;
     request.type = 1;
@@ -110,8 +110,14 @@ void ReceiptPaymentFormGallery::openPicker(bool addition)
         return;
     keep(p);
     waitUntil([p] { return !p->rows().isEmpty(); });
-    if (addition) {
+    if (sheet == QLatin1String("addition")) {
         p->openAddition();
         p->setCreateName(QStringLiteral("Tiền internet"));
+    } else if (sheet == QLatin1String("renameList")) {
+        p->openRenameList();
+    } else if (sheet == QLatin1String("rename")) {
+        p->openRenameList();
+        p->openRename(1);
+        p->setEditName(QStringLiteral("Tiền nước sinh hoạt"));
     }
 }

@@ -21,7 +21,7 @@ public:
     Q_INVOKABLE static QObject *entry(bool linked);
     /// The form's controller before the list hands it anything (the wide pane's empty state).
     Q_INVOKABLE static QObject *empty();
-    /// Opens the business-type picker over a new payment's form holding "Tiền nước"; with
-    /// `addition`, the addition sheet over it.
-    Q_INVOKABLE static void openPicker(bool addition);
+    /// Opens the business-type picker over a new payment's form holding "Tiền nước", and over it
+    /// `sheet`: "addition" (a name typed), "renameList", "rename" (of "Tiền nước"), or nothing ("").
+    Q_INVOKABLE static void openPicker(const QString &sheet);
 };

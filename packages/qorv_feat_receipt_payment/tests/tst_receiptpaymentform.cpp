@@ -298,6 +298,19 @@ private Q_SLOTS:
         QCOMPARE(d->title(), QStringLiteral("receiptPayment_createReceive"));
         QCOMPARE(d->amountField()->text(), QStringLiteral("0"));
         QCOMPARE(d->noteText(), QString());
+        // A receipt's business type does not follow the form to a payment.
+        CreateReceiptPaymentModel picked;
+        picked.businessType = 1;
+        picked.businessTypeName = QStringLiteral("Lãi tiền gửi");
+        d->fillDataBusinessType(picked);
+        d->getReceiptPaymentDetail(ReceiptPaymentByIdRequest{std::nullopt, 1, std::nullopt});
+        QCOMPARE(d->entryType(), 1);
+        QCOMPARE(d->entry().businessType, std::optional<qint64>());
+        QCOMPARE(d->businessTypeName(), QString());
+        // The same kind keeps it.
+        d->fillDataBusinessType(picked);
+        d->getReceiptPaymentDetail(ReceiptPaymentByIdRequest{std::nullopt, 1, std::nullopt});
+        QCOMPARE(d->entry().businessType, std::optional<qint64>(1));
     }
 
     // ---- linked entries ----

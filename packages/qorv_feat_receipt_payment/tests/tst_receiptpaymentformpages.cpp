@@ -208,6 +208,45 @@ private Q_SLOTS:
         QTRY_COMPARE(ui->text(QStringLiteral("receiptPaymentForm_typeName")), QStringLiteral("Tien internet"));
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
+
+    void theRenamingThroughItsSheets()
+    {
+        CreateReceiptPaymentCtrl *d = openPhone(1);
+        QVERIFY(d);
+        QVERIFY(ui->click(QStringLiteral("receiptPaymentForm_type_tap")));
+        s->waitIdle();
+        QTRY_VERIFY(ui->isShown(QStringLiteral("typeReceiptPayment_rename")));
+        QVERIFY(ui->click(QStringLiteral("typeReceiptPayment_rename_tap")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("businessTypeRename_edit_1")));
+        QVERIFY(ui->click(QStringLiteral("businessTypeRename_edit_1")));
+        QTRY_VERIFY(ui->isShown(QStringLiteral("businessTypeRename_name")));
+        QVERIFY(!ui->isShown(QStringLiteral("businessTypeRename_list")));
+        QCOMPARE(ui->fieldText(QStringLiteral("businessTypeRename_name")), QStringLiteral("Tiền nước"));
+        QVERIFY(ui->type(QStringLiteral("businessTypeRename_name"), QStringLiteral(" sinh hoat ")));
+        QVERIFY(ui->tap(QStringLiteral("businessTypeRename_confirm")));
+        s->waitIdle();
+        // The sheet closes, the picker shows the name the back-end now holds.
+        QTRY_VERIFY(!ui->isShown(QStringLiteral("businessTypeRename_name")));
+        QTRY_COMPARE(ui->text(QStringLiteral("typeReceiptPayment_name_1")), QStringLiteral("Tiền nước sinh hoat"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
+
+    void theSearchField()
+    {
+        CreateReceiptPaymentCtrl *d = openPhone(1);
+        QVERIFY(d);
+        QVERIFY(ui->click(QStringLiteral("receiptPaymentForm_type_tap")));
+        s->waitIdle();
+        QTRY_VERIFY(ui->isShown(QStringLiteral("typeReceiptPayment_row_3")));
+        QVERIFY(ui->type(QStringLiteral("typeReceiptPayment_search"), QStringLiteral("luong")));
+        // After the search's pause (a second on the session's clock), the one type that matches.
+        s->clock.advance(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ui->isShown(QStringLiteral("typeReceiptPayment_row_1")), 5000);
+        QCOMPARE(ui->text(QStringLiteral("typeReceiptPayment_name_0")), QStringLiteral("Lương nhân viên"));
+        QCOMPARE(
+            s->lastQuery(ReceiptPaymentRepository::kTypeGetAll, QStringLiteral("keyword")), QStringLiteral("luong"));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
 };
 
 QTEST_MAIN(TestReceiptPaymentFormPages)

@@ -247,6 +247,8 @@ QQC2.ApplicationWindow {
         "GalleryReceiptPaymentEmpty.qml",
         "GalleryBusinessTypePicker.qml",
         "GalleryBusinessTypeCreate.qml",
+        "GalleryBusinessTypeRenameList.qml",
+        "GalleryBusinessTypeRename.qml",
     ]
     // -------------------------------------------------------------------------------
 

@@ -8,6 +8,6 @@ Loader {
     active: GallerySettingsSession.use()
     sourceComponent: Rectangle {
         color: Theme.scaffoldBackgroundColor
-        Component.onCompleted: ReceiptPaymentFormGallery.openPicker(true)
+        Component.onCompleted: ReceiptPaymentFormGallery.openPicker("addition")
     }
 }

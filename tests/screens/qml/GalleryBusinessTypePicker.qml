@@ -8,6 +8,6 @@ Loader {
     active: GallerySettingsSession.use()
     sourceComponent: Rectangle {
         color: Theme.scaffoldBackgroundColor
-        Component.onCompleted: ReceiptPaymentFormGallery.openPicker(false)
+        Component.onCompleted: ReceiptPaymentFormGallery.openPicker("")
     }
 }

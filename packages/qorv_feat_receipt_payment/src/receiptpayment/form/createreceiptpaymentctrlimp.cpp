@@ -111,6 +111,11 @@ QCoro::Task<> CreateReceiptPaymentCtrlImp::getReceiptPaymentDetail(
     if (!request->id) {
         // A new entry: the form drops whatever entry it held, so a save is never an update.
         CreateReceiptPaymentModel next = entry().id ? CreateReceiptPaymentModel{} : entry();
+        // A business type belongs to one kind: a receipt's type never lands on a payment.
+        if (next.type && *next.type != request->type) {
+            next.businessType.reset();
+            next.businessTypeName.reset();
+        }
         next.type = request->type;
         hideLoading();
         setEntry(std::move(next));
