@@ -4280,6 +4280,131 @@ private Q_SLOTS:
         QCOMPARE(route(), QStringLiteral("/page_builder"));
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
+
+    // The cash book follows the sales: the owner opens "Thu chi" from the home screen and reads the
+    // month's balance; a cashier of the café sells a bill paid in cash; when the owner opens the
+    // cash book again, the back-end holds a receipt linked to that bill, today's entries show it,
+    // and the balance and the receipts' total have grown by what the bill came to.
+    void ownersCashBookShowsTheBillACashierSold()
+    {
+        const auto money
+            = [](double value) { return CurrencyUtils::formatCurrencyForeign(value) + QStringLiteral("₫"); };
+        const auto textOf = [this](const QString &name) {
+            QQuickItem *found = item(name);
+            return found ? found->property("text").toString() : QString();
+        };
+        // The home's cash-book tile (the "RECEIPT_PAYMENT" entry); the list's controller once its
+        // first page has come.
+        const auto openCashBook = [this]() -> QObject * {
+            Router::instance().backUntil(QStringLiteral("/page_builder"));
+            auto *home = Registry::instance().find<HomeCtrl>();
+            if (!home || !QTest::qWaitFor([&] { return item(QStringLiteral("homeTile_0")) != nullptr; }, 10000))
+                return nullptr;
+            int tile = -1;
+            const auto &tiles = home->tiles()->items();
+            for (int i = 0; i < int(tiles.size()); ++i) {
+                if (tiles.at(i).code == std::optional<QString>(QStringLiteral("RECEIPT_PAYMENT")))
+                    tile = i;
+            }
+            if (tile < 0)
+                return nullptr;
+            const QString name = QStringLiteral("homeTile_%1").arg(tile);
+            if (!QTest::qWaitFor(
+                    [&] {
+                        return item(name)
+                            && item(name)->mapToScene(QPointF(0, item(name)->height())).y() < window->height();
+                    },
+                    10000))
+                return nullptr;
+            TapGuard::shared().reset();
+            if (!click(name) || !QTest::qWaitFor([] { return route() == QLatin1String("/receipt_payment"); }, 10000))
+                return nullptr;
+            QObject *book = Router::instance().top() ? Router::instance().top()->controller() : nullptr;
+            // The month holds the bills sold earlier today: the first page has come once it shows
+            // entries.
+            const bool loaded = book
+                && QTest::qWaitFor(
+                    [&] {
+                        return item(QStringLiteral("receiptPaymentPage_balance"))
+                            && book->property("hasEntries").toBool();
+                    },
+                    10000);
+            return loaded ? book : nullptr;
+        };
+        const auto receiptsOfBill = [this](qint64 billId) {
+            int n = 0;
+            for (const QJsonObject &e : server.collection(QStringLiteral("receipt_payment"))->records(101)) {
+                if (e.value(QStringLiteral("billId")).toInteger(-1) == billId
+                    && e.value(QStringLiteral("type")).toInt() == 0)
+                    ++n;
+            }
+            return n;
+        };
+
+        // GIVEN the owner's cash book of this month
+        window->resize(1280, 800);
+        QTRY_COMPARE(window->width(), 1280);
+        QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
+        QObject *book = openCashBook();
+        QVERIFY(book);
+        // What the page shows is the back-end's answer.
+        const QString balanceShown = textOf(QStringLiteral("receiptPaymentPage_balance"));
+        QCOMPARE(balanceShown, book->property("balance").toString());
+        const double receiptsBefore
+            = CurrencyUtils::formatNumberCurrency(book->property("totalReceive").toString().chopped(1));
+        const double paymentsBefore
+            = CurrencyUtils::formatNumberCurrency(book->property("totalPayment").toString().chopped(1));
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+
+        // WHEN a cashier of the café sells a bill paid in cash
+        QVERIFY(logIn(QStringLiteral("thungan.giobien"), QStringLiteral("CaPhe@2025"), 101));
+        const qsizetype billsBefore = server.bills(101).size();
+        CreateOrderCtrl *order = openCreateOrder();
+        QVERIFY(order);
+        QVERIFY(pickTwoWithoutToppings(order));
+        QVERIFY(payInCashFromTheMenu());
+        QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
+        const QJsonObject bill = server.bills(101).last();
+        QCOMPARE(bill.value(QStringLiteral("status")).toInt(), 1);
+        const qint64 billId = bill.value(QStringLiteral("id")).toInteger();
+        const double sold = bill.value(QStringLiteral("totalAmount")).toDouble();
+        QVERIFY(sold > 0);
+        while (QTest::qWaitFor([this] { return item(QStringLiteral("previewSheet")) != nullptr; }, 3000))
+            QVERIFY(closePreview());
+        QTRY_VERIFY_WITH_TIMEOUT(order->listProductOrderModel()->count() == 0 && !order->isSaving(), 10000);
+        QVERIFY(click(QStringLiteral("createOrder_home")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+
+        // THEN the owner's cash book shows it and its balance has moved by the bill's amount
+        QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
+        book = openCashBook();
+        QVERIFY(book);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            textOf(QStringLiteral("receiptPaymentPage_balance")), money(receiptsBefore + sold - paymentsBefore), 10000);
+        QCOMPARE(textOf(QStringLiteral("receiptPaymentPage_totalReceive")), money(receiptsBefore + sold));
+        QCOMPARE(textOf(QStringLiteral("receiptPaymentPage_totalPayment")), money(paymentsBefore));
+        // The back-end keeps one receipt for the bill, linked to it.
+        QCOMPARE(receiptsOfBill(billId), 1);
+        // Today's day, opened by a tap, holds a receipt card of the bill's amount.
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("receiptPaymentDay_0_tap")), 10000);
+        QCOMPARE(textOf(QStringLiteral("receiptPaymentDay_0_label")), QStringLiteral("Hôm nay"));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("receiptPaymentDay_0_tap")));
+        const QString card
+            = QStringLiteral("Tổng thu: ") + CurrencyUtils::formatCurrencyForeign(sold) + QStringLiteral(" ₫");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (int row = 1; item(QStringLiteral("receiptPaymentEntry_%1").arg(row)); ++row) {
+                    if (textOf(QStringLiteral("receiptPaymentEntry_%1_amount").arg(row)) == card)
+                        return true;
+                }
+                return false;
+            }(),
+            10000);
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 5000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_MAIN(TestEndToEnd)

@@ -89,7 +89,7 @@ const Expected kTable[] = {
     {"/list_printer", nullptr},
     {"/detail_printer", nullptr},
     {"/create_printer", nullptr},
-    {"/receipt_payment", "receiptPayment_receiptPayment"},
+    {"/receipt_payment", "receiptPayment_receiptPayment", true},
     {"/create_receipt_payment", "Tạo phiếu thu chi", true},
     {"/dio_log", nullptr},
     {"/dio_log/detail", nullptr},

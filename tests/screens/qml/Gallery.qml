@@ -240,6 +240,7 @@ QQC2.ApplicationWindow {
         "GalleryInvoiceEdit.qml",
         "GalleryInvoiceCustomerPicker.qml",
         "GalleryInvoicePdf.qml",
+        "GalleryReceiptPaymentList.qml",
         "GalleryReceiptPaymentNew.qml",
         "GalleryReceiptPaymentEntry.qml",
         "GalleryReceiptPaymentLinked.qml",
