@@ -108,7 +108,8 @@ private Q_SLOTS:
         QTRY_COMPARE(frame()->currentTab(), 1);
         QTRY_VERIFY(ui->isShown(QStringLiteral("permissionCard_0")));
         QCOMPARE(ui->text(QStringLiteral("staffManage_appBar_title")), QStringLiteral("Vai trò"));
-        QCOMPARE(ui->text(QStringLiteral("permissionCard_2_name")), QStringLiteral("Quản lý"));
+        // The list makes its cards as it lays them out: the third may come a frame later.
+        QTRY_COMPARE(ui->text(QStringLiteral("permissionCard_2_name")), QStringLiteral("Quản lý"));
         QCOMPARE(ui->text(QStringLiteral("permissionCard_2_code")), QStringLiteral("QL"));
         QVERIFY(!ui->isShown(QStringLiteral("permissionList_appBar")));
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
