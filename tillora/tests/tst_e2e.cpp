@@ -4401,6 +4401,53 @@ private Q_SLOTS:
                 return false;
             }(),
             10000);
+    // The owner adds a branch from the settings' company line: the window shows the owner
+    // company's stores beside the form, the new store joins the list and the panel is empty again;
+    // the stand-in then serves it to a login like the other stores.
+    void ownerAddsAStoreFromTheCompanyLine()
+    {
+        // GIVEN the owner in the café on a desktop
+        window->resize(1280, 800);
+        QTRY_COMPARE(window->width(), 1280);
+        auto &bus = UiBus::instance();
+        QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2024"), 101));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        QTest::qWait(300);
+        while (bus.openSheetCount() > 0)
+            bus.closeTopSheet();
+
+        // WHEN the company line opens the stores and the plus button a form that is filled in
+        QVERIFY(click(QStringLiteral("frameTab_settings")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("settingRow_companyManage")), 10000);
+        QVERIFY(click(QStringLiteral("settingRow_companyManage")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/company_manage"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("companyGroup_501")), 10000);
+        QVERIFY(item(QStringLiteral("detailCompany_empty"))->isVisible());
+        QVERIFY(click(QStringLiteral("companyGroup_501_tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("companyRow_102")), 10000);
+        QVERIFY(click(QStringLiteral("companyList_add")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("detailCompany_form"))->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("detailCompany_ownerPicker"))->isVisible(), 10000);
+        QVERIFY(type(QStringLiteral("detailCompany_name"), QStringLiteral("Cà phê Gió Biển - Cột Đồng Hồ")));
+        QVERIFY(type(QStringLiteral("detailCompany_address"), QStringLiteral("2 Cột Đồng Hồ, TP. Hạ Long")));
+        server.clearRequests();
+        QVERIFY(click(QStringLiteral("ConfirmBtn")));
+        QTRY_COMPARE_WITH_TIMEOUT(bus.openDialogCount(), 1, 10000);
+        bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
+
+        // THEN the store is created under the owner company, listed, and the panel is empty again
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requestsTo(QStringLiteral("/api/page/company/create")).isEmpty(), 10000);
+        const auto created = server.requestsTo(QStringLiteral("/api/page/company/create")).last().jsonObject();
+        QCOMPARE(created.value(QStringLiteral("comOwnerId")).toInteger(), 501);
+        QVERIFY(created.value(QStringLiteral("comId")).isNull());
+        QVERIFY(created.value(QStringLiteral("phone")).isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("companyRow_103")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("detailCompany_empty"))->isVisible(), 10000);
+        const backend::DemoCompany *store = server.store().company(103);
+        QVERIFY(store);
+        QCOMPARE(store->name, QStringLiteral("Cà phê Gió Biển - Cột Đồng Hồ"));
+        QVERIFY(server.store().userById(1)->belongsTo(103));
+
         Router::instance().backUntil(QStringLiteral("/page_builder"));
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 5000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));

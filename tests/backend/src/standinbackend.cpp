@@ -10,6 +10,7 @@
 #include "cardkindendpoints.h"
 #include "cardpolicyendpoints.h"
 #include "collectionendpoints.h"
+#include "companyendpoints.h"
 #include "customerendpoints.h"
 #include "democollections.h"
 #include "employeeendpoints.h"
@@ -134,6 +135,7 @@ void StandInBackend::registerBuiltIns()
     ReportEndpoints::add(m_routes, m_store);
     BusinessTypeEndpoints::add(m_routes, m_store);
     ReceiptPaymentEndpoints::add(m_routes, m_store);
+    CompanyEndpoints::add(m_routes, m_store);
 }
 
 bool StandInBackend::reset()

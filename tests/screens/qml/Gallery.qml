@@ -249,6 +249,9 @@ QQC2.ApplicationWindow {
         "GalleryBusinessTypeCreate.qml",
         "GalleryBusinessTypeRenameList.qml",
         "GalleryBusinessTypeRename.qml",
+        "GalleryCompanyList.qml",
+        "GalleryCompanyAdd.qml",
+        "GalleryCompanyEdit.qml",
     ]
     // -------------------------------------------------------------------------------
 

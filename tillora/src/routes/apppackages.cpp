@@ -6,6 +6,7 @@
 #include "routepageapp.h"
 #include "routepagearea.h"
 #include "routepagebill.h"
+#include "routepagecompanymanage.h"
 #include "routepagecustomer.h"
 #include "routepageemployee.h"
 #include "routepageinvoice.h"
@@ -61,6 +62,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerReport(app);
     registerShift(app);
     registerReceiptPayment(app);
+    registerCompanyManage(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).
     registerDev(app);

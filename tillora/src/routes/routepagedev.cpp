@@ -9,6 +9,7 @@
 #include "routepageaccount.h"
 #include "routepageapp.h"
 #include "routepageemployee.h"
+#include "routepagecompanymanage.h"
 #include "routepageinvoice.h"
 #include "routepagereceiptpayment.h"
 #include "routepagereport.h"
@@ -53,6 +54,8 @@ QString RoutePageDev::startRoute(const QString &start)
         return RoutePageReceiptPayment::receiptPaymentRoute;
     if (start == QLatin1String("employee"))
         return RoutePageEmployee::staffRoute;
+    if (start == QLatin1String("company"))
+        return RoutePageCompanyManage::companyManageRoute;
     return RoutePageOrder::orderViewRoute;
 }
 

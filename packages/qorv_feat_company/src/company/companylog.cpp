@@ -1,0 +1,7 @@
+#include "companylog.h"
+
+namespace qorv::company {
+
+Q_LOGGING_CATEGORY(lcCompany, "qorv.company")
+
+} // namespace qorv::company
