@@ -4401,6 +4401,11 @@ private Q_SLOTS:
                 return false;
             }(),
             10000);
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 5000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
     // The owner adds a branch from the settings' company line: the window shows the owner
     // company's stores beside the form, the new store joins the list and the panel is empty again;
     // the stand-in then serves it to a login like the other stores.
