@@ -65,6 +65,7 @@
 #include "session/appbox/appbox.h"
 #include "session/appinfor/appinfor.h"
 #include "session/logout/configaccount.h"
+#include "session/permission/permissions.h"
 #include "setting/settingctrl.h"
 #include "sheets/bottomsheetlistsearchcontroller.h"
 #include "splash/splashcontroller.h"
@@ -4062,6 +4063,349 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 5000);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
+
+    // The owner makes a role without the reports right in the role editor, gives it to a new
+    // cashier on the staff pages and logs out; the cashier logs in with his phone number, changes
+    // the password he was given, may sell and is refused the reports tile.
+    void ownerGivesANewCashierARoleWithoutTheReports()
+    {
+        auto &bus = UiBus::instance();
+        const QString roleName = QStringLiteral("Thu ngân ca tối");
+        const QString phone = QStringLiteral("0977123456");
+        // The text of `name`, "" while it is not drawn.
+        const auto textOf = [this](const QString &name) {
+            QQuickItem *found = item(name);
+            return found ? found->property("text").toString() : QString();
+        };
+        // The property `key` of `name`, invalid while it is not drawn.
+        const auto propertyOf = [this](const QString &name, const char *key) {
+            QQuickItem *found = item(name);
+            return found ? found->property(key) : QVariant();
+        };
+        // Taps `name` once it is drawn and stands still; true once tapped.
+        const auto tapWhenShown = [this](const QString &name) {
+            if (!QTest::qWaitFor([&] { return item(name) != nullptr; }, 10000) || !settles(item(name)))
+                return false;
+            TapGuard::shared().reset();
+            return click(name);
+        };
+        // The index of the group of the role editor's tree that reads `text`, scrolling the tree
+        // down as the owner does until it is drawn; -1 when it is not there.
+        const auto groupIndex = [this](const QString &text) {
+            QQuickItem *tree = item(QStringLiteral("permissionDetail_tree"));
+            if (!tree)
+                return -1;
+            tree->setProperty("contentY", 0);
+            for (int step = 0; step < 60; ++step) {
+                for (int i = 0; i < 60; ++i) {
+                    QQuickItem *label = item(QStringLiteral("permissionItem_%1_text").arg(i));
+                    if (label && label->property("text").toString() == text)
+                        return i;
+                }
+                if (tree->property("atYEnd").toBool())
+                    return -1;
+                tree->setProperty("contentY", tree->property("contentY").toReal() + tree->height() / 2);
+                QTest::qWait(50);
+            }
+            return -1;
+        };
+
+        // The row of the home's tile whose display-configuration code is `code`, -1 when none.
+        const auto tileCoded = [](HomeCtrl *home, const QString &code) {
+            auto *tiles = home->property("tiles").value<QAbstractItemModel *>();
+            for (int r = 0; tiles && r < tiles->rowCount(); ++r) {
+                if (tiles->index(r, 0).data(ServiceTileModel::CodeRole).toString() == code)
+                    return r;
+            }
+            return -1;
+        };
+
+        // GIVEN the owner in the staff-and-roles frame of the café, on a desktop
+        window->resize(1280, 800);
+        QTRY_COMPARE(window->width(), 1280);
+        QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
+        auto *home = Registry::instance().find<HomeCtrl>();
+        QVERIFY(home);
+        const int staffTile = tileCoded(home, QStringLiteral("NV/US"));
+        QVERIFY(staffTile >= 0);
+        const QString staffTileName = QStringLiteral("homeTile_%1").arg(staffTile);
+        QTRY_VERIFY_WITH_TIMEOUT(item(staffTileName)
+                && item(staffTileName)->mapToScene(QPointF(0, item(staffTileName)->height())).y() < window->height(),
+            10000);
+        QVERIFY(click(staffTileName));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/staff"), 10000);
+
+        // WHEN he makes a role that sells but lacks "2701": the orders group, and the reports
+        // group with its first right unticked
+        QVERIFY(tapWhenShown(QStringLiteral("staffManageW_tab_1")));
+        QVERIFY(tapWhenShown(QStringLiteral("permissionList_add")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("permissionDetail_code")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("permissionItem_0_text")), 10000);
+        QVERIFY(type(QStringLiteral("permissionDetail_code"), QStringLiteral("TNCT")));
+        QVERIFY(type(QStringLiteral("permissionDetail_name"), roleName));
+        const int orders = groupIndex(QStringLiteral("Đơn hàng"));
+        QVERIFY(orders >= 0);
+        QVERIFY(tapWhenShown(QStringLiteral("permissionItem_%1_tick").arg(orders)));
+        QTRY_COMPARE_WITH_TIMEOUT(propertyOf(QStringLiteral("permissionItem_%1_box").arg(orders), "checkState").toInt(),
+            int(Qt::Checked), 5000);
+        const int reports = groupIndex(QStringLiteral("Báo cáo"));
+        QVERIFY(reports >= 0);
+        QVERIFY(tapWhenShown(QStringLiteral("permissionItem_%1_tick").arg(reports)));
+        QVERIFY(tapWhenShown(QStringLiteral("permissionItem_%1_row").arg(reports)));
+        QVERIFY(tapWhenShown(QStringLiteral("permissionItem_%1_child_0_tick").arg(reports)));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            propertyOf(QStringLiteral("permissionItem_%1_box").arg(reports), "checkState").toInt(),
+            int(Qt::PartiallyChecked), 5000);
+        server.clearRequests();
+        QVERIFY(tapWhenShown(QStringLiteral("permissionDetail_save")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo(QStringLiteral("/api/client/page/role/create")).size(), 1, 10000);
+        const QJsonArray sent = server.requestsTo(QStringLiteral("/api/client/page/role/create"))
+                                    .first()
+                                    .jsonObject()
+                                    .value(QStringLiteral("permissions"))
+                                    .toArray();
+        QVERIFY(sent.contains(701) && sent.contains(707) && sent.contains(2702) && sent.contains(2703));
+        QVERIFY(!sent.contains(2701) && !sent.contains(27));
+        qint64 roleId = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const QJsonObject &r : server.collection(QStringLiteral("employee_role"))->records()) {
+                    if (r.value(QStringLiteral("name")).toString() == roleName)
+                        roleId = r.value(QStringLiteral("id")).toInteger();
+                }
+                return roleId > 0;
+            }(),
+            10000);
+        // The editor goes back to its prompt.
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("permissionDetail_empty")), 10000);
+
+        // AND he adds a cashier with that role on the staff tab
+        QVERIFY(tapWhenShown(QStringLiteral("staffManageW_tab_0")));
+        QVERIFY(tapWhenShown(QStringLiteral("staffList_add")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            item(QStringLiteral("staffDetail_name")) && item(QStringLiteral("staffDetail_save")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(fieldTextOf(QStringLiteral("staffDetail_phone")).isEmpty(), 10000);
+        QVERIFY(type(QStringLiteral("staffDetail_name"), QStringLiteral("Vũ Thị Lan")));
+        QVERIFY(type(QStringLiteral("staffDetail_phone"), phone));
+        QVERIFY(tapWhenShown(QStringLiteral("staffDetail_pickRole")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("rolesPage_confirm")), 10000);
+        int pick = -1;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (int r = 0; r < 40 && pick < 0; ++r) {
+                    if (textOf(QStringLiteral("rolesPage_roleName_%1").arg(r)) == roleName)
+                        pick = r;
+                }
+                return pick >= 0;
+            }(),
+            10000);
+        QVERIFY(tapWhenShown(QStringLiteral("rolesPage_role_%1_tap").arg(pick)));
+        QTRY_VERIFY_WITH_TIMEOUT(propertyOf(QStringLiteral("rolesPage_check_%1").arg(pick), "checked").toBool(), 5000);
+        const int sheets = bus.openSheetCount();
+        QVERIFY(tapWhenShown(QStringLiteral("rolesPage_confirm")));
+        QTRY_VERIFY_WITH_TIMEOUT(bus.openSheetCount() < sheets, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(textOf(QStringLiteral("staffRole_roles_0")), roleName, 5000);
+        server.clearRequests();
+        QVERIFY(tapWhenShown(QStringLiteral("staffDetail_save")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            server.requestsTo(QStringLiteral("/api/client/page/employee/create")).size(), 1, 10000);
+        const QJsonObject made
+            = server.requestsTo(QStringLiteral("/api/client/page/employee/create")).first().jsonObject();
+        QCOMPARE(made.value(QStringLiteral("username")).toString(), phone);
+        QCOMPARE(made.value(QStringLiteral("companies")).toArray().size(), 1);
+        QCOMPARE(made.value(QStringLiteral("companies")).toArray().first().toObject().value(QStringLiteral("roleIds")),
+            QJsonValue(QJsonArray{roleId}));
+        QTRY_VERIFY_WITH_TIMEOUT(server.store().user(phone) != nullptr, 10000);
+        // The form is emptied for the next one.
+        QTRY_VERIFY_WITH_TIMEOUT(fieldTextOf(QStringLiteral("staffDetail_name")).isEmpty(), 10000);
+
+        // AND he logs out
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        while (bus.openSheetCount() > 0)
+            bus.closeTopSheet();
+        ConfigAccount::funcLogout();
+        QTRY_VERIFY_WITH_TIMEOUT(bus.topDialog(), 5000);
+        bus.pressDialogButton(bus.topDialogId(), QStringLiteral("confirm"));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("loginButton")), 10000);
+        while (bus.topDialog())
+            bus.dismissTopDialog();
+
+        // THEN the cashier logs in with his phone number and the password he was given, is asked
+        // for a password of his own, and enters the café
+        forgetTheRememberedUser();
+        QVERIFY(clearField(QStringLiteral("loginUserName")) && clearField(QStringLiteral("loginPassword")));
+        QVERIFY(type(QStringLiteral("loginUserName"), phone));
+        QVERIFY(type(QStringLiteral("loginPassword"), QStringLiteral("Kant@907")));
+        QVERIFY(click(QStringLiteral("loginButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/changePassword"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("changePassword_new")), 10000);
+        QVERIFY(type(QStringLiteral("changePassword_current"), QStringLiteral("Kant@907")));
+        QVERIFY(type(QStringLiteral("changePassword_new"), QStringLiteral("Lan@2025")));
+        QVERIFY(type(QStringLiteral("changePassword_confirm"), QStringLiteral("Lan@2025")));
+        QVERIFY(click(QStringLiteral("changePassword_submit")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(AppBox::comId() == std::optional<qint64>(101), 10000);
+        QTest::qWait(300); // what the home opens on entering (the device name, a notice) has opened
+        while (bus.openSheetCount() > 0)
+            bus.closeTopSheet();
+        while (bus.topDialog())
+            bus.dismissTopDialog();
+        // His codes are his role's.
+        QTRY_VERIFY_WITH_TIMEOUT(Permissions::instance().isGranted(QStringLiteral("0701")), 10000);
+        QVERIFY(Permissions::instance().isGranted(QStringLiteral("2702")));
+        QVERIFY(!Permissions::instance().isGranted(QStringLiteral("2701")));
+        QVERIFY(!Permissions::instance().isGranted(QStringLiteral("0102")));
+
+        // AND he may sell
+        CreateOrderCtrl *order = openCreateOrder();
+        QVERIFY(order);
+        QVERIFY(click(QStringLiteral("createOrder_home")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+
+        // AND the reports tile is refused with the home's message
+        home = Registry::instance().find<HomeCtrl>();
+        QVERIFY(home);
+        const int reportTile = tileCoded(home, QStringLiteral("REPORT"));
+        QVERIFY(reportTile >= 0);
+        const QString reportTileName = QStringLiteral("homeTile_%1").arg(reportTile);
+        QTRY_VERIFY_WITH_TIMEOUT(item(reportTileName)
+                && item(reportTileName)->mapToScene(QPointF(0, item(reportTileName)->height())).y() < window->height(),
+            10000);
+        TapGuard::shared().reset();
+        QVERIFY(click(reportTileName));
+        QTRY_VERIFY_WITH_TIMEOUT(bus.topDialog(), 5000);
+        QCOMPARE(bus.topDialog()->message, QStringLiteral("Bạn không có quyền truy cập chức năng này"));
+        bus.dismissTopDialog();
+        QCOMPARE(route(), QStringLiteral("/page_builder"));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // The cash book follows the sales: the owner opens "Thu chi" from the home screen and reads the
+    // month's balance; a cashier of the café sells a bill paid in cash; when the owner opens the
+    // cash book again, the back-end holds a receipt linked to that bill, today's entries show it,
+    // and the balance and the receipts' total have grown by what the bill came to.
+    void ownersCashBookShowsTheBillACashierSold()
+    {
+        const auto money
+            = [](double value) { return CurrencyUtils::formatCurrencyForeign(value) + QStringLiteral("₫"); };
+        const auto textOf = [this](const QString &name) {
+            QQuickItem *found = item(name);
+            return found ? found->property("text").toString() : QString();
+        };
+        // The home's cash-book tile (the "RECEIPT_PAYMENT" entry); the list's controller once its
+        // first page has come.
+        const auto openCashBook = [this]() -> QObject * {
+            Router::instance().backUntil(QStringLiteral("/page_builder"));
+            auto *home = Registry::instance().find<HomeCtrl>();
+            if (!home || !QTest::qWaitFor([&] { return item(QStringLiteral("homeTile_0")) != nullptr; }, 10000))
+                return nullptr;
+            int tile = -1;
+            const auto &tiles = home->tiles()->items();
+            for (int i = 0; i < int(tiles.size()); ++i) {
+                if (tiles.at(i).code == std::optional<QString>(QStringLiteral("RECEIPT_PAYMENT")))
+                    tile = i;
+            }
+            if (tile < 0)
+                return nullptr;
+            const QString name = QStringLiteral("homeTile_%1").arg(tile);
+            if (!QTest::qWaitFor(
+                    [&] {
+                        return item(name)
+                            && item(name)->mapToScene(QPointF(0, item(name)->height())).y() < window->height();
+                    },
+                    10000))
+                return nullptr;
+            TapGuard::shared().reset();
+            if (!click(name) || !QTest::qWaitFor([] { return route() == QLatin1String("/receipt_payment"); }, 10000))
+                return nullptr;
+            QObject *book = Router::instance().top() ? Router::instance().top()->controller() : nullptr;
+            // The month holds the bills sold earlier today: the first page has come once it shows
+            // entries.
+            const bool loaded = book
+                && QTest::qWaitFor(
+                    [&] {
+                        return item(QStringLiteral("receiptPaymentPage_balance"))
+                            && book->property("hasEntries").toBool();
+                    },
+                    10000);
+            return loaded ? book : nullptr;
+        };
+        const auto receiptsOfBill = [this](qint64 billId) {
+            int n = 0;
+            for (const QJsonObject &e : server.collection(QStringLiteral("receipt_payment"))->records(101)) {
+                if (e.value(QStringLiteral("billId")).toInteger(-1) == billId
+                    && e.value(QStringLiteral("type")).toInt() == 0)
+                    ++n;
+            }
+            return n;
+        };
+
+        // GIVEN the owner's cash book of this month
+        window->resize(1280, 800);
+        QTRY_COMPARE(window->width(), 1280);
+        QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
+        QObject *book = openCashBook();
+        QVERIFY(book);
+        // What the page shows is the back-end's answer.
+        const QString balanceShown = textOf(QStringLiteral("receiptPaymentPage_balance"));
+        QCOMPARE(balanceShown, book->property("balance").toString());
+        const double receiptsBefore
+            = CurrencyUtils::formatNumberCurrency(book->property("totalReceive").toString().chopped(1));
+        const double paymentsBefore
+            = CurrencyUtils::formatNumberCurrency(book->property("totalPayment").toString().chopped(1));
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+
+        // WHEN a cashier of the café sells a bill paid in cash
+        QVERIFY(logIn(QStringLiteral("thungan.giobien"), QStringLiteral("CaPhe@2025"), 101));
+        const qsizetype billsBefore = server.bills(101).size();
+        CreateOrderCtrl *order = openCreateOrder();
+        QVERIFY(order);
+        QVERIFY(pickTwoWithoutToppings(order));
+        QVERIFY(payInCashFromTheMenu());
+        QTRY_COMPARE_WITH_TIMEOUT(server.bills(101).size(), billsBefore + 1, 10000);
+        const QJsonObject bill = server.bills(101).last();
+        QCOMPARE(bill.value(QStringLiteral("status")).toInt(), 1);
+        const qint64 billId = bill.value(QStringLiteral("id")).toInteger();
+        const double sold = bill.value(QStringLiteral("totalAmount")).toDouble();
+        QVERIFY(sold > 0);
+        while (QTest::qWaitFor([this] { return item(QStringLiteral("previewSheet")) != nullptr; }, 3000))
+            QVERIFY(closePreview());
+        QTRY_VERIFY_WITH_TIMEOUT(order->listProductOrderModel()->count() == 0 && !order->isSaving(), 10000);
+        QVERIFY(click(QStringLiteral("createOrder_home")));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 10000);
+
+        // THEN the owner's cash book shows it and its balance has moved by the bill's amount
+        QVERIFY(logIn(QStringLiteral("minhkhoa"), QStringLiteral("GioBien@2025"), 101));
+        book = openCashBook();
+        QVERIFY(book);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            textOf(QStringLiteral("receiptPaymentPage_balance")), money(receiptsBefore + sold - paymentsBefore), 10000);
+        QCOMPARE(textOf(QStringLiteral("receiptPaymentPage_totalReceive")), money(receiptsBefore + sold));
+        QCOMPARE(textOf(QStringLiteral("receiptPaymentPage_totalPayment")), money(paymentsBefore));
+        // The back-end keeps one receipt for the bill, linked to it.
+        QCOMPARE(receiptsOfBill(billId), 1);
+        // Today's day, opened by a tap, holds a receipt card of the bill's amount.
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("receiptPaymentDay_0_tap")), 10000);
+        QCOMPARE(textOf(QStringLiteral("receiptPaymentDay_0_label")), QStringLiteral("Hôm nay"));
+        TapGuard::shared().reset();
+        QVERIFY(click(QStringLiteral("receiptPaymentDay_0_tap")));
+        const QString card
+            = QStringLiteral("Tổng thu: ") + CurrencyUtils::formatCurrencyForeign(sold) + QStringLiteral(" ₫");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (int row = 1; item(QStringLiteral("receiptPaymentEntry_%1").arg(row)); ++row) {
+                    if (textOf(QStringLiteral("receiptPaymentEntry_%1_amount").arg(row)) == card)
+                        return true;
+                }
+                return false;
+            }(),
+            10000);
+        Router::instance().backUntil(QStringLiteral("/page_builder"));
+        QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 5000);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
     // The owner adds a branch from the settings' company line: the window shows the owner
     // company's stores beside the form, and the plus button's form sends the store under the owner
     // company.

@@ -108,9 +108,39 @@ private Q_SLOTS:
         QTRY_COMPARE(frame()->currentTab(), 1);
         QTRY_VERIFY(ui->isShown(QStringLiteral("permissionCard_0")));
         QCOMPARE(ui->text(QStringLiteral("staffManage_appBar_title")), QStringLiteral("Vai trò"));
-        QCOMPARE(ui->text(QStringLiteral("permissionCard_2_name")), QStringLiteral("Quản lý"));
+        // The list makes its cards as it lays them out: the third may come a frame later.
+        QTRY_COMPARE(ui->text(QStringLiteral("permissionCard_2_name")), QStringLiteral("Quản lý"));
         QCOMPARE(ui->text(QStringLiteral("permissionCard_2_code")), QStringLiteral("QL"));
         QVERIFY(!ui->isShown(QStringLiteral("permissionList_appBar")));
+        QORV_VERIFY_NO_WARNINGS(ui->warnings);
+    }
+
+    // The phone's two tabs are swiped as they are tapped: a swipe to the left shows the roles
+    // under their title, one to the right the staff again; the tab bar follows.
+    void thePhonesTabsFollowASwipe()
+    {
+        QVERIFY(openFrame(kPhone));
+        QQuickItem *views = ui->item(QStringLiteral("staffManage_views"));
+        QVERIFY(views);
+        const auto swipe = [this, views](int dx) {
+            const QPoint from = views->mapToScene(QPointF(views->width() / 2, views->height() / 2)).toPoint();
+            QTest::mousePress(ui->window, Qt::LeftButton, {}, from);
+            for (int step = 1; step <= 10; ++step)
+                QTest::mouseMove(ui->window, from + QPoint(dx * step / 10, 0), 10);
+            QTest::mouseRelease(ui->window, Qt::LeftButton, {}, from + QPoint(dx, 0), 10);
+        };
+        swipe(-250);
+        QTRY_COMPARE(frame()->currentTab(), 1);
+        QTRY_VERIFY(ui->isShown(QStringLiteral("permissionCard_0")));
+        QTRY_COMPARE(ui->text(QStringLiteral("staffManage_appBar_title")), QStringLiteral("Vai trò"));
+        QTRY_COMPARE(ui->item(QStringLiteral("staffManage_tabBar"))->property("currentIndex").toInt(), 1);
+        swipe(250);
+        QTRY_COMPARE(frame()->currentTab(), 0);
+        QTRY_COMPARE(ui->text(QStringLiteral("staffManage_appBar_title")), QStringLiteral("Nhân viên"));
+        QTRY_COMPARE(ui->item(QStringLiteral("staffManage_tabBar"))->property("currentIndex").toInt(), 0);
+        // A tap on the tab bar moves the pages as well.
+        QVERIFY(ui->click(QStringLiteral("staffManage_tab_1")));
+        QTRY_COMPARE(views->property("currentIndex").toInt(), 1);
         QORV_VERIFY_NO_WARNINGS(ui->warnings);
     }
 

@@ -1,9 +1,13 @@
 #include "accountendpoints.h"
 
+#include "employeeendpoints.h"
 #include "envelope.h"
 #include "requestbody.h"
+#include "roleendpoints.h"
 
 #include <QJsonArray>
+
+#include <algorithm>
 
 namespace qorv::backend {
 
@@ -43,9 +47,34 @@ QJsonObject AccountEndpoints::companyEntry(const DemoCompany &c)
     };
 }
 
+QStringList AccountEndpoints::codesOf(DemoStore &store, const DemoUser &user, qint64 companyId)
+{
+    if (user.role == QLatin1String("ROLE_OWNER"))
+        return user.permissions;
+    const std::optional<QJsonObject> member = EmployeeEndpoints::memberNamed(store, user.username);
+    if (!member)
+        return user.permissions;
+    const QList<qint64> roles = EmployeeEndpoints::rolesIn(*member, companyId);
+    const bool fromRoles = member->value(EmployeeEndpoints::ownAccountKey).toBool()
+        || std::any_of(roles.begin(), roles.end(), [&store](qint64 id) { return RoleEndpoints::isWritten(store, id); });
+    if (!fromRoles)
+        return user.permissions;
+    QList<qint64> nodes;
+    for (qint64 role : roles)
+        nodes.append(RoleEndpoints::permissionIdsOf(store, role));
+    return RoleEndpoints::codesOf(store, nodes);
+}
+
+bool AccountEndpoints::grants(DemoStore &store, const Session &session, const QString &code)
+{
+    const DemoUser *user = store.userById(session.userId);
+    return user && codesOf(store, *user, session.companyId).contains(code);
+}
+
 QJsonObject AccountEndpoints::loginData(DemoStore &store, const DemoUser &user, const DemoCompany &company,
     const QList<qint64> &companies, const QString &token)
 {
+    const QStringList codes = codesOf(store, user, company.id);
     QJsonArray entries;
     for (qint64 id : companies) {
         if (const DemoCompany *c = store.company(id))
@@ -61,11 +90,11 @@ QJsonObject AccountEndpoints::loginData(DemoStore &store, const DemoUser &user, 
         {"companyName", company.name},
         {"companyId", company.id},
         {"taxCode", company.taxCode},
-        {"permissions", user.permissions.join(QLatin1Char(','))},
+        {"permissions", codes.join(QLatin1Char(','))},
         {"id", user.id},
         {"companies", entries},
         {"activate", user.activate},
-        {"permissionList", QJsonArray::fromStringList(user.permissions)},
+        {"permissionList", QJsonArray::fromStringList(codes)},
         {"isParent", company.isParent},
         {"refId", company.refId ? QJsonValue(*company.refId) : QJsonValue(QJsonValue::Null)},
         {"shiftManagement", company.shiftManagement},

@@ -19,6 +19,15 @@ public:
     /// One entry of the login's "companies".
     [[nodiscard]] static QJsonObject companyEntry(const DemoCompany &company);
 
+    /// The permission codes `user` holds in the store `companyId`. An owner holds his own codes,
+    /// and so does a seeded account whose roles there are as seeded. A member whose account was
+    /// made by the staff endpoints, or one of whose roles there was written by the role editor,
+    /// holds the codes of his roles in that store, so a changed role reaches him at his next
+    /// login.
+    [[nodiscard]] static QStringList codesOf(DemoStore &store, const DemoUser &user, qint64 companyId);
+    /// Whether the login `session` holds `code` (the rights the stand-in's writes check).
+    [[nodiscard]] static bool grants(DemoStore &store, const Session &session, const QString &code);
+
 private:
     static Reply authenticate(DemoStore &store, const BackendOptions &options, const Call &call);
     static Reply ownerInfo(DemoStore &store, const Call &call);

@@ -1,5 +1,7 @@
 #include "employeeendpoints.h"
 
+#include "accountendpoints.h"
+#include "accountseed.h"
 #include "envelope.h"
 #include "pagequery.h"
 #include "textfold.h"
@@ -50,8 +52,7 @@ Collection &roles(DemoStore &store)
 /// The caller's login holds `code`.
 bool allowed(DemoStore &store, const Call &call, const QString &code)
 {
-    const DemoUser *user = store.userById(call.session->userId);
-    return user && user->permissions.contains(code);
+    return AccountEndpoints::grants(store, *call.session, code);
 }
 
 /// The roles `comId` offers, in id order.
@@ -148,6 +149,41 @@ std::optional<QJsonArray> keptCompanies(DemoStore &store, const QJsonValue &valu
     return out;
 }
 
+/// An id no member and no login account has: a member's login account has his id.
+qint64 nextMemberId(DemoStore &store)
+{
+    qint64 last = 0;
+    for (const QJsonObject &m : members(store).records())
+        last = std::max(last, m.value(kId).toInteger());
+    for (const DemoUser &u : std::as_const(store.users()))
+        last = std::max(last, u.id);
+    return last + 1;
+}
+
+/// Keeps the login account of a member made here in step with him: his name and his stores. The
+/// seeded accounts are left as they are.
+void syncAccount(DemoStore &store, const QJsonObject &member)
+{
+    if (!member.value(EmployeeEndpoints::ownAccountKey).toBool())
+        return;
+    const qint64 id = member.value(kId).toInteger();
+    DemoUser *user = store.userById(id);
+    if (!user) {
+        DemoUser made;
+        made.id = id;
+        made.username = member.value(kUsername).toString();
+        // The password the back-end "sends to his telephone"; the application has him change it.
+        made.password = AccountSeed::demo().defaultPassword;
+        made.role = QStringLiteral("ROLE_STAFF");
+        store.users().append(made);
+        user = &store.users().last();
+    }
+    user->fullName = member.value(kName).toString();
+    user->companyIds.clear();
+    for (const QJsonValue &c : member.value(kCompanies).toArray())
+        user->companyIds.append(c.toObject().value(kComId).toInteger());
+}
+
 /// A page of `list` as the query asks.
 QJsonArray pageOf(const QList<QJsonObject> &list, const PageQuery &query)
 {
@@ -173,6 +209,32 @@ void EmployeeEndpoints::add(RouteTable &routes, DemoStore &store)
     routes.add("PUT", QStringLiteral("/api/client/page/employee/delete/{id}"),
         [&store](const Call &call) { return remove(store, call); });
     routes.add("GET", companiesPath, [&store](const Call &call) { return companies(store, call); });
+}
+
+std::optional<QJsonObject> EmployeeEndpoints::memberNamed(DemoStore &store, const QString &username)
+{
+    Collection *all = store.collection(employeeCollection);
+    if (!all || username.trimmed().isEmpty())
+        return std::nullopt;
+    const QString folded = username.trimmed().toLower();
+    for (const QJsonObject &m : all->records()) {
+        if (m.value(kUsername).toString().trimmed().toLower() == folded)
+            return m;
+    }
+    return std::nullopt;
+}
+
+QList<qint64> EmployeeEndpoints::rolesIn(const QJsonObject &member, qint64 comId)
+{
+    QList<qint64> ids;
+    for (const QJsonValue &v : member.value(kCompanies).toArray()) {
+        const QJsonObject c = v.toObject();
+        if (c.value(kComId).toInteger() != comId)
+            continue;
+        for (const QJsonValue &id : c.value(kRoleIds).toArray())
+            ids.append(id.toInteger());
+    }
+    return ids;
 }
 
 QJsonObject EmployeeEndpoints::shape(DemoStore &store, const QJsonObject &member)
@@ -269,14 +331,18 @@ Reply EmployeeEndpoints::change(DemoStore &store, const Call &call, bool create)
     QJsonObject record{{kName, name}, {kUsername, username}, {kEmail, body.value(kEmail).toString().trimmed()},
         {kPhone, body.value(kPhone).toString().trimmed()}, {kCompanies, *companies}, {"updateTime", now}};
     if (create) {
+        record.insert(kId, nextMemberId(store));
         record.insert(QStringLiteral("createTime"), now);
         record.insert(QStringLiteral("creator"), call.session->userId);
-        members(store).insert(record);
+        // He logs in with his phone number; the codes of that login are those of his roles.
+        record.insert(ownAccountKey, true);
+        syncAccount(store, members(store).insert(record));
         return Reply::json(
             Envelope::done(QJsonValue(QJsonValue::Undefined), QStringLiteral("Thêm nhân viên thành công")));
     }
     record.insert(kId, current->value(kId));
-    members(store).update(0, record, store.now());
+    if (const std::optional<QJsonObject> changed = members(store).update(0, record, store.now()))
+        syncAccount(store, *changed);
     return Reply::json(Envelope::done(QJsonValue(QJsonValue::Undefined), QStringLiteral("Cập nhật thành công")));
 }
 
@@ -289,7 +355,10 @@ Reply EmployeeEndpoints::remove(DemoStore &store, const Call &call)
         return notFound();
     if (id == call.session->userId)
         return refused(QStringLiteral("Không thể xóa chính mình"), QStringLiteral("EMPLOYEE_DELETE_SELF"));
-    members(store).remove(0, id);
+    const std::optional<QJsonObject> removed = members(store).remove(0, id);
+    // A login account made with the member goes with him: he can no longer enter the store.
+    if (removed && removed->value(ownAccountKey).toBool())
+        store.users().removeIf([id](const DemoUser &u) { return u.id == id; });
     return Reply::json(Envelope::done(QJsonValue(QJsonValue::Undefined), QStringLiteral("Xóa nhân viên thành công")));
 }
 
@@ -300,7 +369,13 @@ Reply EmployeeEndpoints::companies(DemoStore &store, const Call &call)
     if (!query || query->page < 0 || query->size <= 0)
         return badRequest(store, call, error.isEmpty() ? QStringLiteral("page and size must be whole numbers") : error);
     const QString keyword = TextFold::fold(query->keyword.trimmed());
-    QList<DemoCompany> owned = store.companies();
+    // The caller's own stores: another owner's store is never offered.
+    const DemoUser *caller = store.userById(call.session->userId);
+    QList<DemoCompany> owned;
+    for (const DemoCompany &c : std::as_const(store.companies())) {
+        if (caller && caller->belongsTo(c.id))
+            owned.append(c);
+    }
     std::sort(owned.begin(), owned.end(), [](const DemoCompany &a, const DemoCompany &b) { return a.id < b.id; });
     QList<QJsonObject> kept;
     for (const DemoCompany &c : std::as_const(owned)) {

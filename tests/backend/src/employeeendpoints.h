@@ -24,7 +24,9 @@ namespace qorv::backend {
 /// role is dropped. Every write checks the caller's login permissions ("0101" and "0103" to
 /// create, "0103" to update, "0104" to delete) and is refused with a Vietnamese reason, changing
 /// nothing, without them, as it is for a blank name, a taken user name, a store the owner does
-/// not have, a role the store does not offer, deleting oneself and an unknown id.
+/// not have, a role the store does not offer, deleting oneself and an unknown id. A member made
+/// here gets a login account of his own (his id, his phone number as user name, the default
+/// password) whose stores follow his; the company page lists the caller's own stores only.
 class EmployeeEndpoints
 {
 public:
@@ -42,6 +44,14 @@ public:
 
     /// A member as the endpoints answer him (his stores with their names and his roles' names).
     [[nodiscard]] static QJsonObject shape(DemoStore &store, const QJsonObject &member);
+
+    /// Marks a member whose login account was made with him here (his phone number, the default
+    /// password): the codes of that login always come from his roles, and it goes with him.
+    static inline const QString ownAccountKey = QStringLiteral("ownAccount");
+    /// The stored member whose user name is `username` (without case), if any.
+    [[nodiscard]] static std::optional<QJsonObject> memberNamed(DemoStore &store, const QString &username);
+    /// The ids of the roles `member` (a stored record) holds in the store `comId`.
+    [[nodiscard]] static QList<qint64> rolesIn(const QJsonObject &member, qint64 comId);
 
 private:
     static Reply list(DemoStore &store, const Call &call);

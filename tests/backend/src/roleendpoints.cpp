@@ -1,11 +1,13 @@
 #include "roleendpoints.h"
 
+#include "accountendpoints.h"
 #include "employeeendpoints.h"
 #include "envelope.h"
 #include "pagequery.h"
 #include "textfold.h"
 
 #include <QJsonArray>
+#include <QSet>
 
 #include <algorithm>
 
@@ -87,8 +89,7 @@ Collection &storeRoles(DemoStore &store)
 
 bool allowed(DemoStore &store, const Call &call, const QString &code)
 {
-    const DemoUser *user = store.userById(call.session->userId);
-    return user && user->permissions.contains(code);
+    return AccountEndpoints::grants(store, *call.session, code);
 }
 
 /// A role as answered: a store role takes its code and permissions from its own record, else
@@ -200,6 +201,44 @@ QList<qint64> RoleEndpoints::nodeIds(const DemoStore &store)
             ids.append(c.toObject().value(kId).toInteger());
     }
     return ids;
+}
+
+QList<qint64> RoleEndpoints::permissionIdsOf(DemoStore &store, qint64 roleId)
+{
+    const std::optional<QJsonObject> role = storeRoles(store).get(0, roleId);
+    if (!role)
+        return {};
+    QList<qint64> ids;
+    for (const QJsonValue &v : shape(store, *role).value(kPermissions).toArray())
+        ids.append(v.toInteger());
+    return ids;
+}
+
+bool RoleEndpoints::isWritten(DemoStore &store, qint64 roleId)
+{
+    const std::optional<QJsonObject> role = storeRoles(store).get(0, roleId);
+    return role && role->contains(kCode);
+}
+
+QStringList RoleEndpoints::codesOf(const DemoStore &store, const QList<qint64> &nodeIds)
+{
+    QSet<QString> held;
+    for (const QJsonValue &g : tree(store)) {
+        const QJsonObject group = g.toObject();
+        const QJsonArray children = group.value(QLatin1String("children")).toArray();
+        if (children.isEmpty() && nodeIds.contains(group.value(kId).toInteger()))
+            held.insert(group.value(QLatin1String("value")).toString());
+        for (const QJsonValue &c : children) {
+            if (nodeIds.contains(c.toObject().value(kId).toInteger()))
+                held.insert(c.toObject().value(QLatin1String("value")).toString());
+        }
+    }
+    QStringList codes;
+    for (const QString &code : store.permissionCodes()) {
+        if (held.contains(code))
+            codes.append(code);
+    }
+    return codes;
 }
 
 void RoleEndpoints::add(RouteTable &routes, DemoStore &store)

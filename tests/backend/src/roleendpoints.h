@@ -45,6 +45,16 @@ public:
     /// The node ids of the tree, groups and children alike.
     [[nodiscard]] static QList<qint64> nodeIds(const DemoStore &store);
 
+    /// The node ids the store role `roleId` holds: its own once written here, else the seeded
+    /// ones; none for an unknown role.
+    [[nodiscard]] static QList<qint64> permissionIdsOf(DemoStore &store, qint64 roleId);
+    /// Whether the store role `roleId` was created or changed through these endpoints.
+    [[nodiscard]] static bool isWritten(DemoStore &store, qint64 roleId);
+    /// The permission codes that the node ids stand for, in the order of the store's codes: a
+    /// child is its code, a group without children its own code; a group with children grants
+    /// nothing by itself (its ticked children are sent with it).
+    [[nodiscard]] static QStringList codesOf(const DemoStore &store, const QList<qint64> &nodeIds);
+
 private:
     static Reply list(DemoStore &store, const Call &call);
     static Reply byId(DemoStore &store, const Call &call);

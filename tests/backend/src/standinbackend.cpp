@@ -5,6 +5,7 @@
 #include "areaendpoints.h"
 #include "backendserver.h"
 #include "billendpoints.h"
+#include "businesstypeendpoints.h"
 #include "cardendpoints.h"
 #include "cardkindendpoints.h"
 #include "cardpolicyendpoints.h"
@@ -26,6 +27,7 @@
 #include "productendpoints.h"
 #include "productgroupendpoints.h"
 #include "promotionendpoints.h"
+#include "receiptpaymentendpoints.h"
 #include "reportendpoints.h"
 #include "reservationendpoints.h"
 #include "roleendpoints.h"
@@ -131,6 +133,8 @@ void StandInBackend::registerBuiltIns()
     WarehouseEndpoints::add(m_routes, m_store);
     InvoiceEndpoints::add(m_routes, m_store);
     ReportEndpoints::add(m_routes, m_store);
+    BusinessTypeEndpoints::add(m_routes, m_store);
+    ReceiptPaymentEndpoints::add(m_routes, m_store);
     CompanyEndpoints::add(m_routes, m_store);
 }
 

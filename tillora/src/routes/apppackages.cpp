@@ -14,6 +14,7 @@
 #include "routepagenotification.h"
 #include "routepageprocessingarea.h"
 #include "routepageproduct.h"
+#include "routepagereceiptpayment.h"
 #include "routepagereport.h"
 #include "routepagesetting.h"
 #include "routepageshift.h"
@@ -60,6 +61,7 @@ void AppPackages::registerAll(AppRegistration &app)
     registerInvoice(app);
     registerReport(app);
     registerShift(app);
+    registerReceiptPayment(app);
     registerCompanyManage(app);
     registerDioLog(app);
     // The development entry "/", on a build that asks for it (TILLORA_DEV_ROUTES).

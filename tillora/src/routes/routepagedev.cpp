@@ -8,8 +8,10 @@
 #include "platform/router/pendingscreen.h"
 #include "routepageaccount.h"
 #include "routepageapp.h"
+#include "routepageemployee.h"
 #include "routepagecompanymanage.h"
 #include "routepageinvoice.h"
+#include "routepagereceiptpayment.h"
 #include "routepagereport.h"
 #include "routepagesetting.h"
 #include "routepagevoucher.h"
@@ -48,6 +50,10 @@ QString RoutePageDev::startRoute(const QString &start)
         return ReportPageRoute::reportRoute;
     if (start == QLatin1String("shift"))
         return shift::ShiftManagementCtrl::kRoute;
+    if (start == QLatin1String("receipt_payment"))
+        return RoutePageReceiptPayment::receiptPaymentRoute;
+    if (start == QLatin1String("employee"))
+        return RoutePageEmployee::staffRoute;
     if (start == QLatin1String("company"))
         return RoutePageCompanyManage::companyManageRoute;
     return RoutePageOrder::orderViewRoute;

@@ -7,8 +7,8 @@ import Qorv.Shared
 import Qorv.Employee
 
 // The phone's staff-and-roles frame: the app bar named after the current tab, the tab bar
-// (staff, then roles) when both tabs show, and the current tab's list. An empty body when
-// neither shows.
+// (staff, then roles) when both tabs show, with their lists side by side to swipe between, or
+// the one tab's list. An empty body when neither shows.
 Rectangle {
     id: root
     objectName: "staffManagePageM"
@@ -64,11 +64,41 @@ Rectangle {
             Layout.preferredHeight: 1
             color: Theme.divider
         }
-        Loader {
-            objectName: "staffManage_view"
+        // Both tabs: their pages side by side, switched by swiping as by the tab bar. Each page
+        // is made when first shown and then kept.
+        QQC2.SwipeView {
+            id: views
+            objectName: "staffManage_views"
+            visible: root.controller.showTabBar
             Layout.fillWidth: true
             Layout.fillHeight: true
-            active: root.controller.hasStaffTab || root.controller.hasRoleTab
+            clip: true
+            currentIndex: root.place
+            onCurrentIndexChanged: {
+                if (views.visible && views.currentIndex !== root.place)
+                    root.controller.selectTab(views.currentIndex)
+            }
+            Repeater {
+                model: root.controller.showTabBar ? [0, 1] : []
+                delegate: Loader {
+                    id: view
+                    objectName: "staffManage_view_" + modelData
+                    property bool shown: false
+                    readonly property bool current: index === views.currentIndex
+                    active: view.shown
+                    sourceComponent: modelData === 0 ? staffView : roleView
+                    onCurrentChanged: if (view.current) view.shown = true
+                    Component.onCompleted: if (view.current) view.shown = true
+                }
+            }
+        }
+        // One tab (or none): its page alone.
+        Loader {
+            objectName: "staffManage_view"
+            visible: !root.controller.showTabBar
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            active: !root.controller.showTabBar && (root.controller.hasStaffTab || root.controller.hasRoleTab)
             sourceComponent: root.controller.currentTab === 0 ? staffView : roleView
         }
     }

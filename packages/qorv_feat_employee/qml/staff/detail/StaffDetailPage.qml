@@ -100,6 +100,9 @@ FocusScope {
                     StaffRoleBlock {
                         objectName: "staffDetail_roles"
                         Layout.fillWidth: true
+                        // In line with the labels and boxes of the fields around it.
+                        Layout.leftMargin: 8
+                        Layout.rightMargin: 8
                         companies: root.controller.companies
                         showCompanyName: root.controller.showCompanyName
                         validated: root.controller.isValidated
@@ -142,6 +145,7 @@ FocusScope {
             Layout.margins: 8
             Layout.preferredHeight: 48
             text: Tr.t(root.controller.buttonText)
+            color: Theme.appPrimaryColor
             isLoading: root.controller.isSaving
             onPressed: root.controller.actionStaff()
         }

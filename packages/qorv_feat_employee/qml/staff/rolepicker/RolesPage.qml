@@ -91,6 +91,7 @@ QORVBottomSheet {
                             anchors.rightMargin: 8
                             Text {
                                 id: roleName
+                                objectName: "rolesPage_roleName_" + row.index
                                 Layout.fillWidth: true
                                 text: row.record.roleName ?? ""
                                 wrapMode: Text.WordWrap
