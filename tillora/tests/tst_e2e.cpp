@@ -4407,8 +4407,8 @@ private Q_SLOTS:
     }
 
     // The owner adds a branch from the settings' company line: the window shows the owner
-    // company's stores beside the form, and the plus button's form sends the store under the owner
-    // company.
+    // company's stores beside the form, the plus button's form sends the store under the owner
+    // company, the new store joins the list and the panel is empty again.
     void ownerAddsAStoreFromTheCompanyLine()
     {
         // GIVEN the owner in the café on a desktop
@@ -4446,6 +4446,21 @@ private Q_SLOTS:
         QCOMPARE(created.value(QStringLiteral("comOwnerId")).toInteger(), 501);
         QVERIFY(created.value(QStringLiteral("comId")).isNull());
         QVERIFY(created.value(QStringLiteral("phone")).isNull());
+
+        // AND the stand-in keeps it as the owner's store (the road's sign-up made a store before,
+        // so its id is found by its name), the list shows it and the panel is empty again
+        const auto newStore = [this]() -> const backend::DemoCompany * {
+            for (const backend::DemoCompany &c : server.store().companies()) {
+                if (c.name == QStringLiteral("Cà phê Gió Biển - Cột Đồng Hồ"))
+                    return &c;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(newStore(), 10000);
+        const qint64 storeId = newStore()->id;
+        QVERIFY(server.store().userById(1)->belongsTo(storeId));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("companyRow_%1").arg(storeId)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("detailCompany_empty")), 10000);
 
         Router::instance().backUntil(QStringLiteral("/page_builder"));
         QTRY_COMPARE_WITH_TIMEOUT(route(), QStringLiteral("/page_builder"), 5000);
