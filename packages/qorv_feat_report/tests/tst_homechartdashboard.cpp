@@ -226,7 +226,7 @@ private Q_SLOTS:
         QTRY_COMPARE(ui->text(QStringLiteral("homeBillChart_total")), QStringLiteral("3"));
         QTRY_COMPARE(ui->text(QStringLiteral("homeLineChart_summary_0_value")), QStringLiteral("2.5Tr"));
         QCOMPARE(ui->text(QStringLiteral("homeLineChart_summary_1_value")), QStringLiteral("2.5Tr"));
-        QCOMPARE(ui->text(QStringLiteral("homePieChart_total")), QStringLiteral("0"));
+        QTRY_COMPARE(ui->text(QStringLiteral("homePieChart_total")), QStringLiteral("0"));
         // The header is the only period button on the dashboard: today's.
         QCOMPARE(ui->text(QStringLiteral("homeChartFilter_period_text")), QStringLiteral("HÔM NAY"));
         QVERIFY(!ui->isShown(QStringLiteral("homeBillChart_title_period")));
