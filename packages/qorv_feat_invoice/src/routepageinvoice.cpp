@@ -26,8 +26,8 @@ QList<RouteDef> RoutePageInvoice::route()
         // the tabs, the list and the detail pane side by side on a tablet or desktop.
         {invoicesRoute, invoice::InvoicesCtrlImp::page(),
             [](const QVariant &) -> QObject * {
-                return invoice::InvoicesCtrlImp::obtain(
-                    DateFilterManager::instance(), Services::process(), invoice::detailPaneOf(Services::process()));
+                const Services &services = Services::process();
+                return invoice::InvoicesCtrlImp::obtain(services.dates(), services, invoice::detailPaneOf(services));
             }},
         // A phone's invoice detail: the invoice id.
         {invoice::InvoicesDetailCtrlImp::kRoute, invoice::InvoicesDetailCtrlImp::page(),

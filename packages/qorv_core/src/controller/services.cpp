@@ -1,5 +1,6 @@
 #include "services.h"
 
+#include "datefilter/datefiltermanager.h"
 #include "platform/clock/clock.h"
 #include "platform/connectivity/configtillora.h"
 #include "platform/registry/registry.h"
@@ -44,6 +45,7 @@ const Services &Services::process()
         .permissions = &Permissions::instance(),
         .secureStorage = &SecureStorage::instance(),
         .connectivity = &ConfigTillora::instance(),
+        .dates = []() -> DateFilterManager & { return DateFilterManager::instance(); },
     };
     return services;
 }

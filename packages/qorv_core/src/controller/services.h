@@ -7,6 +7,7 @@ class AppInfor;
 class AppSettings;
 class Clock;
 class ConfigTillora;
+class DateFilterManager;
 class Permissions;
 class Registry;
 class Router;
@@ -23,9 +24,9 @@ class UiBus;
 /// a test copies `process()`, points the entries it cares about at instances of its own and hands
 /// that to the controller. Every entry is set.
 ///
-/// Login and DateFilterManager are not here: each builds things of its own when first used (a
-/// controller; timers on the clock of that moment), which must not happen as a side effect of the
-/// first controller. The few controllers that use them take them in their constructor.
+/// Login is not here: it builds a controller of its own when first used, which must not happen as a
+/// side effect of the first controller. The date filter builds timers on the clock of the moment it
+/// is first used, so it is reached through a function, called only by the controllers that need it.
 struct Services
 {
     Registry *registry = nullptr;
@@ -40,6 +41,8 @@ struct Services
     SecureStorage *secureStorage = nullptr;
     /// The connectivity watcher: the offline flag's probes and the offline dialog.
     ConfigTillora *connectivity = nullptr;
+    /// The date-filter presets, made on first call.
+    DateFilterManager &(*dates)() = nullptr;
 
     /// The process's own services, built once from the singletons. Its clock is whichever one is
     /// installed (Clock::setInstance) when it is read, so a test that installs a fake clock after

@@ -37,7 +37,7 @@ ReceiptPaymentCtrlImp::ReceiptPaymentCtrlImp(const Services &services, DateFilte
     , m_router(*services.router)
     , m_appInfor(*services.appInfor)
     , m_clock(*services.clock)
-    , m_dates(dates ? *dates : DateFilterManager::instance())
+    , m_dates(dates ? *dates : services.dates())
     , m_isTablet(services.appConfig->isTabletDevice())
     , m_paged(
           *this,

@@ -44,7 +44,7 @@ ReportPeriod &ReportControllers::period(const Services &services)
     if (auto *found = registry.find<ReportPeriod>())
         return *found;
     // The composition root of the report period: the date filters and the clock of the run.
-    auto made = makeShared<ReportPeriod>(DateFilterManager::instance(), *services.clock);
+    auto made = makeShared<ReportPeriod>(services.dates(), *services.clock);
     const Registry::ScopeId previous = registry.currentScope();
     registry.setCurrentScope(Registry::NoScope);
     ReportPeriod *period = registry.put<ReportPeriod>(std::move(made), {}, true);

@@ -3,13 +3,14 @@
 #include "chart/basechartcontroller.h"
 #include "chart/reportperiod.h"
 
+#include "controller/services.h"
 #include "datefilter/datefiltermanager.h"
 #include "datefilter/shareddatefilter.h"
 
 namespace qorv::report {
 
 ReportPeriods::ReportPeriods(QObject *parent)
-    : ReportPeriods(DateFilterManager::instance(), parent)
+    : ReportPeriods(Services::process().dates(), parent)
 {
 }
 

@@ -30,7 +30,7 @@ WarehouseCtrlImp::WarehouseCtrlImp(
     , m_appInfor(*services.appInfor)
     , m_permissions(*services.permissions)
     , m_clock(*services.clock)
-    , m_dateFilter(dateFilter ? *dateFilter : DateFilterManager::instance())
+    , m_dateFilter(dateFilter ? *dateFilter : services.dates())
     , m_detail(detail)
     , m_isTablet(services.appConfig->isTabletDevice())
     , m_paged(

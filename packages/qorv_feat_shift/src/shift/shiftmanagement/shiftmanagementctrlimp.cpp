@@ -49,7 +49,7 @@ ShiftManagementCtrlImp::ShiftManagementCtrlImp(const Services &services, DateFil
     , m_appInfor(*services.appInfor)
     , m_appConfig(*services.appConfig)
     , m_clock(*services.clock)
-    , m_dates(dates ? *dates : DateFilterManager::instance())
+    , m_dates(dates ? *dates : services.dates())
     , m_isTablet(services.appConfig->isTabletDevice())
     , m_comId(AppBox::comId().value_or(0))
 {
